@@ -1,0 +1,103 @@
+#pragma once
+// The object tree of a Runtime. The Scene owns every GameObject (and through
+// them every Component) and runs their hooks in the frame phases that the
+// Runtime calls. Scene content is replaced through the SceneManager; roots
+// marked DontDestroyOnLoad survive that.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace Quorvel::Engine {
+
+class Runtime;
+
+class Scene {
+public:
+    explicit Scene(Runtime& runtime) : runtime(runtime) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Runtime& GetRuntime() const { return runtime; }
+
+    /// A new active object; under `parent` when given (local pose zero).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    /// While a scope is open, Awake/OnEnable of new objects and components wait
+    /// until the outermost scope closes, so builders can configure components
+    /// before their hooks run (as templates do).
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(Scene& scene);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        Scene& scene;
+    };
+
+    const std::vector<GameObject*>& Roots() const { return roots; }
+    std::size_t ObjectCount() const { return objects.size(); }
+    /// First active object with this name, searching depth-first from the roots.
+    GameObject* Find(std::string_view name) const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (GameObject* r : roots) {
+            if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* r : roots) r->GetComponentsInChildren<T>(out, includeInactive);
+        return out;
+    }
+
+    // Frame phases, called by the Runtime.
+    void RunPendingStarts();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    /// Runs OnDestroy and frees everything destroyed this frame.
+    void FlushDestroyed();
+    void BroadcastFocus(bool focused);
+    /// Destroys every root that is not persistent (deferred like Destroy).
+    void DestroyNonPersistent();
+
+    int RootIndex(const GameObject& root) const;
+    void SetRootIndex(GameObject& root, int index);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void AddRoot(GameObject& o);
+    void RemoveRoot(GameObject& o);
+    void Register(Component& c);
+    void QueueStart(Component& c);
+    void QueueDestroy(GameObject& o);
+    void QueueDestroy(Component& c);
+    bool Constructing() const { return constructionDepth > 0; }
+    void NoteConstructed(GameObject& o);
+    void DeleteTree(GameObject& o);
+
+    Runtime& runtime;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> roots;
+    std::vector<Component*> components;  // update order; null where removed
+    std::vector<ObjectHandle> pendingStart;
+    std::vector<GameObject*> destroyQueue;
+    std::vector<Component*> componentDestroyQueue;
+    std::vector<ObjectHandle> constructed;
+    int constructionDepth = 0;
+    bool componentsHaveHoles = false;
+};
+
+}  // namespace Quorvel::Engine

@@ -1,0 +1,73 @@
+#pragma once
+// Collects input once per frame (phase 1) from a backend (SDL events, or none
+// in headless runs) plus anything injected by tests and the bot, and exposes
+// this frame's touches, pointer events and key states. Window events (focus,
+// resize, quit) are forwarded to the Runtime.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/InputTypes.h"
+
+namespace Quorvel::Engine {
+
+class Runtime;
+
+struct Touch {
+    int pointerId = 0;
+    Vec2 position;
+    PointerPhase phase = PointerPhase::Down;  // Down on its first frame, Move while held
+};
+
+/// Raw events from the platform, drained once per frame.
+class InputBackend {
+public:
+    virtual ~InputBackend() = default;
+    /// Appends what happened since the last call.
+    virtual void Poll(std::vector<PointerEvent>& pointers, std::vector<std::pair<Key, bool>>& keys, bool& quit,
+                      int& focusChange /* -1 lost, +1 gained, 0 none */, int& resizedWidth, int& resizedHeight) = 0;
+};
+
+class InputSystem final : public EngineSystem {
+public:
+    explicit InputSystem(std::unique_ptr<InputBackend> backend = nullptr);
+    ~InputSystem() override;
+
+    static InputSystem* Of(Runtime& runtime);
+
+    // This frame's state.
+    int TouchCount() const { return static_cast<int>(touches.size()); }
+    const std::vector<Touch>& Touches() const { return touches; }
+    const std::vector<PointerEvent>& PointerEvents() const { return frameEvents; }
+    bool GetKey(Key k) const { return held[Index(k)]; }
+    bool GetKeyDown(Key k) const { return pressed[Index(k)]; }
+    bool GetKeyUp(Key k) const { return released[Index(k)]; }
+    /// The device back key (Escape on desktop) went down this frame.
+    bool BackPressed() const { return GetKeyDown(Key::Escape); }
+
+    // Injection, delivered at the next frame's input phase in the order given.
+    void InjectPointer(const PointerEvent& e) { injectedPointers.push_back(e); }
+    void InjectPointer(int pointerId, PointerPhase phase, Vec2 position) { InjectPointer({pointerId, phase, position}); }
+    void InjectKey(Key k, bool down) { injectedKeys.emplace_back(k, down); }
+    void InjectFocus(bool focused) { injectedFocus = focused ? 1 : -1; }
+
+    void OnInput(Runtime& runtime) override;
+
+private:
+    static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
+    void ApplyPointer(const PointerEvent& e);
+
+    std::unique_ptr<InputBackend> backend;
+    std::vector<Touch> touches;
+    std::vector<PointerEvent> frameEvents;
+    std::vector<PointerEvent> injectedPointers;
+    std::vector<std::pair<Key, bool>> injectedKeys;
+    int injectedFocus = 0;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> pressed{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> released{};
+};
+
+}  // namespace Quorvel::Engine

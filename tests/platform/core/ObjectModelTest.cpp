@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Singleton.h"
+
+using namespace Quorvel::Engine;
+
+namespace {
+// Records every hook it receives into a shared journal.
+struct Recorder : Component {
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    explicit Recorder(std::vector<std::string>* j, std::string t) : journal(j), tag(std::move(t)) {}
+    void Log(const char* hook) { journal->push_back(tag + ":" + hook); }
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+};
+}  // namespace
+
+TEST(PlatformObjectModel, HooksRunInFrameOrder) {
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    GameObject& go = rt.GetScene().CreateObject("a");
+    go.AddComponent<Recorder>(&j, "a");
+    EXPECT_EQ(j, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    j.clear();
+    // Virtual clock: 1/60 s per frame, so the first physics step (0.02 s) is due in frame 2.
+    rt.RunFrame();
+    EXPECT_EQ(j, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate"}));
+    j.clear();
+    rt.RunFrame();
+    EXPECT_EQ(j, (std::vector<std::string>{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST(PlatformObjectModel, InactiveObjectAwakesOnFirstActivation) {
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    GameObject& parent = rt.GetScene().CreateObject("p");
+    parent.SetActive(false);
+    GameObject& child = rt.GetScene().CreateObject("c", &parent.GetTransform());
+    child.AddComponent<Recorder>(&j, "c");
+    EXPECT_TRUE(j.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    rt.RunFrame();
+    EXPECT_TRUE(j.empty()) << "no hooks while an ancestor is inactive";
+    parent.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    j.clear();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"c:OnDisable", "c:OnEnable"})) << "Awake runs only once";
+}
+
+TEST(PlatformObjectModel, DisabledComponentGetsNoFrameHooksAndStartsWhenEnabled) {
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    GameObject& go = rt.GetScene().CreateObject("a");
+    Recorder& r = go.AddComponent<Recorder>(&j, "a");
+    r.SetEnabled(false);
+    j.clear();
+    rt.RunFrames(3);
+    EXPECT_TRUE(j.empty());
+    r.SetEnabled(true);
+    rt.RunFrame();
+    EXPECT_EQ(j.front(), "a:OnEnable");
+    EXPECT_EQ(j[1], "a:Start");
+}
+
+TEST(PlatformObjectModel, ConstructionScopeDefersHooksUntilBuilt) {
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    {
+        Scene::ConstructionScope scope(rt.GetScene());
+        GameObject& go = rt.GetScene().CreateObject("t");
+        go.AddComponent<Recorder>(&j, "t");
+        GameObject& child = rt.GetScene().CreateObject("u", &go.GetTransform());
+        child.AddComponent<Recorder>(&j, "u");
+        EXPECT_TRUE(j.empty());
+    }
+    EXPECT_EQ(j, (std::vector<std::string>{"t:Awake", "t:OnEnable", "u:Awake", "u:OnEnable"}));
+}
+
+TEST(PlatformObjectModel, DestroyIsDeferredAndRefsGoNull) {
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    GameObject& parent = rt.GetScene().CreateObject("p");
+    GameObject& child = rt.GetScene().CreateObject("c", &parent.GetTransform());
+    Recorder& rec = child.AddComponent<Recorder>(&j, "c");
+    Ref<GameObject> parentRef(parent);
+    Ref<Recorder> recRef(rec);
+    rt.RunFrame();
+    j.clear();
+
+    parent.Destroy();
+    EXPECT_EQ(j, (std::vector<std::string>{"c:OnDisable"})) << "inactive from the call on";
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(parentRef) << "still alive until the end of the frame";
+    rt.RunFrame();
+    EXPECT_EQ(j.back(), "c:OnDestroy");
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(recRef);
+    EXPECT_EQ(rt.GetScene().ObjectCount(), 0u);
+}
+
+TEST(PlatformObjectModel, ComponentLookupsAndTransforms) {
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    GameObject& root = rt.GetScene().CreateObject("root");
+    root.GetTransform().SetPosition({10, 0, 0});
+    root.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    GameObject& child = rt.GetScene().CreateObject("child", &root.GetTransform());
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    child.AddComponent<Recorder>(&j, "x");
+
+    Vec3 world = child.GetTransform().Position();
+    EXPECT_NEAR(world.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(world.y, 1.0f, 1e-5f);
+    EXPECT_NE(root.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(child.GetComponentInParent<Recorder>(), child.GetComponent<Recorder>());
+    EXPECT_EQ(root.GetTransform().Find("child"), &child.GetTransform());
+
+    // Re-parenting keeps the world position.
+    child.GetTransform().SetParent(nullptr);
+    EXPECT_NEAR(child.GetTransform().Position().y, 1.0f, 1e-5f);
+    EXPECT_EQ(rt.GetScene().Roots().size(), 2u);
+}
+
+TEST(PlatformObjectModel, TemplatesBuildUnderParentAndUnknownNamesLogAnError) {
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    rt.Templates().Register("Thing", [&j](GameObject& root) {
+        root.AddComponent<Recorder>(&j, "thing");
+        EXPECT_TRUE(j.empty()) << "hooks wait for the builder";
+    });
+    GameObject& holder = rt.GetScene().CreateObject("holder");
+    GameObject* made = Instantiate("Thing", &holder.GetTransform(), {2, 3, 0});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTransform().Parent(), &holder.GetTransform());
+    EXPECT_NEAR(made->GetTransform().Position().y, 3.0f, 1e-5f);
+    EXPECT_EQ(j, (std::vector<std::string>{"thing:Awake", "thing:OnEnable"}));
+
+    LogCapture logs;
+    EXPECT_EQ(Instantiate("Nope"), nullptr);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "Nope"));
+}
+
+TEST(PlatformObjectModel, SceneLoadKeepsPersistentRootsAndWaitsForActivation) {
+    Runtime rt;
+    int built = 0;
+    rt.Scenes().Register("Game", [&](Scene& s) {
+        ++built;
+        s.CreateObject("fromGame");
+    });
+    GameObject& keeper = rt.GetScene().CreateObject("keeper");
+    keeper.DontDestroyOnLoad();
+    rt.GetScene().CreateObject("loadingOnly");
+
+    auto load = rt.Scenes().LoadSceneAsync("Game", false);
+    rt.RunFrames(5);
+    EXPECT_EQ(built, 0);
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    load->AllowActivation = true;
+    rt.RunFrame();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(built, 1);
+    EXPECT_NE(rt.GetScene().Find("keeper"), nullptr);
+    EXPECT_NE(rt.GetScene().Find("fromGame"), nullptr);
+    EXPECT_EQ(rt.GetScene().Find("loadingOnly"), nullptr);
+}
+
+namespace {
+struct Manager : Component, SingleInstance<Manager> {
+    void Awake() override { ClaimInstance(this); }
+};
+}  // namespace
+
+TEST(PlatformObjectModel, SecondSingleInstanceDestroysItsOwnObject) {
+    Runtime rt;
+    GameObject& a = rt.GetScene().CreateObject("a");
+    Manager& first = a.AddComponent<Manager>();
+    GameObject& b = rt.GetScene().CreateObject("b");
+    b.AddComponent<Manager>();
+    EXPECT_EQ(Manager::Instance(), &first);
+    EXPECT_TRUE(b.IsDestroying());
+    rt.RunFrame();
+    a.Destroy();
+    rt.RunFrame();
+    EXPECT_EQ(Manager::Instance(), nullptr);
+}

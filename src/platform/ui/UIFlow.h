@@ -1,0 +1,73 @@
+#pragma once
+// The UI flow graph: string messages switch views, as authored in
+// content/ui/flow.json. Each message names the views to show and to hide;
+// showing a view calls its "onShow" bindings, and when its show transition
+// has finished, its "onShowFinished" bindings. Bindings are named callbacks
+// that managers register ("LobbyManager.Run"). Popups are shown and hidden
+// by name. The flow decides navigation only; game rules stay in managers.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorvel::Engine {
+
+class GameObject;
+class Runtime;
+
+class UIFlow {
+public:
+    /// The flow of the current Runtime's UI system.
+    static UIFlow& Current();
+    /// Shorthand for Current().SendMessage(message).
+    static void Send(std::string_view message);
+
+    /// Loads the graph; errors name the file and field and leave the graph empty.
+    bool Load(const std::string& path);
+    bool LoadFromText(std::string_view jsonText, std::string_view sourceName);
+
+    /// Unknown messages log an error and change nothing.
+    void SendMessage(std::string_view message);
+
+    /// Registers the object that plays view `name`; it starts hidden.
+    void RegisterView(std::string name, GameObject& view);
+    /// Registers a popup object; it starts hidden.
+    void RegisterPopup(std::string name, GameObject& popup);
+    void ShowPopup(std::string_view name);
+    void HidePopup(std::string_view name);
+    bool IsPopupShown(std::string_view name) const;
+    bool IsViewShown(std::string_view name) const;
+
+    /// Replaces any binding of the same name.
+    void Bind(std::string name, std::function<void()> callback);
+    void Unbind(std::string_view name);
+
+    /// Messages received, oldest first (for tests and the log).
+    const std::vector<std::string>& History() const { return history; }
+
+private:
+    friend class UISystem;
+    struct MessageRule {
+        std::vector<std::string> show;
+        std::vector<std::string> hide;
+    };
+    struct ViewRule {
+        std::vector<std::string> onShow;
+        std::vector<std::string> onShowFinished;
+        float showSeconds = 0.25f;
+        float hideSeconds = 0.2f;
+    };
+    std::map<std::string, MessageRule, std::less<>> messages;
+    std::map<std::string, ViewRule, std::less<>> viewRules;
+    std::map<std::string, std::function<void()>, std::less<>> bindings;
+    std::vector<std::string> history;
+    // The UI system fills in view/popup state and drives transitions.
+    struct ViewState;
+    std::map<std::string, std::shared_ptr<ViewState>, std::less<>> views;
+    std::map<std::string, std::shared_ptr<ViewState>, std::less<>> popups;
+};
+
+}  // namespace Quorvel::Engine

@@ -2,8 +2,10 @@
 # tests discovered when CTest runs. Tests run headless and silent.
 include(GoogleTest)
 # The shared main() sets the headless environment (dummy video and audio).
-add_library(quorvel_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
-target_link_libraries(quorvel_test_main PUBLIC GTest::gtest)
+if(QUORVEL_BUILD_TESTS)
+  add_library(quorvel_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+  target_link_libraries(quorvel_test_main PUBLIC GTest::gtest)
+endif()
 function(quorvel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

@@ -18,12 +18,22 @@ enum class ESaveData : std::int32_t {
     CumKillScore = 7,
     BallSkins = 8,
     LastSelected = 9,
+    PlayChapter = 10,
+    Cumulative = 11,
+    Quest = 12,
+    RankPass = 13,
+    HighScore = 14,
+    ExtraBonus = 15,
+    ClearChapter = 16,
 };
 
 QUORVEL_ENUM_NAMES(ESaveData, {ESaveData::Currency, "Currency"}, {ESaveData::Abilities, "Abilities"},
                    {ESaveData::Items, "Items"}, {ESaveData::Settings, "Settings"}, {ESaveData::User, "User"},
                    {ESaveData::Achievements, "Achievements"}, {ESaveData::Tutorial, "Tutorial"},
                    {ESaveData::CumKillScore, "CumKillScore"}, {ESaveData::BallSkins, "BallSkins"},
-                   {ESaveData::LastSelected, "LastSelected"});
+                   {ESaveData::LastSelected, "LastSelected"}, {ESaveData::PlayChapter, "PlayChapter"},
+                   {ESaveData::Cumulative, "Cumulative"}, {ESaveData::Quest, "Quest"},
+                   {ESaveData::RankPass, "RankPass"}, {ESaveData::HighScore, "HighScore"},
+                   {ESaveData::ExtraBonus, "ExtraBonus"}, {ESaveData::ClearChapter, "ClearChapter"});
 
 }  // namespace Quorvel

@@ -16,9 +16,17 @@ struct FileResult {
 };
 
 namespace AtomicFile {
+/// Replaces `path` with `bytes`. The parent directory must exist. On failure
+/// the old file (if any) is untouched and no temporary file is left behind.
 FileResult Write(const std::filesystem::path& path, std::string_view bytes);
 /// Whole file as bytes; nullopt (and `error` filled) when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
+
+/// Where the next Write is made to fail; tests use it to prove a failed write
+/// keeps the old file. `Write` fails after half the bytes reached the temporary file.
+enum class Fault { None, Open, Write, Sync, Rename };
+/// One shot: applies to the next Write only, then resets to None.
+void InjectFaultForTesting(Fault fault);
 }  // namespace AtomicFile
 
 }  // namespace Quorvel::Engine

@@ -2,9 +2,13 @@
 // The persistent settings store: string, integer and float values under keys,
 // each read with a default. Every change is written atomically to
 // "settings.json" in the data directory (or the file given).
+// Each value keeps its kind: reading a key with another kind's getter gives
+// that getter's default. A damaged file is kept as it is until the first
+// change, which first copies it aside to "<file>.damaged" and then writes.
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,13 +37,21 @@ public:
     void DeleteAll();
 
     /// Writes now; called by every setter, exposed for explicit flushing.
+    /// A failed write is logged; the values stay in memory.
     bool Save();
     const std::filesystem::path& FilePath() const { return file; }
 
 private:
     using Value = std::variant<std::string, int, float>;
+    void Load();
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
+    // Bytes of a file that could not be read, preserved before the first write.
+    std::optional<std::string> damagedContent;
 };
 
 }  // namespace Quorvel::Engine

@@ -1,0 +1,16 @@
+# Save storage: the document rules, the container, the cipher, the file layer,
+# the settings keys and the save tools.
+target_sources(quorvel_game PRIVATE
+  src/data/AESEncryption.cpp
+  src/data/GameSettings.cpp
+  src/data/JsonReadContext.cpp
+  src/data/JsonTextForms.cpp
+  src/data/JsonWriter.cpp
+  src/data/SaveContainer.cpp
+  src/data/SaveJson.cpp
+  src/data/SaveManager.cpp
+  src/data/SaveRecordRegistry.cpp
+  src/data/SaveSystem.cpp
+  src/data/SaveTool.cpp)
+# The save documents are read with nlohmann/json, whose types appear in the headers.
+target_link_libraries(quorvel_game PUBLIC nlohmann_json::nlohmann_json)

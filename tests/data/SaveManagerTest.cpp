@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/AESEncryption.h"
+#include "data/SaveContainer.h"
+#include "data/SaveDataDirectoryFixture.h"
+#include "data/SaveDocumentShapes.h"
+#include "data/SaveManager.h"
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace Quorvel {
+namespace {
+
+using Engine::LogCapture;
+using Engine::LogLevel;
+using namespace SaveShapes;
+
+constexpr const char* InvalidWarning = "Invalid. Error occurs on loading data from saved file.";
+
+TEST(DataSaveManager, FileNamesAreTheLowerCasedKeyNames) {
+    EXPECT_EQ(SaveManager::KeyToPath(ESaveData::Currency), "currency.sav");
+    EXPECT_EQ(SaveManager::KeyToPath(ESaveData::BallSkins), "ballskins.sav");
+    EXPECT_EQ(SaveManager::KeyToPath(ESaveData::PlayChapter), "playchapter.sav");
+    EXPECT_EQ(SaveManager::KeyToPath(ESaveData::ExtraBonus), "extrabonus.sav");
+}
+
+class DataSaveManagerFiles : public SaveDataDirectoryFixture {};
+
+TEST_F(DataSaveManagerFiles, WritesTheLayeredFileAndReadsItBack) {
+    ASSERT_TRUE(SaveManager::Save(ESaveData::Currency, Currency{}).ok);
+
+    const std::string bytes = ReadBytes("currency.sav");
+    EXPECT_EQ(bytes, SaveContainer::Write("vmbhXSf4LkdExdErtyoI24bxbuiwvpGO+Jo57i1Tz/8="));
+    EXPECT_EQ(bytes.substr(5, 4), std::string(4, '\xFF'));
+    EXPECT_EQ(AESEncryption::Decrypt(*SaveContainer::Read(bytes), "currency.sav"), R"({"Gold":0,"Gem":0})");
+
+    ASSERT_TRUE(SaveManager::Save(ESaveData::Currency, Currency{1500, 700}).ok);
+    const auto loaded = SaveManager::Load<Currency>(ESaveData::Currency);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Gold, 1500);
+    EXPECT_EQ(loaded->Gem, 700);
+    EXPECT_EQ(SaveSystem::FilePath("currency.sav").string(), dir.string() + "/currency.sav");
+}
+
+TEST_F(DataSaveManagerFiles, MissingFileWarnsWithItsFullPathAndLoadsNothing) {
+    LogCapture log;
+    EXPECT_FALSE(SaveManager::Load<Currency>(ESaveData::Currency).has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "File Not Found in " + dir.string() + "/currency.sav"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, InvalidWarning));
+    EXPECT_EQ(SaveSystem::Load("currency.sav"), "");
+}
+
+TEST_F(DataSaveManagerFiles, DamagedFilesLoadNothingWithTheInvalidDataWarningAndStayOnDisk) {
+    ASSERT_TRUE(SaveManager::Save(ESaveData::Currency, Currency{5, 6}).ok);
+    const std::string good = ReadBytes("currency.sav");
+    auto encipheredAs = [](const std::string& json) {
+        return SaveContainer::Write(AESEncryption::Encrypt(json, "currency.sav"));
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"truncated container", good.substr(0, good.size() / 2), "damaged container"},
+        {"bad Base64", SaveContainer::Write("@@not base64@@"), "Base64"},
+        {"enciphered with another name", SaveContainer::Write(AESEncryption::Encrypt("{}", "items.sav")),
+         "does not decipher"},
+        {"malformed JSON", encipheredAs(R"({"Gold":1,)"), "malformed JSON"},
+        {"wrong type", encipheredAs(R"({"Gold":"many"})"), "Gold: expected an integer"},
+        {"empty text", SaveContainer::Write(""), "does not decipher"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes("currency.sav", c.bytes);
+        LogCapture log;
+        EXPECT_FALSE(SaveManager::Load<Currency>(ESaveData::Currency).has_value()) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, InvalidWarning)) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, dir.string() + "/currency.sav: ")) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.detail)) << c.what;
+        EXPECT_EQ(ReadBytes("currency.sav"), c.bytes) << c.what << ": a damaged file is left as it is";
+    }
+}
+
+TEST_F(DataSaveManagerFiles, FileCopiedUnderAnotherNameLoadsNothing) {
+    ExtraBonusPlayData bonus;
+    bonus.GetTutoBonus = true;
+    ASSERT_TRUE(SaveManager::Save(ESaveData::ExtraBonus, bonus).ok);
+    std::filesystem::copy_file(File("extrabonus.sav"), File("rankpass.sav"));
+    LogCapture log;
+    EXPECT_FALSE(SaveManager::Load<RankPassPlayData>(ESaveData::RankPass).has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, InvalidWarning));
+    EXPECT_TRUE(SaveManager::Load<ExtraBonusPlayData>(ESaveData::ExtraBonus).has_value());
+}
+
+TEST_F(DataSaveManagerFiles, WrongEnumNameInAStoredDocumentLoadsNothing) {
+    ASSERT_TRUE(SaveManager::SavePlainText(dir, "items.sav", R"([{"Item":"SPOON","Known":true}])").ok);
+    LogCapture log;
+    EXPECT_FALSE(SaveManager::Load<std::vector<ItemPlayData>>(ESaveData::Items).has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, InvalidWarning));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, R"([0].Item: "SPOON" is not a value of the enum)"));
+}
+
+TEST_F(DataSaveManagerFiles, SelfSavingRecordWritesOnlyWhileDirtyAndStoresIsDirtyTrue) {
+    RankPassPlayData rank;
+    EXPECT_EQ(rank.SaveData(), ESaveData::RankPass);
+    EXPECT_TRUE(rank.Save());
+    EXPECT_FALSE(std::filesystem::exists(File("rankpass.sav"))) << "a clean record is not written";
+
+    rank.RankScore = 40;
+    rank.RewardedList = {1, 2};
+    rank.SetDirty();
+    ASSERT_TRUE(rank.Save());
+    EXPECT_FALSE(rank.IsDirty);
+    EXPECT_EQ(SaveManager::LoadPlainText(dir, "rankpass.sav").Text,
+              R"({"RankScore":40,"RewardedList":[1,2],"IsDirty":true})");
+
+    rank.RankScore = 99;  // changed without SetDirty: Save writes nothing
+    ASSERT_TRUE(rank.Save());
+    const auto loaded = rank.Load();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->RankScore, 40);
+    EXPECT_TRUE(loaded->IsDirty) << "a record read back from its file is dirty until its next write";
+    EXPECT_EQ(rank.RankScore, 99) << "Load leaves the record it is called on unchanged";
+}
+
+TEST_F(DataSaveManagerFiles, FailedWriteKeepsTheOldFileAndTheDirtyMark) {
+    CumulativeRecord record;
+    record.CumPlayCount = 1;
+    record.SetDirty();
+    ASSERT_TRUE(record.Save());
+    const std::string before = ReadBytes("cumulative.sav");
+
+    record.CumPlayCount = 2;
+    record.SetDirty();
+    LogCapture log;
+    Engine::AtomicFile::InjectFaultForTesting(Engine::AtomicFile::Fault::Write);
+    EXPECT_FALSE(record.Save());
+    EXPECT_TRUE(record.IsDirty);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "saving cumulative.sav failed"));
+    EXPECT_EQ(ReadBytes("cumulative.sav"), before);
+
+    ASSERT_TRUE(record.Save());
+    EXPECT_EQ(SaveManager::Load<CumulativeRecord>(ESaveData::Cumulative)->CumPlayCount, 2);
+}
+
+}  // namespace
+}  // namespace Quorvel

@@ -1,13 +1,29 @@
+// The quorvel executable: parses the command line and runs one subcommand.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
+#include "app/Commands.h"
 #include "framework/GameVersion.h"
 
 int main(int argc, char** argv) {
+    using namespace Quorvel::App;
     CLI::App app{"Quorvel: a portrait arcade game"};
     app.set_version_flag("--version", Quorvel::GameVersion());
-    CLI11_PARSE(app, argc, argv);
-    std::cout << "not yet available\n";
-    return 0;
+    app.require_subcommand(0, 1);
+
+    PlayOptions play;
+    CommandAction run;
+    AddPlayCommand(app, play, run);
+    AddAutoplayCommand(app, run);
+    AddSaveCommand(app, run);
+    AddContentCommand(app, run);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, std::cout, std::cerr);
+    }
+    if (!run) run = [&play] { return RunPlay(play); };  // no subcommand: play with defaults
+    return run();
 }

@@ -17,7 +17,7 @@ namespace Quorvel::Engine {
 struct Vertex {
     Vec2 position;  // pixels
     Color color;
-    Vec2 uv;        // texture coordinates in [0, 1]; ignored without a texture
+    Vec2 uv;  // texture coordinates in [0, 1]; ignored without a texture
 };
 
 enum class BlendMode { Alpha, Additive, Multiply, None };
@@ -60,7 +60,8 @@ public:
     virtual void EndFrame() = 0;
 
     /// Pixels are RGBA, 8 bits per channel, row-major, `width * height` of them.
-    virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgbaPixels, bool linearFilter = true) = 0;
+    virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                                    bool linearFilter = true) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
 
     /// Triangles: `indices` in groups of three (empty: vertices are consecutive triangles).
@@ -79,6 +80,9 @@ public:
 
     /// Writes the last finished frame as PNG; false (with a log line) on failure.
     virtual bool SavePng(const std::string& path) = 0;
+    /// A presenting device (a window) loses its frame at present: this asks it to
+    /// keep a copy of the next finished frame for SavePng. Offscreen devices always keep it.
+    virtual void RetainNextFrame() {}
 
     virtual const RenderStats& Stats() const = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/BuiltinTextures.h"
 #include "platform/render/RenderDevice.h"
 
 namespace Quorvel::Engine {
@@ -26,8 +27,9 @@ public:
 
     RenderDevice& Device() { return *device; }
 
-    /// Overlays draw after every camera, lowest order first; `owner` (may be
-    /// null) ends the overlay when it is destroyed.
+    /// Overlays draw after every camera in screen pixels, lowest order first
+    /// (equal orders in the order added), until RemoveOverlay. The callback must
+    /// not outlive what it captures: its owner removes it when it goes away.
     using OverlayId = std::uint64_t;
     OverlayId AddOverlay(int order, std::function<void(RenderDevice&)> draw);
     void RemoveOverlay(OverlayId id);
@@ -41,6 +43,15 @@ public:
     /// Colour behind everything when no camera clears.
     Color BackgroundColor{0.02f, 0.02f, 0.05f, 1.0f};
 
+    /// Glow and soft-shape textures baked on the device at construction.
+    const BuiltinTextures& Textures() const { return builtins; }
+    /// Enabled cameras, in registration order.
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+    /// The first enabled camera of lowest depth, or null (the "main" camera for screen queries).
+    Camera* MainCamera() const;
+    int RegisteredRendererCount() const { return static_cast<int>(renderers.size()); }
+
+    void OnFrameBegin(Runtime& runtime) override;
     void OnRender(Runtime& runtime) override;
 
 private:
@@ -49,8 +60,14 @@ private:
         int order;
         std::function<void(RenderDevice&)> draw;
     };
+    void DrawCamera(Camera& camera, Vec2 screen);
+
     std::unique_ptr<RenderDevice> device;
+    BuiltinTextures builtins;
     std::vector<Renderer*> renderers;
+    std::vector<Renderer*> drawList;  // this frame's sorted copy; entries nulled if unregistered mid-draw
+    std::vector<Vertex> scratch;
+    std::uint64_t nextRegistration = 1;
     std::vector<Camera*> cameras;
     std::vector<Overlay> overlays;
     OverlayId nextOverlay = 1;

@@ -1,0 +1,36 @@
+#pragma once
+// The subcommands of the quorvel executable. Each Add* registers its options
+// on the parent and sets `run` to the action that main() calls after parsing.
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <string>
+
+namespace Quorvel::App {
+
+using CommandAction = std::function<int()>;
+
+struct PlayOptions {
+    std::string dataDir;
+    std::uint64_t seed = 1;
+    std::string window;  // "WxH"
+    std::string lang;
+    bool mute = false;
+    bool headless = false;
+    int frames = 0;
+    std::string screenshot;
+    std::string content;
+};
+
+/// Registers `play`; returns its option block, which also serves the default (no subcommand) run.
+CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& options, CommandAction& run);
+int RunPlay(const PlayOptions& options);
+void AddAutoplayCommand(CLI::App& app, CommandAction& run);
+void AddSaveCommand(CLI::App& app, CommandAction& run);
+void AddContentCommand(CLI::App& app, CommandAction& run);
+
+/// For commands whose implementation does not exist yet.
+int NotYetAvailable(const std::string& command);
+
+}  // namespace Quorvel::App

@@ -1,0 +1,60 @@
+#include <cstdio>
+#include <iostream>
+
+#include "app/Commands.h"
+#include "app/ShowcaseScene.h"
+#include "platform/host/Application.h"
+#include "platform/host/ContentPaths.h"
+
+namespace Quorvel::App {
+namespace {
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+    int a = 0, b = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+}  // namespace
+
+CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& o, CommandAction& run) {
+    CLI::App* play = app.add_subcommand("play", "Play the game (the default command)");
+    play->add_option("--data-dir", o.dataDir, "Directory for save files and settings");
+    play->add_option("--seed", o.seed, "Seed of the random generator");
+    play->add_option("--window", o.window, "Window size in pixels, WxH (default 720x1480, fitted to the display)");
+    play->add_option("--lang", o.lang, "Language of the texts (en, ko)");
+    play->add_flag("--mute", o.mute, "Start with sound and music muted");
+    play->add_flag("--headless", o.headless, "Run without a window on the virtual clock");
+    play->add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::NonNegativeNumber);
+    play->add_option("--screenshot", o.screenshot, "Write the last frame as PNG to this path");
+    play->add_option("--content", o.content, "Directory of the game's content");
+    play->callback([&o, &run] { run = [&o] { return RunPlay(o); }; });
+    return play;
+}
+
+int RunPlay(const PlayOptions& o) {
+    Engine::ApplicationOptions ao;
+    if (!o.window.empty() && !ParseWindow(o.window, ao.width, ao.height)) {
+        std::cerr << "play: --window \"" << o.window << "\" is not WIDTHxHEIGHT (for example 720x1480)\n";
+        return 2;
+    }
+    if (!o.content.empty()) Engine::SetContentDirectory(o.content);
+    ao.headless = o.headless;
+    ao.frames = o.frames;
+    ao.screenshotPath = o.screenshot;
+    ao.seed = o.seed;
+    Engine::Application app(ao);
+    if (!app.Initialize()) {
+        std::cerr << "play: could not start (see the log above)\n";
+        return 1;
+    }
+    // Until the game's main scene exists, play shows the engine showcase.
+    BuildShowcaseScene(app.GetRuntime());
+    return app.Run();
+}
+
+}  // namespace Quorvel::App

@@ -1,0 +1,70 @@
+#pragma once
+// One run of the program: creates the Runtime and its systems (input, the
+// systems other modules contribute, rendering last), then drives frames until
+// the window closes, Runtime::RequestQuit, or the frame budget runs out.
+// Headless runs use an offscreen surface and the virtual clock; windowed runs
+// use the real clock and pace frames to Time::TargetFrameRate.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/render/RenderSystem.h"
+
+namespace Quorvel::Engine {
+
+struct ApplicationOptions {
+    bool headless = false;
+    /// Frames to run before exiting; 0 runs until quit.
+    int frames = 0;
+    /// Written after the last frame (with `frames`) or when the run ends.
+    std::string screenshotPath;
+    /// Window or surface size in pixels; a window larger than the display is scaled down to fit.
+    int width = 720;
+    int height = 1480;
+    std::string title = "Quorvel";
+    std::uint64_t seed = 1;
+    bool vsync = true;
+    /// Tests: draw on a NullRenderDevice instead of SDL.
+    bool nullRenderer = false;
+};
+
+class Application {
+public:
+    explicit Application(ApplicationOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Called at Initialize, in the order added, after input and before rendering,
+    /// so modules add their systems (physics, audio, UI, ...) in a fixed place of the frame.
+    using SystemFactory = std::function<void(Runtime&)>;
+    void AddSystemFactory(SystemFactory factory) { factories.push_back(std::move(factory)); }
+
+    /// Creates the runtime, the device and the systems. False (logged) when no device could be made.
+    bool Initialize();
+    /// Runs frames; returns the process exit code (0, or 1 when the screenshot failed).
+    int Run();
+
+    Runtime& GetRuntime() { return *runtime; }
+    RenderSystem& Render() { return *render; }
+    const ApplicationOptions& Options() const { return options; }
+    std::uint64_t FramesRun() const { return framesRun; }
+
+private:
+    void PaceFrame();
+    void FitWindowToDisplay();
+
+    ApplicationOptions options;
+    std::vector<SystemFactory> factories;
+    std::unique_ptr<Runtime> runtime;
+    RenderSystem* render = nullptr;  // owned by the runtime
+    bool sdlStarted = false;
+    std::uint64_t framesRun = 0;
+    double nextDeadline = 0.0;
+};
+
+}  // namespace Quorvel::Engine

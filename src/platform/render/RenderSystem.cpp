@@ -1,0 +1,137 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShapeTessellator.h"
+#include "platform/render/SpriteMask.h"
+
+namespace Quorvel::Engine {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> d) : device(std::move(d)) {
+    assert(device && "RenderSystem: a device is required (use NullRenderDevice for tests)");
+    builtins.Bake(*device);
+}
+
+RenderSystem::~RenderSystem() {
+    builtins.Release(*device);
+}
+
+RenderSystem* RenderSystem::Of(Runtime& runtime) {
+    return runtime.GetSystem<RenderSystem>();
+}
+
+RenderSystem::OverlayId RenderSystem::AddOverlay(int order, std::function<void(RenderDevice&)> draw) {
+    OverlayId id = nextOverlay++;
+    // Stable position: after every overlay of lower or equal order.
+    auto it = std::upper_bound(overlays.begin(), overlays.end(), order,
+                               [](int o, const Overlay& ov) { return o < ov.order; });
+    overlays.insert(it, Overlay{id, order, std::move(draw)});
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(OverlayId id) {
+    // Cleared rather than erased so a removal from inside an overlay is safe.
+    for (Overlay& o : overlays) {
+        if (o.id == id) o.draw = nullptr;
+    }
+}
+
+void RenderSystem::Register(Renderer& r) {
+    if (std::find(renderers.begin(), renderers.end(), &r) != renderers.end()) return;
+    r.registrationIndex = nextRegistration++;
+    renderers.push_back(&r);
+}
+
+void RenderSystem::Unregister(Renderer& r) {
+    std::erase(renderers, &r);
+    std::replace(drawList.begin(), drawList.end(), &r, static_cast<Renderer*>(nullptr));
+}
+
+void RenderSystem::Register(Camera& c) {
+    if (std::find(cameras.begin(), cameras.end(), &c) == cameras.end()) cameras.push_back(&c);
+}
+
+void RenderSystem::Unregister(Camera& c) {
+    std::erase(cameras, &c);
+}
+
+Camera* RenderSystem::MainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* c : cameras) {
+        if (!best || c->Depth < best->Depth) best = c;
+    }
+    return best;
+}
+
+void RenderSystem::OnFrameBegin(Runtime& runtime) {
+    runtime.SetScreenSize(device->Width(), device->Height());
+}
+
+void RenderSystem::DrawCamera(Camera& camera, Vec2 screen) {
+    const RectF rect = camera.PixelRect(screen);
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    device->SetClipRect(&rect);
+    if (camera.Clear == CameraClear::SolidColor) {
+        scratch.clear();
+        ShapeTessellator::Quad(rect, camera.BackgroundColor, scratch);
+        device->DrawGeometry(scratch, {}, 0, BlendMode::None);
+    }
+    Vec3 c = camera.GetTransform().RenderLocalToWorld().GetTranslation();
+    RenderContext ctx{*device, camera, builtins, rect, {c.x, c.y}, camera.PixelsPerUnit(screen), scratch};
+    for (Renderer*& r : drawList) {
+        if (!r || !r->Visible) continue;
+        const int layer = r->Owner().Layer();
+        if (layer >= 0 && layer < 32 && !(camera.CullingMask & (1u << layer))) continue;
+        if (SpriteMask* mask = r->Mask.Get()) {
+            RectF m = mask->ScreenRect(ctx);
+            float x0 = std::max(m.x, rect.x), y0 = std::max(m.y, rect.y);
+            float x1 = std::min(m.x + m.width, rect.x + rect.width),
+                  y1 = std::min(m.y + m.height, rect.y + rect.height);
+            if (x1 <= x0 || y1 <= y0) continue;
+            RectF clip{x0, y0, x1 - x0, y1 - y0};
+            device->SetClipRect(&clip);
+            r->Draw(ctx);
+            device->SetClipRect(&rect);
+        } else {
+            r->Draw(ctx);
+        }
+    }
+    device->SetClipRect(nullptr);
+}
+
+void RenderSystem::OnRender(Runtime& runtime) {
+    const int w = device->Width(), h = device->Height();
+    runtime.SetScreenSize(w, h);
+    const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
+    device->BeginFrame(BackgroundColor);
+
+    drawList = renderers;
+    std::stable_sort(drawList.begin(), drawList.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->SortingLayer != b->SortingLayer) return a->SortingLayer < b->SortingLayer;
+        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
+        return a->registrationIndex < b->registrationIndex;
+    });
+    std::vector<Camera*> order = cameras;
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    for (Camera* cam : order) {
+        // A camera disabled by an earlier one's renderer is skipped.
+        if (std::find(cameras.begin(), cameras.end(), cam) == cameras.end()) continue;
+        DrawCamera(*cam, screen);
+    }
+    drawList.clear();
+
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        // Copied: an overlay may add others (which may reallocate the list).
+        auto draw = overlays[i].draw;
+        if (draw) draw(*device);
+    }
+    std::erase_if(overlays, [](const Overlay& o) { return !o.draw; });
+    device->EndFrame();
+}
+
+}  // namespace Quorvel::Engine

@@ -1,0 +1,389 @@
+#include "platform/render/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/FontSet.h"
+
+namespace Quorvel::Engine {
+namespace {
+
+SDL_BlendMode ToSdl(BlendMode b) {
+    switch (b) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+std::string TextKey(std::string_view utf8, const TextRunStyle& s) {
+    std::string key(utf8);
+    key.push_back('\0');
+    key += std::to_string(static_cast<int>(std::lround(s.pixelSize)));
+    key.push_back(s.bold ? 'b' : 'r');
+    return key;
+}
+
+}  // namespace
+
+struct SdlRenderDevice::Impl {
+    struct CachedText {
+        TextRun run;
+        std::uint64_t lastFrame;
+        std::list<std::string>::iterator order;
+    };
+
+    SdlDeviceOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;   // offscreen target
+    SDL_Surface* retained = nullptr;  // last frame read back from a window
+    SDL_Renderer* renderer = nullptr;
+    bool videoInit = false;
+    bool ttfInit = false;
+    std::unordered_map<TextureId, SDL_Texture*> textures;
+    TextureId nextTexture = 1;
+    std::vector<SDL_Vertex> scratch;
+    std::unique_ptr<FontSet> fonts = std::make_unique<FontSet>();
+    bool warnedNoFont = false;
+    std::unordered_map<std::string, CachedText> textCache;
+    std::list<std::string> textOrder;  // most recently used first
+    std::uint64_t frame = 0;
+
+    ~Impl() {
+        textCache.clear();
+        for (auto& [id, t] : textures) SDL_DestroyTexture(t);
+        textures.clear();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (surface) SDL_FreeSurface(surface);
+        if (retained) SDL_FreeSurface(retained);
+        fonts.reset();  // fonts are closed before TTF_Quit
+        if (ttfInit) TTF_Quit();
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    TextureId Add(SDL_Texture* t) {
+        TextureId id = nextTexture++;
+        textures.emplace(id, t);
+        return id;
+    }
+
+    void EvictText() {
+        // Runs used this frame stay: their textures may still be drawn before present.
+        while (static_cast<int>(textCache.size()) > options.textCacheSize && !textOrder.empty()) {
+            auto it = textCache.find(textOrder.back());
+            if (it->second.lastFrame == frame) break;
+            if (auto t = textures.find(it->second.run.texture); t != textures.end()) {
+                SDL_DestroyTexture(t->second);
+                textures.erase(t);
+            }
+            textCache.erase(it);
+            textOrder.pop_back();
+        }
+    }
+};
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions& options) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    const int w = std::max(options.width, 1), h = std::max(options.height, 1);
+    if (options.offscreen) {
+        impl->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+        if (!impl->renderer) {
+            Log::Error("Render", "cannot create an offscreen {}x{} surface: {}", w, h, SDL_GetError());
+            return nullptr;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error("Render", "cannot start SDL video: {}", SDL_GetError());
+            return nullptr;
+        }
+        impl->videoInit = true;
+        impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        if (!impl->window) {
+            Log::Error("Render", "cannot open a {}x{} window: {}", w, h, SDL_GetError());
+            return nullptr;
+        }
+        Uint32 flags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+        if (!impl->renderer) {
+            Log::Warning("Render", "no accelerated renderer ({}); using the software renderer", SDL_GetError());
+            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!impl->renderer) {
+            Log::Error("Render", "cannot create a renderer for the window: {}", SDL_GetError());
+            return nullptr;
+        }
+    }
+    if (TTF_Init() == 0) {
+        impl->ttfInit = true;
+        impl->fonts->Load(options.fontPath, options.fallbackFontPath);
+    } else {
+        Log::Error("Render", "cannot start SDL_ttf: {}; text will not be drawn", TTF_GetError());
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    Log::Info("Render", "{} device {}x{} on the \"{}\" renderer", options.offscreen ? "offscreen" : "window", w, h,
+              info.name ? info.name : "?");
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
+}
+
+SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
+
+SdlRenderDevice::~SdlRenderDevice() = default;
+
+int SdlRenderDevice::Width() const {
+    if (impl->surface) return impl->surface->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::Height() const {
+    if (impl->surface) return impl->surface->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+    return h;
+}
+
+bool SdlRenderDevice::IsOffscreen() const {
+    return impl->surface != nullptr;
+}
+
+std::string SdlRenderDevice::RendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    return info.name ? info.name : "";
+}
+
+int SdlRenderDevice::CachedTextRuns() const {
+    return static_cast<int>(impl->textCache.size());
+}
+
+void SdlRenderDevice::BeginFrame(Color c) {
+    stats = {};
+    ++impl->frame;
+    SDL_RenderSetClipRect(impl->renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl->renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderClear(impl->renderer);
+}
+
+void SdlRenderDevice::EndFrame() {
+    SDL_RenderSetClipRect(impl->renderer, nullptr);
+    if (impl->window) {
+        if (retainNext) {
+            retainNext = false;
+            const int w = Width(), h = Height();
+            if (impl->retained && (impl->retained->w != w || impl->retained->h != h)) {
+                SDL_FreeSurface(impl->retained);
+                impl->retained = nullptr;
+            }
+            if (!impl->retained) impl->retained = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (impl->retained && SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                       impl->retained->pixels, impl->retained->pitch) != 0) {
+                Log::Warning("Render", "cannot read the frame back: {}", SDL_GetError());
+            }
+        }
+        SDL_RenderPresent(impl->renderer);
+    } else {
+        SDL_RenderFlush(impl->renderer);
+    }
+}
+
+TextureId SdlRenderDevice::CreateTexture(int width, int height, const std::uint8_t* rgba, bool linear) {
+    SDL_Texture* t = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        Log::Error("Render", "cannot create a {}x{} texture: {}", width, height, SDL_GetError());
+        return 0;
+    }
+    if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return impl->Add(t);
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId id) {
+    if (auto it = impl->textures.find(id); it != impl->textures.end()) {
+        SDL_DestroyTexture(it->second);
+        impl->textures.erase(it);
+    }
+}
+
+void SdlRenderDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture,
+                                   BlendMode blend) {
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    if (count < 3) return;
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+        auto it = impl->textures.find(texture);
+        if (it == impl->textures.end()) return;  // destroyed or evicted: draw nothing rather than a wrong texture
+        tex = it->second;
+        SDL_SetTextureBlendMode(tex, ToSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(impl->renderer, ToSdl(blend));
+    }
+    auto& sv = impl->scratch;
+    sv.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        sv[i].position = {v.position.x, v.position.y};
+        sv[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        sv[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_RenderGeometry(impl->renderer, tex, sv.data(), static_cast<int>(sv.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(count / 3);
+}
+
+void SdlRenderDevice::SetClipRect(const RectF* r) {
+    if (!r) {
+        SDL_RenderSetClipRect(impl->renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
+    const int x1 = static_cast<int>(std::ceil(r->x + r->width)), y1 = static_cast<int>(std::ceil(r->y + r->height));
+    SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    SDL_RenderSetClipRect(impl->renderer, &rect);
+}
+
+TextRun SdlRenderDevice::RenderTextRun(std::string_view utf8, const TextRunStyle& style) {
+    ++stats.textRuns;
+    if (utf8.empty()) return {};
+    if (!impl->fonts->Loaded()) {
+        if (!impl->warnedNoFont) Log::Warning("Render", "no font loaded: text is not drawn");
+        impl->warnedNoFont = true;
+        return {};
+    }
+    const std::string key = TextKey(utf8, style);
+    if (auto it = impl->textCache.find(key); it != impl->textCache.end()) {
+        it->second.lastFrame = impl->frame;
+        impl->textOrder.splice(impl->textOrder.begin(), impl->textOrder, it->second.order);
+        return it->second.run;
+    }
+
+    const int size = static_cast<int>(std::lround(std::max(style.pixelSize, 1.0f)));
+    const std::string text(utf8);
+    std::vector<TextSpan> spans = impl->fonts->Split(text);
+    // Each span is rendered by its font and the pieces are laid on one baseline.
+    struct Piece {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, descent = 0;
+    for (const TextSpan& s : spans) {
+        TTF_Font* f = impl->fonts->Get(s.font, size, style.bold);
+        if (!f) f = impl->fonts->Get(FontSet::Main, size, style.bold);
+        if (!f) continue;
+        const std::string part = text.substr(s.begin, s.end - s.begin);
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, part.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surf) continue;
+        pieces.push_back({surf, TTF_FontAscent(f)});
+        width += surf->w;
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        descent = std::max(descent, surf->h - TTF_FontAscent(f));
+    }
+    TextRun run{};
+    if (!pieces.empty() && width > 0) {
+        SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (all) {
+            SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
+            int x = 0;
+            for (const Piece& p : pieces) {
+                SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+                SDL_Rect dst{x, ascent - p.ascent, p.surface->w, p.surface->h};
+                SDL_BlitSurface(p.surface, nullptr, all, &dst);
+                x += p.surface->w;
+            }
+            if (SDL_Texture* t = SDL_CreateTextureFromSurface(impl->renderer, all)) {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+                run = {impl->Add(t), all->w, all->h};
+            }
+            SDL_FreeSurface(all);
+        }
+    }
+    for (const Piece& p : pieces) SDL_FreeSurface(p.surface);
+    if (!run.texture) return run;
+
+    impl->textOrder.push_front(key);
+    impl->textCache.emplace(key, Impl::CachedText{run, impl->frame, impl->textOrder.begin()});
+    impl->EvictText();
+    return run;
+}
+
+Vec2 SdlRenderDevice::MeasureTextRun(std::string_view utf8, const TextRunStyle& style) {
+    const int size = static_cast<int>(std::lround(std::max(style.pixelSize, 1.0f)));
+    if (!impl->fonts->Loaded()) return {0.0f, static_cast<float>(size)};
+    if (auto it = impl->textCache.find(TextKey(utf8, style)); it != impl->textCache.end()) {
+        return {static_cast<float>(it->second.run.width), static_cast<float>(it->second.run.height)};
+    }
+    const std::string text(utf8);
+    int width = 0;
+    for (const TextSpan& s : impl->fonts->Split(text)) {
+        TTF_Font* f = impl->fonts->Get(s.font, size, style.bold);
+        if (!f) f = impl->fonts->Get(FontSet::Main, size, style.bold);
+        int w = 0, h = 0;
+        if (f && TTF_SizeUTF8(f, text.substr(s.begin, s.end - s.begin).c_str(), &w, &h) == 0) width += w;
+    }
+    return {static_cast<float>(width), LineHeight(style)};
+}
+
+float SdlRenderDevice::LineHeight(const TextRunStyle& style) {
+    const int size = static_cast<int>(std::lround(std::max(style.pixelSize, 1.0f)));
+    int skip = 0;
+    for (int i : {FontSet::Main, FontSet::Fallback}) {
+        if (TTF_Font* f = impl->fonts->Get(i, size, style.bold)) skip = std::max(skip, TTF_FontLineSkip(f));
+    }
+    return skip > 0 ? static_cast<float>(skip) : style.pixelSize * 1.17f;
+}
+
+bool SdlRenderDevice::SavePng(const std::string& path) {
+    SDL_Surface* src = impl->surface ? impl->surface : impl->retained;
+    if (!src) {
+        Log::Error("Render", "cannot save \"{}\": no frame was kept (call RetainNextFrame before the frame)", path);
+        return false;
+    }
+    // Written beside the target and renamed over it, so a failure never leaves a torn file.
+    std::error_code ec;
+    const std::filesystem::path target(path);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    const std::string tmp = path + ".tmp";
+    if (IMG_SavePNG(src, tmp.c_str()) != 0) {
+        Log::Error("Render", "cannot write \"{}\": {}", path, IMG_GetError());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    std::filesystem::rename(tmp, target, ec);
+    if (ec) {
+        Log::Error("Render", "cannot move the screenshot into \"{}\": {}", path, ec.message());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Quorvel::Engine

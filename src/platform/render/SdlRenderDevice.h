@@ -1,0 +1,65 @@
+#pragma once
+// The SDL backend: a window with an SDL_Renderer, or an offscreen software
+// surface (headless runs and screenshots). Shapes go through
+// SDL_RenderGeometry; text is rasterised with SDL_ttf (main font plus a
+// fallback for missing glyphs) and cached as textures, least recently used
+// first out. SDL types stay inside the implementation.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/RenderDevice.h"
+
+namespace Quorvel::Engine {
+
+struct SdlDeviceOptions {
+    bool offscreen = false;
+    int width = 720;
+    int height = 1480;
+    std::string title = "Quorvel";
+    bool vsync = true;
+    std::string fontPath;          // main font (DejaVu Sans)
+    std::string fallbackFontPath;  // glyphs the main font lacks (Nanum Gothic)
+    /// Text textures kept before the least recently used are destroyed.
+    int textCacheSize = 256;
+};
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    /// Null (with a log line naming the SDL error) when the window or surface cannot be made.
+    static std::unique_ptr<SdlRenderDevice> Create(const SdlDeviceOptions& options);
+    ~SdlRenderDevice() override;
+
+    int Width() const override;
+    int Height() const override;
+    void BeginFrame(Color clearColor) override;
+    void EndFrame() override;
+
+    TextureId CreateTexture(int width, int height, const std::uint8_t* rgbaPixels, bool linearFilter = true) override;
+    void DestroyTexture(TextureId id) override;
+    void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture,
+                      BlendMode blend) override;
+    void SetClipRect(const RectF* rect) override;
+
+    TextRun RenderTextRun(std::string_view utf8, const TextRunStyle& style) override;
+    Vec2 MeasureTextRun(std::string_view utf8, const TextRunStyle& style) override;
+    float LineHeight(const TextRunStyle& style) override;
+
+    bool SavePng(const std::string& path) override;
+    void RetainNextFrame() override { retainNext = true; }
+    const RenderStats& Stats() const override { return stats; }
+
+    bool IsOffscreen() const;
+    /// Name of the SDL renderer in use ("software", "opengl", ...).
+    std::string RendererName() const;
+    int CachedTextRuns() const;
+
+private:
+    struct Impl;
+    explicit SdlRenderDevice(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl;
+    RenderStats stats;
+    bool retainNext = false;
+};
+
+}  // namespace Quorvel::Engine

@@ -1,0 +1,26 @@
+#include "framework/RunManager.h"
+
+#include "framework/FrameworkHooks.h"
+#include "framework/NodeEvent.h"
+#include "framework/TimeScaleManager.h"
+#include "platform/core/Time.h"
+
+namespace Quorvel {
+
+void RunManager::Awake() {
+    ClaimInstance(this);
+}
+
+void RunManager::Start() {
+    Engine::Time::SetTargetFrameRate(TargetFrameRate);
+    if (!FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1) &&
+        !FrameworkHooks::CallWatchedTutorial(FirstTutorialIndex)) {
+        NodeEvent::PlayTutorialChapterDirectly.Invoke();
+    }
+}
+
+void RunManager::OnApplicationFocus(bool focused) {
+    TimeScaleManager::SetFocus(focused);
+}
+
+}  // namespace Quorvel

@@ -3,6 +3,7 @@
 #include "framework/ContentDirectory.h"
 #include "framework/JsonContent.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace Quorvel {
 
@@ -10,6 +11,10 @@ void Library::Awake() {
     if (!ClaimInstance(this)) return;
     templates = Engine::Ref<TemplateLibrary>(GetComponent<TemplateLibrary>());
     particle = Engine::Ref<ParticleLibrary>(GetComponent<ParticleLibrary>());
+}
+
+void Library::ReportMissing(const char* accessor) {
+    Engine::Log::Error("Library", "Library::{}() was read before its data asset was installed", accessor);
 }
 
 const TimeScaleBalanceData& Library::TimeScale() {

@@ -88,10 +88,11 @@ public:
 private:
     template <class T>
     static const T& Get(const char* accessor) {
-        assert(slot<T> && "Library: this data asset was read before it was installed with Library::Set");
-        (void)accessor;
+        if (!slot<T>) ReportMissing(accessor);
+        assert(slot<T> && "Library: a data asset was read before it was installed with Library::Set");
         return *slot<T>;
     }
+    static void ReportMissing(const char* accessor);
 
     template <class T>
     static inline std::shared_ptr<const T> slot;

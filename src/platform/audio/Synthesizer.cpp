@@ -1,0 +1,229 @@
+#include "platform/audio/Synthesizer.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "platform/audio/SynthPatchReader.h"
+#include "platform/core/Log.h"
+
+namespace Quorvel::Engine {
+
+namespace {
+constexpr double TwoPi = 6.283185307179586;
+
+struct OnePole {
+    float a = 0.0f;  // 0: off
+    float state = 0.0f;
+    static OnePole For(float cutoff, int sampleRate) {
+        OnePole f;
+        if (cutoff > 0.0f) f.a = 1.0f - std::exp(static_cast<float>(-TwoPi) * cutoff / static_cast<float>(sampleRate));
+        return f;
+    }
+    float Low(float x) {
+        if (a == 0.0f) return x;
+        state += a * (x - state);
+        return state;
+    }
+    float High(float x) {
+        if (a == 0.0f) return x;
+        state += a * (x - state);
+        return x - state;
+    }
+};
+
+struct NoiseSource {
+    std::uint32_t s;
+    explicit NoiseSource(std::uint32_t seed) : s(seed ? seed : 0x9E3779B9u) {}
+    float Next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return static_cast<float>(s) * (2.0f / 4294967295.0f) - 1.0f;
+    }
+};
+
+float Oscillate(Wave w, double phase, float duty) {
+    switch (w) {
+        case Wave::Sine:
+            return static_cast<float>(std::sin(TwoPi * phase));
+        case Wave::Square:
+            return phase < duty ? 1.0f : -1.0f;
+        case Wave::Saw:
+            return static_cast<float>(2.0 * phase - 1.0);
+        case Wave::Triangle:
+            return static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0);
+        case Wave::Noise:
+            break;
+    }
+    return 0.0f;
+}
+
+/// Adds one layer into out[0, frames): a gate of `gate` seconds, then the release.
+void RenderLayer(const SynthLayer& l, const Envelope& env, float baseFreq, float gate, int frames, int sampleRate,
+                 std::uint32_t seed, float gain, float* out) {
+    if (frames <= 0) return;
+    const double sr = sampleRate;
+    double freq = baseFreq * l.ratio * std::pow(2.0, l.detuneCents / 1200.0);
+    if (l.wave == Wave::Noise) freq = l.freq * l.ratio;  // sample-and-hold rate; 0 = white
+    const double sweepStep = l.sweep != 1.0f ? std::pow(static_cast<double>(l.sweep), 1.0 / frames) : 1.0;
+    const bool vibrato = l.vibratoRate > 0.0f && l.vibratoSemitones > 0.0f;
+    OnePole lp = OnePole::For(l.lowpass, sampleRate);
+    OnePole hp = OnePole::For(l.highpass, sampleRate);
+    NoiseSource noise(seed);
+    float held = noise.Next();
+    double phase = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i / sr);
+        double f = freq;
+        if (vibrato) f *= std::exp2(l.vibratoSemitones / 12.0 * std::sin(TwoPi * l.vibratoRate * t));
+        float x;
+        if (l.wave == Wave::Noise) {
+            if (freq <= 0.0) {
+                held = noise.Next();
+            } else {
+                phase += f / sr;
+                if (phase >= 1.0) {
+                    phase -= std::floor(phase);
+                    held = noise.Next();
+                }
+            }
+            x = held;
+        } else {
+            x = Oscillate(l.wave, phase, l.duty);
+            phase += f / sr;
+            phase -= std::floor(phase);
+        }
+        freq *= sweepStep;
+        x = hp.High(lp.Low(x));
+        out[i] += x * gain * l.gain * Synthesizer::EnvelopeLevel(env, t, gate);
+    }
+}
+
+/// Renders a patch as a mono voice into `out` (resized). For sounds `noteFreq`
+/// is 0 and the gates close `release` before `duration`; for notes the gate is
+/// the note's length and the release rings on after it.
+void RenderVoice(const SoundPatch& p, float noteFreq, float noteGate, float gain, std::vector<float>& out) {
+    const int sr = p.sampleRate;
+    const bool note = noteFreq > 0.0f;
+    float total = note ? 0.0f : p.duration;
+    if (note) {
+        for (const SynthLayer& l : p.layers) {
+            const Envelope& env = l.envelope ? *l.envelope : p.envelope;
+            total = std::max(total, l.start + std::max(0.0f, noteGate - l.start) + env.release);
+        }
+    }
+    out.assign(static_cast<std::size_t>(std::ceil(total * static_cast<float>(sr))), 0.0f);
+    for (std::size_t li = 0; li < p.layers.size(); ++li) {
+        const SynthLayer& l = p.layers[li];
+        const Envelope& env = l.envelope ? *l.envelope : p.envelope;
+        const int offset = static_cast<int>(l.start * static_cast<float>(sr));
+        if (offset >= static_cast<int>(out.size())) continue;
+        float gate;
+        int frames;
+        if (note) {
+            gate = std::max(0.0f, noteGate - l.start);
+            frames = std::min(static_cast<int>(std::ceil((gate + env.release) * static_cast<float>(sr))),
+                              static_cast<int>(out.size()) - offset);
+        } else {
+            gate = std::max(0.0f, p.duration - l.start - env.release);
+            frames = static_cast<int>(out.size()) - offset;
+        }
+        const float base = l.freq > 0.0f ? l.freq : (note ? noteFreq : 440.0f);
+        const std::uint32_t seed = p.seed * 2654435761u + static_cast<std::uint32_t>(li) * 40503u + 1u;
+        RenderLayer(l, env, base, gate, frames, sr, seed, gain * p.gain, out.data() + offset);
+    }
+    OnePole lp = OnePole::For(p.lowpass, sr);
+    OnePole hp = OnePole::For(p.highpass, sr);
+    if (p.lowpass > 0.0f || p.highpass > 0.0f) {
+        for (float& s : out) s = hp.High(lp.Low(s));
+    }
+}
+}  // namespace
+
+float Synthesizer::EnvelopeLevel(const Envelope& e, float t, float gate) {
+    auto held = [&e](float x) {
+        if (x < e.attack) return x / e.attack;
+        if (x < e.attack + e.decay) return 1.0f - (1.0f - e.sustain) * (x - e.attack) / e.decay;
+        return e.sustain;
+    };
+    if (t < 0.0f) return 0.0f;
+    if (t < gate) return held(t);
+    if (e.release <= 0.0f) return 0.0f;
+    const float k = 1.0f - (t - gate) / e.release;
+    return k > 0.0f ? held(gate) * k : 0.0f;
+}
+
+std::shared_ptr<AudioClip> Synthesizer::RenderSound(const SoundPatch& patch) {
+    std::vector<float> mono;
+    RenderVoice(patch, 0.0f, 0.0f, 1.0f, mono);
+    return AudioClip::Make(patch.name, patch.sampleRate, 1, std::move(mono));
+}
+
+std::shared_ptr<AudioClip> Synthesizer::RenderMusic(const MusicPatch& m) {
+    const int sr = m.sampleRate;
+    const auto frames = static_cast<std::size_t>(std::llround(m.LoopSeconds() * sr));
+    std::vector<float> stereo(frames * 2, 0.0f);
+    const double secondsPerBeat = 60.0 / m.tempo;
+    std::vector<float> voice;
+    for (const MusicTrack& t : m.tracks) {
+        auto inst = m.instruments.find(t.instrument);
+        if (inst == m.instruments.end() || frames == 0) continue;
+        SoundPatch instrument = inst->second;
+        instrument.sampleRate = sr;  // notes mix straight into the loop
+        const float left = std::min(1.0f, 1.0f - t.pan);
+        const float right = std::min(1.0f, 1.0f + t.pan);
+        for (const MusicNote& n : t.notes) {
+            RenderVoice(instrument, n.freq, static_cast<float>(n.length * secondsPerBeat), t.gain * n.velocity * m.gain,
+                        voice);
+            std::size_t at = static_cast<std::size_t>(std::llround(n.beat * secondsPerBeat * sr)) % frames;
+            for (float s : voice) {
+                stereo[2 * at] += s * left;
+                stereo[2 * at + 1] += s * right;
+                if (++at == frames) at = 0;
+            }
+        }
+    }
+    return AudioClip::Make(m.name, sr, 2, std::move(stereo));
+}
+
+std::shared_ptr<AudioClip> Synthesizer::Render(const nlohmann::json& patch, std::string_view source, int* problems) {
+    SynthPatchReader reader{std::string(source)};
+    std::shared_ptr<AudioClip> clip;
+    if (SynthPatchReader::IsMusic(patch)) {
+        MusicPatch m = reader.ReadMusic(patch);
+        if (m.name.empty()) m.name = std::string(source);
+        clip = RenderMusic(m);
+    } else {
+        SoundPatch s = reader.ReadSound(patch);
+        if (s.name.empty()) s.name = std::string(source);
+        clip = RenderSound(s);
+    }
+    if (problems) *problems += reader.Problems();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Synthesizer::RenderFile(const std::filesystem::path& path, int* problems) {
+    const std::string name = path.string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Audio", "{}: cannot read the patch file; using silence", name);
+        if (problems) ++*problems;
+        return AudioClip::Silence(name, 0.1f);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("Audio", "{}: not valid JSON at byte {} ({}); using silence", name, e.byte, e.what());
+        if (problems) ++*problems;
+        return AudioClip::Silence(name, 0.1f);
+    }
+    return Render(j, name, problems);
+}
+
+}  // namespace Quorvel::Engine

@@ -32,6 +32,9 @@ public:
     /// Unknown messages log an error and change nothing.
     void SendMessage(std::string_view message);
 
+    /// Empties the graph (views, popups and bindings stay registered).
+    void Clear();
+
     /// Registers the object that plays view `name`; it starts hidden.
     void RegisterView(std::string name, GameObject& view);
     /// Registers a popup object; it starts hidden.
@@ -40,6 +43,11 @@ public:
     void HidePopup(std::string_view name);
     bool IsPopupShown(std::string_view name) const;
     bool IsViewShown(std::string_view name) const;
+    /// True while a view or popup is fading in or out.
+    bool IsTransitioning(std::string_view name) const;
+    /// Shows or hides a view directly, as a message naming it would.
+    void ShowView(std::string_view name);
+    void HideView(std::string_view name);
 
     /// Replaces any binding of the same name.
     void Bind(std::string name, std::function<void()> callback);
@@ -50,22 +58,35 @@ public:
 
 private:
     friend class UISystem;
+    // The UI system fills in view/popup state and drives transitions.
+    struct ViewState;
     struct MessageRule {
         std::vector<std::string> show;
         std::vector<std::string> hide;
     };
+    enum class Transition { Fade, Slide, None };
     struct ViewRule {
         std::vector<std::string> onShow;
         std::vector<std::string> onShowFinished;
         float showSeconds = 0.25f;
         float hideSeconds = 0.2f;
+        Transition transition = Transition::Fade;
+        float slideX = 0.0f;  // canvas units the view starts away from its place (slide)
+        float slideY = -200.0f;
     };
+    const ViewRule& RuleFor(std::string_view name, bool popup) const;
+    void Show(const std::string& name, ViewState& state, bool popup);
+    void Hide(ViewState& state, bool popup);
+    void CallBindings(const std::vector<std::string>& names, std::string_view owner, std::string_view hook);
+    /// Moves transitions on by `unscaledDelta` seconds; the UI system calls it every frame.
+    void Advance(float unscaledDelta);
+    void Register(std::string name, GameObject& object, bool popup);
+
     std::map<std::string, MessageRule, std::less<>> messages;
     std::map<std::string, ViewRule, std::less<>> viewRules;
+    std::map<std::string, ViewRule, std::less<>> popupRules;
     std::map<std::string, std::function<void()>, std::less<>> bindings;
     std::vector<std::string> history;
-    // The UI system fills in view/popup state and drives transitions.
-    struct ViewState;
     std::map<std::string, std::shared_ptr<ViewState>, std::less<>> views;
     std::map<std::string, std::shared_ptr<ViewState>, std::less<>> popups;
 };

@@ -1,0 +1,104 @@
+#include "platform/ui/Localization.h"
+
+#include <cassert>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/UISystem.h"
+
+namespace Quorvel::Engine {
+
+Localization::Localization(std::string dir) : directory(std::move(dir)) {}
+
+Localization& Localization::Current() {
+    UISystem* ui = UISystem::Of(Runtime::Current());
+    assert(ui && "Localization::Current: the current Runtime has no UISystem");
+    return ui->Locale();
+}
+
+const Localization::Table* Localization::Find(std::string_view lang) const {
+    auto it = tables.find(lang);
+    return it == tables.end() ? nullptr : &it->second;
+}
+
+bool Localization::LoadFromText(std::string_view lang, std::string_view jsonText, std::string_view sourceName) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(jsonText);
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("Locale", "{}: not valid JSON ({})", sourceName, e.what());
+        return false;
+    }
+    if (!doc.is_object()) {
+        Log::Error("Locale", "{}: the top level must be an object of \"term\": \"text\"", sourceName);
+        return false;
+    }
+    Table& table = tables[std::string(lang)];
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (!it.value().is_string()) {
+            Log::Error("Locale", "{}: term \"{}\" is not a string; skipped", sourceName, it.key());
+            continue;
+        }
+        table[it.key()] = it.value().get<std::string>();
+    }
+    return true;
+}
+
+bool Localization::EnsureLoaded(std::string_view lang) {
+    if (Find(lang)) return true;
+    if (attempted.count(lang)) return false;
+    attempted.emplace(lang);
+    const std::string path = directory + "/" + std::string(lang) + ".json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Locale", "{}: cannot open the language file", path);
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return LoadFromText(lang, ss.str(), path);
+}
+
+bool Localization::SetLanguage(std::string_view lang) {
+    if (lang.empty()) {
+        Log::Error("Locale", "SetLanguage: empty language code; keeping \"{}\"", language);
+        return false;
+    }
+    if (!EnsureLoaded(lang)) {
+        Log::Error("Locale", "language \"{}\" is not available; keeping \"{}\"", lang, language);
+        return false;
+    }
+    if (lang != FallbackLanguage) EnsureLoaded(FallbackLanguage);
+    const bool changed = language != lang;
+    language = std::string(lang);
+    if (changed) {
+        if (persist) persist(language);
+        OnLanguageChanged.Invoke(language);
+    }
+    return true;
+}
+
+bool Localization::Has(std::string_view term) const {
+    for (std::string_view lang : {std::string_view(language), FallbackLanguage}) {
+        if (const Table* t = Find(lang); t && t->find(term) != t->end()) return true;
+    }
+    return false;
+}
+
+std::string Localization::Get(std::string_view term) const {
+    for (std::string_view lang : {std::string_view(language), FallbackLanguage}) {
+        if (const Table* t = Find(lang)) {
+            if (auto it = t->find(term); it != t->end()) return it->second;
+        }
+    }
+    if (!warned.count(term)) {
+        warned.emplace(term);
+        Log::Warning("Locale", "missing term \"{}\" (language \"{}\")", term, language);
+    }
+    return std::string(term);
+}
+
+}  // namespace Quorvel::Engine

@@ -1,0 +1,55 @@
+#pragma once
+// A UI text: a UTF-8 string laid out in the element's rectangle with rich-text
+// tags, nine-way alignment, wrapping and line spacing. The layout is cached
+// until the string, the size, the width or the screen scale changes; each line
+// is drawn as few device text runs, which the device caches as textures.
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIRect.h"
+
+namespace Quorvel::Engine {
+
+class Text : public Graphic {
+public:
+    enum class VerticalOverflow { Overflow, Truncate };
+
+    std::string Value;
+    float FontSize = 36.0f;  // canvas units
+    TextAnchor Alignment = TextAnchor::MiddleCenter;
+    float LineSpacing = 1.0f;
+    bool Wrap = true;
+    VerticalOverflow Overflow = VerticalOverflow::Overflow;
+    bool RichText = true;
+    bool Bold = false;
+
+    Text() { RaycastTarget = false; }
+
+    void SetText(std::string value) { Value = std::move(value); }
+    const std::string& GetText() const { return Value; }
+
+    /// The layout for the current rectangle (wrapping at its width when Wrap is on).
+    const TextLayoutResult& GetLayout(const UITextMetrics& metrics, float scale);
+    /// Width and height the text needs; with wrapping, at `width` (0: unlimited).
+    Vec2 PreferredSize(const UITextMetrics& metrics, float scale, float width = 0.0f);
+
+    void BuildBatches(const UIDrawContext& context, std::vector<UIBatch>& out) override;
+
+private:
+    struct CacheKey {
+        std::string value;
+        TextLayoutParams params;
+        bool rich = true;
+        bool operator==(const CacheKey&) const = default;
+    };
+    const TextLayoutResult& LayoutFor(const UITextMetrics& metrics, const TextLayoutParams& params);
+
+    CacheKey cachedKey;
+    bool cacheValid = false;
+    bool cachedWithDevice = false;
+    TextLayoutResult cached;
+};
+
+}  // namespace Quorvel::Engine

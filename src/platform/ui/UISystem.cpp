@@ -1,0 +1,216 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRenderer.h"
+
+namespace Quorvel::Engine {
+
+namespace {
+// Children first, so a group's preferred size sees its children's fitted sizes; then this
+// element's fitter, then its group places the children.
+void LayoutTree(RectTransform& node, const UITextMetrics& metrics, float scale) {
+    GameObject& go = node.Owner();
+    if (!go.ActiveInHierarchy()) return;
+    for (Transform* child : go.GetTransform().Children()) {
+        if (RectTransform* rt = child->Owner().GetComponent<RectTransform>()) LayoutTree(*rt, metrics, scale);
+    }
+    if (ContentSizeFitter* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
+        fitter->Fit(metrics, scale);
+    }
+    if (LayoutGroup* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
+}
+
+// The nearest component on `start` or its ancestors that handles `kind`.
+Component* FindHandler(GameObject* start, std::uint32_t kind) {
+    for (GameObject* go = start; go;
+         go = go->GetTransform().Parent() ? &go->GetTransform().Parent()->Owner() : nullptr) {
+        for (const auto& c : go->Components()) {
+            if (c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->HandledPointerEvents() & kind))
+                return c.get();
+        }
+    }
+    return nullptr;
+}
+
+PointerHandler* AsHandler(Component* c, std::uint32_t kind) {
+    auto* h = dynamic_cast<PointerHandler*>(c);
+    return h && (h->HandledPointerEvents() & kind) ? h : nullptr;
+}
+}  // namespace
+
+UISystem::UISystem() : flow(std::make_unique<UIFlow>()), locale(std::make_unique<Localization>()) {}
+
+UISystem::~UISystem() = default;
+
+UISystem* UISystem::Of(Runtime& runtime) {
+    return runtime.GetSystem<UISystem>();
+}
+
+void UISystem::RegisterCanvas(Canvas& canvas) {
+    Ref<Canvas> ref(canvas);
+    if (std::find(canvases.begin(), canvases.end(), ref) == canvases.end()) canvases.push_back(ref);
+}
+
+void UISystem::UnregisterCanvas(Canvas& canvas) {
+    std::erase(canvases, Ref<Canvas>(canvas));
+}
+
+std::vector<Canvas*> UISystem::SortedCanvases() const {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& c : canvases) {
+        if (Canvas* canvas = c.Get(); canvas && canvas->IsActiveAndEnabled()) out.push_back(canvas);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    return out;
+}
+
+void UISystem::UpdateLayout(int screenWidth, int screenHeight) {
+    const UITextMetrics metrics(device);
+    for (Canvas* c : SortedCanvases()) {
+        c->UpdateScreen(screenWidth, screenHeight);
+        LayoutTree(c->Rect(), metrics, c->ScaleFactor());
+    }
+}
+
+void UISystem::Draw(RenderDevice& target) {
+    device = &target;
+    UpdateLayout(target.Width(), target.Height());
+    UIRenderer renderer(target);
+    for (Canvas* c : SortedCanvases()) renderer.DrawCanvas(*c);
+}
+
+Canvas* UISystem::CanvasAt(Vec2 screen, Graphic** hit) const {
+    const auto sorted = SortedCanvases();
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+        if (Graphic* g = UIRenderer::Raycast(**it, (*it)->ScreenToCanvas(screen))) {
+            if (hit) *hit = g;
+            return *it;
+        }
+    }
+    if (hit) *hit = nullptr;
+    return sorted.empty() ? nullptr : sorted.back();
+}
+
+Graphic* UISystem::Raycast(Vec2 screen) const {
+    Graphic* hit = nullptr;
+    CanvasAt(screen, &hit);
+    return hit;
+}
+
+int UISystem::TouchCount() const {
+    InputSystem* input = runtime ? InputSystem::Of(*runtime) : nullptr;
+    return input ? input->TouchCount() : 0;
+}
+
+void UISystem::UpdateHover(PointerState& state, Component* target, const PointerEventData& data) {
+    Component* current = state.hover.Get();
+    if (current == target) return;
+    if (PointerHandler* h = AsHandler(current, PointerExitEvent)) h->OnPointerExit(data);
+    state.hover = Ref<Component>(target);
+    if (PointerHandler* h = AsHandler(target, PointerEnterEvent)) h->OnPointerEnter(data);
+}
+
+void UISystem::DispatchPointer(const PointerEvent& e) {
+    Graphic* hit = nullptr;
+    Canvas* canvas = CanvasAt(e.position, &hit);
+    GameObject* hitObject = hit ? &hit->Owner() : nullptr;
+    const Vec2 canvasPos = canvas ? canvas->ScreenToCanvas(e.position) : e.position;
+
+    PointerState& state = pointers[e.pointerId];
+    PointerEventData data;
+    data.pointerId = e.pointerId;
+    data.position = e.position;
+    data.canvasPosition = canvasPos;
+
+    switch (e.phase) {
+        case PointerPhase::Down: {
+            state = PointerState{};
+            state.pressPosition = e.position;
+            state.pressCanvas = canvasPos;
+            state.lastCanvas = canvasPos;
+            data.pressPosition = e.position;
+            data.pressCanvasPosition = canvasPos;
+            UpdateHover(state, FindHandler(hitObject, PointerEnterEvent | PointerExitEvent), data);
+            Component* press = FindHandler(hitObject, PointerDownEvent);
+            if (!press) press = FindHandler(hitObject, PointerClickEvent);
+            state.press = Ref<Component>(press);
+            state.eligibleForClick = true;
+            if (PointerHandler* h = AsHandler(press, PointerDownEvent)) h->OnPointerDown(data);
+            Component* drag = FindHandler(hitObject, BeginDragEvent | DragEvent);
+            state.drag = Ref<Component>(drag);
+            if (PointerHandler* h = AsHandler(drag, InitializePotentialDragEvent)) h->OnInitializePotentialDrag(data);
+            return;
+        }
+        case PointerPhase::Move: {
+            data.pressPosition = state.pressPosition;
+            data.pressCanvasPosition = state.pressCanvas;
+            data.delta = canvasPos - state.lastCanvas;
+            state.lastCanvas = canvasPos;
+            UpdateHover(state, FindHandler(hitObject, PointerEnterEvent | PointerExitEvent), data);
+            Component* drag = state.drag.Get();
+            if (drag && !state.dragging && Vec2::Distance(e.position, state.pressPosition) >= DragThreshold) {
+                state.dragging = true;
+                // Once the pointer drags, the press no longer counts as a click.
+                state.eligibleForClick = false;
+                data.dragging = true;
+                if (PointerHandler* h = AsHandler(drag, BeginDragEvent)) h->OnBeginDrag(data);
+                Component* press = state.press.Get();
+                if (press && press != drag) {
+                    if (PointerHandler* h = AsHandler(press, PointerUpEvent)) h->OnPointerUp(data);
+                    state.press.Reset();
+                }
+            }
+            data.dragging = state.dragging;
+            if (state.dragging) {
+                if (PointerHandler* h = AsHandler(state.drag.Get(), DragEvent)) h->OnDrag(data);
+            }
+            return;
+        }
+        case PointerPhase::Up:
+        case PointerPhase::Cancel: {
+            data.pressPosition = state.pressPosition;
+            data.pressCanvasPosition = state.pressCanvas;
+            data.delta = canvasPos - state.lastCanvas;
+            data.dragging = state.dragging;
+            Component* press = state.press.Get();
+            if (PointerHandler* h = AsHandler(press, PointerUpEvent)) h->OnPointerUp(data);
+            if (e.phase == PointerPhase::Up && state.eligibleForClick && press &&
+                FindHandler(hitObject, PointerClickEvent) == press) {
+                if (PointerHandler* h = AsHandler(press, PointerClickEvent)) h->OnPointerClick(data);
+            }
+            if (state.dragging) {
+                if (PointerHandler* h = AsHandler(state.drag.Get(), EndDragEvent)) h->OnEndDrag(data);
+            }
+            UpdateHover(state, nullptr, data);
+            pointers.erase(e.pointerId);
+            return;
+        }
+    }
+}
+
+void UISystem::OnInput(Runtime& rt) {
+    runtime = &rt;
+    UpdateLayout(rt.ScreenWidth(), rt.ScreenHeight());
+    InputSystem* input = InputSystem::Of(rt);
+    if (!input) return;
+    // Handlers may inject further input; walk a copy of this frame's events.
+    const std::vector<PointerEvent> events = input->PointerEvents();
+    for (const PointerEvent& e : events) DispatchPointer(e);
+}
+
+void UISystem::OnAfterUpdate(Runtime& rt) {
+    runtime = &rt;
+    flow->Advance(rt.GetTime().unscaledDeltaTime);
+}
+
+}  // namespace Quorvel::Engine

@@ -1,0 +1,95 @@
+#pragma once
+// The UI engine system of a Runtime. Each frame it sizes every canvas to the
+// screen and runs layout, dispatches the frame's pointer events to the UI
+// (OnInput), advances the UI flow's view transitions on unscaled time
+// (OnAfterUpdate) and draws the enabled canvases in sorting order through a
+// render overlay. It owns the UI flow and the localization of the Runtime.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UITextMetrics.h"
+
+namespace Quorvel::Engine {
+
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class RenderSystem;
+class Runtime;
+struct PointerEvent;
+
+class UISystem final : public EngineSystem {
+public:
+    UISystem();
+    ~UISystem() override;
+
+    static UISystem* Of(Runtime& runtime);
+
+    UIFlow& Flow() { return *flow; }
+    Localization& Locale() { return *locale; }
+
+    /// Screen pixels a pointer must travel from its press before it becomes a drag.
+    float DragThreshold = 10.0f;
+
+    /// Draws every canvas through an overlay of `render` (the UI goes over the world).
+    void AttachTo(RenderSystem& render, int overlayOrder = 1000);
+    /// The device used to measure text for layout; Draw sets it as well. Not owned.
+    void SetDevice(RenderDevice* device) { this->device = device; }
+    /// Sizes the canvases to a screen and lays out every tree now.
+    void UpdateLayout(int screenWidth, int screenHeight);
+    /// Lays out and draws every enabled canvas, lowest sorting order first.
+    void Draw(RenderDevice& target);
+
+    /// The topmost raycast target under a screen position, over all canvases.
+    Graphic* Raycast(Vec2 screenPosition) const;
+    bool PointerOverUI(Vec2 screenPosition) const { return Raycast(screenPosition) != nullptr; }
+    /// Fingers (or the mouse button) down this frame.
+    int TouchCount() const;
+
+    /// Feeds one pointer event through the UI (OnInput does this for the input system's events).
+    void DispatchPointer(const PointerEvent& event);
+
+    // Canvas registration (Canvas::OnEnable/OnDisable).
+    void RegisterCanvas(Canvas& canvas);
+    void UnregisterCanvas(Canvas& canvas);
+    /// Enabled canvases sorted by sorting order (stable).
+    std::vector<Canvas*> SortedCanvases() const;
+
+    void OnInput(Runtime& runtime) override;
+    void OnAfterUpdate(Runtime& runtime) override;
+
+private:
+    struct PointerState {
+        Ref<Component> press;
+        Ref<Component> drag;
+        Ref<Component> hover;
+        Vec2 pressPosition;
+        Vec2 pressCanvas;
+        Vec2 lastCanvas;
+        bool eligibleForClick = false;
+        bool dragging = false;
+    };
+    Canvas* CanvasAt(Vec2 screen, Graphic** hit) const;
+    void UpdateHover(PointerState& state, Component* target, const PointerEventData& data);
+
+    std::unique_ptr<UIFlow> flow;
+    std::unique_ptr<Localization> locale;
+    std::vector<Ref<Canvas>> canvases;  // registration order
+    std::map<int, PointerState> pointers;
+    Runtime* runtime = nullptr;  // set by the first frame hook; the Runtime owns this system
+    RenderDevice* device = nullptr;
+    RenderSystem* attachedTo = nullptr;
+    std::uint64_t overlayId = 0;
+};
+
+}  // namespace Quorvel::Engine

@@ -1,0 +1,84 @@
+#pragma once
+// Which stage layout comes next within a run. A chapter is played block by
+// block: the block's normal stages (drawn at random or in authored order),
+// then its boss stage, then the next block; after the last block the next
+// chapter starts again at stage 1. The state is static and lives for the
+// program; StartStage resets it at every run start, StartChapter persists.
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "play/StageForm.h"
+#include "stage/ChapterStageDataLibrary.h"
+
+namespace Quorvel {
+
+struct NextStageResult {
+    bool HasNext = false;
+    /// The layout to play; null when HasNext is false.
+    StageLayoutPtr Stage;
+};
+
+struct StageInfo {
+    EChapter Chapter = EChapter::Chapter0;
+    /// The decimal stage number; empty for a boss stage.
+    std::string StageText;
+    bool IsBoss = false;
+};
+
+class StageManager {
+public:
+    StageManager() = delete;
+
+    /// The chapters that runs are played from. Shared so that a chapter being played stays valid even if the
+    /// content is reloaded mid-run.
+    static void SetChapterLibrary(std::shared_ptr<const ChapterStageDataLibrary> library);
+    static const ChapterStageDataLibrary* ChapterLibrary() { return library.get(); }
+
+    /// Starts the chapter StartChapter at its block 0 and gives its first layout. Null (with a logged error)
+    /// when the chapter is not in the library or has no block 0; nothing is being played then.
+    static StageLayoutPtr StartStage();
+    /// Advances to the next normal stage, the block's boss stage, the next block or the next chapter.
+    /// After the last stage of the last chapter: (false, null), and StageNumber is 0 until the next StartStage.
+    static NextStageResult NextStage();
+    static void UpdateStartChapter(EChapter chapter) { startChapter = chapter; }
+
+    static StageInfo CurrentStageInfo();
+    static StageForm CurrentStageForm();
+    /// The chapter's base time limit plus the stage's own addition (zero while nothing is played).
+    static Engine::TimeSpan StageLimitTime();
+    static float CurrentStageHeight();
+    static bool IsTutorialChapter();
+    static bool IsCurrentBossStage() { return isBossStage; }
+
+    // State.
+    static EChapter StartChapter() { return startChapter; }
+    static const ChapterStagesData* CurrentChapterData() { return currentChapterData; }
+    static const StageBlock* CurrentBlock() { return currentBlock; }
+    static const std::deque<StageLayoutPtr>& QueueRestStagesToBoss() { return queueRestStagesToBoss; }
+    static const StageLayoutPtr& CurrentStageData() { return currentStageData; }
+    static bool IsBossStage() { return isBossStage; }
+    static int StageNumber() { return stageNumber; }
+
+private:
+    /// Makes `chapter`'s block 0 current and fills the queue; false when the chapter cannot be started.
+    static bool EnterChapter(const ChapterStagesData* chapter);
+    static void FillQueue();
+    /// The next layout of the current block: a queued normal stage, else its boss stage; null when neither.
+    static StageLayoutPtr TakeFromBlock();
+
+    static inline std::shared_ptr<const ChapterStageDataLibrary> library;
+    static inline EChapter startChapter = EChapter::Chapter0;
+    static inline const ChapterStagesData* currentChapterData = nullptr;
+    static inline const StageBlock* currentBlock = nullptr;
+    static inline std::deque<StageLayoutPtr> queueRestStagesToBoss;
+    static inline StageLayoutPtr currentStageData;
+    static inline bool isBossStage = false;
+    static inline int stageNumber = 0;
+    /// Set when NextStage has passed the last stage of the last chapter; cleared by StartStage.
+    static inline bool completed = false;
+};
+
+}  // namespace Quorvel

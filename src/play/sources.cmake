@@ -1,0 +1,3 @@
+target_sources(quorvel_game PRIVATE
+  src/play/StageManager.cpp
+)

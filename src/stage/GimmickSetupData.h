@@ -1,0 +1,20 @@
+#pragma once
+// One gimmick of a stage layout.
+
+#include <string>
+
+#include "gimmicks/EGimmickType.h"
+#include "stage/SerializedTransform.h"
+
+namespace Quorvel {
+
+struct GimmickSetupData {
+    EGimmickType GimmickType = EGimmickType::Slope45;
+    /// Placement under the stage's gimmick holder.
+    SerializedTransform GimmickTransform;
+    float Bounciness = 1.0f;
+    /// The gimmick's own settings as a JSON text; may be empty.
+    std::string Data;
+};
+
+}  // namespace Quorvel

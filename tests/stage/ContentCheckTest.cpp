@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "stage/ContentCheck.h"
+
+using namespace Quorvel;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Fixtures = fs::path(QUORVEL_SOURCE_DIR) / "tests" / "fixtures" / "content";
+
+// A content folder made of the small valid base fixture with one broken fixture laid over it.
+class ContentDir {
+public:
+    explicit ContentDir(const std::string& overlay) {
+        dir = fs::temp_directory_path() / ("quorvel_content_" + overlay + "_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::copy(Fixtures / "base", dir, fs::copy_options::recursive);
+        if (!overlay.empty()) {
+            fs::copy(Fixtures / overlay, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    }
+    ~ContentDir() { fs::remove_all(dir); }
+    const fs::path& Path() const { return dir; }
+
+private:
+    fs::path dir;
+};
+
+struct CheckRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CheckRun Check(const fs::path& dir) {
+    std::ostringstream out;
+    std::ostringstream err;
+    int code = RunContentCheck(dir, out, err);
+    return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(StageContentCheck, ShippedContentPasses) {
+    CheckRun run = Check(fs::path(QUORVEL_SOURCE_DIR) / "content");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("content ok: 2 chapters, 2 blocks, 9 layouts, ", 0), 0u) << run.out;
+}
+
+TEST(StageContentCheck, BaseFixturePassesWithASummaryLine) {
+    ContentDir dir("");
+    CheckRun run = Check(dir.Path());
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "content ok: 1 chapters, 1 blocks, 2 layouts, 2 enemies, 2 gimmicks\n");
+}
+
+TEST(StageContentCheck, EachBreakIsNamedByFileAndField) {
+    struct Case {
+        const char* fixture;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"bad_json", "stages/ST_9_0_05.asset: not valid JSON"},
+        {"unknown_enum", "stages/ST_9_0_01.asset: ListGimmickSetups[0].GimmickType: unknown name \"Bumper\""},
+        {"wrong_type", "stages/ST_9_0_01.asset: CeilingHeight: expected a number, found text"},
+        {"unknown_field", "stages/ST_9_0_01.asset: AdditionalSecond: unknown field"},
+        {"bad_enemy_data", "stages/ST_9_0_01.asset: ListEnemySetups[0].Data.List: a path needs at least two points"},
+        {"bad_enemy_data", "stages/ST_9_0_01.asset: ListEnemySetups[0].Data.Follower: has 1 entries for 2 cells"},
+        {"missing_layout", "chapters/CH_9.asset: StageBlocks[0].Stages[1]: stage layout \"ST_9_0_09\" does not exist"},
+        {"no_block_zero", "chapters/CH_9.asset: StageBlocks: there is no block with BlockIndex 0"},
+        {"block_gap", "chapters/CH_9.asset: StageBlocks: block indexes jump from 0 to 2"},
+        {"short_pool", "chapters/CH_9.asset: StageBlocks[0].NormalStageCount: draws 3 stages but the block holds 2"},
+        {"no_boss", "chapters/CH_9.asset: StageBlocks[0].BossStage: required field is missing"},
+        {"chapter_cycle", "chapters/CH_8.asset: NextChapter: linking to \"CH_9\" closes a cycle"},
+        {"sheet_gap", "balance/items.json: ItemData[0].UpgradeSheetData: no row for target level 2"},
+        {"bad_sheet_text", "balance/items.json: ItemData[1].UpgradeSheetData: not valid JSON text"},
+        {"missing_item", "balance/items.json: ItemData: KNIFE has no entry"},
+        {"chest_grade",
+         "balance/randombox.json: RandomBoxData: a chest can give grade Unique but no item has that grade"},
+        {"ability_kind",
+         "balance/abilities.json: AbilityData[0].Kind: TIMELIMIT adds a value of kind TimeSpanAbilityData"},
+    };
+    for (const Case& c : cases) {
+        ContentDir dir(c.fixture);
+        CheckRun run = Check(dir.Path());
+        EXPECT_EQ(run.code, 1) << c.fixture;
+        EXPECT_EQ(run.out, "") << c.fixture;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.fixture << " reported:\n" << run.err;
+        EXPECT_NE(run.err.find("content check failed: "), std::string::npos) << c.fixture;
+    }
+}
+
+TEST(StageContentCheck, MissingContentFolderIsReportedNotFatal) {
+    CheckRun run = Check(Fixtures / "no_such_folder");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("chapters/library.json: file is missing or cannot be read"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("balance/items.json: file is missing"), std::string::npos) << run.err;
+}

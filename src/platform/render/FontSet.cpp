@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/render/Utf8.h"
@@ -32,9 +31,13 @@ FontSet::~FontSet() {
 bool FontSet::Load(const std::string& mainPath, const std::string& fallbackPath) {
     const std::string paths[2] = {mainPath, fallbackPath};
     for (int i = 0; i < 2; ++i) {
-        std::ifstream in(paths[i], std::ios::binary);
+        std::ifstream in(paths[i], std::ios::binary | std::ios::ate);
         auto blob = std::make_unique<Blob>();
-        if (in) blob->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in) {
+            blob->bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+            in.seekg(0);
+            if (!in.read(blob->bytes.data(), static_cast<std::streamsize>(blob->bytes.size()))) blob->bytes.clear();
+        }
         if (blob->bytes.empty()) {
             Log::Warning("Render", "font file \"{}\" is missing or empty; {}", paths[i],
                          i == Main ? "text will not be drawn" : "glyphs the main font lacks will not be drawn");

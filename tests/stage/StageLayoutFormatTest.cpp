@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/core/Runtime.h"
+#include "stage/JsonFile.h"
 #include "stage/StageLayoutFormat.h"
 
 using namespace Quorvel;
@@ -87,4 +92,24 @@ TEST(StageStageLayoutFormat, BrokenRecordsAreLeftOutAndBadDataCleared) {
                                  "ListEnemySetups[0].ListEnemyCells[1].ListEnemyParts[0].EnemyPart: unknown name"}) {
         EXPECT_TRUE(errors.Contains(expected)) << expected;
     }
+}
+
+TEST(StageStageLayoutFormat, SavedFileLoadsBackUnderItsAssetName) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("quorvel_layout_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    StageDesignData layout;
+    layout.CeilingHeight = 0.1f;
+    layout.ListGimmickSetups.push_back({EGimmickType::Linear, {}, 1.0f, "4.5"});
+    ASSERT_TRUE(WriteJsonFile(dir / "ST_3_1_02.asset", WriteStageDesign(layout)));
+    EXPECT_FALSE(fs::exists(dir / "ST_3_1_02.asset.tmp"));
+
+    ContentErrors errors;
+    auto read = LoadStageDesignFile(dir / "ST_3_1_02.asset", "stages/ST_3_1_02.asset", errors);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(errors.Empty());
+    EXPECT_EQ(read->Name, "ST_3_1_02");
+    EXPECT_EQ(read->CeilingHeight, 0.1f);
+    EXPECT_EQ(read->ListGimmickSetups.at(0).Data, "4.5");
+    fs::remove_all(dir);
 }

@@ -45,27 +45,45 @@ struct NoiseSource {
     }
 };
 
-float Oscillate(Wave w, double phase, float duty) {
+// sin(2 pi phase) for phase in [0, 1): folded to a quarter wave and a 7th-order
+// odd polynomial (error below 1e-4), several times cheaper than std::sin.
+float SinTurns(float phase) {
+    float t = phase - 0.5f;  // sin(2 pi phase) = -sin(2 pi t), t in [-0.5, 0.5)
+    if (t > 0.25f)
+        t = 0.5f - t;
+    else if (t < -0.25f)
+        t = -0.5f - t;
+    const float y = static_cast<float>(TwoPi) * t;
+    const float y2 = y * y;
+    return -y * (1.0f + y2 * (-1.0f / 6.0f + y2 * (1.0f / 120.0f + y2 * (-1.0f / 5040.0f))));
+}
+
+float Oscillate(Wave w, float phase, float duty) {
     switch (w) {
         case Wave::Sine:
-            return static_cast<float>(std::sin(TwoPi * phase));
+            return SinTurns(phase);
         case Wave::Square:
             return phase < duty ? 1.0f : -1.0f;
         case Wave::Saw:
-            return static_cast<float>(2.0 * phase - 1.0);
+            return 2.0f * phase - 1.0f;
         case Wave::Triangle:
-            return static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0);
+            return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
         case Wave::Noise:
             break;
     }
     return 0.0f;
 }
 
+// Vibrato and envelope change slowly: they are evaluated every ControlBlock
+// samples (the envelope linearly between those points, which also softens its corners).
+constexpr int ControlBlock = 32;
+
 /// Adds one layer into out[0, frames): a gate of `gate` seconds, then the release.
 void RenderLayer(const SynthLayer& l, const Envelope& env, float baseFreq, float gate, int frames, int sampleRate,
                  std::uint32_t seed, float gain, float* out) {
     if (frames <= 0) return;
     const double sr = sampleRate;
+    const double invSr = 1.0 / sr;
     double freq = baseFreq * l.ratio * std::pow(2.0, l.detuneCents / 1200.0);
     if (l.wave == Wave::Noise) freq = l.freq * l.ratio;  // sample-and-hold rate; 0 = white
     const double sweepStep = l.sweep != 1.0f ? std::pow(static_cast<double>(l.sweep), 1.0 / frames) : 1.0;
@@ -74,31 +92,41 @@ void RenderLayer(const SynthLayer& l, const Envelope& env, float baseFreq, float
     OnePole hp = OnePole::For(l.highpass, sampleRate);
     NoiseSource noise(seed);
     float held = noise.Next();
-    double phase = 0.0;
-    for (int i = 0; i < frames; ++i) {
-        const float t = static_cast<float>(i / sr);
-        double f = freq;
-        if (vibrato) f *= std::exp2(l.vibratoSemitones / 12.0 * std::sin(TwoPi * l.vibratoRate * t));
-        float x;
-        if (l.wave == Wave::Noise) {
-            if (freq <= 0.0) {
-                held = noise.Next();
-            } else {
-                phase += f / sr;
-                if (phase >= 1.0) {
-                    phase -= std::floor(phase);
+    float phase = 0.0f;
+    const float level = gain * l.gain;
+    for (int b = 0; b < frames; b += ControlBlock) {
+        const int n = std::min(ControlBlock, frames - b);
+        const float t0 = static_cast<float>(b * invSr);
+        const float t1 = static_cast<float>((b + n) * invSr);
+        float e = Synthesizer::EnvelopeLevel(env, t0, gate);
+        const float eStep = (Synthesizer::EnvelopeLevel(env, t1, gate) - e) / static_cast<float>(n);
+        double vib = 1.0;
+        if (vibrato) vib = std::exp2(l.vibratoSemitones / 12.0 * std::sin(TwoPi * l.vibratoRate * t0));
+        float* o = out + b;
+        for (int i = 0; i < n; ++i) {
+            const float inc = static_cast<float>(freq * vib * invSr);
+            float x;
+            if (l.wave == Wave::Noise) {
+                if (freq <= 0.0) {
                     held = noise.Next();
+                } else {
+                    phase += inc;
+                    if (phase >= 1.0f) {
+                        phase -= std::floor(phase);
+                        held = noise.Next();
+                    }
                 }
+                x = held;
+            } else {
+                x = Oscillate(l.wave, phase, l.duty);
+                phase += inc;
+                if (phase >= 1.0f) phase -= std::floor(phase);
             }
-            x = held;
-        } else {
-            x = Oscillate(l.wave, phase, l.duty);
-            phase += f / sr;
-            phase -= std::floor(phase);
+            freq *= sweepStep;
+            x = hp.High(lp.Low(x));
+            o[i] += x * level * e;
+            e += eStep;
         }
-        freq *= sweepStep;
-        x = hp.High(lp.Low(x));
-        out[i] += x * gain * l.gain * Synthesizer::EnvelopeLevel(env, t, gate);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
@@ -95,4 +98,22 @@ TEST(PlatformAudioSystem, SourcesWithoutASystemWarnAndStaySilent) {
     source.Play();
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(PlatformAudioSystem, AnUnavailableDeviceFallsBackToSilence) {
+    const std::string saved = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        LogCapture logs;
+        AudioSystem audio(AudioOutput::Device);
+        EXPECT_TRUE(audio.Device().IsSilent());
+        EXPECT_TRUE(logs.Contains(LogLevel::Warning, "cannot open the audio device"));
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        AudioSystem audio(AudioOutput::Device);  // SDL's dummy driver: a real callback thread
+        audio.GetMixer().Play(AudioClip::Silence("x", 0.1f), {});
+        EXPECT_FALSE(audio.Device().IsSilent());
+    }
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }

@@ -32,7 +32,7 @@ TEST(PlatformMixer, VoiceSamplesFollowVolumeAndPitch) {
         float perFrame;  // expected output step per output frame, before volume
     };
     for (Case c :
-         {Case{"unity", 44100, 1.0f, 1.0f, 0.001f}, Case{"half volume", 44100, 0.5f, 1.0f, 0.001f},
+         {Case{"full volume", 44100, 1.0f, 1.0f, 0.001f}, Case{"half volume", 44100, 0.5f, 1.0f, 0.001f},
           Case{"octave up", 44100, 1.0f, 2.0f, 0.002f}, Case{"octave down", 44100, 0.8f, 0.5f, 0.0005f},
           Case{"half-rate clip", 22050, 1.0f, 1.0f, 0.0005f}, Case{"half-rate clip up", 22050, 1.0f, 2.0f, 0.001f}}) {
         Mixer m;

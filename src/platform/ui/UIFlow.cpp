@@ -178,9 +178,9 @@ bool UIFlow::LoadFromText(std::string_view text, std::string_view source) {
     for (const auto& [name, rule] : newMessages) {
         for (const auto* list : {&rule.show, &rule.hide}) {
             for (const std::string& view : *list) {
-                if (!newViews.count(view)) {
-                    Log::Warning("UI", "{}: messages.{} names view \"{}\", which has no entry under \"views\"", source,
-                                 name, view);
+                if (!newViews.count(view) && !newPopups.count(view)) {
+                    Log::Warning("UI", "{}: messages.{} names \"{}\", which is neither under \"views\" nor \"popups\"",
+                                 source, name, view);
                 }
             }
         }
@@ -290,8 +290,21 @@ void UIFlow::SendMessage(std::string_view message) {
         return;
     }
     const MessageRule rule = it->second;  // a binding may reload the graph while we walk it
-    for (const std::string& name : rule.hide) HideView(name);
-    for (const std::string& name : rule.show) ShowView(name);
+    // A name in a message is a view, or else a popup.
+    for (const std::string& name : rule.hide) {
+        if (views.count(name) || !popups.count(name)) {
+            HideView(name);
+        } else {
+            HidePopup(name);
+        }
+    }
+    for (const std::string& name : rule.show) {
+        if (views.count(name) || !popups.count(name)) {
+            ShowView(name);
+        } else {
+            ShowPopup(name);
+        }
+    }
 }
 
 void UIFlow::ShowPopup(std::string_view name) {

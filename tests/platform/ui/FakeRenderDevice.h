@@ -44,12 +44,15 @@ public:
         const std::string key = std::string(utf8) + "@" + std::to_string(style.pixelSize);
         auto [it, added] = textTextures.emplace(key, 0);
         if (added) it->second = nextTexture++;
-        const Vec2 size = MeasureTextRun(utf8, style);
+        const Vec2 size = Size(utf8, style);
         stats.textRuns++;
         return {it->second, static_cast<int>(size.x), static_cast<int>(size.y)};
     }
     Vec2 MeasureTextRun(std::string_view utf8, const TextRunStyle& style) override {
         ++measureCalls;
+        return Size(utf8, style);
+    }
+    static Vec2 Size(std::string_view utf8, const TextRunStyle& style) {
         int chars = 0;
         for (unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
         return {0.5f * style.pixelSize * static_cast<float>(chars), style.pixelSize};

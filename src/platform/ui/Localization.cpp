@@ -24,7 +24,7 @@ const Localization::Table* Localization::Find(std::string_view lang) const {
     return it == tables.end() ? nullptr : &it->second;
 }
 
-bool Localization::LoadFromText(std::string_view lang, std::string_view jsonText, std::string_view sourceName) {
+bool Localization::Parse(std::string_view lang, std::string_view jsonText, std::string_view sourceName) const {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(jsonText);
@@ -47,7 +47,7 @@ bool Localization::LoadFromText(std::string_view lang, std::string_view jsonText
     return true;
 }
 
-bool Localization::EnsureLoaded(std::string_view lang) {
+bool Localization::EnsureLoaded(std::string_view lang) const {
     if (Find(lang)) return true;
     if (attempted.count(lang)) return false;
     attempted.emplace(lang);
@@ -59,7 +59,7 @@ bool Localization::EnsureLoaded(std::string_view lang) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return LoadFromText(lang, ss.str(), path);
+    return Parse(lang, ss.str(), path);
 }
 
 bool Localization::SetLanguage(std::string_view lang) {
@@ -82,6 +82,8 @@ bool Localization::SetLanguage(std::string_view lang) {
 }
 
 bool Localization::Has(std::string_view term) const {
+    EnsureLoaded(language);
+    EnsureLoaded(FallbackLanguage);
     for (std::string_view lang : {std::string_view(language), FallbackLanguage}) {
         if (const Table* t = Find(lang); t && t->find(term) != t->end()) return true;
     }
@@ -89,6 +91,8 @@ bool Localization::Has(std::string_view term) const {
 }
 
 std::string Localization::Get(std::string_view term) const {
+    EnsureLoaded(language);
+    EnsureLoaded(FallbackLanguage);
     for (std::string_view lang : {std::string_view(language), FallbackLanguage}) {
         if (const Table* t = Find(lang)) {
             if (auto it = t->find(term); it != t->end()) return it->second;

@@ -29,7 +29,9 @@ public:
     /// Loads and switches to `lang`; false (logged, nothing changed) when its file cannot be read.
     bool SetLanguage(std::string_view lang);
     /// Adds or replaces terms of a language from JSON text; errors name `sourceName` and the term.
-    bool LoadFromText(std::string_view lang, std::string_view jsonText, std::string_view sourceName);
+    bool LoadFromText(std::string_view lang, std::string_view jsonText, std::string_view sourceName) {
+        return Parse(lang, jsonText, sourceName);
+    }
 
     std::string Get(std::string_view term) const;
     bool Has(std::string_view term) const;
@@ -43,13 +45,15 @@ public:
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
-    bool EnsureLoaded(std::string_view lang);
+    bool EnsureLoaded(std::string_view lang) const;
+    bool Parse(std::string_view lang, std::string_view jsonText, std::string_view sourceName) const;
     const Table* Find(std::string_view lang) const;
 
     std::string directory;
     std::string language{FallbackLanguage};
-    std::map<std::string, Table, std::less<>> tables;
-    std::set<std::string, std::less<>> attempted;
+    // Language files load on first use, also from Get, hence mutable.
+    mutable std::map<std::string, Table, std::less<>> tables;
+    mutable std::set<std::string, std::less<>> attempted;
     mutable std::set<std::string, std::less<>> warned;
     std::function<void(const std::string&)> persist;
 };

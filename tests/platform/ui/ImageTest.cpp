@@ -4,7 +4,8 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
-#include "platform/ui/UIEffects.h"
+#include "platform/ui/UIGradient.h"
+#include "platform/ui/UIGrayscale.h"
 #include "platform/ui/UISoftMask.h"
 #include "platform/ui/UITestScene.h"
 

@@ -2,9 +2,13 @@
 #include <iostream>
 
 #include "app/Commands.h"
-#include "app/ShowcaseScene.h"
+#include "app/EngineSetup.h"
+#include "app/GameAssembly.h"
 #include "platform/host/Application.h"
 #include "platform/host/ContentPaths.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/UISystem.h"
 
 namespace Quorvel::App {
 namespace {
@@ -43,17 +47,29 @@ int RunPlay(const PlayOptions& o) {
         return 2;
     }
     if (!o.content.empty()) Engine::SetContentDirectory(o.content);
+    if (!o.dataDir.empty()) {
+        Engine::DataDirectory::SetOverride(o.dataDir);
+        Engine::SettingsStore::ResetDefault();
+    }
     ao.headless = o.headless;
     ao.frames = o.frames;
     ao.screenshotPath = o.screenshot;
     ao.seed = o.seed;
     Engine::Application app(ao);
+    InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
     if (!app.Initialize()) {
         std::cerr << "play: could not start (see the log above)\n";
         return 1;
     }
-    // Until the game's main scene exists, play shows the engine showcase.
-    BuildShowcaseScene(app.GetRuntime());
+    AttachEngineSystems(app);
+    if (!o.lang.empty()) {
+        if (o.lang != "en" && o.lang != "ko") {
+            std::cerr << "play: --lang \"" << o.lang << "\" is not a language of the game (en, ko)\n";
+            return 2;
+        }
+        if (Engine::UISystem* ui = Engine::UISystem::Of(app.GetRuntime())) ui->Locale().SetLanguage(o.lang);
+    }
+    BootGame(app.GetRuntime());
     return app.Run();
 }
 

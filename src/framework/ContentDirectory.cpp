@@ -1,27 +1,19 @@
 #include "framework/ContentDirectory.h"
 
+#include "platform/host/ContentPaths.h"
+
 namespace Quorvel {
 
-namespace {
-std::string& RootSlot() {
-    static std::string root = std::string(QUORVEL_SOURCE_DIR) + "/content";
+// The engine decides where content lives (--content, QUORVEL_CONTENT_DIR, next
+// to the executable, the source tree); this class only gives game code string paths.
+const std::string& ContentDirectory::Root() {
+    static thread_local std::string root;
+    root = Engine::ContentDirectory().string();
     return root;
 }
-}  // namespace
 
-const std::string& ContentDirectory::Root() {
-    return RootSlot();
-}
+void ContentDirectory::SetRoot(std::string root) { Engine::SetContentDirectory(root); }
 
-void ContentDirectory::SetRoot(std::string root) {
-    RootSlot() = std::move(root);
-}
-
-std::string ContentDirectory::PathOf(std::string_view relative) {
-    std::string path = RootSlot();
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += relative;
-    return path;
-}
+std::string ContentDirectory::PathOf(std::string_view relative) { return Engine::ContentPath(relative).string(); }
 
 }  // namespace Quorvel

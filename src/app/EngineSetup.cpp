@@ -1,0 +1,30 @@
+#include "app/EngineSetup.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/host/ContentPaths.h"
+#include "platform/net/HttpSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UISystem.h"
+
+namespace Quorvel::App {
+
+void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& options) {
+    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::HttpSystem>(); });
+    app.AddSystemFactory([](Engine::Runtime& rt) {
+        const std::string path = Engine::ContentPath("physics.json").string();
+        rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(path));
+    });
+    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::TweenSystem>(); });
+    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::UISystem>(); });
+    const bool nullAudio = options.nullAudio;
+    app.AddSystemFactory([nullAudio](Engine::Runtime& rt) {
+        rt.AddSystem<Engine::AudioSystem>(nullAudio ? Engine::AudioOutput::Null : Engine::AudioOutput::Device);
+    });
+}
+
+void AttachEngineSystems(Engine::Application& app) {
+    if (Engine::UISystem* ui = Engine::UISystem::Of(app.GetRuntime())) ui->AttachTo(app.Render());
+}
+
+}  // namespace Quorvel::App

@@ -1,0 +1,20 @@
+#pragma once
+// The engine systems of a game run, added to an Application in their frame
+// order: network polling, physics, tweens, UI, audio (input comes first and
+// rendering last, from the Application itself).
+
+#include "platform/host/Application.h"
+
+namespace Quorvel::App {
+
+struct EngineSetupOptions {
+    /// Null audio output: no device is opened (tests, headless runs, --mute).
+    bool nullAudio = false;
+};
+
+/// Call before Application::Initialize.
+void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& options);
+/// Call after Application::Initialize: connects the UI to the renderer.
+void AttachEngineSystems(Engine::Application& app);
+
+}  // namespace Quorvel::App

@@ -1,0 +1,70 @@
+#pragma once
+// Boots the whole game headless for tests and the bot: the virtual clock, a
+// data directory of its own (a fresh temporary one unless given), a fixed
+// seed, null audio and a null or offscreen renderer. Tests drive it by frames,
+// pointer events, keys and UI flow messages, and read state through the
+// runtime and the managers' public operations.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/input/InputTypes.h"
+
+namespace Quorvel::Engine {
+class Application;
+class Runtime;
+}  // namespace Quorvel::Engine
+
+namespace Quorvel::App {
+
+struct GameHarnessOptions {
+    std::uint64_t seed = 1;
+    /// Empty: a fresh temporary directory, removed when the harness ends.
+    std::filesystem::path dataDir;
+    /// Draw into an offscreen surface so Screenshot works (slower than the null device).
+    bool offscreen = false;
+    int width = 720;
+    int height = 1480;
+    /// Register the game's scenes and start the loading scene.
+    bool boot = true;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(GameHarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    Engine::Runtime& Runtime();
+    const std::filesystem::path& DataDir() const { return dataDir; }
+
+    void RunFrames(int count);
+    /// Runs frames until `done` holds; false when `maxFrames` ran out first.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    void RunSeconds(double gameSeconds);
+
+    // Input, in window pixels (origin top-left).
+    void PointerDown(Engine::Vec2 position, int pointerId = 0);
+    void PointerMove(Engine::Vec2 position, int pointerId = 0);
+    void PointerUp(Engine::Vec2 position, int pointerId = 0);
+    /// Down, one frame, up, one frame.
+    void Tap(Engine::Vec2 position);
+    void Key(Engine::Key key, bool down);
+    /// Sends a UI flow message as the game's own code would.
+    void Send(const std::string& message);
+
+    /// Writes what a player would see now (needs `offscreen`).
+    bool Screenshot(const std::string& path);
+
+private:
+    std::unique_ptr<Engine::Application> app;
+    std::filesystem::path dataDir;
+    bool ownsDataDir = false;
+};
+
+}  // namespace Quorvel::App

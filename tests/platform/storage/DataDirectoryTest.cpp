@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/TempDir.h"
+
+using namespace Quorvel::Engine;
+
+TEST(PlatformStorageDataDirectory, OverrideIsCreatedAndTheDefaultIsThePerUserDirectory) {
+    Testing::TempDir dir;
+    DataDirectory::SetOverride(dir / "nested" / "data");
+    EXPECT_EQ(DataDirectory::Path(), dir / "nested" / "data");
+    EXPECT_TRUE(std::filesystem::is_directory(DataDirectory::Path()));
+    DataDirectory::ClearOverride();
+
+    // The per-user directory follows XDG_DATA_HOME; pointed here so the test writes nowhere else.
+    setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    const auto path = DataDirectory::Path();
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_NE(path.string().find("Quorvel"), std::string::npos) << path;
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
+}

@@ -41,7 +41,8 @@ public:
     /// Screen pixels a pointer must travel from its press before it becomes a drag.
     float DragThreshold = 10.0f;
 
-    /// Draws every canvas through an overlay of `render` (the UI goes over the world).
+    /// Draws every canvas through an overlay of `render` (the UI goes over the world). Done on the
+    /// first frame by itself when the Runtime has a RenderSystem and nobody attached the UI yet.
     void AttachTo(RenderSystem& render, int overlayOrder = 1000);
     /// The device used to measure text for layout; Draw sets it as well. Not owned.
     void SetDevice(RenderDevice* device) { this->device = device; }
@@ -67,6 +68,7 @@ public:
 
     void OnInput(Runtime& runtime) override;
     void OnAfterUpdate(Runtime& runtime) override;
+    void OnBeforeRender(Runtime& runtime, float alpha) override;
 
 private:
     struct PointerState {

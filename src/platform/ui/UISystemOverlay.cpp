@@ -1,5 +1,4 @@
-// Kept apart from UISystem.cpp so that programs without a render system
-// (headless tools, most tests) do not need the render module linked.
+// The UI system's link to the render system: the canvases draw as one overlay.
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UISystem.h"
 
@@ -10,6 +9,14 @@ void UISystem::AttachTo(RenderSystem& render, int overlayOrder) {
     attachedTo = &render;
     device = &render.Device();
     overlayId = render.AddOverlay(overlayOrder, [this](RenderDevice& target) { Draw(target); });
+}
+
+void UISystem::OnBeforeRender(Runtime& rt, float) {
+    runtime = &rt;
+    // Attaches on its own when the program did not, so a runtime with both systems always shows its UI.
+    if (!attachedTo) {
+        if (RenderSystem* render = RenderSystem::Of(rt)) AttachTo(*render);
+    }
 }
 
 }  // namespace Quorvel::Engine

@@ -1,14 +1,21 @@
 # Save storage: the document rules, the container, the cipher, the file layer,
-# the settings keys and the save tools.
+# the settings keys and the save tools; the player-data store and the records
+# of play.
 target_sources(quorvel_game PRIVATE
   src/data/AESEncryption.cpp
   src/data/GameSettings.cpp
   src/data/JsonReadContext.cpp
   src/data/JsonTextForms.cpp
   src/data/JsonWriter.cpp
+  src/data/PlayDataClock.cpp
+  src/data/PlayDataManager.cpp
+  src/data/PlayDataRecords.cpp
+  src/data/PlayDataSettings.cpp
+  src/data/RecordManager.cpp
   src/data/SaveContainer.cpp
   src/data/SaveJson.cpp
   src/data/SaveManager.cpp
+  src/data/SaveRecords.cpp
   src/data/SaveRecordRegistry.cpp
   src/data/SaveSystem.cpp
   src/data/SaveTool.cpp)

@@ -1,0 +1,21 @@
+#pragma once
+// Possession of one ball skin (an element of ballskins.sav).
+
+#include <tuple>
+
+#include "data/JsonField.h"
+#include "progression/EBallName.h"
+#include "progression/EHave.h"
+
+namespace Quorvel {
+
+struct BallSkinPlayData {
+    EBallName Ball = EBallName::Basic;
+    EHave Have = EHave::None;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{JsonField("Ball", &BallSkinPlayData::Ball), JsonField("Have", &BallSkinPlayData::Have)};
+    }
+};
+
+}  // namespace Quorvel

@@ -1,0 +1,322 @@
+#include "data/PlayDataManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/GameSettings.h"
+#include "data/PlayDataHooks.h"
+#include "data/SaveManager.h"
+#include "framework/EnumNames.h"
+#include "framework/FrameworkHooks.h"
+#include "framework/Library.h"
+#include "framework/QVEvent.h"
+#include "framework/ScoreEvent.h"
+#include "framework/UIEvent.h"
+#include "items/ItemDataLibrary.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "ui/StatusViewerController.h"
+
+namespace Quorvel {
+
+namespace {
+
+constexpr const char* LogCategory = "PlayData";
+
+/// `value + amount` held inside the int32 range, so a huge reward cannot wrap round.
+std::int32_t SaturatingAdd(std::int32_t value, std::int64_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+/// Applies `amount` to one currency; true if the amount changed.
+bool ApplyCurrency(std::int32_t& value, int amount, bool overwrite) {
+    if (overwrite) {
+        if (value == amount) return false;
+        value = amount;
+        return true;
+    }
+    if (amount == 0) return false;
+    value = SaturatingAdd(value, amount);
+    return true;
+}
+
+template <class Entry, class Key, class KeyOf>
+Entry* FindEntry(std::vector<Entry>& list, Key key, KeyOf keyOf) {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return keyOf(e) == key; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+/// Copies stored entries onto the defaults with the same key; stored keys
+/// without a default entry are skipped, defaults without a stored entry stay.
+template <class Entry, class KeyOf, class Copy>
+void MergeStored(std::vector<Entry>& defaults, const std::optional<std::vector<Entry>>& stored, KeyOf keyOf,
+                 Copy copy) {
+    if (!stored) return;
+    for (const Entry& s : *stored) {
+        if (Entry* d = FindEntry(defaults, keyOf(s), keyOf)) copy(*d, s);
+    }
+}
+
+}  // namespace
+
+// ---- Start and load ----
+
+void PlayDataManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    BindStatus(*this);
+    SetDefaults();
+
+    UIEvent::OnBallIndexChange.AddListener(this, [](int index) {
+        const auto ball = EnumFromInt<EBallName>(index);
+        if (!ball) {
+            Engine::Log::Error(LogCategory, "ball index {} names no ball skin; selection unchanged", index);
+            return;
+        }
+        SelectSkin(*ball);
+    });
+    QVEvent::OnFinishTutorialPopup.AddListener(this, [](int index) { OnFinishTutorialPopup(index); });
+    ScoreEvent::AddFinalKillScore.AddListener(this, [](int score) { AddRankScore(score); });
+    ScoreEvent::AddRankScore.AddListener(this, [](int score) { AddRankScore(score); });
+    UIEvent::OnClickItemLevelUpButton.AddListener(
+        this, [](Engine::Ref<ItemSlotElement> slot) { OnClickItemLevelUpButton(std::move(slot)); });
+
+    LoadAll();
+
+    previousWatchedTutorial = FrameworkHooks::WatchedTutorial;
+    FrameworkHooks::WatchedTutorial = [](int index) { return WatchedTutorial(index); };
+}
+
+void PlayDataManager::Start() {
+    // The display may have been added to the object after the store.
+    if (Instance() == this) BindStatus(*this);
+}
+
+void PlayDataManager::OnDestroy() {
+    if (Instance() != this) return;
+    FrameworkHooks::WatchedTutorial = std::move(previousWatchedTutorial);
+    previousWatchedTutorial = nullptr;
+}
+
+void PlayDataManager::BindStatus(PlayDataManager& self) {
+    if (Status) return;
+    StatusViewerController* status = self.GetComponent<StatusViewerController>();
+    if (status == nullptr) return;
+    Status = Engine::Ref<StatusViewerController>(status);
+    UIEvent::UpdateGoldUIStatus.AddListener(status, &StatusViewerController::UpdateGold);
+    UIEvent::UpdateGemUIStatus.AddListener(status, &StatusViewerController::UpdateGem);
+}
+
+void PlayDataManager::SetDefaults() {
+    Currency = {};
+    LastSelected = {};
+    QuestPlayData.reset();
+    RankPassPlayData = {};
+    HighScorePlayData = {};
+    ExtraBonusPlayData = {};
+    ListWatchedTutorialIndexes.clear();
+    isCurrencyDataDirty = isAbilityDataDirty = isItemDataDirty = isBallDataDirty = false;
+
+    ListAbilities.clear();
+    for (const auto& e : EnumEntries<EAbility>()) ListAbilities.push_back({e.value, 0});
+    ListItems.clear();
+    for (const auto& e : EnumEntries<EItem>()) ListItems.push_back(ItemPlayData{e.value});
+    ListBallSkins.clear();
+    for (const auto& e : EnumEntries<EBallName>()) ListBallSkins.push_back({e.value, EHave::None});
+    if (BallSkinPlayData* basic = FindEntry(ListBallSkins, EBallName::Basic, [](auto& s) { return s.Ball; })) {
+        basic->Have = EHave::Have;
+    }
+}
+
+void PlayDataManager::LoadAll() {
+    LastSelected = GameSettings::GetJson<LastSelectedData>(GameSettings::Last).value_or(LastSelectedData{});
+    Currency = SaveManager::Load<Quorvel::Currency>(ESaveData::Currency).value_or(Quorvel::Currency{});
+
+    MergeStored(
+        ListAbilities, SaveManager::Load<std::vector<AbilityPlayData>>(ESaveData::Abilities),
+        [](const AbilityPlayData& a) { return a.Ability; },
+        [](AbilityPlayData& d, const AbilityPlayData& s) { d.Level = s.Level; });
+    MergeStored(
+        ListItems, SaveManager::Load<std::vector<ItemPlayData>>(ESaveData::Items),
+        [](const ItemPlayData& i) { return i.Item; },
+        [](ItemPlayData& d, const ItemPlayData& s) {
+            d.Known = s.Known;
+            d.Level = s.Level;
+            d.Count = s.Count;
+        });
+    MergeStored(
+        ListBallSkins, SaveManager::Load<std::vector<BallSkinPlayData>>(ESaveData::BallSkins),
+        [](const BallSkinPlayData& b) { return b.Ball; },
+        [](BallSkinPlayData& d, const BallSkinPlayData& s) { d.Have = s.Have; });
+
+    RankPassPlayData = Quorvel::RankPassPlayData{}.Load().value_or(Quorvel::RankPassPlayData{});
+    TryLoadQuestSaveData();
+
+    ListWatchedTutorialIndexes.clear();
+    if (auto watched = GameSettings::GetJson<std::vector<int>>(GameSettings::Tutorial)) {
+        ListWatchedTutorialIndexes.insert(ListWatchedTutorialIndexes.end(), watched->begin(), watched->end());
+    }
+
+    HighScorePlayData = Quorvel::HighScorePlayData{}.Load().value_or(Quorvel::HighScorePlayData{});
+    ExtraBonusPlayData = Quorvel::ExtraBonusPlayData{}.Load().value_or(Quorvel::ExtraBonusPlayData{});
+}
+
+// ---- Currency ----
+
+void PlayDataManager::UpdateGold(int amount, bool overwrite) {
+    if (ApplyCurrency(Currency.Gold, amount, overwrite)) isCurrencyDataDirty = true;
+}
+
+void PlayDataManager::UpdateGem(int amount, bool overwrite) {
+    if (ApplyCurrency(Currency.Gem, amount, overwrite)) isCurrencyDataDirty = true;
+}
+
+// ---- Abilities and items ----
+
+AbilityPlayData* PlayDataManager::GetAbilityPlayData(EAbility ability) {
+    return FindEntry(ListAbilities, ability, [](const AbilityPlayData& a) { return a.Ability; });
+}
+
+void PlayDataManager::UpdateAbility() {
+    isAbilityDataDirty = true;
+}
+
+ItemPlayData* PlayDataManager::GetItemPlayData(EItem item) {
+    return FindEntry(ListItems, item, [](const ItemPlayData& i) { return i.Item; });
+}
+
+void PlayDataManager::AddItem(EItem item) {
+    ItemPlayData* entry = GetItemPlayData(item);
+    if (entry == nullptr) {
+        Engine::Log::Error(LogCategory, "AddItem: item {} has no entry; nothing added", static_cast<int>(item));
+        return;
+    }
+    if (entry->Known) {
+        entry->Count.Plus(1);
+    } else {
+        entry->Known = true;
+        entry->Level = 1;
+    }
+    isItemDataDirty = true;
+}
+
+void PlayDataManager::UpdateItems() {
+    isItemDataDirty = true;
+}
+
+void PlayDataManager::EquipItem(EItem item) {
+    LastSelected.ItemEquipped = true;
+    LastSelected.Item = item;
+    StoreLastSelected();
+    Engine::Log::Info(LogCategory, "Item {} is Equipped. Saved", EnumName(item));
+}
+
+void PlayDataManager::DeselectItem() {
+    if (!LastSelected.ItemEquipped) return;
+    LastSelected.ItemEquipped = false;
+    StoreLastSelected();
+}
+
+bool PlayDataManager::HasFilledItem() {
+    // Without balance data no level-up is known to be possible.
+    if (!Library::Has<ItemDataLibrary>()) return false;
+    const ItemDataLibrary& library = Library::ItemData();
+    return std::any_of(ListItems.begin(), ListItems.end(), [&](const ItemPlayData& entry) {
+        if (!entry.Known) return false;
+        const ItemDataParent* data = library.Get(entry.Item);
+        if (data == nullptr) return false;
+        const SellingPrice needs = data->GetCountNeeds(entry.Level + 1);
+        return needs.State == ESellingState::OnSale && entry.Count.IsEnough(needs.Amount);
+    });
+}
+
+void PlayDataManager::LevelUpItem(EItem item) {
+    ItemPlayData* entry = GetItemPlayData(item);
+    const ItemDataParent* data = Library::Has<ItemDataLibrary>() ? Library::ItemData().Get(item) : nullptr;
+    if (entry == nullptr || data == nullptr) {
+        Engine::Log::Error(LogCategory, "level-up of item {}: no {}; nothing changed", EnumName(item),
+                           entry == nullptr ? "player entry" : "balance data");
+        return;
+    }
+    const int target = entry->Level + 1;
+    UpdateGold(-data->GetPrice(target).Amount, false);
+    entry->Count.Minus(data->GetCountNeeds(target).Amount);
+    entry->Level = target;
+    UpdateItems();
+    Save();
+    UIEvent::UpdateGoldUIStatus.Invoke();
+    UIEvent::UpdateItemDetailPopup.Invoke();
+    QVEvent::UpdateIfItemIsFull.Invoke();
+}
+
+void PlayDataManager::OnClickItemLevelUpButton(Engine::Ref<ItemSlotElement> slot) {
+    const std::optional<EItem> item = PlayDataHooks::CallItemOfSlot(slot);
+    if (!item) {
+        Engine::Log::Error(LogCategory, "level-up button: the slot names no item; nothing levelled up");
+        return;
+    }
+    LevelUpItem(*item);
+}
+
+// ---- Ball skins ----
+
+EHave PlayDataManager::HasBallSkin(EBallName ball) {
+    const BallSkinPlayData* entry = FindEntry(ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
+    return entry == nullptr ? EHave::None : entry->Have;
+}
+
+bool PlayDataManager::HasUnveiledSkin() {
+    return std::any_of(ListBallSkins.begin(), ListBallSkins.end(),
+                       [](const BallSkinPlayData& b) { return b.Have == EHave::Ship; });
+}
+
+void PlayDataManager::SelectSkin(EBallName ball) {
+    LastSelected.SelectedBallSkin = ball;
+    if (HasBallSkin(ball) != EHave::None) LastSelected.EquippedBallSkin = ball;
+    StoreLastSelected();
+}
+
+void PlayDataManager::UnlockBallSkin(EBallName ball) {
+    BallSkinPlayData* entry = FindEntry(ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
+    if (entry == nullptr) {
+        Engine::Log::Error(LogCategory, "UnlockBallSkin: ball {} has no entry; nothing unlocked",
+                           static_cast<int>(ball));
+        return;
+    }
+    entry->Have = EHave::Ship;
+    isBallDataDirty = true;
+    QVEvent::UpdateBallSkinPossession.Invoke();
+    Engine::Log::Info(LogCategory, "PLAY DATA MGR : UNLOCK BALL SKIN");
+    Save();
+}
+
+void PlayDataManager::SetBallSkinAsHave(EBallName ball) {
+    BallSkinPlayData* entry = FindEntry(ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
+    if (entry == nullptr) {
+        Engine::Log::Error(LogCategory, "SetBallSkinAsHave: ball {} has no entry; nothing changed",
+                           static_cast<int>(ball));
+        return;
+    }
+    entry->Have = EHave::Have;
+    isBallDataDirty = true;
+    QVEvent::UpdateBallSkinPossession.Invoke();
+    Engine::Log::Info(LogCategory, "PLAY DATA MGR : SET BALL AS HAVE");
+    Save();
+}
+
+void PlayDataManager::StoreLastSelected() {
+    GameSettings::SetJson(GameSettings::Last, LastSelected);
+}
+
+// ---- Writing ----
+
+void PlayDataManager::Save() {
+    // A flag stays set when its write failed, so the next Save tries again.
+    if (isCurrencyDataDirty && SaveManager::Save(ESaveData::Currency, Currency).ok) isCurrencyDataDirty = false;
+    if (isAbilityDataDirty && SaveManager::Save(ESaveData::Abilities, ListAbilities).ok) isAbilityDataDirty = false;
+    if (isItemDataDirty && SaveManager::Save(ESaveData::Items, ListItems).ok) isItemDataDirty = false;
+    if (isBallDataDirty && SaveManager::Save(ESaveData::BallSkins, ListBallSkins).ok) isBallDataDirty = false;
+}
+
+}  // namespace Quorvel

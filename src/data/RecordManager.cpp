@@ -1,0 +1,169 @@
+#include "data/RecordManager.h"
+
+#include "data/PlayDataManager.h"
+#include "framework/FrameworkHooks.h"
+#include "framework/QVEvent.h"
+#include "framework/ScoreEvent.h"
+#include "platform/core/Log.h"
+
+namespace Quorvel {
+
+namespace {
+constexpr const char* LogCategory = "Record";
+}  // namespace
+
+void RecordManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    ScoreEvent::AddFinalKillScore.AddListener(this, &RecordManager::AddScore);
+    ScoreEvent::AddRankScore.AddListener(this, &RecordManager::AddScore);
+    QVEvent::AddPlayCount.AddListener(this, &RecordManager::AddPlayCount);
+    QVEvent::OnChapterStageClear.AddListener(this, &RecordManager::SetHighestStage);
+    QVEvent::OnChapterStageStart.AddListener(this, [](EChapter chapter) { AddOpenChapter(chapter); });
+    QVEvent::OnChapterClear.AddListener(this, &RecordManager::AddClearChapter);
+
+    LoadRecords();
+
+    previousIsChapterOpen = FrameworkHooks::IsChapterOpen;
+    FrameworkHooks::IsChapterOpen = [](EChapter chapter) { return IsChapterOpen(chapter); };
+}
+
+void RecordManager::Start() {
+    if (Instance() != this) return;
+    Engine::Log::Info(LogCategory, "CHAPTER 1 is cleared ? {}",
+                      IsChapterCleared(EChapter::Chapter1) ? "True" : "False");
+}
+
+void RecordManager::OnDestroy() {
+    if (Instance() != this) return;
+    FrameworkHooks::IsChapterOpen = std::move(previousIsChapterOpen);
+    previousIsChapterOpen = nullptr;
+}
+
+void RecordManager::LoadRecords() {
+    if (std::optional<CumulativeRecord> loaded = CumulativeRecord{}.Load()) {
+        CumulativePlayRecord = std::move(*loaded);
+        if (CumulativePlayRecord.CumPlayCount <= 1) {
+            OnPlayCountIncrease.AddListener(this, &RecordManager::CheckPlayCount);
+        }
+        if (CumulativePlayRecord.CumBossClear <= 9) OnClearBoss.AddListener(this, &RecordManager::CheckBossClear);
+    } else {
+        CumulativePlayRecord = CumulativeRecord{};
+        CumulativePlayRecord.SetDirty();
+        CumulativePlayRecord.Save();
+        OnPlayCountIncrease.AddListener(this, &RecordManager::CheckPlayCount);
+        OnClearBoss.AddListener(this, &RecordManager::CheckBossClear);
+    }
+    ChapterPlayRecord = ChapterRecord{}.Load().value_or(ChapterRecord{});
+
+    if (PlayDataManager::HasBallSkin(EBallName::Square) == EHave::None) {
+        OnHighestStage.AddListener(this, &RecordManager::CheckChapter1Stage30Cleared);
+    }
+    if (PlayDataManager::HasBallSkin(EBallName::Boomerang) == EHave::None) {
+        OnHighestStage.AddListener(this, &RecordManager::CheckChapter2Stage30Cleared);
+    }
+}
+
+bool RecordManager::IsChapterOpen(EChapter chapter) {
+    return chapter == EChapter::Chapter0 || ChapterPlayRecord.IsOpened(chapter);
+}
+
+bool RecordManager::IsChapterCleared(EChapter chapter) {
+    return ChapterPlayRecord.IsCleared(chapter);
+}
+
+void RecordManager::AddOpenChapter(EChapter chapter) {
+    if (ChapterPlayRecord.IsOpened(chapter)) return;
+    ChapterPlayRecord.ListOpened.push_back(chapter);
+    ChapterPlayRecord.SetDirty();
+    PlayDataManager::UpdateSelectChapter(chapter);
+}
+
+void RecordManager::Save() {
+    ChapterPlayRecord.Save();
+    CumulativePlayRecord.Save();
+}
+
+void RecordManager::AddScore(int score) {
+    if (score <= 0) return;
+    CumulativePlayRecord.CumulativeScore += score;
+    CumulativePlayRecord.SetDirty();
+}
+
+void RecordManager::AddPlayCount() {
+    ++CumulativePlayRecord.CumPlayCount;
+    CumulativePlayRecord.SetDirty();
+    OnPlayCountIncrease.Invoke();
+}
+
+void RecordManager::SetHighestStage(StageForm stage) {
+    SetHighest(stage);
+    if (stage.IsBossStage) {
+        ++CumulativePlayRecord.CumBossClear;
+        CumulativePlayRecord.SetDirty();
+        OnClearBoss.Invoke();
+    }
+    OnHighestStage.Invoke();
+}
+
+void RecordManager::SetHighest(const StageForm& stage) {
+    ChapterRecord& record = ChapterPlayRecord;
+    if (record.IsCleared(stage.Chapter)) return;
+    // Compared with the stored number before a new chapter resets it, so a
+    // new chapter's stage counts only from the stored highest number on.
+    if (stage.StageNumber < record.HighestStageNumber) return;
+    if (stage.StageNumber == record.HighestStageNumber && !stage.IsBossStage) return;
+    if (stage.Chapter != record.HighestChapter) {
+        record.HighestChapter = stage.Chapter;
+        record.HighestStageNumber = 0;
+        record.HighestBlockBossClear = -1;
+    }
+    if (stage.StageNumber > record.HighestStageNumber) {
+        record.HighestChapter = stage.Chapter;
+        record.HighestStageNumber = stage.StageNumber;
+    } else {
+        if (record.HighestBlockBossClear == stage.BlockIndex) return;
+        record.HighestBlockBossClear = stage.BlockIndex;
+    }
+    record.SetDirty();
+}
+
+void RecordManager::AddClearChapter(EChapter chapter) {
+    if (ChapterPlayRecord.IsCleared(chapter)) return;
+    ChapterPlayRecord.ListCleared.push_back(chapter);
+    ChapterPlayRecord.SetDirty();
+    ChapterPlayRecord.Save();
+}
+
+// ---- Milestones ----
+
+void RecordManager::CheckPlayCount() {
+    if (CumulativePlayRecord.CumPlayCount < 2) return;
+    OnPlayCountIncrease.RemoveListener(this, &RecordManager::CheckPlayCount);
+    PlayDataManager::UnlockBallSkin(EBallName::Triangle);
+}
+
+void RecordManager::CheckBossClear() {
+    if (CumulativePlayRecord.CumBossClear < 10) return;
+    OnClearBoss.RemoveListener(this, &RecordManager::CheckBossClear);
+    PlayDataManager::UnlockBallSkin(EBallName::Hexagon);
+}
+
+bool RecordManager::ReachedStageMilestone(EChapter chapter) {
+    const ChapterRecord& record = ChapterPlayRecord;
+    return (record.HighestChapter == chapter && record.HighestStageNumber >= StageMilestoneNumber) ||
+           record.IsCleared(chapter);
+}
+
+void RecordManager::CheckChapter1Stage30Cleared() {
+    if (!ReachedStageMilestone(EChapter::Chapter1)) return;
+    OnHighestStage.RemoveListener(this, &RecordManager::CheckChapter1Stage30Cleared);
+    PlayDataManager::UnlockBallSkin(EBallName::Square);
+}
+
+void RecordManager::CheckChapter2Stage30Cleared() {
+    if (!ReachedStageMilestone(EChapter::Chapter2)) return;
+    OnHighestStage.RemoveListener(this, &RecordManager::CheckChapter2Stage30Cleared);
+    PlayDataManager::UnlockBallSkin(EBallName::Boomerang);
+}
+
+}  // namespace Quorvel

@@ -7,11 +7,23 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/host/ContentPaths.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/UISystem.h"
 
 namespace Quorvel::Engine {
 
 Localization::Localization(std::string dir) : directory(std::move(dir)) {}
+
+std::string Localization::Directory() const {
+    return directory.empty() ? ContentPath("locale").string() : directory;
+}
+
+void Localization::UseSettings(SettingsStore& store, std::string_view defaultLanguage) {
+    const std::string stored = store.GetString("lang", defaultLanguage);
+    if (!SetLanguage(stored) && stored != defaultLanguage) SetLanguage(defaultLanguage);
+    persist = [&store](const std::string& lang) { store.SetString("lang", lang); };
+}
 
 Localization& Localization::Current() {
     UISystem* ui = UISystem::Of(Runtime::Current());
@@ -51,7 +63,7 @@ bool Localization::EnsureLoaded(std::string_view lang) const {
     if (Find(lang)) return true;
     if (attempted.count(lang)) return false;
     attempted.emplace(lang);
-    const std::string path = directory + "/" + std::string(lang) + ".json";
+    const std::string path = Directory() + "/" + std::string(lang) + ".json";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("Locale", "{}: cannot open the language file", path);

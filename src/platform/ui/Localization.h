@@ -15,15 +15,19 @@
 
 namespace Quorvel::Engine {
 
+class SettingsStore;
+
 class Localization {
 public:
-    explicit Localization(std::string directory = "content/locale");
+    /// An empty directory means the "locale" folder of the content root.
+    explicit Localization(std::string directory = "");
 
     /// The localization of the current Runtime's UI system.
     static Localization& Current();
 
     void SetDirectory(std::string directory) { this->directory = std::move(directory); }
-    const std::string& Directory() const { return directory; }
+    /// The folder language files are read from.
+    std::string Directory() const;
 
     const std::string& CurrentLanguage() const { return language; }
     /// Loads and switches to `lang`; false (logged, nothing changed) when its file cannot be read.
@@ -38,6 +42,9 @@ public:
 
     /// Called with the new language after every successful change.
     void SetPersistCallback(std::function<void(const std::string&)> callback) { persist = std::move(callback); }
+    /// Switches to the language stored under "lang" in `store` (or `defaultLanguage`) and stores
+    /// every later change there. A stored language without a file falls back to `defaultLanguage`.
+    void UseSettings(SettingsStore& store, std::string_view defaultLanguage = FallbackLanguage);
 
     Event<const std::string&> OnLanguageChanged;
 

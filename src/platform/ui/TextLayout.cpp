@@ -60,6 +60,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Te
     LineBuilder b(params, metrics);
     b.Current();
     const bool wrap = params.maxWidth > 0.0f;
+    // A little slack so a width fitted to the text does not wrap it on rounding.
+    const float limit = params.maxWidth + 0.01f;
     for (const RichSpan& span : spans) {
         if (span.lineBreak) {
             b.NewLine();
@@ -83,7 +85,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Te
                 continue;
             }
             const float w = b.Width(token, span.bold);
-            if (b.LineWidth() + w <= params.maxWidth) {
+            if (b.LineWidth() + w <= limit) {
                 b.Append(std::move(token), span.color, span.bold);
                 continue;
             }
@@ -95,7 +97,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Te
                 last.width = b.Width(last.text, last.bold);
                 line.width = last.x + last.width;
                 b.NewLine();
-                if (w <= params.maxWidth) {
+                if (w <= limit) {
                     b.Append(std::move(token), span.color, span.bold);
                     continue;
                 }
@@ -108,7 +110,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Te
                 std::string cp = token.substr(k, len);
                 k += len;
                 const float cw = b.Width(cp, span.bold);
-                if (!b.LineEmpty() && b.LineWidth() + cw > params.maxWidth) b.NewLine();
+                if (!b.LineEmpty() && b.LineWidth() + cw > limit) b.NewLine();
                 b.Append(std::move(cp), span.color, span.bold);
             }
         }

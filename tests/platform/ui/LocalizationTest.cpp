@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITestScene.h"
@@ -61,4 +64,27 @@ TEST(PlatformUILocalization, UnreadableLanguagesAreRefusedAndNamed) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "fr-test"));
     EXPECT_FALSE(locale.LoadFromText("fr", "[1, 2]", "fr-array"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "fr-array"));
+}
+
+TEST(PlatformUILocalization, LanguageChoiceLivesInTheSettingsStore) {
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        ("quorvel-ui-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+    std::filesystem::remove(file);
+    {
+        SettingsStore store(file);
+        store.SetString("lang", "ko");
+        Localization locale;
+        locale.UseSettings(store);
+        EXPECT_EQ(locale.CurrentLanguage(), "ko");
+        EXPECT_EQ(locale.Get("COMMON_OK"), "확인");
+        locale.SetLanguage("en");
+        EXPECT_EQ(SettingsStore(file).GetString("lang"), "en") << "written through to the file";
+        store.SetString("lang", "xx");
+        LogCapture quiet;
+        Localization other;
+        other.UseSettings(store);
+        EXPECT_EQ(other.CurrentLanguage(), "en") << "an unknown stored language falls back";
+    }
+    std::filesystem::remove(file);
 }

@@ -4,6 +4,7 @@
 #include "platform/host/ContentPaths.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/services/ServicesSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
 
@@ -11,6 +12,7 @@ namespace Quorvel::App {
 
 void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& options) {
     app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::HttpSystem>(); });
+    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::ServicesSystem>(); });
     app.AddSystemFactory([](Engine::Runtime& rt) {
         const std::string path = Engine::ContentPath("physics.json").string();
         rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(path));

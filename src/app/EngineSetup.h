@@ -1,6 +1,6 @@
 #pragma once
 // The engine systems of a game run, added to an Application in their frame
-// order: network polling, physics, tweens, UI, audio (input comes first and
+// order: network polling, platform services, physics, tweens, UI, audio (input comes first and
 // rendering last, from the Application itself).
 
 #include "platform/host/Application.h"

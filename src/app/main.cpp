@@ -5,9 +5,12 @@
 
 #include "app/Commands.h"
 #include "framework/GameVersion.h"
+#include "platform/net/CurlHttpClient.h"
 
 int main(int argc, char** argv) {
     using namespace Quorvel::App;
+    // libcurl's global set-up must happen once, before any other thread starts.
+    Quorvel::Engine::CurlHttpClient::GlobalInit();
     CLI::App app{"Quorvel: a portrait arcade game"};
     app.set_version_flag("--version", Quorvel::GameVersion());
     app.require_subcommand(0, 1);

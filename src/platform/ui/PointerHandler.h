@@ -47,6 +47,9 @@ public:
     virtual void OnPointerClick(const PointerEventData&) {}
     /// Sent at press time to the handler that would take a drag (stops scrolling inertia).
     virtual void OnInitializePotentialDrag(const PointerEventData&) {}
+    /// Whether a drag that starts with `delta` (canvas units) is this handler's; when it is not,
+    /// the drag goes to the next drag handler above (a sideways list inside a vertical page).
+    virtual bool AcceptsDrag(Vec2 /*delta*/) const { return true; }
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}

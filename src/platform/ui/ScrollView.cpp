@@ -134,6 +134,12 @@ void ScrollView::OnInitializePotentialDrag(const PointerEventData&) {
     velocity = {};
 }
 
+bool ScrollView::AcceptsDrag(Vec2 delta) const {
+    if (Horizontal == Vertical) return Horizontal;
+    const bool sideways = std::fabs(delta.x) >= std::fabs(delta.y);
+    return Horizontal ? sideways : !sideways;
+}
+
 void ScrollView::OnBeginDrag(const PointerEventData& e) {
     RectTransform* c = Content.Get();
     if (!c || !IsActiveAndEnabled()) return;

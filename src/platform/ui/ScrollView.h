@@ -54,6 +54,8 @@ public:
         return InitializePotentialDragEvent | BeginDragEvent | DragEvent | EndDragEvent;
     }
     void OnInitializePotentialDrag(const PointerEventData&) override;
+    /// A one-axis scroll view takes only drags that start mostly along its axis.
+    bool AcceptsDrag(Vec2 delta) const override;
     void OnBeginDrag(const PointerEventData&) override;
     void OnDrag(const PointerEventData&) override;
     void OnEndDrag(const PointerEventData&) override;

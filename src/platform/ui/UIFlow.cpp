@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/host/ContentPaths.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -94,6 +95,10 @@ bool UIFlow::Load(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return LoadFromText(ss.str(), path);
+}
+
+bool UIFlow::LoadContent() {
+    return Load(ContentPath("ui/flow.json").string());
 }
 
 bool UIFlow::LoadFromText(std::string_view text, std::string_view source) {

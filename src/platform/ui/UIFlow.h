@@ -28,6 +28,8 @@ public:
     /// Loads the graph; errors name the file and field and leave the graph empty.
     bool Load(const std::string& path);
     bool LoadFromText(std::string_view jsonText, std::string_view sourceName);
+    /// Loads "ui/flow.json" of the content root.
+    bool LoadContent();
 
     /// Unknown messages log an error and change nothing.
     void SendMessage(std::string_view message);

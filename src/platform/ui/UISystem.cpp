@@ -46,6 +46,16 @@ PointerHandler* AsHandler(Component* c, std::uint32_t kind) {
     auto* h = dynamic_cast<PointerHandler*>(c);
     return h && (h->HandledPointerEvents() & kind) ? h : nullptr;
 }
+
+// The first drag handler from `first` upwards that accepts a drag starting with `delta`; `first` when none does.
+Component* ChooseDragHandler(Component* first, Vec2 delta) {
+    for (Component* c = first; c;) {
+        if (auto* h = dynamic_cast<PointerHandler*>(c); h && h->AcceptsDrag(delta)) return c;
+        Transform* parent = c->GetTransform().Parent();
+        c = parent ? FindHandler(&parent->Owner(), BeginDragEvent | DragEvent) : nullptr;
+    }
+    return first;
+}
 }  // namespace
 
 UISystem::UISystem() : flow(std::make_unique<UIFlow>()), locale(std::make_unique<Localization>()) {}
@@ -159,6 +169,8 @@ void UISystem::DispatchPointer(const PointerEvent& e) {
             UpdateHover(state, FindHandler(hitObject, PointerEnterEvent | PointerExitEvent), data);
             Component* drag = state.drag.Get();
             if (drag && !state.dragging && Vec2::Distance(e.position, state.pressPosition) >= DragThreshold) {
+                drag = ChooseDragHandler(drag, canvasPos - state.pressCanvas);
+                state.drag = Ref<Component>(drag);
                 state.dragging = true;
                 // Once the pointer drags, the press no longer counts as a click.
                 state.eligibleForClick = false;

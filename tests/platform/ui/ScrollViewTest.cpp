@@ -85,3 +85,26 @@ TEST(PlatformUIScrollView, NormalizedPositionMapsBothEnds) {
     ASSERT_FALSE(changes.empty());
     EXPECT_NEAR(changes.back().y, 0.5f, 1e-4f);
 }
+
+TEST(PlatformUIScrollView, CrossAxisDragsGoToTheScrollViewAbove) {
+    ScrollScene s;  // vertical page
+    RectTransform& row = s.Element("row", {0, 0}, {600, 200}, &s.content);
+    row.SetFixed({0.5f, 1}, {0.5f, 1}, {0, -100}, {600, 200});
+    row.Owner().AddComponent<Image>();
+    ScrollView& inner = row.Owner().AddComponent<ScrollView>();
+    inner.Vertical = false;
+    RectTransform& strip = RectTransform::Create(s.runtime.GetScene(), "strip", &row);
+    strip.SetFixed({0, 0.5f}, {0, 0.5f}, {0, 0}, {2000, 200});
+    inner.Content = Ref<RectTransform>(strip);
+    s.runtime.RunFrame();
+
+    const Vec2 onRow{720, 1980 - 200};
+    s.Drag(onRow, onRow + Vec2{-300, 10}, 3);
+    EXPECT_LT(strip.AnchoredPosition.x, -200.0f) << "a sideways drag scrolls the row";
+    EXPECT_NEAR(s.Y(), 0.0f, 1.0f);
+    s.runtime.RunFrames(120);
+    const float rowX = strip.AnchoredPosition.x;
+    s.Drag(onRow, onRow + Vec2{10, 300}, 3);
+    EXPECT_GT(s.Y(), 200.0f) << "an upward drag on the row scrolls the page";
+    EXPECT_NEAR(strip.AnchoredPosition.x, rowX, 1.0f);
+}

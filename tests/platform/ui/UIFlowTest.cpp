@@ -130,7 +130,7 @@ TEST(PlatformUIFlow, BadGraphsNameTheFieldAndLeaveTheGraphEmpty) {
 
 TEST(PlatformUIFlow, ShippedGraphLoadsAndStartsARun) {
     FlowScene s;
-    EXPECT_TRUE(s.flow.Load("content/ui/flow.json"));
+    EXPECT_TRUE(s.flow.LoadContent());
     bool setup = false;
     s.flow.Bind("PlayManager.Setup", [&] { setup = true; });
     s.flow.RegisterView("Play", s.play.Owner());

@@ -1,0 +1,48 @@
+#include "ball/BallFollower.h"
+
+#include "ball/Cam.h"
+#include "ball/InputControllerHooks.h"
+#include "framework/BallEvent.h"
+
+namespace Quorvel {
+
+void BallFollower::Awake() {
+    BallEvent::OnAppear.AddListener(this, [this](Engine::Ref<MainBall>) { OnBallAppear(); });
+    BallEvent::OnDisappear.AddListener(this, &BallFollower::OnBallDisappear);
+}
+
+void BallFollower::OnBallAppear() {
+    SetFollow(true, InputControllerHooks::LiveBall());
+}
+
+void BallFollower::SetFollow(bool follow, Engine::GameObject* mainBall) {
+    Follow = follow;
+    if (follow) target = Engine::Ref<Engine::GameObject>(mainBall);
+}
+
+void BallFollower::Update() {
+    if (!Follow) return;
+    if (Engine::GameObject* t = target.Get()) Reposition(t->GetTransform().Position());
+}
+
+Engine::Vec3 BallFollower::ClampedPosition(Engine::Vec3 position) {
+    float clamped = position.y;
+    if (clamped < minY) clamped = minY;
+    if (clamped > maxY) clamped = maxY;
+    y = clamped;
+    return {position.x, y, 0.0f};
+}
+
+void BallFollower::Reposition(Engine::Vec3 position) {
+    const Engine::Vec3 own = GetTransform().Position();
+    GetTransform().SetPosition({own.x, ClampedPosition(position).y, 0.0f});
+}
+
+void BallFollower::SetMaxYByStageHeight(float height) {
+    const Engine::Camera* main = Cam::Main();
+    const float halfHeight = main ? main->OrthographicSize : Engine::Camera::DefaultOrthographicSize;
+    minY = Cam::ResetPosition.y;
+    maxY = height - Engine::Camera::DefaultOrthographicSize - halfHeight + TopUIPadding;
+}
+
+}  // namespace Quorvel

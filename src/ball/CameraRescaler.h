@@ -1,0 +1,21 @@
+#pragma once
+// Fits a camera to a fixed ratio when created: wider screens are pillarboxed,
+// taller ones letterboxed (ApplyWhenHeightOver) or shown with a larger view.
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace Quorvel {
+
+class CameraRescaler final : public Engine::Component {
+public:
+    Engine::Vec2 FixedRatio{9.0f, 16.0f};
+    bool ApplyWhenHeightOver = true;
+    bool ApplyWhenWidthOver = true;
+
+    void Awake() override;
+    /// Applies the rule for a screen of this size to the camera on this object.
+    void Apply(Engine::Vec2 screenSize);
+};
+
+}  // namespace Quorvel

@@ -1,4 +1,14 @@
-target_sources(quorvel_game PRIVATE src / hyper / ChargeNoticer.cpp src / hyper / HyperBackBlastParticle.cpp src /
-               hyper / HyperCounterController.cpp src / hyper / HyperHUD.cpp src / hyper /
-               HyperInputController.cpp src / hyper / HyperLook.cpp src / hyper / HyperPointElement.cpp src / hyper /
-               HyperTemplates.cpp src / hyper / NeonText.cpp src / hyper / NoHyperWarningElement.cpp)
+# The hyper shot: gauge, aiming controller, read-outs and effects.
+target_sources(quorvel_game PRIVATE
+  src/hyper/ChargeNoticer.cpp
+  src/hyper/HyperBackBlastParticle.cpp
+  src/hyper/HyperCounterController.cpp
+  src/hyper/HyperHUD.cpp
+  src/hyper/HyperInputController.cpp
+  src/hyper/HyperLook.cpp
+  src/hyper/HyperPointElement.cpp
+  src/hyper/HyperPresentation.cpp
+  src/hyper/HyperTemplates.cpp
+  src/hyper/NeonText.cpp
+  src/hyper/NoHyperWarningElement.cpp
+)

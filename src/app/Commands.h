@@ -21,6 +21,7 @@ struct PlayOptions {
     int frames = 0;
     std::string screenshot;
     std::string content;
+    bool showcase = false;
 };
 
 /// Registers `play`; returns its option block, which also serves the default (no subcommand) run.

@@ -1,11 +1,13 @@
 #include "app/GameAssembly.h"
 
+#include "app/LoadingSpinner.h"
 #include "app/ShowcaseScene.h"
 #include "framework/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -13,17 +15,41 @@
 namespace Quorvel::App {
 namespace {
 
+Engine::Text& AddLabel(Engine::Scene& scene, Engine::Canvas& canvas, const char* name, const char* value, float y,
+                       float size, Engine::Color tint) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(scene, name, &canvas.Rect());
+    rect.SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {1300, size * 1.6f});
+    Engine::Text& text = rect.Owner().AddComponent<Engine::Text>();
+    text.SetText(value);
+    text.FontSize = size;
+    text.Tint = tint;
+    return text;
+}
+
 void BuildLoadingScene(Engine::Scene& scene) {
     Engine::GameObject& cameraObject = scene.CreateObject("LoadingCamera");
     cameraObject.AddComponent<Engine::Camera>();
 
+    // A glowing dot circling a faint track under the title while the main scene loads.
+    Engine::GameObject& mark = scene.CreateObject("LoadingMark");
+    mark.GetTransform().SetPosition({0, -1.5f, 0});
+    mark.AddComponent<LoadingSpinner>();
+    auto& track = mark.AddComponent<Engine::SpriteRenderer>();
+    track.Shape = Engine::Sprite::Ring(2.0f, 0.12f);
+    track.Tint = Engine::Color(0.2f, 0.35f, 0.6f, 0.6f);
+    Engine::GameObject& dot = scene.CreateObject("LoadingDot", &mark.GetTransform());
+    dot.GetTransform().SetLocalPosition({0, 1.94f, 0});
+    auto& glow = dot.AddComponent<Engine::SpriteRenderer>();
+    glow.Shape = Engine::Sprite::Circle(0.22f);
+    glow.Tint = Engine::Color(0.6f, 1.0f, 1.0f, 1.0f);
+    glow.Glow = true;
+    glow.GlowSize = 1.2f;
+    glow.GlowColor = Engine::Color(0.2f, 0.8f, 1.0f, 1.0f);
+    glow.SortingOrder = 1;
+
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "LoadingCanvas");
-    Engine::RectTransform& label = Engine::RectTransform::Create(scene, "LoadingText", &canvas.Rect());
-    label.SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 200});
-    Engine::Text& text = label.Owner().AddComponent<Engine::Text>();
-    text.SetText("Loading");
-    text.FontSize = 72.0f;
-    text.Tint = Engine::Color(0.55f, 0.9f, 1.0f, 1.0f);
+    AddLabel(scene, canvas, "Title", "QUORVEL", 420, 150, Engine::Color(0.75f, 0.95f, 1.0f, 1.0f));
+    AddLabel(scene, canvas, "Status", "Loading", -520, 56, Engine::Color(0.45f, 0.75f, 0.95f, 0.9f));
 
     scene.CreateObject("LoadingManager").AddComponent<LoadingManager>();
 }

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
+#include "app/ShowcaseScene.h"
 #include "platform/host/Application.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/storage/DataDirectory.h"
@@ -36,6 +37,7 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& o, CommandAction& run) {
     play->add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::NonNegativeNumber);
     play->add_option("--screenshot", o.screenshot, "Write the last frame as PNG to this path");
     play->add_option("--content", o.content, "Directory of the game's content");
+    play->add_flag("--showcase", o.showcase, "Show the engine showcase scene instead of the game");
     play->callback([&o, &run] { run = [&o] { return RunPlay(o); }; });
     return play;
 }
@@ -69,7 +71,8 @@ int RunPlay(const PlayOptions& o) {
         }
         if (Engine::UISystem* ui = Engine::UISystem::Of(app.GetRuntime())) ui->Locale().SetLanguage(o.lang);
     }
-    BootGame(app.GetRuntime());
+    if (o.showcase) BuildShowcaseScene(app.GetRuntime());
+    else BootGame(app.GetRuntime());
     return app.Run();
 }
 

@@ -76,7 +76,13 @@ UIFlow& UIFlow::Current() {
 }
 
 void UIFlow::Send(std::string_view message) {
-    Current().SendMessage(message);
+    Runtime* rt = Runtime::CurrentOrNull();
+    UISystem* ui = rt ? UISystem::Of(*rt) : nullptr;
+    if (!ui) {
+        Log::Error("UI", "UI flow: message \"{}\" sent while no UI system runs; ignored", message);
+        return;
+    }
+    ui->Flow().SendMessage(message);
 }
 
 void UIFlow::Clear() {

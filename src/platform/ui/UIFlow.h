@@ -22,7 +22,7 @@ class UIFlow {
 public:
     /// The flow of the current Runtime's UI system.
     static UIFlow& Current();
-    /// Shorthand for Current().SendMessage(message).
+    /// Shorthand for Current().SendMessage(message); logged and ignored when no UI system runs.
     static void Send(std::string_view message);
 
     /// Loads the graph; errors name the file and field and leave the graph empty.

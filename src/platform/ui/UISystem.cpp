@@ -92,6 +92,14 @@ void UISystem::UpdateLayout(int screenWidth, int screenHeight) {
     }
 }
 
+void UISystem::RebuildLayout() {
+    if (runtime) {
+        UpdateLayout(runtime->ScreenWidth(), runtime->ScreenHeight());
+    } else if (device) {
+        UpdateLayout(device->Width(), device->Height());
+    }
+}
+
 void UISystem::Draw(RenderDevice& target) {
     device = &target;
     UpdateLayout(target.Width(), target.Height());

@@ -48,6 +48,8 @@ public:
     void SetDevice(RenderDevice* device) { this->device = device; }
     /// Sizes the canvases to a screen and lays out every tree now.
     void UpdateLayout(int screenWidth, int screenHeight);
+    /// Lays out every tree now at the current screen size (after building or changing a list).
+    void RebuildLayout();
     /// Lays out and draws every enabled canvas, lowest sorting order first.
     void Draw(RenderDevice& target);
 

@@ -76,6 +76,6 @@ TEST(PlatformUILayout, GridFillsRowsWithAsManyColumnsAsFit) {
     EXPECT_EQ(placed[6], (Placed{0, 110, 100, 50}));
     group.Rule = GridLayoutGroup::Constraint::FixedColumnCount;
     group.ConstraintCount = 2;
-    s.runtime.RunFrame();
+    s.ui.RebuildLayout();  // at once, without waiting for the next frame
     EXPECT_FLOAT_EQ(grid.Size().y, 4 * 50 + 3 * 5);
 }

@@ -137,3 +137,10 @@ TEST(PlatformUIFlow, ShippedGraphLoadsAndStartsARun) {
     UIFlow::Send("START_GAME_FROM_LOBBY");
     EXPECT_TRUE(setup);
 }
+
+TEST(PlatformUIFlow, SendWithoutAUISystemIsLoggedNotFatal) {
+    Runtime bare;
+    LogCapture log;
+    UIFlow::Send("START_GAME_FROM_LOBBY");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "START_GAME_FROM_LOBBY"));
+}

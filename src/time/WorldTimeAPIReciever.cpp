@@ -1,0 +1,211 @@
+#include "time/WorldTimeAPIReciever.h"
+
+#include <memory>
+#include <optional>
+
+#include "framework/FrameworkHooks.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/HttpSystem.h"
+#include "platform/net/NetworkReachability.h"
+#include "platform/storage/SettingsStore.h"
+#include "time/WorldTimeAnswer.h"
+
+namespace Quorvel {
+
+using Engine::DateTime;
+namespace Log = Engine::Log;
+
+namespace {
+constexpr int kFallbackTimeoutSeconds = 6;
+
+Engine::DeviceClock& Device() {
+    return Engine::Runtime::Current().Device();
+}
+}  // namespace
+
+bool WorldTimeAPIReciever::IsFocusReactive() {
+    const WorldTimeAPIReciever* receiver = Instance();
+    return receiver && receiver->RetryOnRefocus;
+}
+
+DateTime WorldTimeAPIReciever::UTC() {
+    return utc + (Device().Now() - stamp);
+}
+
+DateTime WorldTimeAPIReciever::Local() {
+    return local + (Device().Now() - stamp);
+}
+
+void WorldTimeAPIReciever::ResetState() {
+    state = ENIMTimeRequest::NotInitialized;
+    utc = local = stamp = DateTime::MinValue();
+}
+
+bool WorldTimeAPIReciever::IsInternetReachable() {
+    return Engine::Reachability::IsReachable();
+}
+
+void WorldTimeAPIReciever::Awake() {
+    SetAsSingleton(this, true);
+    if (Instance() != this) return;  // a second receiver: its object is on the way out
+
+    const std::string configured = Engine::SettingsStore::Default().GetString(ServiceUrlKey, DefaultServiceUrl);
+    if (configured.empty()) {
+        Log::Warning(LogCategory, "settings key \"{}\" is empty; using {}", ServiceUrlKey, DefaultServiceUrl);
+    } else {
+        serviceUrl = configured;
+    }
+
+    previousHook = FrameworkHooks::TrustedTimeIsValid;
+    FrameworkHooks::TrustedTimeIsValid = [] { return WorldTimeAPIReciever::IsValid(); };
+    ownsHook = true;
+}
+
+void WorldTimeAPIReciever::OnDestroy() {
+    request.Cancel();
+    if (!ownsHook) return;
+    FrameworkHooks::TrustedTimeIsValid = std::move(previousHook);
+    ownsHook = false;
+}
+
+void WorldTimeAPIReciever::Start() {
+    if (GetTimeOnAwake) {
+        state = ENIMTimeRequest::Connecting;
+        GetTime();
+    } else if (!IsInternetReachable() && UseLocalTimeAsAlt) {
+        SetByLocalTime();
+    } else {
+        state = ENIMTimeRequest::Failed;
+        if (AutoRetryConnection) StartRetry();
+    }
+}
+
+void WorldTimeAPIReciever::GetTime() {
+    StopRetry();
+    StopFetch();
+    if (IsInternetReachable()) {
+        state = ENIMTimeRequest::Connecting;
+        StartFetch();
+    } else {
+        state = ENIMTimeRequest::NotReachable;
+        if (AutoRetryConnection) StartRetry();
+    }
+}
+
+void WorldTimeAPIReciever::SetByLocalTime() {
+    utc = Device().UtcNow();
+    local = Device().Now();
+    stamp = local;
+    state = ENIMTimeRequest::Success;
+}
+
+void WorldTimeAPIReciever::OnApplicationFocus(bool focus) {
+    if (!RetryOnRefocus) return;
+    if (focus) {
+        if (state == ENIMTimeRequest::NotInitialized) return;
+        state = ENIMTimeRequest::Connecting;
+        GetTime();
+    } else {
+        // Time away from the game is not trusted: the next answer decides.
+        state = ENIMTimeRequest::Failed;
+    }
+}
+
+void WorldTimeAPIReciever::StartFetch() {
+    StopFetch();
+    double timeout = TimeoutSeconds;
+    if (TimeoutSeconds <= 0) {
+        Log::Error(LogCategory, "TimeoutSeconds is {} on '{}'; it must be positive, using {}", TimeoutSeconds,
+                   Owner().Name(), kFallbackTimeoutSeconds);
+        timeout = kFallbackTimeoutSeconds;
+    }
+    connecting = StartRoutine(Connecting(serviceUrl, timeout));
+}
+
+void WorldTimeAPIReciever::StopFetch() {
+    request.Cancel();
+    StopRoutine(connecting);
+}
+
+void WorldTimeAPIReciever::StartRetry() {
+    // A retry loop already running keeps its rhythm: a failure of the fetch it
+    // started must not restart the interval.
+    if (retrying.IsRunning()) return;
+    retrying = StartRoutine(Retrying());
+}
+
+void WorldTimeAPIReciever::StopRetry() {
+    StopRoutine(retrying);
+}
+
+Engine::Routine WorldTimeAPIReciever::Connecting(std::string url, double timeoutSeconds) {
+    Engine::HttpSystem* http = Engine::HttpSystem::Find();
+    if (!http) {
+        Log::Error(LogCategory, "no HTTP client is running; cannot request {}", url);
+        OnFetchFailed();
+        co_return;
+    }
+    // The callback may outlive this routine (it is cancelled with it), so the
+    // answer lands in shared storage rather than in the routine's frame.
+    auto answer = std::make_shared<std::optional<Engine::HttpResponse>>();
+    request = http->Client().Get(
+        url, timeoutSeconds, [answer](const Engine::HttpResponse& response) { *answer = response; }, this);
+    co_await Engine::Wait::Until([answer] { return answer->has_value(); });
+    OnAnswer(**answer, url);
+}
+
+void WorldTimeAPIReciever::OnAnswer(const Engine::HttpResponse& response, const std::string& url) {
+    if (!response.Succeeded()) {
+        if (!response.error.empty()) {
+            Log::Error(LogCategory, "{}", response.error);
+        } else {
+            Log::Error(LogCategory, "GET {} answered HTTP {}", url, response.status);
+        }
+        OnFetchFailed();
+        return;
+    }
+    std::string error;
+    const std::optional<WorldTimeAnswer> parsed = WorldTimeAnswer::Parse(response.body, Device().UtcOffset(), error);
+    if (!parsed) {
+        Log::Error(LogCategory, "GET {}: {}", url, error);
+        OnFetchFailed();
+        return;
+    }
+    utc = parsed->Utc;
+    local = parsed->Local;
+    stamp = Device().Now();
+    state = ENIMTimeRequest::Success;
+    Log::Info(LogCategory, "trusted time {} UTC, {} local", utc.ToDebugString(), local.ToDebugString());
+    StopRetry();
+}
+
+void WorldTimeAPIReciever::OnFetchFailed() {
+    state = ENIMTimeRequest::Failed;
+    if (UseLocalTimeAsAlt) {
+        SetByLocalTime();
+    } else if (AutoRetryConnection) {
+        StartRetry();
+    }
+}
+
+Engine::Routine WorldTimeAPIReciever::Retrying() {
+    if (RetrialTimespan < 0) {
+        Log::Error(LogCategory, "재시도 시간이 잘못 설정되었습니다.");
+        co_return;
+    }
+    while (state != ENIMTimeRequest::Success) {
+        // Real time: slow motion in play must not stretch the retry interval.
+        co_await Engine::Wait::RealSeconds(static_cast<double>(TimeoutSeconds) + RetrialTimespan);
+        if (state == ENIMTimeRequest::Success || !AutoRetryConnection) co_return;
+        if (IsInternetReachable()) {
+            state = ENIMTimeRequest::Connecting;
+            StartFetch();
+        } else {
+            state = ENIMTimeRequest::NotReachable;
+        }
+    }
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,9 @@
+# The trusted clock: the world-time receiver, the time handler and the
+# components built on it.
+target_sources(quorvel_game PRIVATE
+  src/time/CurrentTimeElement.cpp
+  src/time/NIMTimeBase.cpp
+  src/time/NIMTimeHandler.cpp
+  src/time/WorldTimeAPIReciever.cpp
+  src/time/WorldTimeAnswer.cpp
+  src/time/WorldTimeReceiverBuilder.cpp)

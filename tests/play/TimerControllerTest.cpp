@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "audio/EClip.h"
+#include "framework/AudioEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/TimerEvent.h"
+#include "platform/core/Runtime.h"
+#include "play/TimerController.h"
+#include "play/TimerElement.h"
+
+using namespace Quorvel;
+using Engine::TimeSpan;
+
+namespace {
+// A timer with its display on one object, plus spies on what it raises.
+struct TimerFixture {
+    Engine::Runtime rt;
+    TimerController* timer = nullptr;
+    Engine::GameObject* spy = nullptr;
+    std::vector<EClip> uiSounds;
+    std::vector<int> countDownNumbers;
+    int ends = 0;
+    TimeSpan attackTime;
+
+    TimerFixture() {
+        Engine::GameObject& go = rt.GetScene().CreateObject("Timer");
+        auto& display = go.AddComponent<TimerElement>();
+        timer = &go.AddComponent<TimerController>();
+        timer->TimerDisplay = Engine::Ref<TimerElement>(display);
+        timer->CountDown = [this](int n) { countDownNumbers.push_back(n); };
+        spy = &rt.GetScene().CreateObject("Spy");
+        AudioEvent::PlayUI.AddListener(spy, [this](EClip c) { uiSounds.push_back(c); });
+        TimerEvent::OnTimerEnd.AddListener(spy, [this] { ++ends; });
+        QVEvent::AddTimeOnAttackMode.AddListener(spy, [this](TimeSpan t) { attackTime += t; });
+    }
+    ~TimerFixture() { TimerController::IsTimeAttackRun = nullptr; }
+};
+}  // namespace
+
+TEST(PlayTimerController, SixtySecondsRunOutAfterAboutOneHundredSecondsOfWallClock) {
+    TimerFixture f;
+    TimerController::IsTimeAttackRun = [] { return true; };
+    TimerEvent::SetTimer.Invoke(TimeSpan::FromSeconds(60));
+    TimerEvent::RunTimer.Invoke();
+    EXPECT_TRUE(f.rt.RunUntil([&] { return f.ends > 0; }, 60 * 120));
+    // 3000 ticks of 20 ms +- 5 ms, one every second frame at 60 frames per second.
+    EXPECT_NEAR(Engine::Time::Realtime(), 100.0, 4.0);
+    EXPECT_EQ(f.timer->RestTime, TimeSpan::Zero()) << "the last tick takes exactly what is left";
+    EXPECT_EQ(f.ends, 1);
+    EXPECT_EQ(f.attackTime, TimeSpan::FromSeconds(60)) << "time attack is fed every tick";
+}
+
+TEST(PlayTimerController, AnnouncesTheWarningAndTheLastNineSecondsOnce) {
+    TimerFixture f;
+    TimerEvent::SetTimer.Invoke(TimeSpan::FromSeconds(20));
+    TimerEvent::RunTimer.Invoke();
+    f.rt.RunUntil([&] { return f.ends > 0; }, 60 * 60);
+    int warnings = 0, ticks = 0;
+    for (EClip c : f.uiSounds) {
+        warnings += c == EClip::SFX_TimerWarning;
+        ticks += c == EClip::SFX_TimerCountdown;
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(ticks, 9 + 1) << "nine count-down ticks and the final sound";
+    EXPECT_EQ(f.countDownNumbers, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+TEST(PlayTimerController, NoAnnouncementWhileAMinuteOrMoreIsLeft) {
+    TimerFixture f;
+    TimerEvent::SetTimer.Invoke(TimeSpan(0, 1, 30));
+    TimerEvent::RunTimer.Invoke();
+    f.rt.RunFrames(60 * 40);  // about 24 s of stage time: still above one minute
+    EXPECT_TRUE(f.uiSounds.empty());
+    EXPECT_GT(f.timer->RestTime, TimeSpan::FromSeconds(60));
+}
+
+TEST(PlayTimerController, RunPauseAndFocusControlTheCountDown) {
+    TimerFixture f;
+    TimerEvent::SetTimer.Invoke(TimeSpan::FromSeconds(30));
+    f.timer->TimerDisplay->Owner().SetActive(false);
+    TimerEvent::RunTimer.Invoke();
+    EXPECT_FALSE(f.timer->IsRunning()) << "a hidden display does not start";
+    f.timer->TimerDisplay->Owner().SetActive(true);
+
+    TimerEvent::RunTimer.Invoke();
+    f.rt.RunFrames(60);
+    TimerEvent::RunTimer.Invoke();  // already running: ignored
+    const TimeSpan afterOneSecond = f.timer->RestTime;
+    EXPECT_NEAR(afterOneSecond.TotalSeconds(), 30.0 - 0.6, 0.1);
+
+    TimerEvent::PauseTimer.Invoke();
+    f.rt.RunFrames(120);
+    EXPECT_EQ(f.timer->RestTime, afterOneSecond);
+
+    int pauses = 0;
+    TimerController::RequestPause = [&] { ++pauses; };
+    TimerEvent::ResumeTimer.Invoke();
+    f.rt.SetFocus(false);
+    const TimeSpan atFocusLoss = f.timer->RestTime;
+    f.rt.RunFrames(60);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(f.timer->RestTime, atFocusLoss) << "without focus the ticks take nothing off";
+    f.rt.SetFocus(true);
+    TimerController::RequestPause = nullptr;
+}

@@ -30,6 +30,7 @@ struct UIDrawContext {
 
 class Graphic : public Component {
 public:
+    /// The graphic's colour; textures (text glyphs included) are modulated by it.
     Color Tint = Color::White();
     bool RaycastTarget = true;
     BlendMode Blend = BlendMode::Alpha;

@@ -25,6 +25,7 @@ public:
     bool RichText = true;
     bool Bold = false;
 
+    /// Labels let pointers through to what lies under them unless asked otherwise.
     Text() { RaycastTarget = false; }
 
     void SetText(std::string value) { Value = std::move(value); }

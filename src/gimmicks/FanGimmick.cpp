@@ -1,0 +1,50 @@
+#include "gimmicks/FanGimmick.h"
+
+#include <cmath>
+
+#include "gimmicks/GimmickBallLink.h"
+#include "gimmicks/GimmickData.h"
+#include "platform/core/GameObject.h"
+
+namespace Quorvel {
+
+using namespace Engine;
+
+void FanGimmick::SetSkin(const GimmickSkin& skin) {
+    GimmickParent::SetSkin(skin);
+    if (WindParticle) WindParticle->StartColor = skin.GimmickBodyColor;
+}
+
+Vec2 FanGimmick::ForceAt(Vec2 worldPosition) const {
+    if (!PointA || !PointB) return {};
+    const Vec2 fan = Fan ? Fan->GetTransform().Position().XY() : GetTransform().Position().XY();
+    // A mirrored fan (negative x scale) blows just as hard as its original.
+    const float scale = std::fabs(GetTransform().LocalScale().x);
+    const float distance = Vec2::Distance(worldPosition, fan);
+    const float t = MaxDistance > 0.0f ? Mathf::Clamp01(distance / MaxDistance * scale) : 1.0f;
+    const Vec2 wind = (PointB->GetTransform().Position().XY() - PointA->GetTransform().Position().XY()).Normalized();
+    return wind * (FanPower * t);
+}
+
+void FanGimmick::OnBounce(Transform& other, int) {
+    GameObject& ball = other.Owner();
+    if (!GimmickBallLink::CallHasBallController(ball)) return;
+    const Vec2 force = ForceAt(other.Position().XY()) * GimmickBallLink::CallBounceScaler();
+    const float power = force.Length();
+    if (power <= 0.0f) return;
+    GimmickBallLink::CallAddForce(ball, force / power, power);
+}
+
+void FanGimmick::SetData(const std::string& data) {
+    if (data.empty()) return;
+    if (auto v = GimmickData::ReadVec2(data, Owner().Name())) {
+        FanPower = v->x;
+        MaxDistance = v->y;
+    }
+}
+
+std::string FanGimmick::GetData() const {
+    return GimmickData::Write(Vec2{FanPower, MaxDistance});
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,55 @@
+#pragma once
+// Base of every playfield fixture. The stage builder spawns a gimmick from its
+// template, places it, then calls SetSkin, SetBounciness and SetData in that
+// order; the stage editor reads GetData back into the layout. Zone components
+// on child objects report touching objects through OnBounce.
+
+#include <string>
+#include <vector>
+
+#include "audio/EClip.h"
+#include "gimmicks/EGimmickType.h"
+#include "gimmicks/GimmickSkin.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Quorvel {
+
+class GimmickParent : public Engine::Component {
+public:
+    EGimmickType GimmickType = EGimmickType::Slope45;
+    /// Painted with the chapter's gimmick body colour.
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> Bodies;
+    /// Painted with the chapter's gimmick glow colour.
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> Glows;
+    float Bounciness = 1.0f;
+
+    void Awake() override;
+    virtual void AddListener() {}
+    virtual void SetSkin(const GimmickSkin& skin);
+    virtual void SetBounciness(float value) { Bounciness = value; }
+    /// `other` touched zone `index` of this gimmick.
+    virtual void OnBounce(Engine::Transform& other, int index);
+    /// The gimmick's own settings as JSON text; an empty text keeps the template's.
+    virtual void SetData(const std::string& data);
+    virtual std::string GetData() const { return {}; }
+
+    /// The object that stands for a touching collider's owner: the object of
+    /// the body it sits on (a ball's collider may sit on a child).
+    static Engine::GameObject& ContactObject(Engine::Collider2D& other);
+
+protected:
+    /// The kick shared by slopes, bumpers and bars: the ball leaves along
+    /// `direction` at its incoming speed x Bounciness x the bounce factor.
+    void Kick(Engine::GameObject& ball, Engine::Vec2 direction) const;
+    /// Completes any running tween on `anchor` and punches it (scale or position).
+    static void PunchScale(Engine::GameObject* anchor, Engine::Vec3 strength);
+    static void PunchPosition(Engine::GameObject* anchor, Engine::Vec3 strength);
+    static void Play(EClip clip);
+    /// unit(v + reflect(v, unit(b - a))) with v = a - origin: the normal of the
+    /// face a-b that points away from `origin`.
+    static Engine::Vec2 FaceNormal(Engine::Vec2 origin, Engine::Vec2 a, Engine::Vec2 b);
+};
+
+}  // namespace Quorvel

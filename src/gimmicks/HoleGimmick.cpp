@@ -1,0 +1,109 @@
+#include "gimmicks/HoleGimmick.h"
+
+#include "framework/BallEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/QVExtensions.h"
+#include "gimmicks/GimmickBallLink.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Body2D.h"
+
+namespace Quorvel {
+
+using namespace Engine;
+
+namespace {
+constexpr float FreeGravityScale = 3.0f;
+
+// Ease-in-out with flat ends, held at 1 past the end so the last frame lands exactly.
+float EaseInOut(float f) {
+    if (f >= 1.0f) return 1.0f;
+    return f * f * (3.0f - 2.0f * f);
+}
+
+void SetGravityScale(GameObject* ball, float scale) {
+    if (ball == nullptr) return;
+    if (auto* body = ball->GetComponent<Body2D>()) body->SetGravityScale(scale);
+}
+}  // namespace
+
+void HoleGimmick::OnHole(int index) {
+    if (index != 0 && index != 1) {
+        Log::Error("Gimmick", "{}: hole {} does not exist (0 or 1)", Owner().Name(), index);
+        return;
+    }
+    if (IsTransferring()) return;
+    GameObject* ball = GimmickBallLink::CallMainBall();
+    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    BallEvent::SetLayer.Invoke(ELayer::Unvisible);
+    BallEvent::SetVelocityZero.Invoke();
+    SetGravityScale(ball, 0.0f);
+    if (ball != nullptr) GimmickBallLink::CallShowVFX(*ball, false);
+    SetTriggersActive(false);
+    transfer = StartRoutine(Transfer(index));
+}
+
+Routine HoleGimmick::Transfer(int index) {
+    const auto entry = static_cast<std::size_t>(index);
+    const std::size_t mate = 1 - entry;
+    QVEvent::HideWeaponTemporary.Invoke();
+    if (Flash[entry]) Flash[entry]->Flash();
+    Play(EClip::SFX_GimmickHoleIn);
+
+    Ref<GameObject> ball = GimmickBallLink::CallMainBall();
+    const Vec3 start = ball ? ball->GetTransform().Position() : GetTransform().Position();
+    const Vec3 end = FirePoint[mate] ? FirePoint[mate]->GetTransform().Position() : start;
+    float fraction = 0.0f;
+    while (fraction < 1.0f) {
+        co_await Wait::NextFrame();
+        fraction += MoveDuration > 0.0f ? Time::DeltaTime() / MoveDuration : 1.0f;
+        if (ball) ball->GetTransform().SetPosition(start + (end - start) * EaseInOut(fraction));
+    }
+    co_await Wait::Seconds(DelayDuration);
+
+    if (Flash[mate]) Flash[mate]->Flash();
+    Play(EClip::SFX_GimmickHoleOut);
+    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+    BallEvent::SetLayer.Invoke(ELayer::Ball);
+    SetGravityScale(ball.Get(), FreeGravityScale);
+    if (ball) GimmickBallLink::CallShowVFX(*ball, true);
+    Vec2 direction;
+    if (FirePoint[mate] && Hole[mate]) {
+        direction = (FirePoint[mate]->GetTransform().Position() - Hole[mate]->GetTransform().Position()).XY();
+    }
+    BallEvent::FastMove.Invoke(direction.Normalized(), HolePower);
+
+    co_await Wait::NextFrame();
+    QVEvent::ShowTempHiddenWeapon.Invoke();
+    SetTriggersActive(true);
+}
+
+void HoleGimmick::SetTriggersActive(bool active) {
+    for (const auto& trigger : Trigger) {
+        if (trigger) trigger->SetActive(active);
+    }
+}
+
+void HoleGimmick::SetData(const std::string& data) {
+    if (data.empty()) return;
+    auto d = GimmickData::ReadHole(data, Owner().Name());
+    if (!d) return;
+    if (Hole[0]) QVExtensions::SetTransformBy(Hole[0]->GetTransform(), d->HoleA);
+    if (Hole[1]) QVExtensions::SetTransformBy(Hole[1]->GetTransform(), d->HoleB);
+    MoveDuration = d->Move;
+    DelayDuration = d->Delay;
+    HolePower = d->Power;
+}
+
+std::string HoleGimmick::GetData() const {
+    HoleGimmickData d;
+    if (Hole[0]) d.HoleA = SerializedTransform(Hole[0]->GetTransform());
+    if (Hole[1]) d.HoleB = SerializedTransform(Hole[1]->GetTransform());
+    d.Move = MoveDuration;
+    d.Delay = DelayDuration;
+    d.Power = HolePower;
+    return GimmickData::Write(d);
+}
+
+}  // namespace Quorvel

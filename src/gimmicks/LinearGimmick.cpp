@@ -1,0 +1,65 @@
+#include "gimmicks/LinearGimmick.h"
+
+#include "gimmicks/GimmickBallLink.h"
+#include "gimmicks/GimmickData.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Body2D.h"
+
+namespace Quorvel {
+
+using namespace Engine;
+
+namespace {
+// Bars and glows stop short of the rounded ends; the side zones match the glow.
+constexpr float BarInset = 0.4f;
+constexpr float GlowInset = 0.46f;
+}  // namespace
+
+Vec2 LinearGimmick::FaceNormal(int index) const {
+    if (index != 0 && index != 1) return {};
+    const auto& points = index == 0 ? LeftPoints : RightPoints;
+    if (!points[0] || !points[1]) return {};
+    return GimmickParent::FaceNormal(GetTransform().Position().XY(), points[0]->GetTransform().Position().XY(),
+                                     points[1]->GetTransform().Position().XY());
+}
+
+void LinearGimmick::OnBounce(Transform& other, int index) {
+    GameObject& ball = other.Owner();
+    if (!GimmickBallLink::CallHasBallController(ball)) return;
+    if (index == 0 || index == 1) {
+        PunchPosition(Anchor[static_cast<std::size_t>(index)].Get(), {index == 0 ? -0.4f : 0.4f, 0.0f, 0.0f});
+    }
+    const Vec2 normal = FaceNormal(index);
+    Vec2 incoming;
+    if (auto* body = ball.GetComponent<Body2D>()) incoming = body->Velocity().Normalized();
+    Play(EClip::SFX_GimmickLinearBound);
+    Kick(ball, Vec2::Reflect(incoming, normal));
+}
+
+void LinearGimmick::SetData(const std::string& data) {
+    if (data.empty()) return;
+    if (auto length = GimmickData::ReadLength(data, Owner().Name())) {
+        BodyLength = *length;
+        UpdateLength();
+    }
+}
+
+std::string LinearGimmick::GetData() const {
+    return GimmickData::Write(BodyLength);
+}
+
+void LinearGimmick::UpdateLength() {
+    if (BodyRenderer) BodyRenderer->Shape.Size = {BodyRenderer->Shape.Size.x, BodyLength};
+    for (const auto& bar : BarRenderer) {
+        if (bar) bar->Shape.Size = {BodyLength - BarInset, bar->Shape.Size.y};
+    }
+    for (const auto& glow : GlowRenderer) {
+        if (glow) glow->Shape.Size = {BodyLength - GlowInset, glow->Shape.Size.y};
+    }
+    if (BodyCollider) BodyCollider->SetSize({BodyCollider->Size().x, BodyLength});
+    for (const auto& trigger : TriggerCollider) {
+        if (trigger) trigger->SetSize({trigger->Size().x, BodyLength - GlowInset});
+    }
+}
+
+}  // namespace Quorvel

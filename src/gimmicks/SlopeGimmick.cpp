@@ -1,0 +1,25 @@
+#include "gimmicks/SlopeGimmick.h"
+
+#include "gimmicks/GimmickBallLink.h"
+#include "platform/core/GameObject.h"
+
+namespace Quorvel {
+
+using namespace Engine;
+
+Vec2 SlopeGimmick::KickDirection() const {
+    if (!PointA || !PointB) return {};
+    return FaceNormal(GetTransform().Position().XY(), PointA->GetTransform().Position().XY(),
+                      PointB->GetTransform().Position().XY());
+}
+
+void SlopeGimmick::OnBounce(Transform& other, int) {
+    GameObject& ball = other.Owner();
+    if (!GimmickBallLink::CallHasBallController(ball)) return;
+    PunchScale(Anchor.Get(), {0.1f, 0.1f, 0.0f});
+    // Both slope shapes share one sound.
+    Play(EClip::SFX_GimmickSlope45Bound);
+    Kick(ball, KickDirection());
+}
+
+}  // namespace Quorvel

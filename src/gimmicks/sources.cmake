@@ -1,0 +1,17 @@
+target_sources(quorvel_game PRIVATE
+  src/gimmicks/CannonGimmick.cpp
+  src/gimmicks/FanGimmick.cpp
+  src/gimmicks/GimmickData.cpp
+  src/gimmicks/GimmickFlash.cpp
+  src/gimmicks/GimmickLook.cpp
+  src/gimmicks/GimmickParent.cpp
+  src/gimmicks/GimmickTemplates.cpp
+  src/gimmicks/GimmickZones.cpp
+  src/gimmicks/HoleGimmick.cpp
+  src/gimmicks/LinearGimmick.cpp
+  src/gimmicks/RoundGimmick.cpp
+  src/gimmicks/SlopeGimmick.cpp
+  src/gimmicks/SpinCannonGimmick.cpp
+  src/gimmicks/SwingCannonGimmick.cpp
+  src/gimmicks/WallRectangleGimmick.cpp
+)

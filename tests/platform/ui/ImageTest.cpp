@@ -4,6 +4,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/UIColorFactor.h"
 #include "platform/ui/UIGradient.h"
 #include "platform/ui/UIGrayscale.h"
 #include "platform/ui/UISoftMask.h"
@@ -159,4 +160,34 @@ TEST(PlatformUIImage, MasksClipAndSharedTexturesBatch) {
     EXPECT_FLOAT_EQ(minAlpha, 0.0f);
     EXPECT_FLOAT_EQ(maxAlpha, 1.0f);
     (void)a;
+}
+
+TEST(PlatformUIImage, ColorFactorBrightensOrTints) {
+    struct Case {
+        UIColorFactor::Mode mode;
+        Color factorColor;
+        float factor;
+        Color expected;  // from a vertex colour of (0.5, 0.2, 0.1, 0.8)
+    };
+    const Case cases[] = {
+        {UIColorFactor::Mode::Add, Color::White(), 0.0f, {0.5f, 0.2f, 0.1f, 0.8f}},
+        {UIColorFactor::Mode::Add, Color::White(), 0.5f, {1.0f, 0.7f, 0.6f, 0.8f}},
+        {UIColorFactor::Mode::Multiply, {0, 1, 1, 1}, 1.0f, {0.0f, 0.2f, 0.1f, 0.8f}},
+        {UIColorFactor::Mode::Multiply, {0, 1, 1, 1}, 0.5f, {0.25f, 0.2f, 0.1f, 0.8f}},
+    };
+    UITestScene s;
+    UIColorFactor& effect = s.Element("fx", {0, 0}, {1, 1}).Owner().AddComponent<UIColorFactor>();
+    for (const Case& c : cases) {
+        effect.FactorMode = c.mode;
+        effect.FactorColor = c.factorColor;
+        effect.Factor = c.factor;
+        UIMesh mesh;
+        mesh.AddQuad({0, 0, 1, 1}, {0.5f, 0.2f, 0.1f, 0.8f});
+        effect.ModifyMesh(mesh, {0, 0, 1, 1});
+        const Color got = mesh.Vertices[0].color;
+        EXPECT_NEAR(got.r, c.expected.r, 1e-5f);
+        EXPECT_NEAR(got.g, c.expected.g, 1e-5f);
+        EXPECT_NEAR(got.b, c.expected.b, 1e-5f);
+        EXPECT_NEAR(got.a, c.expected.a, 1e-5f) << "opacity is left alone";
+    }
 }

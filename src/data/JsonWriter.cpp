@@ -1,5 +1,7 @@
 #include "data/JsonWriter.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <cassert>
@@ -70,6 +72,17 @@ void JsonWriter::IntKey(std::int64_t key) {
 void JsonWriter::Int(std::int64_t value) {
     BeforeValue();
     out += fmt::format("{}", value);
+}
+
+void JsonWriter::Float(float value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        out += "0.0";
+        return;
+    }
+    std::string text = fmt::format("{}", value);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    out += text;
 }
 
 void JsonWriter::Bool(bool value) {

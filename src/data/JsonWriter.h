@@ -26,6 +26,9 @@ public:
     void IntKey(std::int64_t key);
 
     void Int(std::int64_t value);
+    /// The shortest text that reads back as the same single-precision value,
+    /// always with a decimal point ("3.0", "0.25"); non-finite values write 0.0.
+    void Float(float value);
     void Bool(bool value);
     void String(std::string_view value);
     void Null();

@@ -1,8 +1,9 @@
 #pragma once
 // Records to save-document text and back.
 //
-// Supported value types: bool; integers (int32, int64); enums with a name
-// table; std::string; DateTime; TimeSpan; std::vector of a value type;
+// Supported value types: bool; integers (int32, int64); float; 2D and 3D
+// vectors (objects {"x","y"} and {"x","y","z"}); enums with a name table;
+// std::string; DateTime; TimeSpan; std::vector of a value type;
 // std::map from an enum, an integer or a string to a value type;
 // std::optional (absent = null); records that declare JsonFields().
 //
@@ -31,6 +32,7 @@
 #include "data/JsonWriter.h"
 #include "framework/EnumNames.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Math.h"
 
 namespace Quorvel {
 
@@ -139,6 +141,24 @@ void WriteSaveJsonValue(JsonWriter& w, const T& value) {
         WriteEnumText(w, value);
     } else if constexpr (Integer<T>) {
         w.Int(static_cast<std::int64_t>(value));
+    } else if constexpr (std::same_as<T, float>) {
+        w.Float(value);
+    } else if constexpr (std::same_as<T, Engine::Vec2>) {
+        w.BeginObject();
+        w.Key("x");
+        w.Float(value.x);
+        w.Key("y");
+        w.Float(value.y);
+        w.EndObject();
+    } else if constexpr (std::same_as<T, Engine::Vec3>) {
+        w.BeginObject();
+        w.Key("x");
+        w.Float(value.x);
+        w.Key("y");
+        w.Float(value.y);
+        w.Key("z");
+        w.Float(value.z);
+        w.EndObject();
     } else if constexpr (std::same_as<T, std::string>) {
         w.String(value);
     } else if constexpr (std::same_as<T, Engine::DateTime>) {
@@ -214,6 +234,26 @@ bool ReadInteger(const SaveJsonValue& j, T& out, JsonReadContext& context) {
     return true;
 }
 
+inline bool ReadFloat(const SaveJsonValue& j, float& out, JsonReadContext& context) {
+    if (!j.is_number()) return context.Fail(fmt::format("expected a number, found {}", j.dump()));
+    out = j.get<float>();
+    return true;
+}
+
+// A vector object; missing components keep their values, like missing members of a record.
+inline bool ReadVector(const SaveJsonValue& j, float* components, int count, JsonReadContext& context) {
+    if (j.is_null()) return true;
+    if (!j.is_object()) return context.Fail(fmt::format("expected a vector object, found {}", j.dump()));
+    static constexpr const char* names[] = {"x", "y", "z"};
+    for (int i = 0; i < count; ++i) {
+        const auto it = j.find(names[i]);
+        if (it == j.end()) continue;
+        JsonReadContext::Scope scope(context, names[i]);
+        if (!ReadFloat(*it, components[i], context)) return false;
+    }
+    return true;
+}
+
 template <NamedEnum T>
 bool ReadEnum(const SaveJsonValue& j, T& out, JsonReadContext& context) {
     std::optional<T> value;
@@ -246,6 +286,18 @@ bool ReadSaveJsonValue(const SaveJsonValue& j, T& out, JsonReadContext& context)
         return ReadEnum(j, out, context);
     } else if constexpr (Integer<T>) {
         return ReadInteger(j, out, context);
+    } else if constexpr (std::same_as<T, float>) {
+        return ReadFloat(j, out, context);
+    } else if constexpr (std::same_as<T, Engine::Vec2>) {
+        float c[2] = {out.x, out.y};
+        if (!ReadVector(j, c, 2, context)) return false;
+        out = {c[0], c[1]};
+        return true;
+    } else if constexpr (std::same_as<T, Engine::Vec3>) {
+        float c[3] = {out.x, out.y, out.z};
+        if (!ReadVector(j, c, 3, context)) return false;
+        out = {c[0], c[1], c[2]};
+        return true;
     } else if constexpr (std::same_as<T, std::string>) {
         if (!j.is_string()) return context.Fail(fmt::format("expected a string, found {}", j.dump()));
         out = j.get<std::string>();

@@ -1,0 +1,83 @@
+#include "enemies/EnemyLayer.h"
+
+#include "enemies/EnemyCell.h"
+#include "enemies/EnemyHooks.h"
+#include "enemies/EnemyWeakpoint.h"
+#include "framework/QVEvent.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Quorvel {
+
+void EnemyLayer::OnCollisionEnter(const Engine::Collision2D& collision) {
+    Engine::GameObject* other = collision.Other.Get();
+    if (isBroken || !other) return;
+    switch (LayerOf(*other)) {
+        case ELayer::Ball:
+        case ELayer::Weapon:
+        case ELayer::Clone:
+            OnHitLayer(&other->GetTransform());
+            break;
+        case ELayer::Pass:
+            OnHitLayer(&other->GetTransform());
+            EnemyHooks::CallSubtractPenetration(*other);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyLayer::OnTriggerEnter(Engine::Collider2D& other) {
+    Engine::GameObject& attacker = other.Owner();
+    if (isBroken) return;
+    switch (LayerOf(attacker)) {
+        case ELayer::Weapon:
+        case ELayer::Ghost:
+        case ELayer::Pass:
+            OnHitLayer(&attacker.GetTransform());
+            DisableAttacker(attacker);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyLayer::OnHitLayer(Engine::Transform* attacker) {
+    OnBreak(attacker);
+    QVEvent::OnHitPart.Invoke();
+}
+
+void EnemyLayer::OnBroken(Engine::Transform* other) {
+    (void)other;
+    PlayBreakingEffect(GetTransform().Position());
+    Owner().SetLayer(static_cast<int>(ELayer::Air));
+    for (const Engine::Ref<EnemyWeakpoint>& spot : LinkedWeakpoint) {
+        if (EnemyWeakpoint* w = spot.Get()) w->SetColliderEnabled(false);
+    }
+    // A layer broken as part of a whole-cell break may already be inactive.
+    if (Owner().ActiveInHierarchy()) StartRoutine(Hide());
+}
+
+void EnemyLayer::OnHitWeakpoint(Engine::Transform* other) {
+    if (EnemyCell* cell = Cell.Get()) cell->OnCoreBreak(other);
+}
+
+Engine::Routine EnemyLayer::Hide() {
+    const Engine::Vec3 scale = GetTransform().LocalScale();
+    float fraction = 0.0f;
+    while (true) {
+        co_await Engine::Wait::NextFrame();
+        fraction += Engine::Time::DeltaTime() / HideDuration;
+        if (Engine::SpriteRenderer* sprite = rend.Get()) {
+            sprite->Tint = sprite->Tint.WithAlpha(Engine::Mathf::Lerp(0.5f, 0.0f, fraction));
+        }
+        GetTransform().SetLocalScale(Engine::Mathf::Lerp(scale, scale * 1.5f, fraction));
+        if (fraction >= 1.0f) break;
+    }
+    Owner().SetActive(false);
+}
+
+}  // namespace Quorvel

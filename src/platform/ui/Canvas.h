@@ -4,7 +4,8 @@
 // resolution fits by width (match 0), by height (match 1) or by a blend of the
 // two taken logarithmically, so a blend of 0.5 treats growth of either side alike.
 // Canvases are drawn in SortingOrder, lowest first; equal orders keep the
-// order in which they were enabled.
+// order in which they were enabled. A Canvas placed under another canvas's
+// tree is a separate screen root: the outer canvas does not draw it.
 
 #include <string>
 

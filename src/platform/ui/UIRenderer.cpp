@@ -86,6 +86,8 @@ void UIRenderer::Visit(RectTransform& node, const Mat4& parentMatrix, State stat
         if (e->IncludeChildren) state.inheritedEffects.push_back(e);
     }
     for (Transform* child : go.GetTransform().Children()) {
+        // A Canvas below is a screen root of its own, drawn in its sorting order.
+        if (child->Owner().GetComponent<Canvas>()) continue;
         if (RectTransform* rt = child->Owner().GetComponent<RectTransform>()) Visit(*rt, matrix, state);
     }
 }
@@ -129,6 +131,7 @@ void RaycastVisit(RectTransform& node, const Mat4& parentMatrix, Vec2 point, boo
                        (go.GetComponent<UISoftMask>() && go.GetComponent<UISoftMask>()->Enabled());
     if (masks && !node.Rect().Contains(local)) return;
     for (Transform* child : go.GetTransform().Children()) {
+        if (child->Owner().GetComponent<Canvas>()) continue;
         if (RectTransform* rt = child->Owner().GetComponent<RectTransform>())
             RaycastVisit(*rt, matrix, point, false, hit);
     }

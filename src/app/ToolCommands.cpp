@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/Commands.h"
+#include "data/SaveRecords.h"
 #include "data/SaveTool.h"
 #include "platform/host/ContentPaths.h"
 #include "stage/ContentCheck.h"
@@ -11,6 +12,8 @@
 namespace Quorvel::App {
 
 void AddSaveCommand(CLI::App& app, CommandAction& run) {
+    // The tools read every file into the game's own record.
+    RegisterSaveRecords();
     CLI::App* save = app.add_subcommand("save", "Inspect and write save files");
     save->require_subcommand(1);
     static std::string file, dir;

@@ -1,7 +1,7 @@
 #include "data/PlayDataClock.h"
 
 #include "framework/FrameworkHooks.h"
-#include "platform/core/Runtime.h"
+#include "time/WorldTimeAPIReciever.h"
 
 namespace Quorvel::PlayDataClock {
 
@@ -10,7 +10,7 @@ bool IsValid() {
 }
 
 Engine::DateTime Local() {
-    return Engine::Runtime::Current().Device().Now();
+    return WorldTimeAPIReciever::Local();
 }
 
 }  // namespace Quorvel::PlayDataClock

@@ -8,6 +8,7 @@
 #include "data/SaveManager.h"
 #include "framework/FrameworkHooks.h"
 #include "platform/storage/SettingsStore.h"
+#include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
 
 namespace Quorvel {
@@ -29,6 +30,8 @@ void PlayDataFixture::TearDown() {
 void PlayDataFixture::Boot() {
     // A new program reads the settings file again.
     Engine::SettingsStore::ResetDefault();
+    // No answer from the world-time service: its local time is the device's.
+    WorldTimeAPIReciever::ResetState();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;

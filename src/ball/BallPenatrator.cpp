@@ -1,0 +1,93 @@
+#include "ball/BallPenatrator.h"
+
+#include "framework/BallEvent.h"
+#include "framework/QVExtensions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace Quorvel {
+
+void BallPenatrator::Awake() {
+    BallEvent::OnPowerUp.AddListener(this, &BallPenatrator::PowerUp);
+    BallEvent::OnHitEnemy.AddListener(this, &BallPenatrator::UsePenatration);
+    BallEvent::OnEnterWall.AddListener(this, &BallPenatrator::OnTouchSolid);
+}
+
+void BallPenatrator::Start() {
+    if (!Col) {
+        std::vector<Engine::CircleCollider*> circles;
+        Owner().GetComponents(circles);
+        for (Engine::CircleCollider* c : circles) {
+            if (c->IsTrigger()) Col = Engine::Ref<Engine::CircleCollider>(c);
+        }
+    }
+    if (!Fire) {
+        if (Engine::Transform* fire = GetTransform().Find("PowerUpFire"))
+            Fire = Engine::Ref<Engine::ParticleEffect>(fire->Owner().GetComponent<Engine::ParticleEffect>());
+    }
+}
+
+void BallPenatrator::OnDestroy() {
+    BallEvent::OnPowerUp.RemoveListener(this, &BallPenatrator::PowerUp);
+    BallEvent::OnHitEnemy.RemoveListener(this, &BallPenatrator::UsePenatration);
+    BallEvent::OnEnterWall.RemoveListener(this, &BallPenatrator::OnTouchSolid);
+}
+
+void BallPenatrator::PowerUp(int count, Engine::TimeSpan duration) {
+    Penatration += count;
+    PowerUpTime += duration;
+    if (powering.IsRunning()) return;
+    BallEvent::SetLayer.Invoke(ELayer::Pass);
+    powering = StartRoutine(Powering());
+}
+
+Engine::Routine BallPenatrator::Powering() {
+    while (true) {
+        co_await Engine::Wait::NextFrame();
+        PowerUpTime -= Engine::TimeSpan::FromSeconds(Engine::Time::UnscaledDeltaTime());
+        if (PowerUpTime <= Engine::TimeSpan::Zero()) {
+            powering.Reset();
+            ClearPowerUp();
+            co_return;
+        }
+    }
+}
+
+void BallPenatrator::UsePenatration() {
+    if (Penatration <= 0) return;
+    const int before = Penatration--;
+    if (before == 1) {
+        QVExtensions::Stop(*this, powering);
+        ClearPowerUp();
+    }
+}
+
+void BallPenatrator::OnTouchSolid() {
+    if (Penatration <= 0) return;
+    QVExtensions::Stop(*this, powering);
+    ClearPowerUp();
+}
+
+void BallPenatrator::ClearPowerUp() {
+    Penatration = 0;
+    PowerUpTime = Engine::TimeSpan::Zero();
+    BallEvent::SetLayer.Invoke(ELayer::Ball);
+    Active(false);
+}
+
+void BallPenatrator::Active(bool onoff) {
+    if (Engine::CircleCollider* col = Col.Get()) col->SetEnabled(onoff);
+    if (Engine::ParticleEffect* fire = Fire.Get()) {
+        if (onoff) {
+            fire->Owner().SetActive(true);
+            fire->Play(true);
+        } else {
+            fire->Stop(true);
+        }
+    }
+}
+
+}  // namespace Quorvel

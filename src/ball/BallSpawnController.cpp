@@ -1,0 +1,52 @@
+#include "ball/BallSpawnController.h"
+
+#include "ball/BallMover.h"
+#include "ball/MainBall.h"
+#include "framework/BallEvent.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/QVExtensions.h"
+#include "platform/core/Transform.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace Quorvel {
+
+void BallSpawnController::Awake() {
+    if (Engine::ParticleEffect* hole = Hole.Get()) hole->Owner().SetActive(false);
+    NodeEvent::OnRespawnMainBall.AddListener(this, &BallSpawnController::Respawn);
+}
+
+void BallSpawnController::OnDestroy() {
+    NodeEvent::OnRespawnMainBall.RemoveListener(this, &BallSpawnController::Respawn);
+}
+
+void BallSpawnController::Respawn() {
+    QVExtensions::Stop(*this, spawning);
+    spawning = StartRoutine(Spawn());
+}
+
+Engine::Routine BallSpawnController::Spawn() {
+    const Engine::Vec3 p = CatchZone ? CatchZone->GetTransform().Position() : Engine::Vec3{0.0f, BallSpawnY, 0.0f};
+    if (Engine::ParticleEffect* hole = Hole.Get()) {
+        hole->Owner().GetTransform().SetPosition(p);
+        hole->Owner().SetActive(true);
+        hole->Play(true);
+    }
+    co_await Engine::Wait::Seconds(HoleDelay);
+
+    if (!MainBall::Live()) NodeEvent::OnCreateMainBall.Invoke();
+    if (MainBall* ball = MainBall::Live()) {
+        BallMover* mover = ball->Mover.Get();
+        if (mover) {
+            mover->MoveTo(p);
+            mover->SetGravityScale(0.0f);
+        }
+        QVEvent::SetControlMode.Invoke(EControlMode::Block);
+        if (mover) mover->Stop();
+        BallEvent::AppearFromHole.Invoke();
+    }
+    co_await Engine::Wait::Seconds(HoleDelay);
+    NodeEvent::OnStartPlayingStage.Invoke();
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,18 @@
+#include "ball/CatchZoneJudge.h"
+
+#include "ball/BallLayers.h"
+#include "framework/ZoneEvent.h"
+
+namespace Quorvel {
+
+void CatchZoneJudge::OnTriggerEnter(Engine::Collider2D& other) {
+    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Enter);
+}
+void CatchZoneJudge::OnTriggerStay(Engine::Collider2D& other) {
+    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Stay);
+}
+void CatchZoneJudge::OnTriggerExit(Engine::Collider2D& other) {
+    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Exit);
+}
+
+}  // namespace Quorvel

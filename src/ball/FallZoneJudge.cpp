@@ -1,0 +1,18 @@
+#include "ball/FallZoneJudge.h"
+
+#include "ball/BallLayers.h"
+#include "framework/ZoneEvent.h"
+
+namespace Quorvel {
+
+void FallZoneJudge::OnTriggerEnter(Engine::Collider2D& other) {
+    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateFallZoneState.Invoke(EZoneState::Enter);
+}
+void FallZoneJudge::OnTriggerStay(Engine::Collider2D& other) {
+    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateFallZoneState.Invoke(EZoneState::Stay);
+}
+void FallZoneJudge::OnTriggerExit(Engine::Collider2D& other) {
+    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateFallZoneState.Invoke(EZoneState::Exit);
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,85 @@
+#include "ball/FlipperParent.h"
+
+#include <cmath>
+
+#include "ball/ForceBalanceData.h"
+#include "framework/AudioEvent.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Body2D.h"
+
+namespace Quorvel {
+
+void FlipperParent::Awake() {
+    joint = Engine::Ref<Engine::HingeJoint2D>(GetComponent<Engine::HingeJoint2D>());
+    releaseMotor = {ReleaseForce * (RotateClockwise ? -1.0f : 1.0f), MotorTorque};
+}
+
+void FlipperParent::Start() {
+    UpdateFlipForce();
+}
+
+void FlipperParent::OnEnable() {
+    onFlipping = false;
+    onRelease = true;
+}
+
+void FlipperParent::UpdateFlipForce() {
+    swingMotor = {ForceBalanceData::Current().FlipperMotorSpeed * (RotateClockwise ? 1.0f : -1.0f), MotorTorque};
+    if (onFlipping && joint) SetSwingMotor();
+}
+
+void FlipperParent::SetSwingMotor() {
+    if (Engine::HingeJoint2D* j = joint.Get()) j->SetMotor(swingMotor);
+}
+
+void FlipperParent::SetReleaseMotor() {
+    if (Engine::HingeJoint2D* j = joint.Get()) j->SetMotor(releaseMotor);
+}
+
+void FlipperParent::FlipUp() {
+    onRelease = false;
+    onFlipping = true;
+    onHold = true;
+    AudioEvent::Play.Invoke(EClip::SFX_FlipperFlip);
+    SetSwingMotor();
+}
+
+void FlipperParent::OnControlMode(EControlMode mode) {
+    controlMode = mode;
+    if (mode == EControlMode::Start || mode == EControlMode::Block || mode == EControlMode::Cannon) {
+        onFlipping = false;
+        onHold = false;
+        onRelease = false;
+        SetReleaseMotor();
+    }
+}
+
+float FlipperParent::LocalAngle() const {
+    const float z = std::fmod(GetTransform().LocalEulerAngles().z, 360.0f);
+    return z < 0.0f ? z + 360.0f : z;
+}
+
+bool FlipperParent::InInterval(float angle, Engine::Vec2 interval) {
+    if (interval.x <= interval.y) return angle > interval.x && angle < interval.y;
+    return angle > interval.x || angle < interval.y;
+}
+
+void FlipperParent::Update() {
+    if (onFlipping && !onHold) {
+        if (IsMaxFlip()) {
+            onFlipping = false;
+            SetReleaseMotor();
+        }
+    } else if (!onFlipping && !onRelease && !onHold && IsMinFlip()) {
+        onRelease = true;
+    }
+}
+
+void FlipperParent::FixedUpdate() {
+    if (!onRelease) return;
+    GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    if (Engine::Body2D* body = GetComponent<Engine::Body2D>()) body->SetAngularVelocity(0.0f);
+}
+
+}  // namespace Quorvel

@@ -160,6 +160,13 @@ void PlayDataManager::LoadAll() {
 
     HighScorePlayData = Quorvel::HighScorePlayData{}.Load().value_or(Quorvel::HighScorePlayData{});
     ExtraBonusPlayData = Quorvel::ExtraBonusPlayData{}.Load().value_or(Quorvel::ExtraBonusPlayData{});
+
+    // Play always uses an unlocked skin, whatever an edited selection says.
+    if (HasBallSkin(LastSelected.EquippedBallSkin) == EHave::None) {
+        Engine::Log::Warning(LogCategory, "settings value \"last\": \"EquippedBallSkin\" {} is locked; Basic is used",
+                             static_cast<int>(LastSelected.EquippedBallSkin));
+        LastSelected.EquippedBallSkin = EBallName::Basic;
+    }
 }
 
 // ---- Currency ----

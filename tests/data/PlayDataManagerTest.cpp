@@ -309,6 +309,14 @@ TEST_F(DataPlayDataManager, SettingsValuesReadBackAndBadOnesGiveTheDefaults) {
 
     GameSettings::Set(GameSettings::SelectedChapter, "Chapter9");
     EXPECT_EQ(PlayDataManager::SelectedChapter(), EChapter::Chapter0);
+    GameSettings::Set(GameSettings::Last, R"({"SelectedBallSkin":"Moon","EquippedBallSkin":"Moon"})");
+    {
+        LogCapture logs;
+        Restart();
+        EXPECT_TRUE(logs.Contains(LogLevel::Warning, "is locked"));
+        EXPECT_EQ(PlayDataManager::GetSelectedBallSkin(false), EBallName::Moon);
+        EXPECT_EQ(PlayDataManager::GetSelectedBallSkin(true), EBallName::Basic);
+    }
     GameSettings::Set(GameSettings::Last, R"({"SelectedBallSkin":"Cube"})");
     LogCapture logs;
     Restart();

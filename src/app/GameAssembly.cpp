@@ -1,7 +1,10 @@
 #include "app/GameAssembly.h"
 
+#include <memory>
+
 #include "app/LoadingSpinner.h"
 #include "app/ShowcaseScene.h"
+#include "framework/ContentDirectory.h"
 #include "framework/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
@@ -11,6 +14,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/PlayTemplates.h"
+#include "play/ScoreCalcBalanceData.h"
 
 namespace Quorvel::App {
 namespace {
@@ -54,6 +59,12 @@ void BuildLoadingScene(Engine::Scene& scene) {
     scene.CreateObject("LoadingManager").AddComponent<LoadingManager>();
 }
 
+// Balance data read across subsystems; each is installed once per boot.
+void InstallBalanceData() {
+    Library::Set<ScoreCalcBalanceData>(std::make_shared<const ScoreCalcBalanceData>(
+        ScoreCalcBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/score.json"))));
+}
+
 void BuildGameScene(Engine::Scene& scene) {
     Engine::GameObject& library = scene.CreateObject("Library");
     library.AddComponent<TemplateLibrary>();
@@ -67,6 +78,8 @@ void BuildGameScene(Engine::Scene& scene) {
 }  // namespace
 
 void BootGame(Engine::Runtime& runtime) {
+    InstallBalanceData();
+    RegisterPlayTemplates(runtime.Templates());
     runtime.Scenes().Register(LoadingSceneName, BuildLoadingScene);
     runtime.Scenes().Register(LoadingManager::MainSceneName, BuildGameScene);
     runtime.Scenes().LoadScene(LoadingSceneName);

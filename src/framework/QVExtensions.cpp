@@ -52,6 +52,18 @@ std::string QVExtensions::ToItemCounterString(int count) {
     return "+" + std::to_string(count);
 }
 
+std::string QVExtensions::ToGroupedNumber(long long value) {
+    std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (value < 0) out += '-';
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 std::string QVExtensions::ToPercentClamped(float value, bool addPercent) {
     // Single-precision product, rounded half to even.
     const float thousandths = value * 1000.0f;

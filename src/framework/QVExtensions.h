@@ -53,6 +53,8 @@ public:
     /// A fraction as a percentage with one decimal: 0.125 gives "12.5"; at
     /// least 1 gives "100", nothing above 0 gives "0.0"; "%" appended on request.
     static std::string ToPercentClamped(float value, bool addPercent);
+    /// A whole number with thousands separators: 1234567 gives "1,234,567".
+    static std::string ToGroupedNumber(long long value);
     /// Tenths as a decimal text: 15 gives "1.5" (meant for non-negative values).
     static std::string ToShiftedDecimalString(int value);
 

@@ -1,0 +1,63 @@
+#include "play/AddScoreManager.h"
+
+#include <numeric>
+
+#include "framework/Area.h"
+#include "framework/EffectPool.h"
+#include "framework/Library.h"
+#include "framework/QVExtensions.h"
+#include "framework/ScoreEvent.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "play/AddScoreDisplayer.h"
+#include "play/ScoreCalcBalanceData.h"
+
+namespace Quorvel {
+
+void AddScoreManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    ScoreEvent::AddScoreOnPartHit.AddListener(this, [this] { Add(Library::Score().EnemyAttack, true); });
+    ScoreEvent::AddScoreOnCoreHit.AddListener(this, [this] { Add(Library::Score().EnemyKill, true); });
+    ScoreEvent::AddScoreCombo.AddListener(this, [this] { Add(Library::Score().ChainKill, true); });
+    ScoreEvent::AddScoreOnWeakpointHit.AddListener(this, [this] { Add(Library::Score().AttackWeakpoint, true); });
+    ScoreEvent::AddScoreOnTimeSave.AddListener(
+        this, [this](Engine::TimeSpan span) { Add(Library::Score().GetTimeCutScore(span), false); });
+}
+
+void AddScoreManager::OnDestroy() {
+    ScoreEvent::AddScoreOnPartHit.RemoveListeners(this);
+    ScoreEvent::AddScoreOnCoreHit.RemoveListeners(this);
+    ScoreEvent::AddScoreCombo.RemoveListeners(this);
+    ScoreEvent::AddScoreOnWeakpointHit.RemoveListeners(this);
+    ScoreEvent::AddScoreOnTimeSave.RemoveListeners(this);
+}
+
+void AddScoreManager::SetAsPlayingGame(bool on) {
+    afterFrame.Dispose();
+    if (!on) return;
+    QueueScore.clear();
+    totalscore = 0;
+    ShowTotal();
+    afterFrame = EveryLateFrame([this] { FlushQueue(); });
+}
+
+void AddScoreManager::Add(int score, bool floating) {
+    if (floating) QueueScore.push_back(score);
+    totalscore += score;
+    ShowTotal();
+}
+
+void AddScoreManager::ShowTotal() {
+    if (Engine::Text* board = Scoreboard.Get()) board->SetText(totalscore == 0 ? "" : QVExtensions::ToGroupedNumber(totalscore));
+}
+
+void AddScoreManager::FlushQueue() {
+    if (QueueScore.empty()) return;
+    const int sum = std::accumulate(QueueScore.begin(), QueueScore.end(), 0);
+    QueueScore.clear();
+    const std::optional<Engine::Vec3> at = MainBallPosition ? MainBallPosition() : std::nullopt;
+    if (!at) return;
+    if (AddScoreDisplayer* text = EffectPool<AddScoreDisplayer>::Take(ScoreUITemplate, Area::BallEffect(), *at)) text->Show(sum);
+}
+
+}  // namespace Quorvel

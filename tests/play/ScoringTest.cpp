@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/EffectPool.h"
+#include "framework/Library.h"
+#include "framework/ScoreEvent.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/TextRenderer.h"
+#include "play/AddScoreDisplayer.h"
+#include "play/AddScoreManager.h"
+#include "play/EarningsManager.h"
+#include "play/PlayTemplates.h"
+#include "play/ScoreCalcBalanceData.h"
+#include "play/ScoreManager.h"
+
+using namespace Quorvel;
+using Engine::TimeSpan;
+
+namespace {
+ScoreCalcBalanceData TestScores() {
+    ScoreCalcBalanceData d;
+    d.EnemyAttack = 10;
+    d.EnemyKill = 50;
+    d.AttackWeakpoint = 30;
+    d.ChainKill = 40;
+    d.TimeReduction = {{30, 100}, {10, 500}, {20, 300}};
+    return d;
+}
+
+struct ScoringFixture {
+    Engine::Runtime rt;
+    ScoreManager* score = nullptr;
+    AddScoreManager* floating = nullptr;
+    EarningsManager* earnings = nullptr;
+
+    ScoringFixture() {
+        Library::Set<ScoreCalcBalanceData>(std::make_shared<const ScoreCalcBalanceData>(TestScores()));
+        RegisterPlayTemplates(rt.Templates());
+        Engine::GameObject& go = rt.GetScene().CreateObject("Scoring");
+        score = &go.AddComponent<ScoreManager>();
+        floating = &go.AddComponent<AddScoreManager>();
+        earnings = &go.AddComponent<EarningsManager>();
+        ScoreManager::ResetScore();
+        floating->SetAsPlayingGame(true);
+        earnings->ResetManager();
+        AddScoreManager::MainBallPosition = [] { return std::optional<Engine::Vec3>(Engine::Vec3{1, 2, 0}); };
+    }
+    ~ScoringFixture() {
+        AddScoreManager::MainBallPosition = nullptr;
+        EffectPool<AddScoreDisplayer>::Clear();
+    }
+    int FloatingTexts() { return static_cast<int>(rt.GetScene().FindObjectsOfType<AddScoreDisplayer>().size()); }
+};
+}  // namespace
+
+TEST(PlayScoring, TimeBonusPaysTheTightestTierTheClearFits) {
+    const ScoreCalcBalanceData d = TestScores();
+    struct Case {
+        double seconds;
+        int bonus;
+    };
+    for (Case c : {Case{-2, 0}, Case{0, 0}, Case{5, 500}, Case{10, 500}, Case{15, 300}, Case{25, 100}, Case{31, 0}}) {
+        EXPECT_EQ(d.GetTimeCutScore(TimeSpan::FromSeconds(c.seconds)), c.bonus) << c.seconds << " s";
+    }
+}
+
+TEST(PlayScoring, EveryListenerCountsTheSameEventsAndAWeakpointCountsTwice) {
+    ScoringFixture f;
+    ScoreEvent::AddScoreOnPartHit.Invoke();
+    ScoreEvent::AddScoreOnCoreHit.Invoke();
+    ScoreEvent::AddScoreCombo.Invoke();
+    // A weakpoint hit raises its event twice (the weakpoint and the play flow).
+    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    ScoreEvent::AddScoreOnTimeSave.Invoke(TimeSpan::FromSeconds(15));
+    EXPECT_EQ(ScoreManager::Attack, 10);
+    EXPECT_EQ(ScoreManager::Kill, 50);
+    EXPECT_EQ(ScoreManager::Combo, 40);
+    EXPECT_EQ(ScoreManager::Weakpoint, 60);
+    EXPECT_EQ(ScoreManager::Time, 300);
+    EXPECT_EQ(ScoreManager::TotalScore(), 460);
+    EXPECT_EQ(f.floating->TotalScore(), 460);
+    EXPECT_EQ(f.earnings->Score, 460);
+}
+
+TEST(PlayScoring, HitsOfOneFrameFloatAsOneNumber) {
+    ScoringFixture f;
+    for (int i = 0; i < 3; ++i) ScoreEvent::AddScoreOnPartHit.Invoke();
+    f.rt.RunFrame();
+    ASSERT_EQ(f.FloatingTexts(), 1);
+    auto* shown = f.rt.GetScene().FindObjectOfType<Engine::TextRenderer>();
+    EXPECT_EQ(shown->Value, "+30");
+    ScoreEvent::AddScoreOnTimeSave.Invoke(TimeSpan::FromSeconds(5));  // adds to the total only
+    ScoreEvent::AddScoreOnPartHit.Invoke();
+    f.rt.RunFrame();
+    EXPECT_EQ(f.FloatingTexts(), 2) << "the next frame's hit floats on its own";
+    f.rt.RunFrames(70);
+    EXPECT_EQ(f.FloatingTexts(), 0) << "a text fades out after one second and goes back to its pool";
+    EXPECT_EQ(EffectPool<AddScoreDisplayer>::IdleCount(), 2);
+}
+
+TEST(PlayScoring, ScoreTurnsIntoGoldAtEachClearAndTheRemainderCarries) {
+    ScoringFixture f;
+    f.earnings->Score = 125;
+    ScoreEvent::UpdateScoreToGold.Invoke();
+    EXPECT_EQ(f.earnings->Gold.Show(), 12);
+    EXPECT_EQ(f.earnings->Score, 5);
+    f.earnings->Score += 87;
+    ScoreEvent::UpdateScoreToGold.Invoke();
+    EXPECT_EQ(f.earnings->Gold.Show(), 21);
+    EXPECT_EQ(f.earnings->Score, 2);
+
+    ScoreEvent::PickGoldInBonusGame.Invoke();
+    EXPECT_EQ(ScoreManager::BonusGold, 1);
+    EXPECT_EQ(f.earnings->Gold.Show(), 22);
+    EXPECT_EQ(ScoreManager::TotalScore(), 0) << "bonus pickups are not score";
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Shared behaviour of the music and effects switch buttons. A settings screen
+// holds two buttons per switch: "on" (AsMute false) and "off" (AsMute true).
+// Clicking one raises the switch's mute event with AsMute; the icon is lit
+// (white) when AsMute matches the current state and grey otherwise, refreshed
+// when the button is enabled and on every event of its switch.
+
+#include "framework/EventTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace Quorvel {
+
+class MuteSwitchButton : public Engine::Component {
+public:
+    static constexpr Engine::Color LitColor = Engine::Color::White();
+    static constexpr Engine::Color DimColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+    Engine::Ref<Engine::Image> Icon;
+    bool AsMute = false;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    /// True when this button shows the current state.
+    bool IsLit() const { return lit; }
+
+protected:
+    virtual BoolEvent& SwitchEvent() const = 0;
+    virtual bool CurrentlyMuted() const = 0;
+
+private:
+    void Refresh(bool muted);
+    Engine::Button* GetButton();
+    Engine::Ref<Engine::Button> button;  // looked up on first use
+    bool lit = false;
+};
+
+}  // namespace Quorvel

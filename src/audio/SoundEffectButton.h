@@ -1,0 +1,16 @@
+#pragma once
+// The effects switch button (see MuteSwitchButton).
+
+#include "audio/AudioManager.h"
+#include "audio/MuteSwitchButton.h"
+#include "framework/AudioEvent.h"
+
+namespace Quorvel {
+
+class SoundEffectButton final : public MuteSwitchButton {
+protected:
+    BoolEvent& SwitchEvent() const override { return AudioEvent::SetSFXMute; }
+    bool CurrentlyMuted() const override { return AudioManager::IsSFXMute(); }
+};
+
+}  // namespace Quorvel

@@ -1,0 +1,8 @@
+# Audio: the clip library, the audio player and the switch and click components.
+target_sources(quorvel_game PRIVATE
+  src/audio/AudioClipLibrary.cpp
+  src/audio/AudioManager.cpp
+  src/audio/AudioTemplates.cpp
+  src/audio/ButtonAudioPlayer.cpp
+  src/audio/MultiClipData.cpp
+  src/audio/MuteSwitchButton.cpp)

@@ -5,7 +5,7 @@
 
 namespace Quorvel {
 
-void CameraRescaler::Awake() {
+void CameraRescaler::Start() {
     Engine::Runtime& rt = Engine::Runtime::Current();
     if (rt.ScreenWidth() <= 0 || rt.ScreenHeight() <= 0) return;
     Apply({static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())});

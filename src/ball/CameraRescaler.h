@@ -1,5 +1,5 @@
 #pragma once
-// Fits a camera to a fixed ratio when created: wider screens are pillarboxed,
+// Fits a camera to a fixed ratio when first run: wider screens are pillarboxed,
 // taller ones letterboxed (ApplyWhenHeightOver) or shown with a larger view.
 
 #include "platform/core/Component.h"
@@ -13,7 +13,8 @@ public:
     bool ApplyWhenHeightOver = true;
     bool ApplyWhenWidthOver = true;
 
-    void Awake() override;
+    /// Applies the rule to the running screen (first run, after the fields are authored).
+    void Start() override;
     /// Applies the rule for a screen of this size to the camera on this object.
     void Apply(Engine::Vec2 screenSize);
 };

@@ -4,7 +4,7 @@
 
 namespace Quorvel {
 
-void CanvasMatcher::Awake() {
+void CanvasMatcher::Start() {
     if (!Scaler.Get()) Scaler = Engine::Ref<Engine::Canvas>(GetComponent<Engine::Canvas>());
     Engine::Runtime& rt = Engine::Runtime::Current();
     if (rt.ScreenWidth() <= 0 || rt.ScreenHeight() <= 0) return;

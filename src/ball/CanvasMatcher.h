@@ -1,5 +1,5 @@
 #pragma once
-// Chooses how a UI canvas scales when created: it matches width on screens
+// Chooses how a UI canvas scales when first run: it matches width on screens
 // taller than BaseRatio (so nothing is cut at the sides), height otherwise.
 
 #include "platform/core/Component.h"
@@ -16,7 +16,8 @@ public:
     /// Width and height of the design ratio.
     Engine::Vec2 BaseRatio{1440.0f, 2960.0f};
 
-    void Awake() override;
+    /// Applies the rule to the running screen (first run, after the fields are authored).
+    void Start() override;
     void Apply(Engine::Vec2 screenSize);
 };
 

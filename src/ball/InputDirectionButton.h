@@ -23,10 +23,10 @@ public:
     void OnEnable() override { Refresh(); }
     /// Selects this button's direction and tells every button to repaint.
     void Click();
-
-private:
+    /// Paints the icon for the current choice.
     void Refresh();
 
+private:
     Engine::Ref<Engine::Button> button;
 };
 

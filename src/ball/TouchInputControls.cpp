@@ -157,14 +157,21 @@ Engine::GameObject& BuildInputDirectionButtons(Engine::Scene& scene, Engine::Tra
         frame.Sprite = Engine::UISprite::Rounded(24.0f);
         frame.Tint = Engine::Color{0.08f, 0.1f, 0.18f, 1.0f};
         rect.Owner().AddComponent<Engine::Button>();
+        Engine::RectTransform& labelRect = Engine::RectTransform::Create(scene, "Label", &rect);
+        labelRect.SetStretch(12, 40, 12, 12);
+        auto& label = labelRect.Owner().AddComponent<Engine::Text>();
+        label.Value = b.label;
+        label.FontSize = 56.0f;
+        // The icon is the bar under the label: white for the current choice.
         Engine::RectTransform& iconRect = Engine::RectTransform::Create(scene, "Icon", &rect);
-        iconRect.SetStretch(12, 12, 12, 12);
-        auto& icon = iconRect.Owner().AddComponent<Engine::Text>();
-        icon.Value = b.label;
-        icon.FontSize = 56.0f;
+        iconRect.SetFixed({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {160.0f, 14.0f});
+        auto& icon = iconRect.Owner().AddComponent<Engine::Image>();
+        icon.Sprite = Engine::UISprite::Rounded(7.0f);
+        icon.RaycastTarget = false;
         auto& option = rect.Owner().AddComponent<InputDirectionButton>();
         option.Reverse = b.reverse;
-        option.Icon = Engine::Ref<Engine::Image>(&frame);
+        option.Icon = Engine::Ref<Engine::Image>(&icon);
+        option.Refresh();
     }
     return root.Owner();
 }

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "ball/StartInputController.h"
+#include "ball/controls/ControlsTestScene.h"
+#include "framework/AudioEvent.h"
+#include "framework/BallEvent.h"
+#include "framework/QVEvent.h"
+#include "hyper/HyperArrowRecolor.h"
+
+namespace Quorvel {
+namespace {
+
+using Engine::Vec2;
+
+struct LaunchScene : Testing::ControlsScene {
+    std::vector<std::pair<Vec2, float>> launches;
+    std::vector<EClip> sounds;
+    int timerRuns = 0;
+    std::optional<bool> timeCalculating;
+    int refills = 0;
+
+    LaunchScene() {
+        BallEvent::FastMove.AddListener(&spy, [this](Vec2 d, float f) { launches.emplace_back(d, f); });
+        AudioEvent::Play.AddListener(&spy, [this](EClip c) { sounds.push_back(c); });
+        InputControllerHooks::RunTimer = [this] { ++timerRuns; };
+        InputControllerHooks::SetTimeCalculating = [this](bool v) { timeCalculating = v; };
+        InputControllerHooks::BallSpeedWeight = [] { return 1.5f; };
+        InputControllerHooks::RefillHyper = [this] { ++refills; };
+        QVEvent::SetControlMode.Invoke(EControlMode::Start);
+    }
+    bool Played(EClip clip) const { return std::find(sounds.begin(), sounds.end(), clip) != sounds.end(); }
+};
+
+void ExpectNear(Vec2 a, Vec2 b, const char* name) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f) << name;
+    EXPECT_NEAR(a.y, b.y, 1e-4f) << name;
+}
+
+TEST(BallStartInputController, LaunchDragShootsAlongTheReversedDragAndStartsTheTimer) {
+    const float r = std::sqrt(0.5f);
+    struct Case {
+        const char* name;
+        bool flip;
+        std::initializer_list<Vec2> path;  // screen pixels, y down
+        bool launched;
+        Vec2 direction;
+    };
+    // The first move passes the UI drag threshold and fixes the drag's start point.
+    const Case cases[] = {
+        {"pull down shoots up", true, {{360, 700}, {360, 712}, {360, 900}}, true, {0, 1}},
+        {"pull down-right shoots up-left", true, {{300, 700}, {312, 712}, {412, 812}}, true, {-r, r}},
+        {"push up shoots up when not flipped", false, {{360, 900}, {360, 888}, {360, 700}}, true, {0, 1}},
+        {"push up with the flip aims down: a miss", true, {{360, 900}, {360, 888}, {360, 700}}, false, {}},
+        {"pull down without the flip aims down: a miss", false, {{360, 700}, {360, 712}, {360, 900}}, false, {}},
+    };
+    for (const Case& c : cases) {
+        LaunchScene s;
+        s.Manager().UpdateDirection(c.flip);
+        s.Gesture(c.path);
+        ASSERT_EQ(s.launches.size(), c.launched ? 1u : 0u) << c.name;
+        if (c.launched) {
+            ExpectNear(s.launches[0].first, c.direction, c.name);
+            EXPECT_FLOAT_EQ(s.launches[0].second, 180.0f * 1.5f) << c.name;
+            EXPECT_EQ(s.Manager().CurrentMode, EControlMode::Hyper) << c.name;
+            EXPECT_EQ(s.timerRuns, 1) << c.name;
+            EXPECT_EQ(s.timeCalculating, true) << c.name;
+        } else {
+            EXPECT_TRUE(s.Played(EClip::SFX_FirstShotMiss)) << c.name;
+            EXPECT_EQ(s.Manager().CurrentMode, EControlMode::Start) << c.name << ": the ball keeps waiting";
+            EXPECT_EQ(s.timerRuns, 0) << c.name;
+        }
+        EXPECT_TRUE(s.Played(EClip::SFX_CatchSuccess)) << c.name << ": the touch plays the charge";
+        EXPECT_FALSE(s.Find("InputMarkers/BeginPointMarker").ActiveSelf()) << c.name;
+        EXPECT_FALSE(s.Find("InputMarkers/DragPointMarker").ActiveSelf()) << c.name;
+    }
+}
+
+TEST(BallStartInputController, DragEndingWhereItBeganStartsTheTimerButLaunchesNothing) {
+    LaunchScene s;
+    EXPECT_EQ(s.refills, 1) << "entering Start refills the hyper gauge";
+    s.Gesture({{360, 700}, {360, 712}, {360, 900}, {360, 712}});
+    EXPECT_TRUE(s.launches.empty());
+    EXPECT_EQ(s.timerRuns, 1);
+    EXPECT_EQ(s.Manager().CurrentMode, EControlMode::Start);
+
+    s.Gesture({{360, 700}, {360, 712}, {360, 900}});
+    ASSERT_EQ(s.launches.size(), 1u) << "a later drag still launches";
+    EXPECT_EQ(s.Manager().CurrentMode, EControlMode::Hyper);
+}
+
+TEST(BallStartInputController, ArrowFollowsTheDragAndTurnsRedWhenAimingDown) {
+    LaunchScene s;
+    auto& recolor = *s.runtime.GetScene().FindObjectOfType<HyperArrowRecolor>(true);
+    Engine::GameObject& arrow = recolor.Owner();
+    s.Pointer(Engine::PointerPhase::Down, {360, 700});
+    s.Pointer(Engine::PointerPhase::Move, {360, 712});
+    s.Pointer(Engine::PointerPhase::Move, {260, 812});  // pulled down-left: aims up-right
+    EXPECT_TRUE(arrow.ActiveSelf());
+    EXPECT_NEAR(arrow.GetTransform().RotationZ(), 45.0f, 1e-3f);
+    EXPECT_EQ(arrow.GetTransform().Position(), s.ball.GetTransform().Position());
+    EXPECT_EQ(recolor.CurrentColor(), Engine::Color::White());
+    EXPECT_TRUE(s.Find("InputMarkers/DragPointMarker").ActiveSelf());
+
+    s.Pointer(Engine::PointerPhase::Move, {360, 600});  // pushed up: aims down
+    EXPECT_EQ(recolor.CurrentColor(), (Engine::Color{1, 0, 0, 1}));
+    s.Pointer(Engine::PointerPhase::Up, {360, 600});
+    EXPECT_FALSE(arrow.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Quorvel

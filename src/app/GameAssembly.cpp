@@ -4,6 +4,8 @@
 
 #include "app/LoadingSpinner.h"
 #include "app/ShowcaseScene.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
 #include "framework/ContentDirectory.h"
 #include "framework/Library.h"
 #include "framework/LoadingManager.h"
@@ -16,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "play/PlayTemplates.h"
 #include "play/ScoreCalcBalanceData.h"
+#include "time/WorldTimeReceiverBuilder.h"
+#include "ui/StatusViewerController.h"
 
 namespace Quorvel::App {
 namespace {
@@ -56,6 +60,8 @@ void BuildLoadingScene(Engine::Scene& scene) {
     AddLabel(scene, canvas, "Title", "QUORVEL", 420, 150, Engine::Color(0.75f, 0.95f, 1.0f, 1.0f));
     AddLabel(scene, canvas, "Status", "Loading", -520, 56, Engine::Color(0.45f, 0.75f, 0.95f, 0.9f));
 
+    // The trusted clock starts fetching now and lives on in the main scene.
+    BuildWorldTimeReceiver(scene, nullptr);
     scene.CreateObject("LoadingManager").AddComponent<LoadingManager>();
 }
 
@@ -70,6 +76,12 @@ void BuildGameScene(Engine::Scene& scene) {
     library.AddComponent<TemplateLibrary>();
     library.AddComponent<ParticleLibrary>();
     library.AddComponent<Library>().LoadContent();
+    // The player's records: the status display first, then the store, then the
+    // records of play, so each finds what it reads when it is created.
+    Engine::GameObject& playData = scene.CreateObject("PlayData");
+    playData.AddComponent<StatusViewerController>();
+    playData.AddComponent<PlayDataManager>();
+    playData.AddComponent<RecordManager>();
     scene.CreateObject("RunManager").AddComponent<RunManager>();
     // The screens of the main scene take the showcase's place as they arrive.
     BuildShowcaseScene(scene.GetRuntime());

@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/host/Application.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UIFlow.h"
@@ -31,6 +32,7 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     dataDir = ownsDataDir ? FreshTemporaryDirectory() : options.dataDir;
     Engine::DataDirectory::SetOverride(dataDir);
     Engine::SettingsStore::ResetDefault();
+    if (!options.network) Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
 
     Engine::ApplicationOptions ao;
     ao.headless = true;
@@ -47,6 +49,7 @@ GameHarness::GameHarness(GameHarnessOptions options) {
 
 GameHarness::~GameHarness() {
     app.reset();
+    Engine::Reachability::ClearOverride();
     Engine::DataDirectory::ClearOverride();
     Engine::SettingsStore::ResetDefault();
     if (ownsDataDir) {

@@ -31,6 +31,9 @@ struct GameHarnessOptions {
     int height = 1480;
     /// Register the game's scenes and start the loading scene.
     bool boot = true;
+    /// Off: the network reads as unreachable, so nothing leaves the machine
+    /// (the trusted clock then waits and the loading screen ends at its limit).
+    bool network = false;
 };
 
 class GameHarness {

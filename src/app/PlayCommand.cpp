@@ -7,6 +7,7 @@
 #include "app/ShowcaseScene.h"
 #include "platform/host/Application.h"
 #include "platform/host/ContentPaths.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UISystem.h"
@@ -54,6 +55,8 @@ int RunPlay(const PlayOptions& o) {
         Engine::SettingsStore::ResetDefault();
     }
     ao.headless = o.headless;
+    // Headless runs are for tests, tools and screenshots: they stay off the network.
+    if (o.headless) Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
     ao.frames = o.frames;
     ao.screenshotPath = o.screenshot;
     ao.seed = o.seed;

@@ -24,7 +24,7 @@ Engine::Routine NIMTimeHandler::Waiting() {
     // The receiver reacts to the same focus change or first frame: let it run
     // first, so a fetch it starts is seen as one.
     co_await Engine::Wait::EndOfFrame();
-    co_await Engine::Wait::While([] { return WorldTimeAPIReciever::IsConnecting(); });
+    co_await Engine::Wait::Until([] { return !WorldTimeAPIReciever::IsConnecting(); });
     waiting.Reset();
     if (WorldTimeAPIReciever::IsValid()) {
         OnSuccess.Invoke();

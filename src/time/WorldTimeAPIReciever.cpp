@@ -152,7 +152,10 @@ Engine::Routine WorldTimeAPIReciever::Connecting(std::string url, double timeout
     auto answer = std::make_shared<std::optional<Engine::HttpResponse>>();
     request = http->Client().Get(
         url, timeoutSeconds, [answer](const Engine::HttpResponse& response) { *answer = response; }, this);
-    co_await Engine::Wait::Until([answer] { return answer->has_value(); });
+    // Only a plain pointer goes into the awaited expression: g++ 12 mishandles
+    // the lifetime of owning captures in co_await temporaries.
+    const std::optional<Engine::HttpResponse>* slot = answer.get();
+    co_await Engine::Wait::Until([slot] { return slot->has_value(); });
     OnAnswer(**answer, url);
 }
 

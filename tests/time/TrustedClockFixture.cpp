@@ -1,0 +1,71 @@
+#include "time/TrustedClockFixture.h"
+
+#include "framework/FrameworkHooks.h"
+#include "platform/core/GameObject.h"
+#include "platform/net/HttpSystem.h"
+#include "platform/net/NetworkReachability.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "time/NIMTimeHandler.h"
+
+#include <unistd.h>
+
+namespace Quorvel::Testing {
+
+void TrustedClockFixture::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir = std::filesystem::temp_directory_path() / (std::string("quorvel_time_") + info->test_suite_name() + "_" +
+                                                        info->name() + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    Engine::DataDirectory::SetOverride(dataDir);
+    Engine::SettingsStore::ResetDefault();
+    WorldTimeAPIReciever::ResetState();
+    Engine::Reachability::ClearOverride();
+
+    Engine::RuntimeOptions options;
+    options.fixedDeviceTime = true;
+    options.deviceUtcNow = kDeviceUtc;
+    options.deviceUtcOffset = kDeviceOffset;
+    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+}
+
+void TrustedClockFixture::TearDown() {
+    runtime.reset();
+    WorldTimeAPIReciever::ResetState();
+    FrameworkHooks::RestoreDefaults();
+    Engine::Reachability::ClearOverride();
+    Engine::DataDirectory::ClearOverride();
+    Engine::SettingsStore::ResetDefault();
+    std::filesystem::remove_all(dataDir);
+}
+
+void TrustedClockFixture::UseHttp(std::unique_ptr<Engine::HttpClient> client) {
+    if (client) {
+        runtime->AddSystem<Engine::HttpSystem>(std::move(client));
+    } else {
+        runtime->AddSystem<Engine::HttpSystem>();
+    }
+}
+
+WorldTimeAPIReciever& TrustedClockFixture::MakeReceiver(const std::string& url,
+                                                        const std::function<void(WorldTimeAPIReciever&)>& configure) {
+    Engine::SettingsStore::Default().SetString(WorldTimeAPIReciever::ServiceUrlKey, url);
+    auto& receiver = runtime->GetScene().CreateObject("Receiver").AddComponent<WorldTimeAPIReciever>();
+    if (configure) configure(receiver);
+    return receiver;
+}
+
+CurrentTimeElement& TrustedClockFixture::MakeClockText(const std::string& name) {
+    Engine::GameObject& object = Engine::RectTransform::Create(runtime->GetScene(), name).Owner();
+    object.AddComponent<Engine::Text>();
+    object.AddComponent<NIMTimeHandler>();
+    return object.AddComponent<CurrentTimeElement>();
+}
+
+bool TrustedClockFixture::RunUntilSettled(int maxFrames) {
+    return runtime->RunUntil([] { return !WorldTimeAPIReciever::IsConnecting(); }, maxFrames);
+}
+
+}  // namespace Quorvel::Testing

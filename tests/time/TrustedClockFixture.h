@@ -1,0 +1,55 @@
+#pragma once
+// A runtime on the virtual clock whose device clock is years off the local
+// time service (2031-06-15 03:00 UTC, zone +02:00), a fresh data directory
+// for the settings store, and the trusted clock's static state reset before
+// and after each test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/HttpClient.h"
+#include "time/CurrentTimeElement.h"
+#include "time/WorldTimeAPIReciever.h"
+
+namespace Quorvel::Testing {
+
+class TrustedClockFixture : public ::testing::Test {
+public:
+    static constexpr int kFrameCap = 2'000'000;
+    // Waits for real sockets are counted in frames of the virtual clock, which
+    // pass much faster than the socket answers: requests that must be answered
+    // get a time-out no test run can reach.
+    static constexpr int kNeverTimesOut = 1'000'000;
+    static inline const Engine::DateTime kDeviceUtc{2031, 6, 15, 3, 0, 0, 0, Engine::DateTimeKind::Utc};
+    static inline const Engine::TimeSpan kDeviceOffset{2, 0, 0};
+
+protected:
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Adds the HTTP system: the libcurl client, or the given one.
+    void UseHttp(std::unique_ptr<Engine::HttpClient> client = nullptr);
+    /// A receiver asking `url`, configured by `configure` before it first runs.
+    WorldTimeAPIReciever& MakeReceiver(const std::string& url,
+                                       const std::function<void(WorldTimeAPIReciever&)>& configure = {});
+    /// A countdown text with its handler.
+    CurrentTimeElement& MakeClockText(const std::string& name = "Clock");
+    /// Runs frames until the receiver is no longer Connecting; false if the cap ran out.
+    bool RunUntilSettled(int maxFrames = kFrameCap);
+
+    Engine::Runtime& Rt() { return *runtime; }
+    Engine::DeviceClock& Device() { return runtime->Device(); }
+
+private:
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::filesystem::path dataDir;
+};
+
+}  // namespace Quorvel::Testing

@@ -18,6 +18,7 @@ target_sources(quorvel_game PRIVATE
   src/enemies/EnemyPartEffector.cpp
   src/enemies/EnemyParts.cpp
   src/enemies/EnemyShield.cpp
+  src/enemies/EnemyTemplates.cpp
   src/enemies/EnemyWeakpoint.cpp
   src/enemies/FragmentParticle.cpp
   src/enemies/LayerEffector.cpp

@@ -74,6 +74,7 @@ Engine::ParticleEffect& ChargeEffect(Engine::Scene& scene, const char* name, Eng
     fx.Texture = Engine::ParticleTexture::Glow;
     fx.UnscaledTime = true;
     fx.SortingOrder = 55;
+    fx.Stop(true, true);  // it started when it was added; it waits for the touch
     return fx;
 }
 

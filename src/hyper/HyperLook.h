@@ -15,7 +15,7 @@ namespace Quorvel {
 struct HyperLook {
     // Aiming arrow (world units), drawn from the ball along +x.
     Engine::Color ArrowColor{1.0f, 1.0f, 1.0f, 1.0f};
-    float ArrowLength = 3.2f;
+    float ArrowLength = 4.4f;
     float ArrowStartGap = 0.7f;
     float ArrowHeadSize = 0.7f;
     float ArrowWidth = 0.12f;

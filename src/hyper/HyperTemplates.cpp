@@ -67,7 +67,6 @@ void BuildHoldParticle(Engine::GameObject& root) {
     fx.EmitRadius = 0.45f;
     fx.Texture = Engine::ParticleTexture::Glow;
     fx.UnscaledTime = true;  // the press slows time; the swirl keeps its pace
-    fx.WorldSpace = false;
     fx.SortingOrder = AimSortingOrder - 1;
     Engine::GameObject& ring = root.GetScene().CreateObject("HoldRing", &root.GetTransform());
     AddGlowSprite(ring, Engine::Sprite::Ring(0.62f, 0.05f), look.HoldColor.WithAlpha(0.8f), AimSortingOrder - 1, 0.4f);
@@ -113,6 +112,7 @@ void BuildBackBlast(Engine::GameObject& root) {
     fx.Texture = Engine::ParticleTexture::Glow;
     fx.WorldSpace = false;
     fx.SortingOrder = AimSortingOrder - 1;
+    fx.Stop(true, true);  // it started when it was added; Play starts it
     root.AddComponent<HyperBackBlastParticle>();
 }
 }  // namespace
@@ -140,10 +140,10 @@ Engine::GameObject& BuildHyperGauge(Engine::Scene& scene, Engine::Transform* par
         ring.RaycastTarget = false;
 
         Engine::RectTransform& glowRect = Engine::RectTransform::Create(scene, "Glow", &pipRect);
-        glowRect.SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {look.PipSize * 1.8f, look.PipSize * 1.8f});
+        glowRect.SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {look.PipSize * 1.5f, look.PipSize * 1.5f});
         auto& glow = glowRect.Owner().AddComponent<Engine::Image>();
         glow.Sprite = Engine::UISprite::Circle();
-        glow.Tint = look.GaugeOnColor.WithAlpha(0.25f);
+        glow.Tint = look.GaugeOnColor.WithAlpha(0.16f);
         glow.Blend = Engine::BlendMode::Additive;
         glow.RaycastTarget = false;
 
@@ -220,17 +220,18 @@ Engine::GameObject& BuildAimArrow(Engine::Scene& scene, Engine::Transform* paren
     dots.Tint = look.ArrowColor;
     dots.SortingOrder = AimSortingOrder;
 
+    // The head is centred on its own object so its glow sits on it.
     Engine::GameObject& head = scene.CreateObject("Head", &root.GetTransform());
     const float h = look.ArrowHeadSize;
+    head.GetTransform().SetLocalPosition({shaftEnd + h * 0.5f, 0.0f, 0.0f});
     auto& headSprite = AddGlowSprite(
         head,
-        Engine::Sprite::Polygon(
-            {{shaftEnd + h, 0.0f}, {shaftEnd, h * 0.6f}, {shaftEnd + h * 0.25f, 0.0f}, {shaftEnd, -h * 0.6f}}),
-        look.ArrowColor, AimSortingOrder, 0.5f);
+        Engine::Sprite::Polygon({{h * 0.5f, 0.0f}, {-h * 0.5f, h * 0.6f}, {-h * 0.25f, 0.0f}, {-h * 0.5f, -h * 0.6f}}),
+        look.ArrowColor, AimSortingOrder, 0.35f);
 
     auto& recolor = root.AddComponent<HyperArrowRecolor>();
     recolor.Arrow = Engine::Ref<Engine::SpriteRenderer>(&headSprite);
-    recolor.Lines = {Engine::Ref<Engine::LineRenderer>(&dots)};
+    recolor.Lines = {Engine::Ref<Engine::LineRenderer>(&hazeLine), Engine::Ref<Engine::LineRenderer>(&dots)};
     root.SetActive(false);
     return root;
 }

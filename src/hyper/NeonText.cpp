@@ -1,5 +1,6 @@
 #include "hyper/NeonText.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/core/GameObject.h"
@@ -66,13 +67,23 @@ void NeonText::SetText(const std::string& text) {
         if (it == Glyphs().end()) continue;
         const Engine::Vec2 at = origin + Engine::Vec2{advance * static_cast<float>(i), 0.0f};
         for (const Stroke& stroke : it->second) {
+            // Each stroke sits on its own object centred on it: sprite glows are centred on their object.
+            Engine::Vec2 lo = at + stroke.front() * unit, hi = lo;
+            for (Engine::Vec2 p : stroke) {
+                const Engine::Vec2 q = at + p * unit;
+                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+            }
+            const Engine::Vec2 centre = (lo + hi) * 0.5f;
             std::vector<Engine::Vec2> points;
-            for (Engine::Vec2 p : stroke) points.push_back(at + p * unit);
+            for (Engine::Vec2 p : stroke) points.push_back(at + p * unit - centre);
             Engine::GameObject& o = scene.CreateObject("Stroke", &GetTransform());
+            o.GetTransform().SetLocalPosition({centre.x, centre.y, 0.0f});
             auto& line = o.AddComponent<Engine::SpriteRenderer>();
             line.Shape = Engine::Sprite::Line(std::move(points), StrokeWidth);
             line.Glow = true;
-            line.GlowSize = StrokeWidth * 3.0f;
+            line.GlowSize = StrokeWidth * 2.0f;
+            line.GlowIntensity = 0.5f;
             line.SortingOrder = SortingOrder;
             strokes.emplace_back(&o);
         }

@@ -2,20 +2,18 @@
 
 #include <cmath>
 
+#include "ball/BallController.h"
+#include "ball/BallMover.h"
+#include "ball/InputControllerHooks.h"
 #include "framework/BallEvent.h"
 #include "framework/QVEvent.h"
-#include "gimmicks/GimmickBallLink.h"
+#include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Body2D.h"
 
 namespace Quorvel {
 
 using namespace Engine;
-
-namespace {
-constexpr float FreeGravityScale = 3.0f;
-}  // namespace
 
 void CannonGimmick::Awake() {
     if (Transform* guide = GetTransform().Find("Guide")) Guide = guide->Owner();
@@ -28,15 +26,13 @@ void CannonGimmick::Update() {
 }
 
 void CannonGimmick::OnBounce(Transform& other, int) {
-    GameObject& ball = other.Owner();
-    innerBall = ball;
-    auto* body = ball.GetComponent<Body2D>();
-    if (body != nullptr) {
-        body->SetVelocity({});
-        body->SetAngularVelocity(0.0f);
-    }
-    ball.GetTransform().SetPosition(GetTransform().Position());
-    if (body != nullptr) body->SetGravityScale(0.0f);
+    BallController* ball = BallOf(other.Owner());
+    // A ball already held (its other collider entering) is not caught again.
+    if (ball == nullptr || innerBall == ball) return;
+    innerBall = *ball;
+    ball->Mover->Stop();
+    ball->GetTransform().SetPosition(GetTransform().Position());
+    ball->Mover->SetGravityScale(0.0f);
     Play(EClip::SFX_IntoCannon);
     QVEvent::SetControlMode.Invoke(EControlMode::Cannon);
     QVEvent::SetTargetCannon.Invoke(Ref<CannonGimmick>(this));
@@ -52,10 +48,19 @@ void CannonGimmick::StartMove() {
     isWorking = true;
 }
 
+void CannonGimmick::ConnectInput() {
+    InputControllerHooks::SetupCannon = [](Ref<CannonGimmick> cannon) {
+        if (cannon) cannon->StartMove();
+    };
+    InputControllerHooks::FireCannon = [](Ref<CannonGimmick> cannon) {
+        if (cannon) cannon->Fire();
+    };
+}
+
 void CannonGimmick::Fire() {
     isWorking = false;
-    GameObject* ball = innerBall.Get();
-    if (ball == nullptr) {
+    BallController* ball = innerBall.Get();
+    if (ball == nullptr || !ball->Mover) {
         // The cannon mode only takes taps while a ball is held.
         Log::Warning("Gimmick", "cannon '{}' fired without a ball", Owner().Name());
         return;
@@ -63,9 +68,9 @@ void CannonGimmick::Fire() {
     innerBall.Reset();
     const Vec2 direction = BarrelDirection();
     if (Guide) ball->GetTransform().SetPosition(Guide->GetTransform().Position());
-    if (auto* body = ball->GetComponent<Body2D>()) body->SetGravityScale(FreeGravityScale);
+    ball->Mover->SetGravityScale(BallMover::FreeGravityScale);
     Play(EClip::SFX_GimmickCannonFire);
-    GimmickBallLink::CallMoveImpulsive(*ball, direction, CannonPower * GimmickBallLink::CallBounceScaler());
+    ball->Mover->MoveImpulsive(direction, CannonPower * GimmickHooks::CallBounceScaler());
     QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
     BallEvent::OnFireByCannon.Invoke();
 }

@@ -4,6 +4,7 @@
 // catch hands control to the cannon input mode, which starts the barrel
 // (StartMove) and calls Fire on the tap.
 
+#include "ball/BallController.h"
 #include "gimmicks/GimmickParent.h"
 #include "platform/tween/AnimationCurve.h"
 
@@ -28,6 +29,8 @@ public:
     /// One frame of barrel motion while it is working.
     virtual void Move() {}
     void StartMove();
+    /// Lets the cannon input mode start a caught cannon's barrel and fire it.
+    static void ConnectInput();
 
     bool IsWorking() const { return isWorking; }
     bool HoldsBall() const { return static_cast<bool>(innerBall); }
@@ -39,7 +42,7 @@ protected:
     float CurrentAngle() const;
     void SetAngle(float degrees);
 
-    Engine::Ref<Engine::GameObject> innerBall;
+    Engine::Ref<BallController> innerBall;
     bool isWorking = false;
 };
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "gimmicks/GimmickBallLink.h"
+#include "ball/BallController.h"
+#include "ball/BallMover.h"
 #include "gimmicks/GimmickData.h"
+#include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 
 namespace Quorvel {
@@ -27,12 +29,12 @@ Vec2 FanGimmick::ForceAt(Vec2 worldPosition) const {
 }
 
 void FanGimmick::OnBounce(Transform& other, int) {
-    GameObject& ball = other.Owner();
-    if (!GimmickBallLink::CallHasBallController(ball)) return;
-    const Vec2 force = ForceAt(other.Position().XY()) * GimmickBallLink::CallBounceScaler();
+    BallController* ball = BallOf(other.Owner());
+    if (ball == nullptr) return;
+    const Vec2 force = ForceAt(other.Position().XY()) * GimmickHooks::CallBounceScaler();
     const float power = force.Length();
     if (power <= 0.0f) return;
-    GimmickBallLink::CallAddForce(ball, force / power, power);
+    ball->Mover->AddForce({force / power, 0.0f}, power);
 }
 
 void FanGimmick::SetData(const std::string& data) {

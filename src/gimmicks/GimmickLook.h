@@ -18,7 +18,7 @@ struct GimmickLook {
         std::vector<Engine::Vec2> Outline;
         int FaceA = 0;
         int FaceB = 2;
-        float ZoneDepth = 0.3f;
+        float ZoneDepth = 0.6f;
     };
 
     std::string Layer = "Solid";
@@ -29,16 +29,16 @@ struct GimmickLook {
     float FillAlpha = 0.16f;
     int SortingOrder = 20;
 
-    Slope Slope45{{{-0.8f, 1.6f}, {-0.8f, -0.8f}, {1.6f, -0.8f}}, 0, 2, 0.3f};
-    Slope Slope60{{{-0.5f, 1.733f}, {-0.5f, -0.867f}, {1.0f, -0.867f}}, 0, 2, 0.3f};
+    Slope Slope45{{{-0.8f, 1.6f}, {-0.8f, -0.8f}, {1.6f, -0.8f}}, 0, 2, 0.6f};
+    Slope Slope60{{{-0.5f, 1.733f}, {-0.5f, -0.867f}, {1.0f, -0.867f}}, 0, 2, 0.6f};
 
     float RoundRadius = 0.75f;
-    float RoundZoneRadius = 0.95f;
+    float RoundZoneRadius = 1.25f;
     float RoundCoreRadius = 0.3f;
 
     float LinearWidth = 0.5f;
     float LinearBodyLength = 7.2f;
-    float LinearZoneWidth = 0.3f;
+    float LinearZoneWidth = 0.55f;
     float LinearBarWidth = 0.12f;
 
     float FanRadius = 0.55f;

@@ -1,7 +1,9 @@
 #include "gimmicks/GimmickParent.h"
 
+#include "ball/BallController.h"
+#include "ball/BallMover.h"
 #include "framework/AudioEvent.h"
-#include "gimmicks/GimmickBallLink.h"
+#include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
@@ -44,15 +46,18 @@ GameObject& GimmickParent::ContactObject(Collider2D& other) {
     return other.Owner();
 }
 
-void GimmickParent::Kick(GameObject& ball, Vec2 direction) const {
-    auto* body = ball.GetComponent<Body2D>();
-    if (body == nullptr) return;
-    const Vec2 v = body->Velocity();
-    const float mass = body->Mass();
-    body->SetVelocity({});
-    body->SetAngularVelocity(0.0f);
-    GimmickBallLink::CallMoveImpulsive(ball, direction,
-                                       v.Length() * Bounciness * mass * GimmickBallLink::CallBounceScaler());
+BallController* GimmickParent::BallOf(GameObject& object) {
+    auto* controller = object.GetComponent<BallController>();
+    if (controller == nullptr || !controller->Mover || !controller->Mover->rb) return nullptr;
+    return controller;
+}
+
+void GimmickParent::Kick(BallController& ball, Vec2 direction) const {
+    BallMover& mover = *ball.Mover;
+    const Vec2 v = mover.Velocity();
+    const float mass = mover.rb->Mass();
+    mover.Stop();
+    mover.MoveImpulsive(direction, v.Length() * Bounciness * mass * GimmickHooks::CallBounceScaler());
 }
 
 void GimmickParent::PunchScale(GameObject* anchor, Vec3 strength) {

@@ -16,6 +16,8 @@
 
 namespace Quorvel {
 
+class BallController;
+
 class GimmickParent : public Engine::Component {
 public:
     EGimmickType GimmickType = EGimmickType::Slope45;
@@ -38,11 +40,13 @@ public:
     /// The object that stands for a touching collider's owner: the object of
     /// the body it sits on (a ball's collider may sit on a child).
     static Engine::GameObject& ContactObject(Engine::Collider2D& other);
+    /// The ball controller of `object` with its mover, or null for anything that is not a ball.
+    static BallController* BallOf(Engine::GameObject& object);
 
 protected:
     /// The kick shared by slopes, bumpers and bars: the ball leaves along
     /// `direction` at its incoming speed x Bounciness x the bounce factor.
-    void Kick(Engine::GameObject& ball, Engine::Vec2 direction) const;
+    void Kick(BallController& ball, Engine::Vec2 direction) const;
     /// Completes any running tween on `anchor` and punches it (scale or position).
     static void PunchScale(Engine::GameObject* anchor, Engine::Vec3 strength);
     static void PunchPosition(Engine::GameObject* anchor, Engine::Vec3 strength);

@@ -200,7 +200,7 @@ void BuildFan(const GimmickLook& look, GameObject& root) {
 
     // The housing behind the fan stops the ball; the blades spin in front of it.
     const float housingHeight = 0.3f;
-    GameObject& housing = b.Child(root, "Housing", {0.0f, -look.FanRadius});
+    GameObject& housing = b.Child(root, "Housing", {0.0f, -look.FanRadius - housingHeight});
     housing.AddComponent<BoxCollider>(Vec2{look.FanZoneWidth, housingHeight});
     auto housingFill = b.Fill(housing, Sprite::RoundedRect({look.FanZoneWidth, housingHeight}, 0.1f));
     auto housingEdge = b.Edge(housing, Sprite::RoundedRect({look.FanZoneWidth, housingHeight}, 0.1f));
@@ -354,6 +354,7 @@ void RegisterGimmickTemplates(TemplateRegistry& registry) {
 }
 
 void RegisterGimmickTemplates(TemplateRegistry& registry, GimmickLook look) {
+    CannonGimmick::ConnectInput();
     const auto shared = std::make_shared<const GimmickLook>(std::move(look));
     Register(registry, EGimmickType::Slope45, shared, BuildSlope);
     Register(registry, EGimmickType::Slope60, shared, BuildSlope);

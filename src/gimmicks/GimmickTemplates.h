@@ -22,7 +22,8 @@ namespace Quorvel {
 /// "Gimmick.Slope45" and so on.
 std::string GimmickTemplateName(EGimmickType type);
 
-/// Registers every gimmick template with the looks read from the content folder.
+/// Registers every gimmick template with the looks read from the content folder,
+/// and connects the cannons to the cannon input mode (InputControllerHooks).
 void RegisterGimmickTemplates(Engine::TemplateRegistry& registry);
 /// The same with looks given by the caller.
 void RegisterGimmickTemplates(Engine::TemplateRegistry& registry, GimmickLook look);

@@ -8,6 +8,7 @@
 #include "gimmicks/HoleGimmick.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/physics/Collision2D.h"
 
 namespace Quorvel {
@@ -27,9 +28,17 @@ void GimmickBouncer::Awake() {
     if (!parent) Log::Error("Gimmick", "bounce zone '{}' has no gimmick above it", Owner().Name());
 }
 
+bool GimmickBouncer::IsRepeat(const GameObject& object) {
+    const double now = Runtime::Current().GetTime().fixedTime;
+    const bool repeat = lastObject == object.Handle() && lastStepTime == now;
+    lastObject = object.Handle();
+    lastStepTime = now;
+    return repeat;
+}
+
 void GimmickBouncer::OnTriggerEnter(Collider2D& other) {
     GameObject& object = GimmickParent::ContactObject(other);
-    if (!IsOn(object, ELayer::Ball, ELayer::Clone) || !parent) return;
+    if (!IsOn(object, ELayer::Ball, ELayer::Clone) || !parent || IsRepeat(object)) return;
     parent->OnBounce(object.GetTransform(), index);
     QVEvent::OnBoundGimmick.Invoke();
 }

@@ -32,9 +32,14 @@ public:
     void OnCollisionEnter(const Engine::Collision2D& collision) override;
 
 private:
+    /// A ball with several colliders enters once per step, not once per collider.
+    bool IsRepeat(const Engine::GameObject& object);
+
     Engine::Ref<GimmickParent> parent;
     Engine::Ref<Engine::Collider2D> collider2d;
     int index = 0;
+    Engine::ObjectHandle lastObject;
+    double lastStepTime = -1.0;
 };
 
 class GimmickMagnet : public Engine::Component {

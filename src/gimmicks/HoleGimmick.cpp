@@ -1,30 +1,31 @@
 #include "gimmicks/HoleGimmick.h"
 
+#include "ball/BallMover.h"
+#include "ball/BallViewer.h"
+#include "ball/MainBall.h"
 #include "framework/BallEvent.h"
 #include "framework/QVEvent.h"
 #include "framework/QVExtensions.h"
-#include "gimmicks/GimmickBallLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Body2D.h"
 
 namespace Quorvel {
 
 using namespace Engine;
 
 namespace {
-constexpr float FreeGravityScale = 3.0f;
-
 // Ease-in-out with flat ends, held at 1 past the end so the last frame lands exactly.
 float EaseInOut(float f) {
     if (f >= 1.0f) return 1.0f;
     return f * f * (3.0f - 2.0f * f);
 }
 
-void SetGravityScale(GameObject* ball, float scale) {
+// The main ball's weight and effects while it is hidden in a hole.
+void SetHidden(MainBall* ball, bool hidden) {
     if (ball == nullptr) return;
-    if (auto* body = ball->GetComponent<Body2D>()) body->SetGravityScale(scale);
+    if (ball->Mover) ball->Mover->SetGravityScale(hidden ? 0.0f : BallMover::FreeGravityScale);
+    if (ball->Viewer) ball->Viewer->ShowVFX(!hidden);
 }
 }  // namespace
 
@@ -34,12 +35,10 @@ void HoleGimmick::OnHole(int index) {
         return;
     }
     if (IsTransferring()) return;
-    GameObject* ball = GimmickBallLink::CallMainBall();
     QVEvent::SetControlMode.Invoke(EControlMode::Block);
     BallEvent::SetLayer.Invoke(ELayer::Unvisible);
     BallEvent::SetVelocityZero.Invoke();
-    SetGravityScale(ball, 0.0f);
-    if (ball != nullptr) GimmickBallLink::CallShowVFX(*ball, false);
+    SetHidden(MainBall::Live(), true);
     SetTriggersActive(false);
     transfer = StartRoutine(Transfer(index));
 }
@@ -51,7 +50,7 @@ Routine HoleGimmick::Transfer(int index) {
     if (Flash[entry]) Flash[entry]->Flash();
     Play(EClip::SFX_GimmickHoleIn);
 
-    Ref<GameObject> ball = GimmickBallLink::CallMainBall();
+    Ref<MainBall> ball = MainBall::Live();
     const Vec3 start = ball ? ball->GetTransform().Position() : GetTransform().Position();
     const Vec3 end = FirePoint[mate] ? FirePoint[mate]->GetTransform().Position() : start;
     float fraction = 0.0f;
@@ -66,8 +65,7 @@ Routine HoleGimmick::Transfer(int index) {
     Play(EClip::SFX_GimmickHoleOut);
     QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
     BallEvent::SetLayer.Invoke(ELayer::Ball);
-    SetGravityScale(ball.Get(), FreeGravityScale);
-    if (ball) GimmickBallLink::CallShowVFX(*ball, true);
+    SetHidden(ball.Get(), false);
     Vec2 direction;
     if (FirePoint[mate] && Hole[mate]) {
         direction = (FirePoint[mate]->GetTransform().Position() - Hole[mate]->GetTransform().Position()).XY();

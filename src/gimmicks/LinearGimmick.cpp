@@ -1,9 +1,9 @@
 #include "gimmicks/LinearGimmick.h"
 
-#include "gimmicks/GimmickBallLink.h"
+#include "ball/BallController.h"
+#include "ball/BallMover.h"
 #include "gimmicks/GimmickData.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Body2D.h"
 
 namespace Quorvel {
 
@@ -24,16 +24,15 @@ Vec2 LinearGimmick::FaceNormal(int index) const {
 }
 
 void LinearGimmick::OnBounce(Transform& other, int index) {
-    GameObject& ball = other.Owner();
-    if (!GimmickBallLink::CallHasBallController(ball)) return;
+    BallController* ball = BallOf(other.Owner());
+    if (ball == nullptr) return;
     if (index == 0 || index == 1) {
         PunchPosition(Anchor[static_cast<std::size_t>(index)].Get(), {index == 0 ? -0.4f : 0.4f, 0.0f, 0.0f});
     }
     const Vec2 normal = FaceNormal(index);
-    Vec2 incoming;
-    if (auto* body = ball.GetComponent<Body2D>()) incoming = body->Velocity().Normalized();
+    const Vec2 incoming = ball->Mover->Velocity().Normalized();
     Play(EClip::SFX_GimmickLinearBound);
-    Kick(ball, Vec2::Reflect(incoming, normal));
+    Kick(*ball, Vec2::Reflect(incoming, normal));
 }
 
 void LinearGimmick::SetData(const std::string& data) {

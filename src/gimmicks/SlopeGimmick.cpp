@@ -1,6 +1,5 @@
 #include "gimmicks/SlopeGimmick.h"
 
-#include "gimmicks/GimmickBallLink.h"
 #include "platform/core/GameObject.h"
 
 namespace Quorvel {
@@ -14,12 +13,12 @@ Vec2 SlopeGimmick::KickDirection() const {
 }
 
 void SlopeGimmick::OnBounce(Transform& other, int) {
-    GameObject& ball = other.Owner();
-    if (!GimmickBallLink::CallHasBallController(ball)) return;
+    BallController* ball = BallOf(other.Owner());
+    if (ball == nullptr) return;
     PunchScale(Anchor.Get(), {0.1f, 0.1f, 0.0f});
     // Both slope shapes share one sound.
     Play(EClip::SFX_GimmickSlope45Bound);
-    Kick(ball, KickDirection());
+    Kick(*ball, KickDirection());
 }
 
 }  // namespace Quorvel

@@ -14,7 +14,7 @@ void SpinCannonGimmick::SetupMove() {
         start = 360.0f;
         end = 0.0f;
         // Measured from 360 downwards, so the barrel carries on from its angle.
-        frac = (360.0f - a) / 360.0f;
+        frac = Mathf::Repeat(360.0f - a, 360.0f) / 360.0f;
     } else {
         start = 0.0f;
         end = 360.0f;

@@ -66,6 +66,8 @@ void WorldTimeAPIReciever::Awake() {
 void WorldTimeAPIReciever::OnDestroy() {
     request.Cancel();
     if (!ownsHook) return;
+    // A fetch cut short can never end: waiting handlers must hear that it failed.
+    if (state == ENIMTimeRequest::Connecting) state = ENIMTimeRequest::Failed;
     FrameworkHooks::TrustedTimeIsValid = std::move(previousHook);
     ownsHook = false;
 }

@@ -90,6 +90,17 @@ TEST_F(TimeNIMTimeHandler, TellsConnectingThenTheOutcomeOnceTheFetchEnds) {
     }
 }
 
+TEST_F(TimeNIMTimeHandler, AReceiverRemovedDuringAFetchEndsTheWaitWithFailed) {
+    fake->Hang(kUrl);
+    WorldTimeAPIReciever& receiver = MakeReceiver(kUrl, [](WorldTimeAPIReciever& r) { r.GetTimeOnAwake = true; });
+    RecordingTimeComponent& recorder = MakeRecorder();
+    Rt().RunFrames(2);
+    receiver.Owner().Destroy();
+    Rt().RunFrames(3);
+    EXPECT_EQ(recorder.Calls, (Calls{"awake", "connecting", "failed"}));
+    EXPECT_EQ(WorldTimeAPIReciever::State(), ENIMTimeRequest::Failed);
+}
+
 TEST_F(TimeNIMTimeHandler, TellsAKnownOutcomeAtOnceOnFirstRunAndOnEveryReenable) {
     AnswerAfter(0.0);
     MakeReceiver(kUrl, [](WorldTimeAPIReciever& r) { r.GetTimeOnAwake = true; });

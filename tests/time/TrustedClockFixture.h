@@ -30,7 +30,6 @@ public:
     static inline const Engine::TimeSpan kDeviceOffset{2, 0, 0};
 
 protected:
-
     void SetUp() override;
     void TearDown() override;
 

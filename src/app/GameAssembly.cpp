@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "play/PlayTemplates.h"
 #include "play/ScoreCalcBalanceData.h"
+#include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
 #include "ui/StatusViewerController.h"
 
@@ -90,6 +91,8 @@ void BuildGameScene(Engine::Scene& scene) {
 }  // namespace
 
 void BootGame(Engine::Runtime& runtime) {
+    // Program-wide state of a previous boot in the same process (tests) starts over.
+    WorldTimeAPIReciever::ResetState();
     InstallBalanceData();
     RegisterPlayTemplates(runtime.Templates());
     runtime.Scenes().Register(LoadingSceneName, BuildLoadingScene);

@@ -75,6 +75,7 @@ TEST(EnemiesEnemyParts, MarkedWeakpointKillsTheCellWithEventsInOrderAndNoCoreHit
     cell.ExposeWeakpoint();
     ASSERT_TRUE(spot->IsWeakpoint());
     EXPECT_EQ(spot->GetEnemyPartType(), EEnemyPart::Weakpoint);
+    EXPECT_EQ(spot->WeakpointHere->GetTransform().ChildCount(), 1) << "the marker is shown";
     s.Attacker(ELayer::Ball, {0, -3}, {0, 10});
 
     ASSERT_TRUE(s.StepUntil([&] { return core.IsBroken(); }));

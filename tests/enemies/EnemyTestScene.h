@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TemplateRegistry.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -70,6 +71,7 @@ struct EnemyScene {
         EnemyCore::ListAliveEnemies.clear();
         EnemyHooks::SubtractPenetration = [this](Engine::GameObject&) { ++penetrationsTaken; };
         spy = &rt.GetScene().CreateObject("spy").AddComponent<EnemyEventSpy>();
+        rt.Templates().Register("Enemy.WeakPointMarker", [](Engine::GameObject&) {});
     }
     ~EnemyScene() {
         EnemyHooks::RestoreDefaults();

@@ -2,17 +2,19 @@
 
 #include "ball/Cam.h"
 #include "ball/InputControllerHooks.h"
+#include "ball/MainBall.h"
 #include "framework/BallEvent.h"
 
 namespace Quorvel {
 
 void BallFollower::Awake() {
-    BallEvent::OnAppear.AddListener(this, [this](Engine::Ref<MainBall>) { OnBallAppear(); });
+    BallEvent::OnAppear.AddListener(this, [this](Engine::Ref<MainBall> ball) { OnBallAppear(ball); });
     BallEvent::OnDisappear.AddListener(this, &BallFollower::OnBallDisappear);
 }
 
-void BallFollower::OnBallAppear() {
-    SetFollow(true, InputControllerHooks::LiveBall());
+void BallFollower::OnBallAppear(Engine::Ref<MainBall> ball) {
+    MainBall* appeared = ball.Get();
+    SetFollow(true, appeared ? &appeared->Owner() : InputControllerHooks::LiveBall());
 }
 
 void BallFollower::SetFollow(bool follow, Engine::GameObject* mainBall) {

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "framework/EventTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -36,7 +37,7 @@ public:
     void Update() override;
 
 private:
-    void OnBallAppear();
+    void OnBallAppear(Engine::Ref<MainBall> ball);
     void OnBallDisappear() { SetFollow(false, nullptr); }
 
     float minY = 0.0f;

@@ -1,5 +1,8 @@
 #include "ball/InputControllerHooks.h"
 
+#include "ball/ForceBalanceData.h"
+#include "ball/MainBall.h"
+#include "framework/Library.h"
 #include "hyper/HyperCounterController.h"
 #include "platform/physics/Body2D.h"
 
@@ -9,6 +12,17 @@ bool InputControllerHooks::CallHasHyperShot() {
     if (HasHyperShot) return HasHyperShot();
     const HyperCounterController* gauge = HyperCounterController::Instance();
     return gauge && gauge->HyperCount() > 0;
+}
+
+Engine::GameObject* InputControllerHooks::LiveBall() {
+    if (Engine::GameObject* ball = Ball.Get()) return ball;
+    MainBall* live = MainBall::Live();
+    return live ? &live->Owner() : nullptr;
+}
+
+float InputControllerHooks::CallHyperVelocity() {
+    if (HyperVelocity) return HyperVelocity();
+    return Library::Has<ForceBalanceData>() ? Library::Force().HyperVelocity : ForceBalanceData{}.HyperVelocity;
 }
 
 void InputControllerHooks::SetBallGravityScale(float scale) {

@@ -13,8 +13,7 @@
 namespace Quorvel {
 
 struct InputControllerHooks {
-    /// The live main ball's object: set by whoever creates the ball, cleared
-    /// (or left to expire) when it is destroyed.
+    /// The ball the controls act on. Default (unset or expired): the live main ball.
     static inline Engine::Ref<Engine::GameObject> Ball;
 
     /// Whether a hyper shot may be fired. Default: the hyper gauge holds a point.
@@ -29,7 +28,7 @@ struct InputControllerHooks {
     static inline std::function<float()> BallSpeedWeight;
     /// The run's additional ball speed rate. Default 0.
     static inline std::function<float()> AdditionalBallSpeedRate;
-    /// Impulse of the launch and of a hyper shot. Default 180.
+    /// Impulse of the launch and of a hyper shot. Default: the force balance data's, else 180.
     static inline std::function<float()> HyperVelocity;
     /// Music pitch while a hyper shot is aimed: true slow, false normal. Default: nothing.
     static inline std::function<void(bool)> SetMusicSlow;
@@ -38,7 +37,7 @@ struct InputControllerHooks {
     /// Fires a cannon. Default: nothing.
     static inline std::function<void(Engine::Ref<CannonGimmick>)> FireCannon;
 
-    static Engine::GameObject* LiveBall() { return Ball.Get(); }
+    static Engine::GameObject* LiveBall();
     /// Sets the live ball's body gravity scale; nothing when there is no ball or body.
     static void SetBallGravityScale(float scale);
     static bool CallHasHyperShot();
@@ -51,7 +50,7 @@ struct InputControllerHooks {
     }
     static float CallBallSpeedWeight() { return BallSpeedWeight ? BallSpeedWeight() : 1.0f; }
     static float CallAdditionalBallSpeedRate() { return AdditionalBallSpeedRate ? AdditionalBallSpeedRate() : 0.0f; }
-    static float CallHyperVelocity() { return HyperVelocity ? HyperVelocity() : 180.0f; }
+    static float CallHyperVelocity();
     static void CallSetMusicSlow(bool slow) {
         if (SetMusicSlow) SetMusicSlow(slow);
     }

@@ -6,6 +6,8 @@
 #include "ball/CannonInputController.h"
 #include "ball/InputDirectionButton.h"
 #include "ball/InputStateManager.h"
+#include "ball/ModeChanger.h"
+#include "ball/Playfield.h"
 #include "ball/StartInputController.h"
 #include "ball/TouchInputManager.h"
 #include "ball/TouchInputPad.h"
@@ -87,7 +89,16 @@ T& Controller(Engine::Scene& scene, const char* name, Engine::Transform& parent)
 }
 }  // namespace
 
+void InstallControlHooks() {
+    Playfield::AttachModeChanger = [](Engine::GameObject& zone, EControlMode mode) {
+        ModeChanger* changer = zone.GetComponent<ModeChanger>();
+        if (!changer) changer = &zone.AddComponent<ModeChanger>();
+        changer->TargetMode = mode;
+    };
+}
+
 Engine::GameObject& BuildTouchInput(Engine::Scene& scene, Engine::Transform* parent, Engine::Transform* worldParent) {
+    InstallControlHooks();
     Engine::RectTransform* parentRect = parent ? parent->Owner().GetComponent<Engine::RectTransform>() : nullptr;
     assert(parentRect && "BuildTouchInput: the parent must be a UI element (an object with a RectTransform)");
     const HyperLook& look = HyperLook::Get();

@@ -20,6 +20,11 @@ namespace Quorvel {
 Engine::GameObject& BuildTouchInput(Engine::Scene& scene, Engine::Transform* parent,
                                     Engine::Transform* worldParent = nullptr);
 
+/// Lets the playfield's mode-change zones switch control modes (Playfield::AttachModeChanger
+/// adds a ModeChanger). BuildTouchInput calls it; call it yourself when the playfield
+/// is built first.
+void InstallControlHooks();
+
 /// The two drag-direction buttons (pull back to shoot / push to shoot) side by
 /// side under a UI element, for a settings panel.
 Engine::GameObject& BuildInputDirectionButtons(Engine::Scene& scene, Engine::Transform* parent);

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "ball/BallHooks.h"
 #include "hyper/ChargeNoticer.h"
 #include "hyper/HyperArrowRecolor.h"
 #include "hyper/HyperBackBlastParticle.h"
@@ -10,6 +11,7 @@
 #include "hyper/HyperHUD.h"
 #include "hyper/HyperLook.h"
 #include "hyper/HyperPointElement.h"
+#include "hyper/HyperPresentation.h"
 #include "hyper/NeonText.h"
 #include "hyper/NoHyperWarningElement.h"
 #include "platform/render/LineRenderer.h"
@@ -121,6 +123,9 @@ void RegisterHyperTemplates(Engine::TemplateRegistry& registry) {
     registry.Register(HyperHoldParticleTemplate, BuildHoldParticle);
     registry.Register(ChargeNoticerTemplate, BuildChargeNoticer);
     registry.Register(BallHyperBackBlastTemplate, BuildBackBlast);
+    // The ball and the catch-zone display show these effects through their hooks.
+    BallHooks::ShowBackBlast = [](Engine::Vec3 position, float degrees) { ShowHyperBackBlast(position, degrees); };
+    BallHooks::ShowChargeNotice = [](Engine::Vec3 position) { ShowChargeNotice(position); };
 }
 
 Engine::GameObject& BuildHyperGauge(Engine::Scene& scene, Engine::Transform* parent) {

@@ -4,12 +4,18 @@
 #include <optional>
 #include <vector>
 
+#include "ball/BallTemplates.h"
 #include "ball/StartInputController.h"
 #include "ball/controls/ControlsTestScene.h"
 #include "framework/AudioEvent.h"
 #include "framework/BallEvent.h"
+#include "framework/ContentDirectory.h"
 #include "framework/QVEvent.h"
 #include "hyper/HyperArrowRecolor.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace Quorvel {
 namespace {
@@ -109,6 +115,29 @@ TEST(BallStartInputController, ArrowFollowsTheDragAndTurnsRedWhenAimingDown) {
     EXPECT_EQ(recolor.CurrentColor(), (Engine::Color{1, 0, 0, 1}));
     s.Pointer(Engine::PointerPhase::Up, {360, 600});
     EXPECT_FALSE(arrow.ActiveSelf());
+}
+
+TEST(BallStartInputController, LaunchThrowsTheRealBallAlongTheAim) {
+    LaunchScene s;
+    auto& physics = s.runtime.AddSystem<Engine::PhysicsSystem>(
+        Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
+    (void)physics;
+    RegisterBallTemplates(s.runtime.Templates());
+    Engine::GameObject& ball = *Engine::Instantiate(BallTemplateNames::MainBall, nullptr, {0.0f, -8.0f, 0.0f});
+    InputControllerHooks::Ball = {};  // the live main ball is used
+    Engine::Body2D& body = *ball.GetComponent<Engine::Body2D>();
+    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    QVEvent::SetControlMode.Invoke(EControlMode::Start);
+    EXPECT_FLOAT_EQ(body.GravityScale(), 0.0f) << "the ball waits weightless";
+    s.runtime.RunFrames(10);
+    EXPECT_NEAR(ball.GetTransform().Position().y, -8.0f, 1e-3f);
+
+    s.Gesture({{360, 700}, {348, 712}, {260, 800}});  // pulled down-left: up-right
+    s.runtime.RunFrames(2);
+    const Vec2 v = body.Velocity();
+    EXPECT_GT(v.y, 1.0f);
+    EXPECT_NEAR(v.x, v.y, 0.2f * v.y) << "thrown along the aim";
+    EXPECT_FLOAT_EQ(body.GravityScale(), StartInputController::BallGravityScale);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "ui/TabButton.h"
+
+#include "framework/UIEvent.h"
+#include "platform/ui/Button.h"
+
+namespace Quorvel {
+
+void TabButton::Start() {
+    if (auto* button = GetComponent<Engine::Button>()) button->OnClick.AddListener(this, [this] { Click(); });
+}
+
+void TabButton::Click() {
+    UIEvent::OnClickUpgradableTabButton.Invoke(Engine::Ref<TabButton>(this));
+}
+
+}  // namespace Quorvel

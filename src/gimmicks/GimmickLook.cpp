@@ -79,8 +79,8 @@ GimmickLook Read(const Json& doc, const std::string& label) {
     look.Skin.GimmickBodyColor = r.Color("bodyColor", look.Skin.GimmickBodyColor);
     look.Skin.GimmickGlowColor = r.Color("glowColor", look.Skin.GimmickGlowColor);
     look.LineWidth = Positive(r, "lineWidth", look.LineWidth);
-    look.GlowSize = r.Float("glowSize", look.GlowSize);
-    look.GlowIntensity = r.Float("glowIntensity", look.GlowIntensity);
+    look.HaloWidth = r.Float("haloWidth", look.HaloWidth);
+    look.HaloAlpha = r.Float("haloAlpha", look.HaloAlpha);
     look.FillAlpha = r.Float("fillAlpha", look.FillAlpha);
     look.SortingOrder = r.Int("sortingOrder", look.SortingOrder);
     ReadSlope(r, "slope45", look.Slope45);

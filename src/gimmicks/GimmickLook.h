@@ -24,8 +24,9 @@ struct GimmickLook {
     std::string Layer = "Solid";
     GimmickSkin Skin;
     float LineWidth = 0.12f;
-    float GlowSize = 0.45f;
-    float GlowIntensity = 0.9f;
+    /// The faint stroke under every edge: extra width and opacity.
+    float HaloWidth = 0.3f;
+    float HaloAlpha = 0.3f;
     float FillAlpha = 0.16f;
     int SortingOrder = 20;
 

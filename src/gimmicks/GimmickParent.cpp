@@ -3,6 +3,7 @@
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
 #include "framework/AudioEvent.h"
+#include "framework/QVExtensions.h"
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
@@ -44,6 +45,13 @@ void GimmickParent::SetData(const std::string&) {}
 GameObject& GimmickParent::ContactObject(Collider2D& other) {
     if (Body2D* body = other.AttachedBody()) return body->Owner();
     return other.Owner();
+}
+
+bool GimmickParent::IsOnLayer(const GameObject& object, std::initializer_list<ELayer> layers) {
+    for (ELayer layer : layers) {
+        if (object.Layer() == QVExtensions::ToIndex(layer)) return true;
+    }
+    return false;
 }
 
 BallController* GimmickParent::BallOf(GameObject& object) {

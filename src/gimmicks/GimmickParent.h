@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <initializer_list>
+
 #include "audio/EClip.h"
+#include "ball/ELayer.h"
 #include "gimmicks/EGimmickType.h"
 #include "gimmicks/GimmickSkin.h"
 #include "platform/core/Component.h"
@@ -40,6 +43,8 @@ public:
     /// The object that stands for a touching collider's owner: the object of
     /// the body it sits on (a ball's collider may sit on a child).
     static Engine::GameObject& ContactObject(Engine::Collider2D& other);
+    /// True when `object` is on one of `layers`.
+    static bool IsOnLayer(const Engine::GameObject& object, std::initializer_list<ELayer> layers);
     /// The ball controller of `object` with its mover, or null for anything that is not a ball.
     static BallController* BallOf(Engine::GameObject& object);
 

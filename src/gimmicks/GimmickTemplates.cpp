@@ -4,13 +4,18 @@
 #include <memory>
 
 #include "ball/ELayer.h"
+#include "ball/ReactObject.h"
 #include "framework/ContentDirectory.h"
 #include "framework/EnumNames.h"
 #include "framework/QVExtensions.h"
+#include "gimmicks/AudioColliderTrigger.h"
 #include "gimmicks/BounceGimmick.h"
 #include "gimmicks/FanGimmick.h"
+#include "gimmicks/FanTrigger.h"
+#include "gimmicks/GimmickBouncer.h"
 #include "gimmicks/GimmickFlash.h"
-#include "gimmicks/GimmickZones.h"
+#include "gimmicks/GimmickMagnet.h"
+#include "gimmicks/GimmickTunnel.h"
 #include "gimmicks/HoleGimmick.h"
 #include "gimmicks/LinearGimmick.h"
 #include "gimmicks/RoundGimmick.h"
@@ -63,29 +68,43 @@ public:
         return r;
     }
 
+    /// A crisp line with a wide, faint halo stroke under it: the neon look. The
+    /// halo follows the outline, so it suits shapes of any form.
     Ref<SpriteRenderer> Edge(GameObject& o, Sprite shape, int order = 1, float width = -1.0f) {
         shape.Outline = shape.Kind != SpriteKind::Line;
         shape.Thickness = width > 0.0f ? width : look.LineWidth;
+        auto& halo = o.AddComponent<SpriteRenderer>();
+        halo.Shape = shape;
+        halo.Shape.Thickness = shape.Thickness + look.HaloWidth;
+        halo.Tint = look.Skin.GimmickGlowColor.WithAlpha(look.HaloAlpha);
+        halo.Blend = BlendMode::Additive;
+        halo.SortingOrder = look.SortingOrder + order - 1;
+        halos.push_back(halo);
         auto& r = o.AddComponent<SpriteRenderer>();
         r.Shape = std::move(shape);
         r.Tint = look.Skin.GimmickBodyColor;
-        r.Glow = true;
-        r.GlowSize = look.GlowSize;
-        r.GlowIntensity = look.GlowIntensity;
         r.SortingOrder = look.SortingOrder + order;
         return r;
     }
 
+    /// Bodies take the chapter's body colour; glows, fills and every halo made so far its glow colour.
     template <class G>
     void Paint(G& g, std::initializer_list<Ref<SpriteRenderer>> bodies,
                std::initializer_list<Ref<SpriteRenderer>> glows) {
         g.Bodies.insert(g.Bodies.end(), bodies);
         g.Glows.insert(g.Glows.end(), glows);
+        g.Glows.insert(g.Glows.end(), halos.begin(), halos.end());
+        halos.clear();
     }
+
+    /// Marks solid parts as walls for the ball (its wall events) and kick zones as bouncers.
+    static void MarkWall(GameObject& o) { o.AddComponent<ReactObject>(ESolidType::Wall, ETriggerType::None); }
+    static void MarkBouncer(GameObject& o) { o.AddComponent<ReactObject>(ESolidType::None, ETriggerType::Bouncer); }
 
     const GimmickLook& look;
     GameObject& root;
     int layer = 0;
+    std::vector<Ref<SpriteRenderer>> halos;
 };
 
 void BuildSlope(const GimmickLook& look, GameObject& root, EGimmickType type) {
@@ -94,6 +113,7 @@ void BuildSlope(const GimmickLook& look, GameObject& root, EGimmickType type) {
     auto& slope = root.AddComponent<SlopeGimmick>();
     slope.GimmickType = type;
     root.AddComponent<PolygonCollider>(shape.Outline);
+    Builder::MarkWall(root);
 
     const Vec2 a = shape.Outline[static_cast<std::size_t>(shape.FaceA)];
     const Vec2 c = shape.Outline[static_cast<std::size_t>(shape.FaceB)];
@@ -122,6 +142,7 @@ void BuildSlope(const GimmickLook& look, GameObject& root, EGimmickType type) {
     GameObject& zone = b.Child(root, "Bouncer", middle, degrees);
     zone.AddComponent<BoxCollider>(Vec2{along.Length() * 0.9f, shape.ZoneDepth}).SetTrigger(true);
     zone.AddComponent<GimmickBouncer>(Ref<GimmickParent>(slope), 0);
+    Builder::MarkBouncer(zone);
 }
 
 void BuildRound(const GimmickLook& look, GameObject& root) {
@@ -129,6 +150,7 @@ void BuildRound(const GimmickLook& look, GameObject& root) {
     auto& round = root.AddComponent<RoundGimmick>();
     round.GimmickType = EGimmickType::Round;
     root.AddComponent<CircleCollider>(look.RoundRadius);
+    Builder::MarkWall(root);
     round.Center = b.Child(root, "Center");
     GameObject& anchor = b.Child(root, "Anchor");
     round.Anchor = anchor;
@@ -139,6 +161,7 @@ void BuildRound(const GimmickLook& look, GameObject& root) {
     GameObject& zone = b.Child(root, "Bouncer");
     zone.AddComponent<CircleCollider>(look.RoundZoneRadius).SetTrigger(true);
     zone.AddComponent<GimmickBouncer>(Ref<GimmickParent>(round), 0);
+    Builder::MarkBouncer(zone);
 }
 
 void BuildLinear(const GimmickLook& look, GameObject& root) {
@@ -149,6 +172,7 @@ void BuildLinear(const GimmickLook& look, GameObject& root) {
     const float w = look.LinearWidth;
     const float length = look.LinearBodyLength;
     bar.BodyCollider = root.AddComponent<CapsuleCollider>(Vec2{w, length}, CapsuleDirection::Vertical);
+    Builder::MarkWall(root);
 
     GameObject& body = b.Child(root, "Body");
     bar.BodyRenderer = b.Fill(body, Sprite::RoundedRect({w, length}, w / 2.0f));
@@ -179,7 +203,9 @@ void BuildLinear(const GimmickLook& look, GameObject& root) {
         box.SetTrigger(true);
         bar.TriggerCollider.push_back(box);
         zone.AddComponent<GimmickBouncer>(Ref<GimmickParent>(bar), side);
+        Builder::MarkBouncer(zone);
     }
+    b.Paint(bar, {}, {});
 }
 
 std::vector<Vec2> Blade(float radius, float degrees) {
@@ -202,6 +228,7 @@ void BuildFan(const GimmickLook& look, GameObject& root) {
     const float housingHeight = 0.3f;
     GameObject& housing = b.Child(root, "Housing", {0.0f, -look.FanRadius - housingHeight});
     housing.AddComponent<BoxCollider>(Vec2{look.FanZoneWidth, housingHeight});
+    Builder::MarkWall(housing);
     auto housingFill = b.Fill(housing, Sprite::RoundedRect({look.FanZoneWidth, housingHeight}, 0.1f));
     auto housingEdge = b.Edge(housing, Sprite::RoundedRect({look.FanZoneWidth, housingHeight}, 0.1f));
 
@@ -235,9 +262,9 @@ void BuildFan(const GimmickLook& look, GameObject& root) {
     wind.Spread = 12.0f;
     wind.StartSpeed = {4.0f, 6.0f};
     wind.StartLifetime = {0.6f, 0.9f};
-    wind.StartSize = {0.1f, 0.2f};
+    wind.StartSize = {0.15f, 0.3f};
     wind.EmitRadius = look.FanZoneWidth * 0.4f;
-    wind.EmissionRate = 24.0f;
+    wind.EmissionRate = 30.0f;
     wind.StartColor = look.Skin.GimmickBodyColor;
     wind.SortingOrder = look.SortingOrder - 1;
     fan.WindParticle = wind;
@@ -251,6 +278,7 @@ void BuildWallRectangle(const GimmickLook& look, GameObject& root) {
     wall.GimmickType = EGimmickType::WallRectangle;
     wall.WallSize = look.WallSize;
     wall.Collider = root.AddComponent<PolygonCollider>();
+    Builder::MarkWall(root);
     GameObject& body = b.Child(root, "Renderer");
     auto fill = b.Fill(body, Sprite::Polygon(WallRectangleGimmick::Outline(look.WallSize)));
     fill->DrawMode = SpriteDrawMode::Tiled;
@@ -258,8 +286,6 @@ void BuildWallRectangle(const GimmickLook& look, GameObject& root) {
     wall.Renderer = edge;
     b.Paint(wall, {edge}, {fill});
     wall.SetRect();
-    // The fill follows the edge's outline whenever the size changes.
-    fill->Shape.Points = edge->Shape.Points;
 }
 
 void BuildStaticWall(const GimmickLook& look, GameObject& root, EGimmickType type, std::vector<Vec2> outline) {
@@ -267,6 +293,7 @@ void BuildStaticWall(const GimmickLook& look, GameObject& root, EGimmickType typ
     auto& wall = root.AddComponent<BounceGimmick>();
     wall.GimmickType = type;
     root.AddComponent<PolygonCollider>(outline);
+    Builder::MarkWall(root);
     GameObject& body = b.Child(root, "Renderer");
     auto fill = b.Fill(body, Sprite::Polygon(outline));
     auto edge = b.Edge(body, Sprite::Polygon(outline));
@@ -295,7 +322,7 @@ void BuildHole(const GimmickLook& look, GameObject& root) {
         flashRenderer.Shape = Sprite::Circle(look.HoleRadius * 1.1f);
         flashRenderer.Tint = look.FlashColor;
         flashRenderer.Glow = true;
-        flashRenderer.GlowSize = look.GlowSize * 2.0f;
+        flashRenderer.GlowSize = look.HaloWidth * 3.0f;
         flashRenderer.Blend = BlendMode::Additive;
         flashRenderer.SortingOrder = look.SortingOrder + 4;
         auto& f = flash.AddComponent<GimmickFlash>();

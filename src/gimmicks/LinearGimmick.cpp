@@ -49,12 +49,17 @@ std::string LinearGimmick::GetData() const {
 
 void LinearGimmick::UpdateLength() {
     if (BodyRenderer) BodyRenderer->Shape.Size = {BodyRenderer->Shape.Size.x, BodyLength};
-    for (const auto& bar : BarRenderer) {
-        if (bar) bar->Shape.Size = {BodyLength - BarInset, bar->Shape.Size.y};
-    }
-    for (const auto& glow : GlowRenderer) {
-        if (glow) glow->Shape.Size = {BodyLength - GlowInset, glow->Shape.Size.y};
-    }
+    // A bar's or glow's object may carry more layers of the same stripe (its halo): all follow.
+    auto stretch = [](const std::vector<Ref<SpriteRenderer>>& stripes, float length) {
+        for (const auto& stripe : stripes) {
+            if (!stripe) continue;
+            std::vector<SpriteRenderer*> layers;
+            stripe->Owner().GetComponents<SpriteRenderer>(layers);
+            for (SpriteRenderer* r : layers) r->Shape.Size = {length, r->Shape.Size.y};
+        }
+    };
+    stretch(BarRenderer, BodyLength - BarInset);
+    stretch(GlowRenderer, BodyLength - GlowInset);
     if (BodyCollider) BodyCollider->SetSize({BodyCollider->Size().x, BodyLength});
     for (const auto& trigger : TriggerCollider) {
         if (trigger) trigger->SetSize({trigger->Size().x, BodyLength - GlowInset});

@@ -24,10 +24,15 @@ std::vector<Vec2> WallRectangleGimmick::Outline(Vec2 size) {
 }
 
 void WallRectangleGimmick::SetRect() {
+    // Every layer of the wall's look (fill, edge, halo) sits on the renderer's object.
     if (Renderer) {
-        Renderer->TiledSize = WallSize;
-        Renderer->Shape.Size = WallSize;
-        if (Renderer->Shape.Kind == SpriteKind::Polygon) Renderer->Shape.Points = Outline(WallSize);
+        std::vector<SpriteRenderer*> layers;
+        Renderer->Owner().GetComponents<SpriteRenderer>(layers);
+        for (SpriteRenderer* r : layers) {
+            r->TiledSize = WallSize;
+            r->Shape.Size = WallSize;
+            if (r->Shape.Kind == SpriteKind::Polygon) r->Shape.Points = Outline(WallSize);
+        }
     }
     if (Collider) Collider->SetPath(Outline(WallSize));
 }

@@ -9,6 +9,7 @@ namespace Quorvel {
 
 class WallRectangleGimmick : public GimmickParent {
 public:
+    /// Its object carries every layer of the wall's look.
     Engine::Ref<Engine::SpriteRenderer> Renderer;
     Engine::Ref<Engine::PolygonCollider> Collider;
     Engine::Vec2 WallSize{1.0f, 1.0f};

@@ -1,12 +1,17 @@
+# Playfield fixtures and cannons.
 target_sources(quorvel_game PRIVATE
+  src/gimmicks/AudioColliderTrigger.cpp
   src/gimmicks/CannonGimmick.cpp
   src/gimmicks/FanGimmick.cpp
+  src/gimmicks/FanTrigger.cpp
+  src/gimmicks/GimmickBouncer.cpp
   src/gimmicks/GimmickData.cpp
   src/gimmicks/GimmickFlash.cpp
   src/gimmicks/GimmickLook.cpp
+  src/gimmicks/GimmickMagnet.cpp
   src/gimmicks/GimmickParent.cpp
   src/gimmicks/GimmickTemplates.cpp
-  src/gimmicks/GimmickZones.cpp
+  src/gimmicks/GimmickTunnel.cpp
   src/gimmicks/HoleGimmick.cpp
   src/gimmicks/LinearGimmick.cpp
   src/gimmicks/RoundGimmick.cpp

@@ -1,0 +1,16 @@
+#include "gimmicks/AudioColliderTrigger.h"
+
+#include "framework/AudioEvent.h"
+#include "gimmicks/GimmickParent.h"
+#include "platform/core/GameObject.h"
+
+namespace Quorvel {
+
+using namespace Engine;
+
+void AudioColliderTrigger::OnTriggerEnter(Collider2D& other) {
+    if (!GimmickParent::IsOnLayer(GimmickParent::ContactObject(other), {ELayer::Ball, ELayer::Pass})) return;
+    AudioEvent::Play.Invoke(PlayClip);
+}
+
+}  // namespace Quorvel

@@ -117,6 +117,32 @@ TEST(BallStartInputController, ArrowFollowsTheDragAndTurnsRedWhenAimingDown) {
     EXPECT_FALSE(arrow.ActiveSelf());
 }
 
+TEST(BallInputControllerParent, MarkersFollowTheFingerOnTheReferenceCanvas) {
+    struct Case {
+        Vec2 screen, pointUp, marker;
+    };
+    const Case cases[] = {
+        {{1440, 2960}, {720, 1480}, {0, 0}},
+        {{1440, 2960}, {1440, 2960}, {720, 1480}},
+        {{720, 1480}, {0, 370}, {-720, -740}},
+        {{1080, 2400}, {540, 2400}, {0, 2400.0f / 1080.0f / (2960.0f / 1440.0f) * 2960.0f * 0.5f}},  // about 1600
+        {{1536, 2048}, {1536, 0}, {720, -1480}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 m = InputControllerParent::ScreenToMarker(c.pointUp, c.screen);
+        EXPECT_NEAR(m.x, c.marker.x, 1e-2f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(m.y, c.marker.y, 1e-2f) << c.screen.x << "x" << c.screen.y;
+    }
+    EXPECT_NEAR(InputControllerParent::ScreenToMarker({540, 2400}, {1080, 2400}).y, 1600.0f, 0.5f);
+
+    LaunchScene s;
+    s.Pointer(Engine::PointerPhase::Down, {360, 700});
+    s.Pointer(Engine::PointerPhase::Move, {540, 712});  // the drag begins here: 768 px above the bottom
+    const Vec2 begin = s.Find("InputMarkers/BeginPointMarker").GetComponent<Engine::RectTransform>()->AnchoredPosition;
+    EXPECT_NEAR(begin.x, 360.0f, 1e-3f);
+    EXPECT_NEAR(begin.y, (768.0f / 1480.0f - 0.5f) * 2960.0f, 1e-2f);
+}
+
 TEST(BallStartInputController, LaunchThrowsTheRealBallAlongTheAim) {
     LaunchScene s;
     auto& physics = s.runtime.AddSystem<Engine::PhysicsSystem>(

@@ -83,6 +83,8 @@ GimmickLook Read(const Json& doc, const std::string& label) {
     look.HaloAlpha = r.Float("haloAlpha", look.HaloAlpha);
     look.FillAlpha = r.Float("fillAlpha", look.FillAlpha);
     look.SortingOrder = r.Int("sortingOrder", look.SortingOrder);
+    look.KickerMaterial.Friction = r.Float("kickerFriction", look.KickerMaterial.Friction);
+    look.KickerMaterial.Bounciness = r.Float("kickerBounciness", look.KickerMaterial.Bounciness);
     ReadSlope(r, "slope45", look.Slope45);
     ReadSlope(r, "slope60", look.Slope60);
 

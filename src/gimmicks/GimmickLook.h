@@ -9,6 +9,7 @@
 
 #include "gimmicks/GimmickSkin.h"
 #include "platform/core/Math.h"
+#include "platform/physics/PhysicsMaterial.h"
 #include "platform/tween/AnimationCurve.h"
 
 namespace Quorvel {
@@ -29,6 +30,9 @@ struct GimmickLook {
     float HaloAlpha = 0.3f;
     float FillAlpha = 0.16f;
     int SortingOrder = 20;
+    /// The surface of kickers' solid parts. Fully elastic, so a fast ball that
+    /// touches the solid before its zone reports it keeps its speed for the kick.
+    Engine::PhysicsMaterial KickerMaterial{0.0f, 1.0f};
 
     Slope Slope45{{{-0.8f, 1.6f}, {-0.8f, -0.8f}, {1.6f, -0.8f}}, 0, 2, 0.6f};
     Slope Slope60{{{-0.5f, 1.733f}, {-0.5f, -0.867f}, {1.0f, -0.867f}}, 0, 2, 0.6f};

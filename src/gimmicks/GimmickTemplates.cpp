@@ -112,7 +112,7 @@ void BuildSlope(const GimmickLook& look, GameObject& root, EGimmickType type) {
     const GimmickLook::Slope& shape = type == EGimmickType::Slope45 ? look.Slope45 : look.Slope60;
     auto& slope = root.AddComponent<SlopeGimmick>();
     slope.GimmickType = type;
-    root.AddComponent<PolygonCollider>(shape.Outline);
+    root.AddComponent<PolygonCollider>(shape.Outline).SetMaterial(look.KickerMaterial);
     Builder::MarkWall(root);
 
     const Vec2 a = shape.Outline[static_cast<std::size_t>(shape.FaceA)];
@@ -149,7 +149,7 @@ void BuildRound(const GimmickLook& look, GameObject& root) {
     Builder b(look, root);
     auto& round = root.AddComponent<RoundGimmick>();
     round.GimmickType = EGimmickType::Round;
-    root.AddComponent<CircleCollider>(look.RoundRadius);
+    root.AddComponent<CircleCollider>(look.RoundRadius).SetMaterial(look.KickerMaterial);
     Builder::MarkWall(root);
     round.Center = b.Child(root, "Center");
     GameObject& anchor = b.Child(root, "Anchor");
@@ -172,6 +172,7 @@ void BuildLinear(const GimmickLook& look, GameObject& root) {
     const float w = look.LinearWidth;
     const float length = look.LinearBodyLength;
     bar.BodyCollider = root.AddComponent<CapsuleCollider>(Vec2{w, length}, CapsuleDirection::Vertical);
+    bar.BodyCollider->SetMaterial(look.KickerMaterial);
     Builder::MarkWall(root);
 
     GameObject& body = b.Child(root, "Body");

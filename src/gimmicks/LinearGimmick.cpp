@@ -32,7 +32,10 @@ void LinearGimmick::OnBounce(Transform& other, int index) {
     const Vec2 normal = FaceNormal(index);
     const Vec2 incoming = ball->Mover->Velocity().Normalized();
     Play(EClip::SFX_GimmickLinearBound);
-    Kick(*ball, Vec2::Reflect(incoming, normal));
+    // A fast ball may already have bounced off the bar's body in the step
+    // before its zone reported it; it is leaving already and keeps its way.
+    const bool approaching = Vec2::Dot(incoming, normal) < 0.0f;
+    Kick(*ball, approaching ? Vec2::Reflect(incoming, normal) : incoming);
 }
 
 void LinearGimmick::SetData(const std::string& data) {

@@ -150,3 +150,29 @@ TEST(GimmicksRoundGimmick, KicksAwayFromTheCentreAndReportsOnlyBallAndCloneBounc
         EXPECT_NEAR(mover->Velocity().Length(), 8.0f * 1.3f, 0.05f) << c.what;
     }
 }
+
+TEST(GimmicksKickers, AFastBallIsThrownTheSameWayAtFullSpeed) {
+    // At 50 units/s the ball reaches the solid part before its zone reports it.
+    const float r2 = std::sqrt(0.5f);
+    struct Case {
+        const char* what;
+        EGimmickType type;
+        Vec2 travel;
+        Vec2 leaves;
+    };
+    const Case cases[] = {
+        {"slope, head on", EGimmickType::Slope45, {-r2, -r2}, {r2, r2}},
+        {"slope, glancing", EGimmickType::Slope45, {-1, 0}, {r2, r2}},
+        {"bar, right side at 45", EGimmickType::Linear, {-r2, -r2}, {r2, -r2}},
+    };
+    for (const Case& c : cases) {
+        GimmickTestScene s;
+        s.Spawn(c.type, {0, 0}, 0, {1, 1}, c.type == EGimmickType::Linear ? "4.0" : "", 1.0f);
+        const Vec2 target = c.type == EGimmickType::Linear ? Vec2{0.25f, 0} : Vec2{0.4f, 0.4f};
+        s.Launch(target - c.travel * 6.0f, c.travel * 50.0f);
+        s.Steps(12);
+        ExpectDirection(s.body.Velocity().Normalized(), c.leaves, c.what);
+        EXPECT_NEAR(s.body.Velocity().Length(), 50.0f, 1.0f) << c.what;
+        EXPECT_EQ(s.clips.size(), 1u) << c.what << ": one kick";
+    }
+}

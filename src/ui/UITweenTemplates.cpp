@@ -19,7 +19,6 @@
 #include "ui/ClearTextEffect.h"
 #include "ui/ComboParticle.h"
 #include "ui/ComboTextEffect.h"
-#include "ui/FlyingStarParticle.h"
 #include "ui/FullScreenFader.h"
 #include "ui/GridOverlayer.h"
 
@@ -94,6 +93,7 @@ void BuildPunchText(Engine::GameObject& root, const char* section, Engine::Color
     // The ghost draws first so the base stays readable over it.
     Engine::Text& ghost = AddLabel(root, "Ghost", look, ColorOf(look, "ghostColor", color), rect.SizeDelta);
     Engine::Text& base = AddLabel(root, "Base", look, ColorOf(look, "color", color), rect.SizeDelta);
+    ghost.Blend = Engine::BlendMode::Additive;  // the ghost reads as a glow around the text
     auto& effect = root.AddComponent<T>();
     effect.Base = Engine::Ref<Engine::Graphic>(&base);
     effect.Ghost = Engine::Ref<Engine::Graphic>(&ghost);
@@ -122,36 +122,6 @@ void BuildPunchParticle(Engine::GameObject& root, const char* section, Engine::C
     root.AddComponent<T>().Particle = Engine::Ref<Engine::ParticleEffect>(&burst);
 }
 
-Engine::ParticleEffect& AddTrail(Engine::GameObject& root, const char* name, Engine::Color color, float rate,
-                                 Engine::ParticleRange size, Engine::ParticleTexture texture) {
-    Engine::GameObject& go = root.GetScene().CreateObject(name, &root.GetTransform());
-    auto& p = go.AddComponent<Engine::ParticleEffect>();
-    p.PlayOnAwake = false;
-    p.Duration = 0.5f;
-    p.EmissionRate = rate;
-    p.StartColor = color;
-    p.StartSize = size;
-    p.StartSpeed = {0.2f, 1.0f};
-    p.StartLifetime = {0.4f, 0.8f};
-    p.UnscaledTime = true;
-    p.Texture = texture;
-    return p;
-}
-
-void BuildFlyingStar(Engine::GameObject& root) {
-    const nlohmann::json& look = Section("flyingStar");
-    auto& star = root.AddComponent<FlyingStarParticle>();
-    star.Star =
-        Engine::Ref<Engine::ParticleEffect>(&AddTrail(root, "Star", ColorOf(look, "starColor", {1, 0.88f, 0.4f, 1}),
-                                                      30.0f, {0.3f, 0.5f}, Engine::ParticleTexture::Disc));
-    star.Glow =
-        Engine::Ref<Engine::ParticleEffect>(&AddTrail(root, "Glow", ColorOf(look, "glowColor", {1, 0.7f, 0.28f, 1}),
-                                                      20.0f, {0.8f, 1.2f}, Engine::ParticleTexture::Glow));
-    star.Spark = Engine::Ref<Engine::ParticleEffect>(
-        &AddTrail(root, "Spark", ColorOf(look, "sparkColor", Engine::Color::White()), 40.0f, {0.05f, 0.12f},
-                  Engine::ParticleTexture::SoftDot));
-}
-
 }  // namespace
 
 void RegisterUITweenTemplates(Engine::TemplateRegistry& registry) {
@@ -167,7 +137,6 @@ void RegisterUITweenTemplates(Engine::TemplateRegistry& registry) {
     registry.Register(std::string(UITweenTemplateNames::ComboParticle), [](Engine::GameObject& root) {
         BuildPunchParticle<ComboParticle>(root, "comboParticle", {1.0f, 0.3f, 0.85f, 1.0f});
     });
-    registry.Register(std::string(UITweenTemplateNames::FlyingStar), BuildFlyingStar);
 }
 
 Engine::GameObject& BuildFullScreenFader(Engine::Scene& scene, Engine::RectTransform* parent) {

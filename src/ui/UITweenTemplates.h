@@ -4,7 +4,6 @@
 //   RegisterUITweenTemplates(registry);
 //     "UIFX.ClearText", "UIFX.ComboText"         punch texts (pooled through Show())
 //     "UIFX.ClearParticle", "UIFX.ComboParticle" the bursts behind them
-//     "UIFX.FlyingStar"                          the results screen's rising star
 //   BuildFullScreenFader(scene, canvasRect)      a covering fader, switched off at start
 //   BuildBackgroundGrid(scene, parent)           the grid controller with its lines (world space)
 //
@@ -25,7 +24,6 @@ inline constexpr std::string_view ClearText = "UIFX.ClearText";
 inline constexpr std::string_view ComboText = "UIFX.ComboText";
 inline constexpr std::string_view ClearParticle = "UIFX.ClearParticle";
 inline constexpr std::string_view ComboParticle = "UIFX.ComboParticle";
-inline constexpr std::string_view FlyingStar = "UIFX.FlyingStar";
 }  // namespace UITweenTemplateNames
 
 void RegisterUITweenTemplates(Engine::TemplateRegistry& registry);

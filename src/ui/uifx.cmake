@@ -11,7 +11,6 @@ target_sources(quorvel_game PRIVATE
   src/ui/ClearTextEffect.cpp
   src/ui/ComboTextEffect.cpp
   src/ui/CountDownNumber.cpp
-  src/ui/FlyingStarParticle.cpp
   src/ui/FullScreenFader.cpp
   src/ui/GradientButtonResizer.cpp
   src/ui/GridOverlayer.cpp

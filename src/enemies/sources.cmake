@@ -7,6 +7,7 @@ target_sources(quorvel_game PRIVATE
   src/enemies/BreakParticle.cpp
   src/enemies/CircleFollowEnemyCell.cpp
   src/enemies/CoreEffector.cpp
+  src/enemies/DissolveController.cpp
   src/enemies/DottedLine.cpp
   src/enemies/EnemyArmor.cpp
   src/enemies/EnemyCell.cpp
@@ -20,9 +21,11 @@ target_sources(quorvel_game PRIVATE
   src/enemies/EnemyShield.cpp
   src/enemies/EnemyTemplates.cpp
   src/enemies/EnemyWeakpoint.cpp
+  src/enemies/FlyingStarParticle.cpp
   src/enemies/FragmentParticle.cpp
   src/enemies/LayerEffector.cpp
   src/enemies/MovingEnemyController.cpp
   src/enemies/QueueFollowEnemyCell.cpp
   src/enemies/ShieldEnemyController.cpp
+  src/enemies/StageWarpBuilder.cpp
 )

@@ -12,7 +12,7 @@ void InputDirectionButton::Awake() {
 }
 
 void InputDirectionButton::Click() {
-    if (TouchInputManager* manager = TouchInputManager::Instance()) manager->UpdateDirection(Reverse);
+    TouchInputManager::SetDirection(Reverse);
     UIEvent::OnClickHyperInputDirectionButton.Invoke();
 }
 

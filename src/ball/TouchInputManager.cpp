@@ -8,7 +8,15 @@ namespace Quorvel {
 
 bool TouchInputManager::IsFlipped() {
     const TouchInputManager* manager = Instance();
-    return manager ? manager->FlipDirection : true;
+    return manager ? manager->FlipDirection : GameSettings::Get(GameSettings::HyperDir) == 1;
+}
+
+void TouchInputManager::SetDirection(bool reverse) {
+    if (TouchInputManager* manager = Instance()) {
+        manager->UpdateDirection(reverse);
+    } else {
+        GameSettings::Set(GameSettings::HyperDir, reverse ? 1 : 0);
+    }
 }
 
 void TouchInputManager::Awake() {

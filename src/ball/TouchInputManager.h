@@ -27,8 +27,11 @@ public:
 
     static InputControllerParent* CurrentController() { return currentController.Get(); }
     static IInputController* CurrentIController() { return currentController.Get(); }
-    /// The live manager's FlipDirection; true (the default) when there is none.
+    /// The live manager's FlipDirection; the stored choice while no manager runs
+    /// (the play view has not been opened yet).
     static bool IsFlipped();
+    /// UpdateDirection on the live manager, else only the stored choice.
+    static void SetDirection(bool reverse);
 
     /// Sets FlipDirection and stores it under "hyperdir" as 1 or 0.
     void UpdateDirection(bool reverse);

@@ -109,5 +109,21 @@ TEST(BallInputDirectionButton, ClickStoresTheChoiceAndRepaintsEveryButton) {
     EXPECT_EQ(icon("PushToShoot"), InputDirectionButton::SelectedColor);
 }
 
+TEST(BallInputDirectionButton, ChoiceMadeBeforeThePlayViewOpensIsStored) {
+    Testing::TemporarySettings settings;
+    Engine::Runtime runtime;
+    runtime.AddSystem<Engine::InputSystem>();
+    runtime.AddSystem<Engine::UISystem>();
+    Engine::Canvas& canvas = Engine::Canvas::Create(runtime.GetScene(), "Lobby");
+    Engine::GameObject& buttons = BuildInputDirectionButtons(runtime.GetScene(), &canvas.Owner().GetTransform());
+    runtime.RunFrame();
+    ASSERT_EQ(TouchInputManager::Instance(), nullptr);
+    buttons.GetTransform().Find("PushToShoot")->Owner().GetComponent<InputDirectionButton>()->Click();
+    EXPECT_EQ(GameSettings::Get(GameSettings::HyperDir), 0);
+    EXPECT_FALSE(TouchInputManager::IsFlipped());
+    EXPECT_EQ(buttons.GetTransform().Find("PullToShoot")->Owner().GetComponent<InputDirectionButton>()->Icon->Tint,
+              InputDirectionButton::UnselectedColor);
+}
+
 }  // namespace
 }  // namespace Quorvel

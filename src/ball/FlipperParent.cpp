@@ -21,7 +21,17 @@ void FlipperParent::Start() {
 
 void FlipperParent::OnEnable() {
     onFlipping = false;
+    Lock();
+}
+
+void FlipperParent::Lock() {
     onRelease = true;
+    // The lock alone holds the flipper at neutral. A motor pushing it against a stop,
+    // or the stop's remembered impulse, would turn it again during the step.
+    if (Engine::HingeJoint2D* j = joint.Get()) {
+        j->SetUseMotor(false);
+        j->SetUseLimits(false);
+    }
 }
 
 void FlipperParent::UpdateFlipForce() {
@@ -30,11 +40,17 @@ void FlipperParent::UpdateFlipForce() {
 }
 
 void FlipperParent::SetSwingMotor() {
-    if (Engine::HingeJoint2D* j = joint.Get()) j->SetMotor(swingMotor);
+    if (Engine::HingeJoint2D* j = joint.Get()) {
+        j->SetUseLimits(true);
+        j->SetMotor(swingMotor);
+    }
 }
 
 void FlipperParent::SetReleaseMotor() {
-    if (Engine::HingeJoint2D* j = joint.Get()) j->SetMotor(releaseMotor);
+    if (Engine::HingeJoint2D* j = joint.Get()) {
+        j->SetUseLimits(true);
+        j->SetMotor(releaseMotor);
+    }
 }
 
 void FlipperParent::FlipUp() {
@@ -72,14 +88,19 @@ void FlipperParent::Update() {
             SetReleaseMotor();
         }
     } else if (!onFlipping && !onRelease && !onHold && IsMinFlip()) {
-        onRelease = true;
+        Lock();
     }
 }
 
 void FlipperParent::FixedUpdate() {
     if (!onRelease) return;
     GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    if (Engine::Body2D* body = GetComponent<Engine::Body2D>()) body->SetAngularVelocity(0.0f);
+    if (Engine::Body2D* body = GetComponent<Engine::Body2D>()) {
+        // Both: the blade's centre of mass swings with it, and the hinge would turn
+        // a leftover linear velocity back into rotation.
+        body->SetAngularVelocity(0.0f);
+        body->SetVelocity({0.0f, 0.0f});
+    }
 }
 
 }  // namespace Quorvel

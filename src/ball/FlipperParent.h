@@ -55,6 +55,8 @@ public:
     void FixedUpdate() override;
 
 private:
+    void Lock();
+
     Engine::Ref<Engine::HingeJoint2D> joint;
     Engine::JointMotor2D releaseMotor;
     Engine::JointMotor2D swingMotor;

@@ -1,0 +1,60 @@
+#include "ball/ball/BallField.h"
+
+#include "ball/BallHooks.h"
+#include "ball/BallTemplates.h"
+#include "ball/CatcherAreaViewer.h"
+#include "ball/CloneBall.h"
+#include "ball/WallBoundWaveParticle.h"
+#include "framework/ContentDirectory.h"
+#include "framework/NodeEvent.h"
+#include "framework/TimeScaleManager.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/physics/PhysicsSettings.h"
+
+namespace Quorvel::Testing {
+
+namespace {
+Engine::PhysicsSettings ProjectPhysics() {
+    return Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json"));
+}
+}  // namespace
+
+BallField::BallField(bool withPlayfield)
+    : physics(rt.AddSystem<Engine::PhysicsSystem>(ProjectPhysics())), input(rt.AddSystem<Engine::InputSystem>()) {
+    ResetSharedState();
+    RegisterBallTemplates(rt.Templates());
+    Engine::GameObject& spyObject = rt.GetScene().CreateObject("TestSpy");
+    spy = &spyObject.AddComponent<Engine::Component>();
+    NodeEvent::OnCreateMainBall.AddListener(spy, [this] {
+        const Engine::Vec3 at =
+            field && field->CatchZone ? field->CatchZone->GetTransform().Position() : Engine::Vec3{};
+        if (Engine::GameObject* ball = Engine::Instantiate(BallTemplateNames::MainBall, nullptr, at))
+            ball->SetActive(false);
+    });
+    if (withPlayfield) field = BuildPlayfield(rt.GetScene(), nullptr).GetComponent<Playfield>();
+}
+
+BallField::~BallField() {
+    ResetSharedState();
+}
+
+void BallField::ResetSharedState() {
+    TimeScaleManager::ResetAll();
+    BallHooks::RestoreDefaults();
+    CatcherAreaViewer::FirstExit = false;
+    CloneBall::ListPool.clear();
+    EffectPool<WallBoundWaveParticle>::Clear();
+    Playfield::AttachModeChanger = nullptr;
+}
+
+MainBall& BallField::SpawnBall(Engine::Vec2 position) {
+    Engine::GameObject* o = Engine::Instantiate(BallTemplateNames::MainBall, nullptr, {position, 0.0f});
+    return *o->GetComponent<MainBall>();
+}
+
+void BallField::Steps(int steps) {
+    const auto target = physics.StepCount() + static_cast<std::uint64_t>(steps);
+    rt.RunUntil([&] { return physics.StepCount() >= target; }, steps * 4 + 4);
+}
+
+}  // namespace Quorvel::Testing

@@ -1,0 +1,55 @@
+// Renders the playfield with a ball offscreen and writes a PNG: a quick look
+// at the neon style without the rest of the game.
+//   ball_playfield_shot out.png [frames]
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ball/FlipperParent.h"
+#include "ball/ForceBalanceData.h"
+#include "ball/ball/BallField.h"
+#include "framework/BallEvent.h"
+#include "framework/NodeEvent.h"
+#include "framework/ZoneEvent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderDevice.h"
+
+using namespace Quorvel;
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ball_playfield_shot OUT.png [frames]\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 90;
+    Testing::BallField f(false);
+    Engine::SdlDeviceOptions options;
+    options.offscreen = true;
+    options.width = 720;
+    options.height = 1480;
+    auto device = Engine::SdlRenderDevice::Create(options);
+    if (!device) {
+        std::fprintf(stderr, "no offscreen render device\n");
+        return 1;
+    }
+    auto& render = f.rt.AddSystem<Engine::RenderSystem>(std::move(device));
+    f.rt.SetScreenSize(options.width, options.height);
+    Engine::GameObject& cam = f.rt.GetScene().CreateObject("Camera");
+    cam.AddComponent<Engine::Camera>();
+    f.field = BuildPlayfield(f.rt.GetScene(), nullptr).GetComponent<Playfield>();
+    NodeEvent::OnRespawnMainBall.Invoke();
+    f.Seconds(0.6);
+    BallEvent::FastMove.Invoke({0.3f, 1.0f}, ForceBalanceData::Current().HyperVelocity);
+    f.rt.RunFrames(frames);
+    f.field->LeftFlipper->FlipUp();
+    f.rt.RunFrames(4);
+    if (!render.Device().SavePng(argv[1])) {
+        std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

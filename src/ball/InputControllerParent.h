@@ -1,6 +1,6 @@
 #pragma once
 // Base of the input controllers: a component serving one control mode. The
-// screen helpers put pointer positions into the controllers' frame: screen
+// screen functions put pointer positions into the controllers' frame: screen
 // pixels with the origin at the bottom-left and y up, so "up the screen" is +y
 // like the world.
 

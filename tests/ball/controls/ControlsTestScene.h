@@ -1,6 +1,6 @@
 #pragma once
 // The play view's touch layer on a 720 x 1480 screen (the design ratio, canvas
-// scale 0.5) with a ball object, a temporary settings store, and helpers to
+// scale 0.5) with a ball object, a temporary settings store, and functions to
 // send gestures in screen pixels. Hooks, zone states and time factors are put
 // back when the scene ends.
 

@@ -1,6 +1,7 @@
 #include "audio/AudioClipLibrary.h"
 
 #include <filesystem>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,31 @@ std::optional<AudioClipValue> AudioClipLibrary::Get(EClip clip) const {
         return std::nullopt;
     }
     return entry->GetData();
+}
+
+std::shared_ptr<const Engine::AudioClip> AudioClipLibrary::RenderShared(const std::string& path, int& patchProblems) {
+    // Rendered clips are immutable, so every library of the process can share
+    // them: a second game started in the same process (tests, a restart) does
+    // not synthesize again. A patch that had problems is rendered again so its
+    // messages are logged for each load.
+    struct Rendered {
+        std::shared_ptr<const Engine::AudioClip> clip;
+        std::filesystem::file_time_type written;
+    };
+    static std::map<std::string, Rendered, std::less<>> cache;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (auto it = cache.find(path); it != cache.end() && !ec && it->second.written == written) {
+        return it->second.clip;
+    }
+    patchProblems = 0;
+    std::shared_ptr<const Engine::AudioClip> clip = Engine::Synthesizer::RenderFile(path, &patchProblems);
+    if (patchProblems == 0 && !ec) {
+        cache[path] = {clip, written};
+    } else {
+        cache.erase(path);
+    }
+    return clip;
 }
 
 std::string AudioClipLibrary::DefaultIndexPath() {
@@ -72,7 +98,7 @@ std::optional<AudioClipValue> AudioClipLibrary::ReadValue(const nlohmann::json& 
     }
     int patchProblems = 0;
     std::shared_ptr<const Engine::AudioClip> clip =
-        Engine::Synthesizer::RenderFile(std::filesystem::path(baseDirectory) / patch, &patchProblems);
+        RenderShared((std::filesystem::path(baseDirectory) / patch).lexically_normal().string(), patchProblems);
     problems += patchProblems;
     rendered.emplace_back(patch, clip);
     value.AudioClip = std::move(clip);

@@ -46,6 +46,7 @@ public:
     static std::string DefaultIndexPath();
 
 private:
+    static std::shared_ptr<const Engine::AudioClip> RenderShared(const std::string& path, int& patchProblems);
     std::optional<AudioClipValue> ReadValue(const nlohmann::json& entry, const std::string& where,
                                             const std::string& baseDirectory);
     int problems = 0;

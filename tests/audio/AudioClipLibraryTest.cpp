@@ -54,6 +54,11 @@ TEST(AudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
         }
     }
     EXPECT_EQ(musicClips.size(), 9u) << "every music identifier has its own loop";
+
+    // A second library (a game started again in this process) shares the rendered clips.
+    auto& again = rt.GetScene().CreateObject("Again").AddComponent<AudioClipLibrary>();
+    ASSERT_TRUE(again.LoadFile(AudioClipLibrary::DefaultIndexPath()));
+    EXPECT_EQ(again.Get(EClip::BGM_Chapter3)->AudioClip, library.Get(EClip::BGM_Chapter3)->AudioClip);
 }
 
 TEST(AudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {

@@ -69,7 +69,7 @@ struct GimmickLook {
     Engine::Color FlashColor = Engine::Color::White();
 
     float CannonRadius = 0.8f;
-    float BarrelLength = 1.35f;
+    float BarrelLength = 1.6f;
     float BarrelWidth = 0.55f;
     float MagnetRadius = 0.45f;
     float CannonPower = 360.0f;

@@ -348,16 +348,29 @@ C& BuildCannon(const GimmickLook& look, GameObject& root, EGimmickType type) {
     cannon.CannonPower = look.CannonPower;
     b.Child(root, "Guide", {look.BarrelLength, 0.0f});
 
+    // The barrel lies under the base, whose dark disc hides the barrel's root.
     GameObject& barrel = b.Child(root, "Barrel", {look.BarrelLength / 2.0f, 0.0f});
     const Vec2 barrelSize{look.BarrelLength + look.BarrelWidth / 2.0f, look.BarrelWidth};
-    auto barrelFill = b.Fill(barrel, Sprite::RoundedRect(barrelSize, 0.12f), 2);
+    auto barrelFill = b.Fill(barrel, Sprite::RoundedRect(barrelSize, 0.12f), 0);
     barrelFill->Tint.a = 0.45f;
-    auto barrelEdge = b.Edge(barrel, Sprite::RoundedRect(barrelSize, 0.12f), 3);
+    auto barrelEdge = b.Edge(barrel, Sprite::RoundedRect(barrelSize, 0.12f), 1);
     GameObject& base = b.Child(root, "Base");
-    auto baseFill = b.Fill(base, Sprite::Circle(look.CannonRadius));
-    auto baseEdge = b.Edge(base, Sprite::Circle(look.CannonRadius));
-    auto ring = b.Edge(base, Sprite::Circle(look.MagnetRadius), 4, look.LineWidth * 0.6f);
-    b.Paint(cannon, {baseEdge, barrelEdge, ring}, {baseFill, barrelFill});
+    auto baseDark = b.Fill(base, Sprite::Circle(look.CannonRadius), 2);
+    baseDark->Tint = Color{0.0f, 0.0f, 0.0f, 0.9f};
+    auto baseFill = b.Fill(base, Sprite::Circle(look.CannonRadius), 3);
+    auto baseEdge = b.Edge(base, Sprite::Circle(look.CannonRadius), 4);
+    auto core = b.Fill(base, Sprite::Circle(look.CannonRadius * 0.22f), 5);
+    core->Tint.a = 0.9f;
+    b.Paint(cannon, {baseEdge, barrelEdge}, {baseFill, barrelFill, core});
+    if (type == EGimmickType::SpinCannon) {
+        // A faint orbit marks the cannon that turns all the way round.
+        std::vector<Vec2> orbit;
+        const float radius = look.BarrelLength + look.BarrelWidth / 2.0f + 0.1f;
+        for (int i = 0; i < 48; ++i) orbit.push_back(Vec2::FromAngle(7.5f * static_cast<float>(i)) * radius);
+        auto ring = b.Fill(base, Sprite::Line(std::move(orbit), look.LineWidth * 0.5f, true), -1);
+        ring->Tint.a = 0.35f;
+        cannon.Glows.push_back(ring);
+    }
 
     GameObject& magnet = b.Child(root, "Magnet");
     magnet.AddComponent<CircleCollider>(look.MagnetRadius).SetTrigger(true);

@@ -187,11 +187,13 @@ TEST(PlatformSynthesizer, NoteNames) {
         EXPECT_FALSE(SynthPatchReader::NoteFrequency(bad)) << bad;
 }
 
+// The engine's own demonstration patches; the game's sounds are checked by the game's audio tests.
 TEST(PlatformSynthesizer, ShippedPatchesRenderWithoutProblems) {
-    const std::filesystem::path dir = std::filesystem::path(QUORVEL_SOURCE_DIR) / "content" / "audio";
+    const std::filesystem::path dir = std::filesystem::path(QUORVEL_SOURCE_DIR) / "content" / "audio" / "demo";
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
+        if (entry.path().filename() == "clips.json") continue;  // the index naming the patches, not a patch
         ++files;
         int problems = 0;
         auto clip = Synthesizer::RenderFile(entry.path(), &problems);

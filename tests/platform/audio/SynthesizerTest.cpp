@@ -193,7 +193,6 @@ TEST(PlatformSynthesizer, ShippedPatchesRenderWithoutProblems) {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
-        if (entry.path().filename() == "clips.json") continue;  // the index naming the patches, not a patch
         ++files;
         int problems = 0;
         auto clip = Synthesizer::RenderFile(entry.path(), &problems);

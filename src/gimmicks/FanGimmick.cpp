@@ -7,6 +7,7 @@
 #include "gimmicks/GimmickData.h"
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace Quorvel {
 
@@ -39,10 +40,15 @@ void FanGimmick::OnBounce(Transform& other, int) {
 
 void FanGimmick::SetData(const std::string& data) {
     if (data.empty()) return;
-    if (auto v = GimmickData::ReadVec2(data, Owner().Name())) {
-        FanPower = v->x;
-        MaxDistance = v->y;
+    auto v = GimmickData::ReadVec2(data, Owner().Name());
+    if (!v) return;
+    if (!(v->y > 0.0f)) {
+        Log::Error("Gimmick", "{}: Data.y: the wind's reach must be above 0, found {}; the fan keeps {} and {}",
+                   Owner().Name(), v->y, FanPower, MaxDistance);
+        return;
     }
+    FanPower = v->x;
+    MaxDistance = v->y;
 }
 
 std::string FanGimmick::GetData() const {

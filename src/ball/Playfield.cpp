@@ -79,13 +79,16 @@ struct Builder {
     }
 
     GameObject& Wall(const std::string& name, Engine::Transform* parent, Vec2 center, Vec2 size, float rotation,
-                     Color color, Color glow, float bounciness, float glowSize) {
+                     Color color, Color glow, float bounciness, float glowSize, float lineWidth) {
         GameObject& o = Object(name, parent, center, ELayer::Solid, rotation);
         o.AddComponent<Engine::BoxCollider>(size).SetMaterial({0.0f, bounciness});
         o.AddComponent<ReactObject>(ESolidType::Wall, ETriggerType::Wall);
         o.AddComponent<WallObject>();
         auto& sprite = o.AddComponent<Engine::SpriteRenderer>();
         sprite.Shape = Engine::Sprite::RoundedRect(size, std::min(size.x, size.y) * 0.5f);
+        // A neon tube: the outline glows, the inside stays dark.
+        sprite.Shape.Outline = lineWidth > 0.0f;
+        sprite.Shape.Thickness = lineWidth;
         sprite.Tint = color;
         sprite.Glow = true;
         sprite.GlowColor = glow;
@@ -103,6 +106,7 @@ struct Builder {
         const float bottom = r.Float(w, "Bottom", -17.0f, -1000.0f, 0.0f, "Walls");
         const float bounce = r.Float(w, "Bounciness", 0.55f, 0.0f, 2.0f, "Walls");
         const float glowSize = r.Float(w, "GlowSize", 0.45f, 0.0f, 10.0f, "Walls");
+        const float line = r.Float(w, "LineWidth", 0.08f, 0.0f, 5.0f, "Walls");
         const Color color = Col("Wall", {0.12f, 0.85f, 1.0f, 1.0f});
         const Color glow = Col("WallGlow", {0.04f, 0.49f, 1.0f, 1.0f});
 
@@ -112,12 +116,12 @@ struct Builder {
         resizer.Thickness = thick;
         // Inner faces at +-(half - thick): the view's edges are the walls' outer faces.
         const float x = half - thick * 0.5f;
-        resizer.LeftWall = Ref<GameObject>(
-            &Wall("LeftWall", &walls.GetTransform(), {-x, 0}, {thick, 1.0f}, 0.0f, color, glow, bounce, glowSize));
-        resizer.RightWall = Ref<GameObject>(
-            &Wall("RightWall", &walls.GetTransform(), {x, 0}, {thick, 1.0f}, 0.0f, color, glow, bounce, glowSize));
-        resizer.Ceiling = Ref<GameObject>(
-            &Wall("Ceiling", &walls.GetTransform(), {0, 0}, {half * 2.0f, thick}, 0.0f, color, glow, bounce, glowSize));
+        resizer.LeftWall = Ref<GameObject>(&Wall("LeftWall", &walls.GetTransform(), {-x, 0}, {thick, 1.0f}, 0.0f, color,
+                                                 glow, bounce, glowSize, line));
+        resizer.RightWall = Ref<GameObject>(&Wall("RightWall", &walls.GetTransform(), {x, 0}, {thick, 1.0f}, 0.0f,
+                                                  color, glow, bounce, glowSize, line));
+        resizer.Ceiling = Ref<GameObject>(&Wall("Ceiling", &walls.GetTransform(), {0, 0}, {half * 2.0f, thick}, 0.0f,
+                                                color, glow, bounce, glowSize, line));
 
         const Color guide = Col("Guide", {0.48f, 0.36f, 1.0f, 1.0f});
         const Color guideGlow = Col("GuideGlow", {0.35f, 0.17f, 1.0f, 1.0f});
@@ -133,7 +137,7 @@ struct Builder {
                 const Vec2 d = to - from;
                 if (d.Length() < 0.01f) continue;
                 Wall("Guide" + std::to_string(i), &walls.GetTransform(), (from + to) * 0.5f, {d.Length() + t, t},
-                     std::atan2(d.y, d.x) * Engine::Rad2Deg, guide, guideGlow, bounce, glowSize * 0.8f);
+                     std::atan2(d.y, d.x) * Engine::Rad2Deg, guide, guideGlow, bounce, glowSize * 0.8f, line);
             }
         }
         return resizer;
@@ -193,8 +197,11 @@ struct Builder {
         flipper.BelowFlipDegree = below;
         o.AddComponent<ReactObject>(ESolidType::Flipper, ETriggerType::Flipper);
 
-        const std::vector<Vec2> outline = BladeOutline(length, base, tip);
-        GameObject& blade = Object("Blade", &o.GetTransform(), {}, ELayer::Flipper, bladeAngle);
+        // The blade object sits at the blade's middle so its glow is centred on it.
+        std::vector<Vec2> outline = BladeOutline(length, base, tip);
+        for (Vec2& p : outline) p.x -= length * 0.5f;
+        const Vec2 middle = Vec2::FromAngle(bladeAngle) * (length * 0.5f);
+        GameObject& blade = Object("Blade", &o.GetTransform(), middle, ELayer::Flipper, bladeAngle);
         blade.AddComponent<Engine::PolygonCollider>(outline).SetMaterial(
             {0.0f, r.Float(f, "Bounciness", 0.1f, 0.0f, 2.0f, "Flippers")});
         auto& sprite = blade.AddComponent<Engine::SpriteRenderer>();
@@ -203,6 +210,7 @@ struct Builder {
         sprite.Glow = true;
         sprite.GlowColor = Col("FlipperGlow", {1.0f, 0.12f, 0.63f, 1.0f});
         sprite.GlowSize = glowSize;
+        sprite.GlowIntensity = r.Float(f, "GlowIntensity", 0.5f, 0.0f, 4.0f, "Flippers");
         sprite.SortingOrder = FlipperOrder;
         GameObject& cap = Object("Pivot", &o.GetTransform(), {}, ELayer::Flipper);
         auto& capSprite = cap.AddComponent<Engine::SpriteRenderer>();
@@ -212,7 +220,7 @@ struct Builder {
 
         // The ghost follows the flipper with its ends snapped to the stops.
         GameObject& ghost = Object(side + "Ghost", &parent.GetTransform(), pivot, ELayer::Ghost);
-        GameObject& ghostBlade = Object("Blade", &ghost.GetTransform(), {}, ELayer::Ghost, bladeAngle);
+        GameObject& ghostBlade = Object("Blade", &ghost.GetTransform(), middle, ELayer::Ghost, bladeAngle);
         ghostBlade.AddComponent<Engine::PolygonCollider>(outline).SetTrigger(true);
         auto& g = ghost.AddComponent<GhostFlipper>();
         g.targetFlipper = Ref<GameObject>(&o);

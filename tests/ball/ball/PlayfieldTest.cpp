@@ -29,8 +29,9 @@ bool Crosses(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 
 /// True when the ball's move from `from` to `to` passed through a flipper blade's centre line.
 bool ThroughBlade(BallField& f, const char* flipper, Vec2 from, Vec2 to) {
-    const Engine::Transform* blade = f.rt.GetScene().Find(flipper)->GetTransform().Find("Blade");
-    const Vec2 pivot = blade->Position().XY();
+    const Engine::Transform& root = f.rt.GetScene().Find(flipper)->GetTransform();
+    const Engine::Transform* blade = root.Find("Blade");
+    const Vec2 pivot = root.Position().XY();
     const Vec2 tip = pivot + blade->TransformDirection({1, 0, 0}).XY().Normalized() * BladeLength;
     return Crosses(from, to, pivot, tip);
 }

@@ -16,6 +16,7 @@ using namespace Engine;
 void FanGimmick::SetSkin(const GimmickSkin& skin) {
     GimmickParent::SetSkin(skin);
     if (WindParticle) WindParticle->StartColor = skin.GimmickBodyColor;
+    if (WindFrame) WindFrame->Tint = skin.GimmickGlowColor.WithAlpha(WindFrame->Tint.a);
 }
 
 Vec2 FanGimmick::ForceAt(Vec2 worldPosition) const {

@@ -4,6 +4,7 @@
 // to FanPower at MaxDistance, so the ball is carried away rather than stuck.
 
 #include "gimmicks/GimmickParent.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEffect.h"
 
 namespace Quorvel {
@@ -14,6 +15,8 @@ public:
     Engine::Ref<Engine::GameObject> PointB;
     Engine::Ref<Engine::GameObject> Fan;
     Engine::Ref<Engine::ParticleEffect> WindParticle;
+    /// The dashed outline of the wind zone; takes the glow colour at its own opacity.
+    Engine::Ref<Engine::LineRenderer> WindFrame;
     /// Authored per template; stage data may replace it.
     float FanPower = 0.0f;
     float MaxDistance = 5.0f;

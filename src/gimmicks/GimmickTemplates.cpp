@@ -257,6 +257,7 @@ void BuildFan(const GimmickLook& look, GameObject& root) {
     frame.Width = look.LineWidth * 0.5f;
     frame.Tint = look.Skin.GimmickGlowColor.WithAlpha(0.35f);
     frame.SortingOrder = look.SortingOrder;
+    fan.WindFrame = frame;
 
     auto& wind = b.Child(root, "WindParticle").AddComponent<ParticleEffect>();
     wind.Direction = 90.0f;

@@ -150,6 +150,7 @@ struct EnemyLooks {
     SpriteLook marker{0.36f, 0.08f, 0.0f, {1.0f, 0.2f, 0.25f, 1.0f}, Color::White(), 0.6f, 1.6f, 0.0f, 17, 1};
     SpriteLook pathPoint{0.14f, 0.0f, 0.0f, {1, 1, 1, 0.8f}, {1, 1, 1, 0.55f}, 0.0f, 0.0f, 0.22f, 4, 1};
     SpriteLook orbit{2.4f, 0.05f, 0.0f, {1, 1, 1, 0.35f}, Color::White(), 0.0f, 0.0f, 0.0f, 3, 1};
+    SpriteLook heart{0.2f, 0.0f, 0.0f, {1, 1, 1, 0.95f}, Color::White(), 0.45f, 1.2f, 0.0f, 15, 1};
     SpriteLook shield{0.0f, 0.0f, 0.0f, {0.3f, 1.0f, 0.75f, 1.0f}, Color::White(), 0.45f, 1.0f, 0.0f, 11, 18};
     std::map<EEnemyType, std::vector<ShieldArc>> shieldLayouts;
     std::map<std::string, EffectLook> effects;
@@ -226,6 +227,7 @@ std::shared_ptr<const EnemyLooks> LoadLooks(const std::string& file) {
     looks->pathPoint = ReadSprite(root.Child("pathPoint"), looks->pathPoint);
     looks->orbit = ReadSprite(root.Child("orbit"), looks->orbit);
     looks->shield = ReadSprite(root.Child("shield"), looks->shield);
+    looks->heart = ReadSprite(root.Child("coreHeart"), looks->heart);
 
     const Reader layouts = root.Child("shieldLayouts");
     for (auto& [type, arcs] : looks->shieldLayouts) {
@@ -345,6 +347,10 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
     switch (kind) {
         case EEnemyPart::Core: {
             root.AddComponent<Engine::PolygonCollider>(outline);
+            // A bright heart the chapter colour does not tint, so the core reads apart from its layers.
+            GameObject& heart = Child(root, "Heart", {});
+            AddSprite(heart, Engine::Sprite::Circle(looks.heart.radius * s.size), looks.heart.tint,
+                      looks.heart.glowSize, looks.heart.glowIntensity, p.sortingOrder + 1);
             auto& core = root.AddComponent<EnemyCore>();
             core.Effector = Engine::Ref<EnemyPartEffector>(root.AddComponent<CoreEffector>());
             part = &core;

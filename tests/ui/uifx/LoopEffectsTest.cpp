@@ -9,6 +9,7 @@
 #include "ui/LineGlowBlinker.h"
 #include "ui/LoopMovingArrow.h"
 #include "ui/ThinkEmojiRotator.h"
+#include "ui/UIBackTileLightBar.h"
 
 namespace Quorvel {
 namespace {
@@ -68,6 +69,29 @@ TEST_F(UILoopEffects, FlexibleResizerFitsWallsAndCeilingsToTheHeight) {
     resizer.ResizeHeight(24.0f);
     EXPECT_EQ(wall.Shape.Size, (Engine::Vec2{0.4f, 24.0f}));
     EXPECT_EQ(ceiling.GetTransform().LocalPosition(), (Engine::Vec3{0, 24.0f, 0}));
+}
+
+TEST_F(UILoopEffects, LightBarWaitsSweepsRestsAndStartsOver) {
+    auto& rect = Engine::RectTransform::Create(rt.GetScene(), "Bar");
+    rect.Owner().SetActive(false);
+    auto& bar = rect.Owner().AddComponent<UIBackTileLightBar>();
+    bar.StartPosition = {-100, 0};
+    bar.EndPosition = {100, 0};
+    bar.StartDelay = 0.5f;
+    bar.MoveDuration = 1.0f;
+    bar.WaitDuration = 1.0f;
+    rect.Owner().SetActive(true);
+    rt.RunFrames(29);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, -100.0f) << "still waiting";
+    rt.RunFrames(31);  // 0.5 s into the sweep: smoothstep is at its middle
+    EXPECT_NEAR(rect.AnchoredPosition.x, 0.0f, 8.0f);
+    rt.RunFrames(35);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, 100.0f);
+    rt.RunFrames(60);
+    EXPECT_LT(rect.AnchoredPosition.x, -90.0f) << "after the rest it starts over";
+    rect.Owner().SetActive(false);
+    rect.Owner().SetActive(true);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, -100.0f) << "enabling replays from the start";
 }
 
 }  // namespace

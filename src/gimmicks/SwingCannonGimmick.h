@@ -17,7 +17,7 @@ public:
     void SetData(const std::string& data) override;
     std::string GetData() const override;
 
-    // Editor helpers.
+    // For the stage editor: take the current angle as a limit, or turn to the middle.
     void SetAsMinDegree() { MinDegree = CurrentAngle(); }
     void SetAsMaxDegree() { MaxDegree = CurrentAngle(); }
     void SetToCenter() { SetAngle((MinDegree + MaxDegree) / 2.0f); }

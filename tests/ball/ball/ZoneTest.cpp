@@ -6,15 +6,19 @@
 #include "ball/BallTemplates.h"
 #include "ball/CatcherAreaViewer.h"
 #include "ball/CloneBall.h"
+#include "ball/FilterObject.h"
 #include "ball/WallBoundDetector.h"
 #include "ball/WallBoundWaveParticle.h"
 #include "ball/ball/BallField.h"
 #include "framework/BallEvent.h"
 #include "framework/NodeEvent.h"
 #include "framework/QVEvent.h"
+#include "framework/QVExtensions.h"
 #include "framework/TimeScaleManager.h"
 #include "framework/ZoneEvent.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
 
 using namespace Quorvel;
@@ -123,4 +127,40 @@ TEST(BallBallSpawnController, RespawnBringsTheBallInStillAndStartsTheStage) {
     NodeEvent::OnRespawnMainBall.Invoke();
     f.Seconds(0.7);
     EXPECT_EQ(f.log.front(), "mode") << "an existing ball is reused";
+}
+
+TEST(BallFilterObject, OnlyThePiercingBallBouncesOffAFilterWallAndWeaponsAreSwallowed) {
+    BallField f(false);
+    auto bounds = f.Count(QVEvent::OnBoundWall);
+    Engine::GameObject& filter = f.rt.GetScene().CreateObject("Filter");
+    filter.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+    filter.SetLayer(QVExtensions::ToIndex(ELayer::Solid));
+    filter.AddComponent<Engine::BoxCollider>(Vec2{10.0f, 1.0f});
+    filter.AddComponent<FilterObject>();
+    const auto shootUp = [&](ELayer layer) {
+        MainBall& ball = f.SpawnBall({0.0f, 0.0f});
+        BallEvent::SetLayer.Invoke(layer);
+        ball.Mover->SetGravityScale(0.0f);
+        f.Steps(1);
+        f.BodyOf(ball).SetVelocity({0.0f, 30.0f});
+        f.Steps(20);
+        const float y = ball.GetTransform().Position().y;
+        ball.Owner().Destroy();
+        f.rt.RunFrame();
+        return y;
+    };
+    EXPECT_LT(shootUp(ELayer::Ball), 5.0f) << "a wall for the normal ball";
+    EXPECT_EQ(*bounds, 0);
+    EXPECT_LT(shootUp(ELayer::Pass), 5.0f);
+    EXPECT_EQ(*bounds, 1);
+
+    Engine::GameObject& weapon = f.rt.GetScene().CreateObject("Weapon");
+    weapon.SetLayer(QVExtensions::ToIndex(ELayer::Weapon));
+    weapon.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
+    weapon.AddComponent<Engine::CircleCollider>(0.3f).SetTrigger(true);
+    auto& body = weapon.AddComponent<Engine::Body2D>();
+    body.SetGravityScale(0.0f);
+    body.SetVelocity({0.0f, 20.0f});
+    f.Steps(20);
+    EXPECT_FALSE(weapon.ActiveSelf()) << "weapons reaching a filter wall are switched off";
 }

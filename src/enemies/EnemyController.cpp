@@ -51,7 +51,8 @@ void EnemyController::OnCoreDeath() {
 }
 
 std::string EnemyController::Describe() const {
-    return fmt::format("EnemyController.{} '{}'", EnumName(EnemyType), Owner().Name());
+    const std::string type = fmt::format("EnemyController.{}", EnumName(EnemyType));
+    return Owner().Name() == type ? type : fmt::format("{} '{}'", type, Owner().Name());
 }
 
 }  // namespace Quorvel

@@ -3,11 +3,21 @@
 // its core and weakpoint events.
 
 #include "enemies/EEnemyPart.h"
+#include "platform/core/GameObject.h"
 
 namespace Quorvel {
 
 class IEnemyPart {
 public:
+    /// The first component of `object` that is an enemy part, or null (the ball and weapons ask this on contact).
+    static IEnemyPart* Of(const Engine::GameObject& object) {
+        for (const auto& component : object.Components()) {
+            if (component->IsDestroying()) continue;
+            if (auto* found = dynamic_cast<IEnemyPart*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
     virtual EEnemyPart GetEnemyPartType() const = 0;
 
 protected:

@@ -14,6 +14,8 @@
 #include "enemies/EnemyShield.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/EnemyWeakpoint.h"
+#include "enemies/IDamagable.h"
+#include "enemies/IEnemyPart.h"
 #include "enemies/MovingEnemyController.h"
 #include "enemies/NormalEnemy.h"
 #include "enemies/QueueFollowEnemyCell.h"
@@ -124,9 +126,15 @@ TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
             for (const auto& type : EnumEntries<ESpriteType>()) {
                 EXPECT_NE(part->SkinData->GetSprite(type.value), nullptr) << name << " " << type.name;
             }
+            // Layers are no IEnemyPart: the ball raises no part events for them.
+            EXPECT_EQ(IEnemyPart::Of(*o) != nullptr, p.value != EEnemyPart::Layer) << name;
+            EXPECT_EQ(IDamagable::Of(*o) != nullptr, p.value != EEnemyPart::Layer) << name;
             const bool carriesSpots = p.value != EEnemyPart::Core;
             EXPECT_EQ(!part->LinkedWeakpoint.empty(), carriesSpots) << name;
-            for (const auto& spot : part->LinkedWeakpoint) EXPECT_EQ(spot->MotherPart.Get(), part) << name;
+            for (const auto& spot : part->LinkedWeakpoint) {
+                EXPECT_EQ(spot->MotherPart.Get(), part) << name;
+                EXPECT_EQ(IEnemyPart::Of(spot->Owner())->GetEnemyPartType(), part->EnemyPart) << name;
+            }
         }
     }
     EXPECT_NE(Engine::Instantiate("Hyper.DottedLinePointer")->GetComponent<DottedLine>(), nullptr);

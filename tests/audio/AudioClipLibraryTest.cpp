@@ -20,7 +20,7 @@ bool IsMusic(EClip clip) {
     return EnumName(clip).starts_with("BGM_");
 }
 
-TEST(AudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
+TEST(AudioAudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
     Engine::Runtime rt;
     Engine::GameObject& go = rt.GetScene().CreateObject("Library");
     auto& library = go.AddComponent<AudioClipLibrary>();
@@ -61,7 +61,7 @@ TEST(AudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
     EXPECT_EQ(again.Get(EClip::BGM_Chapter3)->AudioClip, library.Get(EClip::BGM_Chapter3)->AudioClip);
 }
 
-TEST(AudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
+TEST(AudioAudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
     Engine::Runtime rt;
     auto& library = rt.GetScene().CreateObject("Library").AddComponent<AudioClipLibrary>();
     const auto index = nlohmann::json::parse(R"({"clips": [
@@ -91,7 +91,7 @@ TEST(AudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
     EXPECT_EQ(volumes.size(), 2u) << "both variations are picked";
 }
 
-TEST(AudioClipLibrary, UnreadableIndexAndEmptyVariationsGiveNothingToPlay) {
+TEST(AudioAudioClipLibrary, UnreadableIndexAndEmptyVariationsGiveNothingToPlay) {
     Engine::Runtime rt;
     auto& library = rt.GetScene().CreateObject("Library").AddComponent<AudioClipLibrary>();
     LogCapture log;

@@ -21,7 +21,7 @@ protected:
     void OnOrigin() override { ++origins; }
 };
 
-class UITweenMechanics : public ::testing::Test {
+class UIUITween : public ::testing::Test {
 protected:
     ProbeTween& Make(LoopType mode, float duration) {
         auto& tween = rt.GetScene().CreateObject("Tween").AddComponent<ProbeTween>();
@@ -40,7 +40,7 @@ protected:
     static constexpr float Frame = 1.0f / 60.0f;
 };
 
-TEST_F(UITweenMechanics, ResumedMoveTakesDurationTimesRemainingSquared) {
+TEST_F(UIUITween, ResumedMoveTakesDurationTimesRemainingSquared) {
     struct Case {
         float start;
         bool toDestination;
@@ -63,7 +63,7 @@ TEST_F(UITweenMechanics, ResumedMoveTakesDurationTimesRemainingSquared) {
     }
 }
 
-TEST_F(UITweenMechanics, StepsFollowScaledTime) {
+TEST_F(UIUITween, StepsFollowScaledTime) {
     ProbeTween& tween = Make(LoopType::Once, 0.5f);
     rt.RunFrame();
     Engine::Time::SetTimeScale(0.5f);
@@ -75,7 +75,7 @@ TEST_F(UITweenMechanics, StepsFollowScaledTime) {
     EXPECT_FALSE(tween.IsUpdating());
 }
 
-TEST_F(UITweenMechanics, OnceStopsAtTheDestinationAndPingPongKeepsAlternating) {
+TEST_F(UIUITween, OnceStopsAtTheDestinationAndPingPongKeepsAlternating) {
     ProbeTween& once = Make(LoopType::Once, 0.2f);
     ProbeTween& pingPong = Make(LoopType::PingPong, 0.2f);
     rt.RunFrame();
@@ -98,7 +98,7 @@ TEST_F(UITweenMechanics, OnceStopsAtTheDestinationAndPingPongKeepsAlternating) {
     EXPECT_EQ(pingPong.destinations + pingPong.origins, legs) << "disabling stops it";
 }
 
-TEST_F(UITweenMechanics, LoopRestartsFromTheOrigin) {
+TEST_F(UIUITween, LoopRestartsFromTheOrigin) {
     ProbeTween& loop = Make(LoopType::Loop, 0.25f);
     rt.RunFrame();
     loop.Play();
@@ -114,7 +114,7 @@ TEST_F(UITweenMechanics, LoopRestartsFromTheOrigin) {
     EXPECT_EQ(restarts, loop.destinations);
 }
 
-TEST_F(UITweenMechanics, TinyDurationJumpsButStillRunsEndingAndLoopRule) {
+TEST_F(UIUITween, TinyDurationJumpsButStillRunsEndingAndLoopRule) {
     struct Case {
         LoopType mode;
         int minDestinations, maxDestinations, minOrigins;
@@ -136,7 +136,7 @@ TEST_F(UITweenMechanics, TinyDurationJumpsButStillRunsEndingAndLoopRule) {
     }
 }
 
-TEST_F(UITweenMechanics, PlayRulesPerLoopMode) {
+TEST_F(UIUITween, PlayRulesPerLoopMode) {
     // PingPong without RestartFromOrigin always starts over from the origin.
     ProbeTween& fresh = Make(LoopType::PingPong, 1.0f);
     rt.RunFrame();
@@ -171,7 +171,7 @@ TEST_F(UITweenMechanics, PlayRulesPerLoopMode) {
     EXPECT_LT(again.ProgressValue(), 0.5f);
 }
 
-TEST_F(UITweenMechanics, ForceProgressClampsAndFirstMovesStartFromTheirFarEnd) {
+TEST_F(UIUITween, ForceProgressClampsAndFirstMovesStartFromTheirFarEnd) {
     ProbeTween& tween = Make(LoopType::Once, 1.0f);
     rt.RunFrame();
     tween.ForceProgressValue(1.7f);
@@ -186,7 +186,7 @@ TEST_F(UITweenMechanics, ForceProgressClampsAndFirstMovesStartFromTheirFarEnd) {
     EXPECT_GT(down.ProgressValue(), 0.9f) << "an uninitialized tween goes to the origin from 1";
 }
 
-TEST_F(UITweenMechanics, PlayOnEnableStartsWhenShown) {
+TEST_F(UIUITween, PlayOnEnableStartsWhenShown) {
     auto& go = rt.GetScene().CreateObject("Hidden");
     go.SetActive(false);
     auto& tween = go.AddComponent<ProbeTween>();

@@ -1,0 +1,567 @@
+#include "play/PlayManager.h"
+
+#include <string>
+
+#include "audio/EClip.h"
+#include "ball/BallFollower.h"
+#include "ball/BallHooks.h"
+#include "ball/BallMover.h"
+#include "ball/BallSpawnController.h"
+#include "ball/BallViewer.h"
+#include "ball/Cam.h"
+#include "ball/CatcherAreaViewer.h"
+#include "ball/ECameraSnapshot.h"
+#include "ball/ForceBalanceData.h"
+#include "ball/InputControllerHooks.h"
+#include "ball/MainBall.h"
+#include "ball/SmoothCamera.h"
+#include "ball/WallResizer.h"
+#include "data/PlayDataManager.h"
+#include "enemies/EnemyCell.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyCore.h"
+#include "enemies/EnemyHooks.h"
+#include "enemies/EnemyParts.h"
+#include "framework/Area.h"
+#include "framework/AudioEvent.h"
+#include "framework/BallEvent.h"
+#include "framework/EnumNames.h"
+#include "framework/Library.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/TemplateLibrary.h"
+#include "framework/TimerEvent.h"
+#include "framework/UIFlowMessage.h"
+#include "gimmicks/GimmickHooks.h"
+#include "gimmicks/GimmickParent.h"
+#include "gimmicks/GimmickSkin.h"
+#include "hyper/HyperCounterController.h"
+#include "items/AbilityDataLibrary.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/AddScoreManager.h"
+#include "play/EarningsManager.h"
+#include "play/PlayFlowHooks.h"
+#include "play/ScoreManager.h"
+#include "play/StageManager.h"
+#include "play/TimerController.h"
+#include "ui/BackgroundGridOverlayController.h"
+
+namespace Quorvel {
+
+namespace {
+
+constexpr std::array<EAbility, 5> AbilityOrder = {EAbility::TIMELIMIT, EAbility::HYPERSHOT, EAbility::GOLDGAIN,
+                                                  EAbility::WEAKPOINT, EAbility::MOVESPEED};
+
+void Place(Engine::Transform& t, const SerializedTransform& stored) {
+    t.SetLocalPosition({stored.LocalPosition, 0.0f});
+    t.SetLocalEulerAngles(stored.LocalRotation);
+    t.SetLocalScale({stored.LocalScale.x, stored.LocalScale.y, 1.0f});
+}
+
+EnemyChapterSkin EnemySkinOf(const ChapterSkinData& skin) {
+    EnemyChapterSkin enemy;
+    enemy.EnemyBodySpriteType = skin.EnemyBodySpriteType;
+    enemy.EnemyBodyColor = skin.EnemyBodyColor;
+    enemy.ArmorExplosion = skin.ArmorExplosion();
+    enemy.LayerExplosion = skin.LayerExplosion();
+    enemy.CoreExplosion = skin.CoreExplosion();
+    return enemy;
+}
+
+/// The local-position spawn used for every stage piece: the stored placement is applied afterwards.
+Engine::GameObject* Spawn(const std::string& templateName, Engine::Transform* parent) {
+    if (templateName.empty()) return nullptr;
+    return Engine::InstantiateLocal(templateName, parent);
+}
+
+}  // namespace
+
+void PlayManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    if (!BallSpawnController_)
+        BallSpawnController_ = Engine::Ref<BallSpawnController>(GetComponent<BallSpawnController>());
+
+    // The seams other subsystems read the run through.
+    TimerController::IsTimeAttackRun = [] { return HasInstance() && Instance()->IsTimeAttackMode; };
+    TimerController::IsTutorialPopupShowing = [] { return PlayFlowHooks::CallIsTutorialPopupShowing(); };
+    TimerController::RequestPause = [] {
+        if (HasInstance()) Instance()->OnClickBackButtonInGame();
+    };
+    AddScoreManager::MainBallPosition = []() -> std::optional<Engine::Vec3> {
+        if (MainBall* ball = MainBall_.Get()) return ball->GetTransform().Position();
+        return std::nullopt;
+    };
+    BallHooks::BallSpeedWeight = [] { return BallSpeedWeight(); };
+    BallHooks::BallScale = [] { return ballScale; };
+    BallHooks::CatchZoneAdditionalSlowenValue = [] { return CatchZoneAdditionalSlowenValue; };
+    InputControllerHooks::HasHyperShot = [] { return HasHyperShot(); };
+    InputControllerHooks::RefillHyper = [] {
+        if (HasInstance()) Instance()->RefillHyper();
+    };
+    InputControllerHooks::RunTimer = [] {
+        if (HasInstance()) Instance()->RunTimer();
+    };
+    InputControllerHooks::SetTimeCalculating = [](bool value) { TimeCalculating = value; };
+    InputControllerHooks::BallSpeedWeight = [] { return BallSpeedWeight(); };
+    InputControllerHooks::AdditionalBallSpeedRate = [] { return AbilityValues().AdditionalBallSpeedRate; };
+    GimmickHooks::BounceScaler = [] { return BounceScaler; };
+    EnemyHooks::CurrentChapterSkin = [] {
+        return CurrentChapterSkinData ? EnemySkinOf(*CurrentChapterSkinData) : EnemyChapterSkin{};
+    };
+    EnemyHooks::MainBall = []() -> Engine::GameObject* {
+        MainBall* ball = MainBall_.Get();
+        return ball ? &ball->Owner() : nullptr;
+    };
+    EnemyHooks::IsStageEditMode = [] { return PlayFlowHooks::CallIsStageEditMode(); };
+    EnemyHooks::SetTutorialButtonVisible = [](bool visible) {
+        if (HasInstance()) Instance()->SetTutorialButtonVisible(visible);
+    };
+
+    QVEvent::OnRaiseAbilityValue.AddListener(this, &PlayManager::OnRaiseAbilityValue);
+    NodeEvent::OnCreateMainBall.AddListener(this, &PlayManager::CreateMainBall);
+    BallEvent::OnAppear.AddListener(this, &PlayManager::OnBallAppear);
+    BallEvent::OnEndAppearFromHole.AddListener(this, &PlayManager::OnEndAppearFromHole);
+    NodeEvent::OnStartPlayingStage.AddListener(this, &PlayManager::OnStartPlayingStage);
+    QVEvent::SendHyperDirection.AddListener(this, &PlayManager::OnSendHyperDirection);
+    BallEvent::OnEnterCatchZone.AddListener(this, &PlayManager::OnEnterCatchZone);
+    BallEvent::OnExitFlipper.AddListener(this, &PlayManager::OnExitFlipper);
+    QVEvent::OnDestroyMainBall.AddListener(this, &PlayManager::OnDestroyMainBall);
+    QVEvent::OnHitCore.AddListener(this, &PlayManager::OnHitCore);
+    QVEvent::OnHitPart.AddListener(this, &PlayManager::OnHitPart);
+    QVEvent::OnHitWeakPoint.AddListener(this, &PlayManager::OnHitWeakPoint);
+    QVEvent::OnBoundWall.AddListener(this, &PlayManager::OnBoundWall);
+    TimerEvent::OnTimerEnd.AddListener(this, &PlayManager::OnTimerEnd);
+    QVEvent::OnEnemyDeath.AddListener(this, &PlayManager::OnEnemyDeath);
+    NodeEvent::OnReadyToDropBall.AddListener(this, &PlayManager::OnReadyToDropBall);
+    BallEvent::OnFallDown.AddListener(this, &PlayManager::OnFallDown);
+    NodeEvent::OnFallDownDeath.AddListener(this, &PlayManager::OnFallDownDeath);
+    NodeEvent::OnDestroyLastEnemyCore.AddListener(this, &PlayManager::OnDestroyLastEnemyCore);
+    NodeEvent::OnEndFadeOutToFly.AddListener(this, &PlayManager::OnEndFadeOutToFly);
+    NodeEvent::OnPrepareStage.AddListener(this, &PlayManager::OnPrepareStage);
+    NodeEvent::OnDeath.AddListener(this, &PlayManager::OnDeath);
+    NodeEvent::ToGameOverProcess.AddListener(this, &PlayManager::ToGameOverProcess);
+    NodeEvent::OnStartGameEnding.AddListener(this, &PlayManager::OnStartGameEnding);
+    NodeEvent::OnEndGameOverSign.AddListener(this, &PlayManager::OnEndGameOverSign);
+    NodeEvent::OnAbandon.AddListener(this, &PlayManager::OnAbandon);
+    QVEvent::ChargeHyperCount.AddListener(this, &PlayManager::OnChargeHyperCount);
+    QVEvent::RecoverHyperShots.AddListener(this, &PlayManager::OnRecoverHyperShots);
+    BallEvent::OnMissHyperShot.AddListener(this, &PlayManager::OnMissHyperShot);
+    QVEvent::ShowHeartCounterUI.AddListener(this, &PlayManager::OnShowHeartCounterUI);
+}
+
+void PlayManager::OnDestroy() {
+    if (Instance() != this) return;
+    // The hub keeps handlers of destroyed owners out; the seams go back to their defaults.
+    TimerController::IsTimeAttackRun = nullptr;
+    TimerController::IsTutorialPopupShowing = nullptr;
+    TimerController::RequestPause = nullptr;
+    AddScoreManager::MainBallPosition = nullptr;
+    BallHooks::BallSpeedWeight = nullptr;
+    BallHooks::BallScale = nullptr;
+    BallHooks::CatchZoneAdditionalSlowenValue = nullptr;
+    InputControllerHooks::HasHyperShot = nullptr;
+    InputControllerHooks::RefillHyper = nullptr;
+    InputControllerHooks::RunTimer = nullptr;
+    InputControllerHooks::SetTimeCalculating = nullptr;
+    InputControllerHooks::BallSpeedWeight = nullptr;
+    InputControllerHooks::AdditionalBallSpeedRate = nullptr;
+    GimmickHooks::BounceScaler = nullptr;
+    EnemyHooks::CurrentChapterSkin = nullptr;
+    EnemyHooks::MainBall = nullptr;
+    EnemyHooks::IsStageEditMode = nullptr;
+    EnemyHooks::SetTutorialButtonVisible = nullptr;
+}
+
+void PlayManager::Setup() {
+    ++SetupCount;
+    OnPause = false;
+    CurrentStage = StageManager::StartStage();
+
+    const EChapter formChapter = StageManager::CurrentStageForm().Chapter;
+    StartChapter = formChapter == EChapter::Chapter0 ? EChapter::Chapter1 : formChapter;
+    if (IsTimeAttackMode && PlayFlowHooks::SetTimeAttackTarget) PlayFlowHooks::SetTimeAttackTarget(StartChapter);
+
+    RefreshChapterLook();
+    ClearLeastOneStage = false;
+    ResetStatus();
+    QVEvent::OnStageResetup.Invoke();
+    ResetCameraPosition();
+    ResetWeapons();
+    SetupAbilityValues();
+    SetupItemEquipment();
+    SetupStageObjects();
+    SetupTimer();
+    if (HyperCounterController* counter = HyperCounter ? HyperCounter.Get() : HyperCounterController::Instance())
+        counter->Prepare(abilityValues.FullHyperShotCount);
+    SetupWeakpointExposure();
+    NodeEvent::OnReadyToStartFirstStage.Invoke();
+}
+
+void PlayManager::RefreshChapterLook() {
+    CurrentChapter = StageManager::CurrentStageInfo().Chapter;
+    const ChapterSkinData* skin =
+        Library::Has<ChapterSkinLibrary>() ? Library::ChapterSkin().Get(CurrentChapter) : nullptr;
+    if (skin) {
+        CurrentChapterSkinData = *skin;
+    } else {
+        ChapterSkinData fallback;
+        fallback.Chapter = CurrentChapter;
+        CurrentChapterSkinData = fallback;
+    }
+}
+
+void PlayManager::ResetStatus() {
+    ScoreManager::ResetScore();
+    IsCombo = false;
+    QVEvent::SetAsHyperBall.Invoke(false);
+    ShowHeartUIOnStageStart = false;
+    BounceScaler = 1.0f;
+    ballScale = {1.0f, 1.0f, 1.0f};
+    CatchZoneAdditionalSlowenValue = 0.0f;
+    if (EarningsManager* earnings = Earnings ? Earnings.Get() : EarningsManager::Instance()) earnings->ResetManager();
+    if (BackgroundGridOverlayController* grid = BackGrid.Get()) grid->Initialize();
+    SetFloatingScore(true);
+    if (PlayFlowHooks::ResetTimeAttack) PlayFlowHooks::ResetTimeAttack();
+}
+
+void PlayManager::ResetCameraPosition() {
+    Cam::SetSnapshot(ECameraSnapshot::Game);
+    BallFollower* follower = Cam::Follower();
+    if (follower) {
+        follower->SetFollow(false, nullptr);
+        follower->GetTransform().SetPosition(Cam::ResetPosition);
+    }
+    if (SmoothCamera* damp = Cam::Damp()) {
+        damp->GetTransform().SetPosition(Cam::ResetPosition);
+        damp->MoveSmooth = true;
+        damp->Snap();
+    }
+}
+
+void PlayManager::ResetWeapons() {
+    DeactivateWeapons();
+}
+
+void PlayManager::DeactivateWeapons() {
+    Engine::Transform* weapons = Area::Weapons();
+    if (!weapons) return;
+    const std::vector<Engine::Transform*> children = weapons->Children();
+    for (Engine::Transform* child : children) {
+        if (child->Owner().ActiveSelf()) child->Owner().SetActive(false);
+    }
+}
+
+void PlayManager::SetupAbilityValues() {
+    abilityValues = {};
+    for (EAbility ability : AbilityOrder) {
+        int level = 0;
+        if (PlayFlowHooks::CallTestSwitch("TEST_ABILITY")) {
+            level = PlayFlowHooks::TestAbilityLevel ? PlayFlowHooks::TestAbilityLevel(static_cast<int>(ability)) : 0;
+        } else if (const AbilityPlayData* played = PlayDataManager::GetAbilityPlayData(ability)) {
+            level = played->Level;
+        }
+        if (!Library::Has<AbilityDataLibrary>()) continue;
+        const AbilityDataParent* data = Library::AbilityData().Get(ability);
+        if (!data) continue;
+        const DataValue value = data->GetValue(level);
+        AbilityValue raised;
+        if (const auto* span = std::get_if<Engine::TimeSpan>(&value))
+            raised = *span;
+        else if (const auto* count = std::get_if<int>(&value))
+            raised = *count;
+        else
+            raised = std::get<float>(value);
+        QVEvent::OnRaiseAbilityValue.Invoke(ability, raised);
+    }
+}
+
+void PlayManager::OnRaiseAbilityValue(EAbility ability, AbilityValue value) {
+    switch (ability) {
+        case EAbility::TIMELIMIT:
+            if (const auto* span = std::get_if<Engine::TimeSpan>(&value))
+                abilityValues.AdditionalLimitTimeSpan = abilityValues.AdditionalLimitTimeSpan + *span;
+            return;
+        case EAbility::HYPERSHOT:
+            if (const auto* count = std::get_if<int>(&value)) abilityValues.FullHyperShotCount += *count;
+            return;
+        case EAbility::GOLDGAIN:
+            if (const auto* rate = std::get_if<float>(&value)) abilityValues.AdditionalGoldEarningRate += *rate;
+            return;
+        case EAbility::WEAKPOINT:
+            if (const auto* rate = std::get_if<float>(&value)) abilityValues.AdditionalWeakpointDiscoverRate += *rate;
+            return;
+        case EAbility::MOVESPEED:
+            if (const auto* rate = std::get_if<float>(&value)) abilityValues.AdditionalBallSpeedRate += *rate;
+            return;
+    }
+    Engine::Log::Error("Play", "Unknown Ability id called");
+}
+
+void PlayManager::SetupItemEquipment() {
+    const auto [equipped, item] = PlayDataManager::LastItem();
+    isItemEquipped = equipped;
+    EquippedItem = {};
+    if (!isItemEquipped) return;
+    Engine::GameObject* spawned =
+        PlayFlowHooks::SpawnItem ? PlayFlowHooks::SpawnItem(item, Area::ItemHolder()) : nullptr;
+    if (!spawned) {
+        Engine::Log::Warning("Play", "equipped item {} has no play object; the run goes on without it", EnumName(item));
+        return;
+    }
+    EquippedItem = Engine::Ref<Engine::GameObject>(spawned);
+    if (PlayFlowHooks::InitItem) PlayFlowHooks::InitItem(*spawned);
+    UseItem(EItemInvoke::OnStartGame);
+}
+
+void PlayManager::UseItem(EItemInvoke invoke) {
+    if (!isItemEquipped) return;
+    Engine::GameObject* item = EquippedItem.Get();
+    if (!item || !PlayFlowHooks::ItemHasCapability || !PlayFlowHooks::ItemHasCapability(*item, invoke)) return;
+    if (PlayFlowHooks::RunItemSkill) PlayFlowHooks::RunItemSkill(*item, invoke);
+}
+
+void PlayManager::SetupStageObjects() {
+    if (PlayFlowHooks::CallTestSwitch("TEST_STAGE")) {
+        if (!PlayFlowHooks::CallIsTestMode()) {
+            Engine::Log::Error("Play", "먼저 TestManager에서 테스트 모드로 설정하세요.");
+            return;
+        }
+        if (PlayFlowHooks::BuildTestStage) PlayFlowHooks::BuildTestStage();
+        return;
+    }
+    if (!CurrentStage) CurrentStage = StageManager::StartStage();
+    BuildStage(CurrentStage);
+}
+
+void PlayManager::ClearAnchor(const Engine::Ref<Engine::GameObject>& anchor) {
+    Engine::GameObject* holder = anchor.Get();
+    if (!holder) return;
+    const std::vector<Engine::Transform*> children = holder->GetTransform().Children();
+    for (Engine::Transform* child : children) child->Owner().Destroy();
+}
+
+void PlayManager::ShowView(const Engine::Ref<Engine::GameObject>& view, std::string_view name, bool visible) {
+    if (Engine::GameObject* o = view.Get()) o->SetActive(visible);
+    PlayFlowHooks::CallSetViewVisible(name, visible);
+}
+
+void PlayManager::SetTutorialButtonVisible(bool visible) {
+    if (Engine::GameObject* button = TutorialButtonUI.Get()) button->SetActive(visible);
+}
+
+void PlayManager::BuildStage(const StageLayoutPtr& data) {
+    if (!data) return;
+    const StageDesignData& stage = *data;
+    ClearAnchor(GimmickObjectsParent);
+    ClearAnchor(EnemyObjectsParent);
+    EnemyCore::ListAliveEnemies.clear();
+
+    const bool boss = StageManager::IsCurrentBossStage();
+    ShowView(BossHPView, "BossHP", boss);
+    if (boss) {
+        TotalParts = 0;
+        ListBossParts.clear();
+    }
+    SetTutorialButtonVisible(CurrentChapterSkinData && CurrentChapterSkinData->Chapter == EChapter::Chapter0);
+    ShowView(HeartCounterView, "HeartCounter", ShowHeartUIOnStageStart);
+    ShowView(TimeAttackTimerView, "TimeAttackTimer", IsTimeAttackMode);
+
+    const ChapterSkinData skin = CurrentChapterSkinData.value_or(ChapterSkinData{});
+    // The time-attack in-game tile is the circuit pattern; normal runs show the chapter's own tile.
+    ShownBackTile = IsTimeAttackMode ? ETilePattern::Circuit : skin.BackgroundTile;
+    if (Engine::SpriteRenderer* tile = BackTile.Get()) tile->Tint = skin.BackGridColor;
+
+    if (WallResizer* walls = WallResizer_.Get()) walls->Resize(stage.CeilingHeight);
+    if (BallFollower* follower = Cam::Follower()) follower->SetMaxYByStageHeight(stage.CeilingHeight);
+
+    BuildGimmicks(stage);
+    BuildEnemies(stage, boss);
+    if (!stage.ListEnemySetups.empty()) {
+        if (boss) UpdateBossHP();
+        PlayBGM();
+    }
+    ApplyTutorialBacks(stage);
+}
+
+void PlayManager::BuildGimmicks(const StageDesignData& stage) {
+    TemplateLibrary* names = Library::Templates();
+    Engine::Transform* parent = GimmickObjectsParent ? &GimmickObjectsParent->GetTransform() : Area::Gimmicks();
+    const ChapterSkinData skin = CurrentChapterSkinData.value_or(ChapterSkinData{});
+    const GimmickSkin gimmickSkin{skin.GimmickBodyColor, skin.GimmickGlowColor};
+    for (const GimmickSetupData& entry : stage.ListGimmickSetups) {
+        Engine::GameObject* o = names ? Spawn(names->GetGimmick(entry.GimmickType), parent) : nullptr;
+        if (!o) continue;
+        Place(o->GetTransform(), entry.GimmickTransform);
+        GimmickParent* gimmick = o->GetComponentInChildren<GimmickParent>(true);
+        if (!gimmick) {
+            Engine::Log::Error("Play", "stage {}: gimmick {} spawned without a gimmick component", stage.Name,
+                               EnumName(entry.GimmickType));
+            continue;
+        }
+        gimmick->SetSkin(gimmickSkin);
+        gimmick->SetBounciness(entry.Bounciness);
+        gimmick->SetData(entry.Data);
+    }
+}
+
+void PlayManager::BuildEnemies(const StageDesignData& stage, bool boss) {
+    TemplateLibrary* names = Library::Templates();
+    if (!names) return;
+    Engine::Transform* parent = EnemyObjectsParent ? &EnemyObjectsParent->GetTransform() : Area::Enemies();
+    const EnemyChapterSkin skin = EnemySkinOf(CurrentChapterSkinData.value_or(ChapterSkinData{}));
+    for (const EnemySetupData& entry : stage.ListEnemySetups) {
+        Engine::GameObject* o = Spawn(names->GetEnemyController(entry.EnemyType), parent);
+        if (!o) continue;
+        EnemyController* controller = o->GetComponentInChildren<EnemyController>(true);
+        if (!controller) {
+            Engine::Log::Error("Play", "stage {}: enemy {} spawned without a controller", stage.Name,
+                               EnumName(entry.EnemyType));
+            o->Destroy();
+            continue;
+        }
+        controller->SetTransform(entry.EnemyControllorTransform, entry.FixedRotation);
+        for (const SerializedEnemyCell& cellEntry : entry.ListEnemyCells) {
+            Engine::GameObject* c = Spawn(names->GetEnemyCell(cellEntry.EnemyShape), &controller->GetTransform());
+            if (!c) continue;
+            Place(c->GetTransform(), cellEntry.EnemyCellTransform);
+            EnemyCell* cell = c->GetComponentInChildren<EnemyCell>(true);
+            if (!cell) continue;
+            controller->AddCell(*cell);
+            cell->SetShapeEnum(cellEntry.EnemyShape);
+            for (const SerializedEnemyPart& partEntry : cellEntry.ListEnemyParts) {
+                Engine::GameObject* p =
+                    Spawn(names->GetEnemyPart(cellEntry.EnemyShape, partEntry.EnemyPart), &cell->GetTransform());
+                if (!p) continue;
+                Place(p->GetTransform(), partEntry.EnemyPartTransform);
+                EnemyParts* part = p->GetComponentInChildren<EnemyParts>(true);
+                if (!part) continue;
+                part->SetSkin(skin);
+                cell->AddPart(*part);
+                if (boss) ListBossParts.emplace_back(part);
+            }
+            if (boss) TotalParts += static_cast<int>(cellEntry.ListEnemyParts.size());
+        }
+        controller->SetData(entry.Data);
+    }
+}
+
+void PlayManager::ApplyTutorialBacks(const StageDesignData& stage) {
+    for (std::size_t i = 0; i < TutorialBackImages.size(); ++i) {
+        Engine::SpriteRenderer* image = TutorialBackImages[i].Get();
+        if (!image) continue;
+        if (i >= stage.TutorialBack.size()) {
+            image->Owner().SetActive(false);
+            continue;
+        }
+        const TutorialBGBundle& entry = stage.TutorialBack[i];
+        image->Owner().SetActive(true);
+        image->Tint = entry.Color;
+        Engine::Transform& t = image->GetTransform();
+        t.SetLocalPosition(entry.Position);
+        t.SetLocalEulerAngles(entry.Euler);
+        t.SetLocalScale(entry.Scale);
+    }
+}
+
+void PlayManager::SetupTimer() {
+    TimerEvent::SetTimer.Invoke(StageManager::StageLimitTime() + abilityValues.AdditionalLimitTimeSpan);
+}
+
+void PlayManager::SetupWeakpointExposure() {
+    const bool test = PlayFlowHooks::CallTestSwitch("TEST_WEAKPOINT");
+    QVEvent::ExposeWeakpointByRate.Invoke(test ? 1.0f : abilityValues.AdditionalWeakpointDiscoverRate + 0.05f);
+}
+
+void PlayManager::PlayBGM() {
+    const std::string name = "BGM_" + std::string(EnumName(CurrentChapter));
+    AudioEvent::PlayBGM.Invoke(ParseEnum<EClip>(name).value_or(EClip::BGM_Chapter1));
+}
+
+void PlayManager::CreateMainBall() {
+    if (CatcherAreaViewer* catcher = Catcher.Get()) catcher->Resetup();
+    TemplateLibrary* names = Library::Templates();
+    const std::string& templateName = names ? names->MainBall_ : std::string();
+    Engine::Vec3 at{};
+    if (BallSpawnController* spawner = BallSpawnController_.Get(); spawner && spawner->CatchZone)
+        at = spawner->CatchZone->GetTransform().Position();
+    Engine::Transform* parent = BallObjectsParent ? &BallObjectsParent->GetTransform() : nullptr;
+    Engine::GameObject* o = templateName.empty() ? nullptr : Engine::Instantiate(templateName, parent, at);
+    MainBall* ball = o ? o->GetComponent<MainBall>() : nullptr;
+    if (!ball) {
+        Engine::Log::Error("Play", "the main-ball template '{}' gave no ball", templateName);
+        if (o) o->Destroy();
+        return;
+    }
+    MainBall_ = Engine::Ref<MainBall>(ball);
+    o->SetActive(false);
+    if (BallViewer* viewer = ball->Viewer.Get()) {
+        if (auto look = PlayFlowHooks::SelectedBallSkin ? PlayFlowHooks::SelectedBallSkin() : nullptr)
+            viewer->Setup(look, false);
+        viewer->ShowVFX(false);
+    }
+    if (BallMover* mover = ball->Mover.Get())
+        mover->SetMaxVelocity(ForceBalanceData::Current().BallMaxVelocity *
+                              (1.0f + abilityValues.AdditionalBallSpeedRate));
+    o->GetTransform().SetLocalScale(ballScale);
+    BallEvent::SetLayer.Invoke(ELayer::Ball);
+    UseItem(EItemInvoke::OnBallFirstSpawn);
+}
+
+void PlayManager::RunTimer() {
+    if (!PlayFlowHooks::CallTestSwitch("TEST_NO_TIME_LIMT")) TimerEvent::RunTimer.Invoke();
+}
+
+void PlayManager::RefillHyper() {
+    if (HyperCounterController* counter = HyperCounter ? HyperCounter.Get() : HyperCounterController::Instance())
+        counter->ReFill();
+}
+
+void PlayManager::OnStartShowHyperDirection() {
+    HyperCounterController* counter = HyperCounter ? HyperCounter.Get() : HyperCounterController::Instance();
+    QVEvent::ShowHyperHUD.Invoke(counter ? counter->HyperCount() : 0);
+}
+
+void PlayManager::SetBallScale(float additiveScaleValue) {
+    ballScale = {1.0f + additiveScaleValue, 1.0f + additiveScaleValue, 1.0f};
+}
+
+float PlayManager::BossHPRatio() const {
+    if (TotalParts <= 0) return 1.0f;
+    int alive = 0;
+    for (const Engine::Ref<EnemyParts>& part : ListBossParts) {
+        if (const EnemyParts* p = part.Get(); p && !p->IsBroken()) ++alive;
+    }
+    return static_cast<float>(alive) / static_cast<float>(TotalParts);
+}
+
+void PlayManager::UpdateBossHP() {
+    if (PlayFlowHooks::SetBossHP) PlayFlowHooks::SetBossHP(BossHPRatio());
+}
+
+void PlayManager::FlowListenerBallDestroy() {
+    QVEvent::OnDestroyMainBall.Invoke();
+}
+
+float PlayManager::BallSpeedWeight() {
+    return 1.0f + AbilityValues().AdditionalBallSpeedRate;
+}
+
+const AbilityValues& PlayManager::AbilityValues() {
+    static const Quorvel::AbilityValues none;
+    return HasInstance() ? Instance()->abilityValues : none;
+}
+
+bool PlayManager::HasHyperShot() {
+    if (PlayFlowHooks::CallTestSwitch("TEST_HYPERSHOT")) return true;
+    PlayManager* self = Instance();
+    HyperCounterController* counter =
+        self && self->HyperCounter ? self->HyperCounter.Get() : HyperCounterController::Instance();
+    return counter && counter->HyperCount() > 0;
+}
+
+}  // namespace Quorvel

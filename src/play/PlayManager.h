@@ -1,0 +1,229 @@
+#pragma once
+// The controller of a run, from the moment the play view opens until the run
+// ends in results, game over or the lobby. It sets up the run and each stage
+// (building the stage from its layout, abilities, the equipped item, timer,
+// hyper stock and weakpoint chance), creates the main ball, and carries the
+// run from stage to stage through the hub's events: stage start, kills and
+// combos, the clear with its slow motion and camera drag, what follows a
+// stage, the two deaths, game over, abandoning and the endings.
+//
+// The run's shared state is static so that other subsystems read it without
+// a reference. Handlers are registered when created and kept for the scene.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "enemies/ECutsceneUIState.h"
+#include "framework/EventTypes.h"
+#include "items/AbilityValues.h"
+#include "items/EAbility.h"
+#include "items/EItemInvoke.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/Subscription.h"
+#include "platform/tween/AnimationCurve.h"
+#include "play/StageForm.h"
+#include "stage/ChapterStageDataLibrary.h"
+#include "stage/EChapter.h"
+#include "ui/ChapterSkinData.h"
+
+namespace Quorvel::Engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace Quorvel::Engine
+
+namespace Quorvel {
+
+class BackgroundGridOverlayController;
+class BallSpawnController;
+class CatcherAreaViewer;
+class EarningsManager;
+class EnemyParts;
+class HyperCounterController;
+class MainBall;
+class TimerController;
+class WallResizer;
+
+/// What the stage-progress display shows between two stages.
+struct StageTransition {
+    StageForm From;
+    StageForm To;
+    std::string FromText;
+    std::string ToText;
+    std::string FromHeader;
+    std::string ToHeader;
+    ECutsceneUIState Caption = ECutsceneUIState::HideAll;
+};
+
+class PlayManager : public Engine::Component, public Engine::SingleInstance<PlayManager> {
+public:
+    // Authored references (set by the play view's builder).
+    bool IsTimeAttackMode = false;
+    Engine::Ref<BallSpawnController> BallSpawnController_;
+    bool TEST_ALWAYS_BONUSGAME = false;
+    Engine::Ref<HyperCounterController> HyperCounter;
+    Engine::Ref<TimerController> Timer_;
+    Engine::Ref<EarningsManager> Earnings;
+    Engine::Ref<Engine::GameObject> HeartCounterView;
+    Engine::Ref<Engine::GameObject> BossHPView;
+    Engine::Ref<Engine::GameObject> TimeAttackTimerView;
+    Engine::Ref<Engine::GameObject> TutorialButtonUI;
+    Engine::Ref<WallResizer> WallResizer_;
+    Engine::Ref<Engine::GameObject> BallObjectsParent;
+    Engine::Ref<Engine::GameObject> EnemyObjectsParent;
+    Engine::Ref<Engine::GameObject> GimmickObjectsParent;
+    Engine::AnimationCurve TimeoutCurve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    Engine::AnimationCurve FalldownCurve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    std::array<Engine::Ref<Engine::SpriteRenderer>, 5> TutorialBackImages;
+    Engine::Ref<BackgroundGridOverlayController> BackGrid;
+    Engine::Ref<Engine::SpriteRenderer> BackTile;
+    Engine::Ref<CatcherAreaViewer> Catcher;
+
+    // Run state.
+    int TotalParts = 0;
+    std::vector<Engine::Ref<EnemyParts>> ListBossParts;
+    bool DuringStage = false;
+    /// The background pattern shown now (the chapter's tile, or the time-attack tile).
+    ETilePattern ShownBackTile = ETilePattern::Grid;
+
+    static inline Engine::Ref<MainBall> MainBall_;
+    static inline float BounceScaler = 1.0f;
+    static inline bool ClearLeastOneStage = false;
+    static inline std::optional<ChapterSkinData> CurrentChapterSkinData;
+    static inline bool OnPause = false;
+    static inline bool IsCombo = false;
+    static inline bool isItemEquipped = false;
+    static inline StageLayoutPtr CurrentStage;
+    static inline Engine::Ref<Engine::GameObject> EquippedItem;
+    static inline EChapter StartChapter = EChapter::Chapter1;
+    static inline EChapter CurrentChapter = EChapter::Chapter0;
+    static inline bool ShowHeartUIOnStageStart = false;
+    static inline bool TimeCalculating = false;
+    static inline float CatchZoneAdditionalSlowenValue = 0.0f;
+    /// Set while the ball flies from a hyper shot; part hits then fire the item's hyper-hit trigger.
+    static inline bool IsHyper = false;
+    /// Runs set up since the program started (lets callers see whether the play view ran Setup).
+    static inline int SetupCount = 0;
+
+    /// The last stage change; the stage-progress display is set up from it (SetupLocation).
+    static inline StageTransition LastTransition;
+    /// Sets up the stage-progress display. Default: nothing.
+    static inline std::function<void(const StageTransition&)> SetupLocation;
+
+    /// Upward speed above which leaving a flipper fires the flipper-push trigger.
+    static constexpr float FlipperPushSpeed = 14.8f;
+    static constexpr float ClearSlowDuration = 0.4f;
+    static constexpr float CameraDragDuration = 0.4f;
+    static constexpr float RetryDropDelay = 0.5f;
+    static constexpr int TimeoutSteps = 50;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Run set-up.
+    void Setup();
+    void BuildStage(const StageLayoutPtr& data);
+    void CreateMainBall();
+    void SetupTimer();
+    void ResetStatus();
+    void ResetCameraPosition();
+    void ResetWeapons();
+    void PlayBGM();
+    void RunTimer();
+    void RefillHyper();
+    void OnStartShowHyperDirection();
+    void SetBallScale(float additiveScaleValue);
+    void UpdateBossHP();
+    void FlowListenerBallDestroy();
+    void OnClickBackButtonInGame();
+    void OnShowPausePopup() { OnPause = true; }
+    void OnHidePausePopup() { OnPause = false; }
+    void ForceOpenTutorialPopup();
+    void SetupStageObjects();
+    void SetupWeakpointExposure();
+    void OnSuccessTimeAttackMode(bool fadeIn);
+
+    static void UseItem(EItemInvoke invoke);
+    static Engine::Vec3 BallScale() { return ballScale; }
+    static float BallSpeedWeight();
+    static const Quorvel::AbilityValues& AbilityValues();
+    static bool HasHyperShot();
+    /// The boss bar's ratio: unbroken boss parts over TotalParts (1 when there are none).
+    float BossHPRatio() const;
+
+private:
+    friend class PlayManagerTestAccess;
+
+    void SetupAbilityValues();
+    void SetupItemEquipment();
+    void RefreshChapterLook();
+    void CheckTutorialPopup();
+    void ShowView(const Engine::Ref<Engine::GameObject>& view, std::string_view name, bool visible);
+    void ClearAnchor(const Engine::Ref<Engine::GameObject>& anchor);
+    void BuildGimmicks(const StageDesignData& stage);
+    void BuildEnemies(const StageDesignData& stage, bool boss);
+    void ApplyTutorialBacks(const StageDesignData& stage);
+    void SetTutorialButtonVisible(bool visible);
+    void DestroyItemHolder();
+    void DeactivateWeapons();
+    void StopGrid();
+    void SetFloatingScore(bool on);
+    void ResetSlowFactors();
+
+    // Run flow handlers (registered in Awake, in this order).
+    void OnRaiseAbilityValue(EAbility ability, AbilityValue value);
+    void OnBallAppear(Engine::Ref<MainBall> ball);
+    void OnEndAppearFromHole();
+    void OnStartPlayingStage();
+    void OnSendHyperDirection(Engine::Vec2 direction);
+    void OnEnterCatchZone();
+    void OnExitFlipper();
+    void OnDestroyMainBall();
+    void OnHitCore();
+    void OnHitPart();
+    void OnHitWeakPoint();
+    void OnBoundWall();
+    void OnTimerEnd();
+    void OnEnemyDeath(int aliveCount, Engine::Ref<Engine::GameObject> deadCore);
+    void OnReadyToDropBall();
+    void OnFallDown();
+    void OnFallDownDeath();
+    void OnDestroyLastEnemyCore();
+    void OnEndFadeOutToFly();
+    void OnPrepareStage();
+    void OnDeath();
+    void ToGameOverProcess();
+    void OnStartGameEnding();
+    void OnEndGameOverSign();
+    void OnAbandon();
+    void OnChargeHyperCount(int count);
+    void OnRecoverHyperShots();
+    void OnMissHyperShot();
+    void OnShowHeartCounterUI(int killsNeeded);
+
+    void ComboStep();
+    Engine::Routine LastKillSlow();
+    Engine::Routine CameraDrag(float duration, Engine::Ref<Engine::GameObject> core);
+    Engine::Routine TimeoutDelay();
+    Engine::Routine RetryDrop();
+    Engine::Routine DestroyAfter(Engine::Ref<Engine::GameObject> object, float seconds);
+    void SpawnDeathEffect(const char* templateName, Engine::Vec3 euler, float lifetime);
+
+    Quorvel::AbilityValues abilityValues;
+    Engine::Subscription cameraDrag;
+    Engine::RoutineHandle slowMotion;
+    Engine::RoutineHandle dragging;
+    Engine::RoutineHandle timeoutDelay;
+    Engine::RoutineHandle retryDrop;
+
+    static inline Engine::Vec3 ballScale{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace Quorvel

@@ -1,0 +1,542 @@
+// The run flow half of PlayManager: the handlers that carry a run from the
+// ball drop through every stage to its end, with their delays.
+
+#include <string>
+
+#include "audio/EClip.h"
+#include "ball/BallFollower.h"
+#include "ball/BallMover.h"
+#include "ball/Cam.h"
+#include "ball/CameraShaker.h"
+#include "ball/ForceBalanceData.h"
+#include "ball/MainBall.h"
+#include "ball/SmoothCamera.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/Area.h"
+#include "framework/AudioEvent.h"
+#include "framework/BallEvent.h"
+#include "framework/EnumNames.h"
+#include "framework/FrameworkHooks.h"
+#include "framework/Library.h"
+#include "framework/NodeEvent.h"
+#include "framework/ParticleLibrary.h"
+#include "framework/QVEvent.h"
+#include "framework/QVExtensions.h"
+#include "framework/QuestEvent.h"
+#include "framework/RunManager.h"
+#include "framework/ScoreEvent.h"
+#include "framework/TimeScaleManager.h"
+#include "framework/TimerEvent.h"
+#include "framework/UIFlowMessage.h"
+#include "hyper/HyperCounterController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "play/AddScoreManager.h"
+#include "play/PlayFlowHooks.h"
+#include "play/PlayManager.h"
+#include "play/StageManager.h"
+#include "play/TimerController.h"
+#include "ui/BackgroundGridOverlayController.h"
+#include "ui/ClearTextEffect.h"
+#include "ui/ComboTextEffect.h"
+
+namespace Quorvel {
+
+namespace {
+
+bool InTutorial() {
+    return PlayManager::CurrentChapter == EChapter::Chapter0;
+}
+
+HyperCounterController* Counter(PlayManager& self) {
+    return self.HyperCounter ? self.HyperCounter.Get() : HyperCounterController::Instance();
+}
+
+/// Smooth fall from 1 to 0: flat tangents at both ends (1 - (3f^2 - 2f^3)).
+Engine::AnimationCurve LastKillShakeCurve() {
+    return Engine::AnimationCurve({{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+}
+
+float DragEase(float t) {
+    if (t >= 1.0f) return 1.0f;
+    return 2.0f * t - t * t;
+}
+
+std::string ChapterNumber(EChapter chapter) {
+    return std::to_string(static_cast<int>(chapter));
+}
+
+}  // namespace
+
+// --- Per frame: the back key ---
+
+void PlayManager::Update() {
+    if (!DuringStage) return;
+    Engine::InputSystem* input = Engine::InputSystem::Of(Engine::Runtime::Current());
+    if (input && input->GetKeyUp(Engine::Key::Escape) && !PlayFlowHooks::CallIsTutorialPopupShowing())
+        OnClickBackButtonInGame();
+}
+
+void PlayManager::OnClickBackButtonInGame() {
+    if (!DuringStage) return;
+    if (OnPause)
+        PlayFlowHooks::CallHidePopup("PausePopup");
+    else
+        SendUIFlowMessage(UIFlowMessage::ShowPopupPause);
+}
+
+// --- Tutorial popups ---
+
+void PlayManager::CheckTutorialPopup() {
+    if (CurrentChapter != EChapter::Chapter0) return;
+    const int stage = StageManager::StageNumber();
+    if (stage < 1 || stage > 3) return;
+    if (FrameworkHooks::CallWatchedTutorial(stage)) return;
+    PlayFlowHooks::CallShowPopup("Tuto" + std::to_string(stage) + "Popup");
+}
+
+void PlayManager::ForceOpenTutorialPopup() {
+    if (!DuringStage) return;
+    const int stage = StageManager::StageNumber();
+    if (stage == 1)
+        PlayFlowHooks::CallShowPopup("Tuto1Popup");
+    else if (stage == 2)
+        PlayFlowHooks::CallShowPopup(StageManager::IsBossStage() ? "Tuto3Popup" : "Tuto2Popup");
+}
+
+// --- Bringing the ball in ---
+
+void PlayManager::OnReadyToDropBall() {
+    NodeEvent::OnRespawnMainBall.Invoke();
+}
+
+void PlayManager::OnBallAppear(Engine::Ref<MainBall> ball) {
+    if (BallFollower* follower = Cam::Follower()) follower->SetFollow(true, ball ? &ball->Owner() : nullptr);
+}
+
+void PlayManager::OnEndAppearFromHole() {
+    QVEvent::SetControlMode.Invoke(EControlMode::Start);
+}
+
+void PlayManager::OnStartPlayingStage() {
+    CheckTutorialPopup();
+    DuringStage = true;
+    if (RunManager::IsPlayMode() || PlayFlowHooks::CallTestSwitch("TEST_NO_TIME_LIMT")) {
+        QVEvent::OnChapterStageStart.Invoke(CurrentChapter);
+        RecordManager::Save();
+        if (BackgroundGridOverlayController* grid = BackGrid.Get()) grid->RunOverlay();
+    }
+}
+
+// --- During a stage ---
+
+void PlayManager::OnHitPart() {
+    ScoreEvent::AddScoreOnPartHit.Invoke();
+    if (IsHyper) UseItem(EItemInvoke::OnHitByHyperShot);
+    if (Engine::GameObject* view = BossHPView.Get(); view && view->ActiveInHierarchy()) UpdateBossHP();
+}
+
+void PlayManager::OnHitCore() {
+    ScoreEvent::AddScoreOnCoreHit.Invoke();
+    if (!InTutorial()) QuestEvent::OnKillEnemy.Invoke();
+    ComboStep();
+}
+
+void PlayManager::OnHitWeakPoint() {
+    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    if (!InTutorial()) {
+        QuestEvent::OnKillEnemy.Invoke();
+        // A weakpoint kill is also what the weakpoint quest counts.
+        QuestEvent::OnHitWeakpoint.Invoke();
+    }
+    ComboStep();
+}
+
+void PlayManager::ComboStep() {
+    if (!IsCombo) {
+        IsCombo = true;
+        return;
+    }
+    ScoreEvent::AddScoreCombo.Invoke();
+    if (!InTutorial()) QuestEvent::OnCombo.Invoke();
+    const Engine::Vec3 at = MainBall_ ? MainBall_->GetTransform().Position() : Engine::Vec3{};
+    ComboTextEffect::Show(at);
+}
+
+void PlayManager::OnEnterCatchZone() {
+    IsCombo = false;
+    QVEvent::RecoverHyperShots.Invoke();
+}
+
+void PlayManager::OnExitFlipper() {
+    MainBall* ball = MainBall_.Get();
+    BallMover* mover = ball ? ball->Mover.Get() : nullptr;
+    if (mover && mover->Velocity().y > FlipperPushSpeed) UseItem(EItemInvoke::OnFlipperPush);
+}
+
+void PlayManager::OnBoundWall() {
+    IsHyper = false;
+    QVEvent::SetAsHyperBall.Invoke(false);
+}
+
+void PlayManager::OnSendHyperDirection(Engine::Vec2 direction) {
+    HyperCounterController* counter = Counter(*this);
+    if (HasHyperShot()) {
+        AudioEvent::Play.Invoke(EClip::SFX_HyperShot);
+        if (counter) counter->UseHyper();
+        BallEvent::HyperMove.Invoke(direction.Normalized(),
+                                    ForceBalanceData::Current().HyperVelocity * BallSpeedWeight());
+        // The ball now flies from a hyper shot until it bounds off a wall.
+        IsHyper = true;
+        if (!InTutorial()) QuestEvent::OnUseHypershot.Invoke();
+    }
+    if (!HasHyperShot()) BallEvent::SetBallMode.Invoke(EBallMode::Off);
+}
+
+void PlayManager::OnMissHyperShot() {
+    if (MainBall* ball = MainBall_.Get(); ball && Library::Particle())
+        SpawnDeathEffect(Library::Particle()->BallHyperShotMissSmoke.c_str(), {}, 2.0f);
+    AudioEvent::Play.Invoke(EClip::SFX_NoHyper);
+}
+
+void PlayManager::OnChargeHyperCount(int count) {
+    // The counter adds the shots itself (it listens to the same event); nothing to add twice here.
+    (void)count;
+}
+
+void PlayManager::OnRecoverHyperShots() {
+    RefillHyper();
+}
+
+void PlayManager::OnShowHeartCounterUI(int killsNeeded) {
+    ShowHeartUIOnStageStart = true;
+    ShowView(HeartCounterView, "HeartCounter", true);
+    if (PlayFlowHooks::SetupHeartCounter) PlayFlowHooks::SetupHeartCounter(killsNeeded);
+}
+
+void PlayManager::DestroyItemHolder() {
+    Engine::Transform* holder = Area::ItemHolder();
+    if (!holder) return;
+    const std::vector<Engine::Transform*> children = holder->Children();
+    for (Engine::Transform* child : children) child->Owner().Destroy();
+}
+
+void PlayManager::OnDestroyMainBall() {
+    DestroyItemHolder();
+    if (BallFollower* follower = Cam::Follower()) follower->SetFollow(false, nullptr);
+    if (MainBall* ball = MainBall_.Get()) ball->Owner().Destroy();
+    MainBall_ = {};
+    IsHyper = false;
+}
+
+// --- Stage clear ---
+
+void PlayManager::OnEnemyDeath(int aliveCount, Engine::Ref<Engine::GameObject> deadCore) {
+    if (aliveCount != 0 || !DuringStage) return;
+    DuringStage = false;
+    TimeCalculating = false;
+    AudioEvent::Play.Invoke(EClip::SFX_LastFinish);
+    ClearLeastOneStage = true;
+    if (!MainBall_) return;
+    TimerEvent::PauseTimer.Invoke();
+    if (PlayFlowHooks::CallIsStageEditMode()) return;
+    const Engine::TimeSpan rest = Timer_ ? Timer_->RestTime : Engine::TimeSpan{};
+    ScoreEvent::AddScoreOnTimeSave.Invoke(StageManager::StageLimitTime() - rest);
+    QVEvent::OnChapterStageClear.Invoke(StageManager::CurrentStageForm());
+    QVExtensions::Stop(*this, dragging);
+    QVExtensions::Stop(*this, slowMotion);
+    dragging = StartRoutine(CameraDrag(CameraDragDuration, deadCore));
+    slowMotion = StartRoutine(LastKillSlow());
+}
+
+Engine::Routine PlayManager::LastKillSlow() {
+    if (CameraShaker* shaker = Cam::Shaker()) shaker->Shake(true, true, 0.2f, ClearSlowDuration, LastKillShakeCurve());
+    TimeScaleManager::SetLastKillSlow(TimeScaleManager::LastKillSlowFactor);
+    co_await Engine::Wait::NextFrame();
+    co_await Engine::Wait::RealSeconds(ClearSlowDuration);
+    TimeScaleManager::ResetLastKillSlow();
+}
+
+Engine::Routine PlayManager::CameraDrag(float duration, Engine::Ref<Engine::GameObject> core) {
+    BallFollower* follower = Cam::Follower();
+    if (core && follower) {
+        follower->SetFollow(false, nullptr);
+        SmoothCamera* damp = Cam::Damp();
+        const Engine::Vec3 start = damp ? damp->GetTransform().Position() : follower->GetTransform().Position();
+        const Engine::Vec3 target = core->GetTransform().Position();
+        float t = 0.0f;
+        while (t < 1.0f) {
+            t += Engine::Time::UnscaledDeltaTime() / duration;
+            const Engine::Vec3 point = Engine::Mathf::Lerp(start, target, DragEase(t));
+            if (BallFollower* f = Cam::Follower())
+                f->GetTransform().SetPosition({0.0f, f->ClampedPosition(point).y, 0.0f});
+            if (t >= 1.0f) break;
+            co_await Engine::Wait::NextFrame();
+        }
+    }
+    if (BallFollower* f = Cam::Follower(); f && Cam::Main()) f->Reposition(Cam::Main()->GetTransform().Position());
+    NodeEvent::OnDestroyLastEnemyCore.Invoke();
+}
+
+void PlayManager::OnDestroyLastEnemyCore() {
+    ClearTextEffect::Show(Cam::Main() ? Engine::Vec3{Cam::Main()->GetTransform().Position().x,
+                                                     Cam::Main()->GetTransform().Position().y, 0.0f}
+                                      : Engine::Vec3{});
+    AudioEvent::PlayUI.Invoke(EClip::Event_StageClear);
+    if (!InTutorial() && StageManager::IsBossStage()) QuestEvent::OnDefeatBoss.Invoke();
+    ScoreEvent::UpdateScoreToGold.Invoke();
+}
+
+// --- Leaving a stage ---
+
+void PlayManager::OnEndFadeOutToFly() {
+    StopGrid();
+    DeactivateWeapons();
+
+    const StageInfo info = StageManager::CurrentStageInfo();
+    bool bonusAfter = false;
+    if (info.Chapter != EChapter::Chapter0) {
+        bonusAfter = info.IsBoss;
+    } else if (info.IsBoss && !FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1)) {
+        NodeEvent::OnAbandon.Invoke();
+        if (PlayFlowHooks::RegisterLastTutorialPopup) PlayFlowHooks::RegisterLastTutorialPopup();
+        SendUIFlowMessage(UIFlowMessage::ForceToLobby);
+        PlayFlowHooks::CallFadeScreenIn(0.3f);
+        return;
+    }
+
+    const StageForm from = StageManager::CurrentStageForm();
+    const NextStageResult next = StageManager::NextStage();
+    RefreshChapterLook();
+
+    ECutsceneUIState caption = ECutsceneUIState::TextOnly;
+    if (from.Chapter == EChapter::Chapter0)
+        caption = ECutsceneUIState::HideAll;
+    else if (CurrentChapter == from.Chapter)
+        caption = ECutsceneUIState::ShowAll;
+
+    if (!next.HasNext) {
+        if (IsTimeAttackMode) {
+            OnSuccessTimeAttackMode(true);
+            return;
+        }
+        QVEvent::OnChapterClear.Invoke(from.Chapter);
+        NodeEvent::OnStartGameEnding.Invoke();
+        return;
+    }
+
+    const StageForm to = StageManager::CurrentStageForm();
+    const bool chapterChanged = to.Chapter != from.Chapter;
+    if (chapterChanged) {
+        if (IsTimeAttackMode) {
+            OnSuccessTimeAttackMode(true);
+            return;
+        }
+        if (PlayFlowHooks::MarkChapterNewlyCleared) PlayFlowHooks::MarkChapterNewlyCleared(from.Chapter);
+        QVEvent::OnChapterClear.Invoke(from.Chapter);
+    }
+    CurrentStage = next.Stage;
+
+    const std::string fromText = std::to_string(from.StageNumber);
+    const std::string toText = to.IsBossStage ? "!" : std::to_string(to.StageNumber);
+    LastTransition = {from,
+                      to,
+                      fromText,
+                      toText,
+                      chapterChanged ? "CHAPTER " + ChapterNumber(from.Chapter) : "STAGE " + fromText,
+                      chapterChanged ? "CHAPTER " + ChapterNumber(to.Chapter)
+                                     : (toText == "!" ? std::string("BOSS STAGE") : "STAGE " + toText),
+                      caption};
+    if (SetupLocation) SetupLocation(LastTransition);
+
+    if (bonusAfter || TEST_ALWAYS_BONUSGAME) {
+        SendUIFlowMessage(UIFlowMessage::BonusGame);
+        const int listeners = QVEvent::RunBonusGame.ListenerCount();
+        QVEvent::RunBonusGame.Invoke(caption == ECutsceneUIState::TextOnly);
+        // Without a bonus game the run goes on as the bonus game would end it.
+        if (listeners == 0) {
+            if (caption == ECutsceneUIState::TextOnly) {
+                NodeEvent::OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
+            } else {
+                NodeEvent::OnPrepareStage.Invoke();
+                NodeEvent::OnReadyToDropBall.Invoke();
+            }
+        }
+        return;
+    }
+    NodeEvent::OnStartCutScene.Invoke(caption);
+}
+
+void PlayManager::OnPrepareStage() {
+    ResetCameraPosition();
+    QVEvent::OnStageResetup.Invoke();
+    QVEvent::RecoverHyperShots.Invoke();
+    SetupStageObjects();
+    SetupTimer();
+    SetupWeakpointExposure();
+}
+
+// --- Deaths ---
+
+void PlayManager::SpawnDeathEffect(const char* templateName, Engine::Vec3 euler, float lifetime) {
+    MainBall* ball = MainBall_.Get();
+    if (!ball || !templateName || !*templateName) return;
+    Engine::GameObject* effect =
+        Engine::Instantiate(templateName, Area::BallEffect(), ball->GetTransform().Position(), euler);
+    if (!effect) return;
+    StartRoutine(DestroyAfter(Engine::Ref<Engine::GameObject>(effect), lifetime));
+}
+
+Engine::Routine PlayManager::DestroyAfter(Engine::Ref<Engine::GameObject> object, float seconds) {
+    co_await Engine::Wait::Seconds(seconds);
+    if (Engine::GameObject* o = object.Get()) o->Destroy();
+}
+
+void PlayManager::OnTimerEnd() {
+    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    MainBall* ball = MainBall_.Get();
+    if (BallMover* mover = ball ? ball->Mover.Get() : nullptr) {
+        mover->SetGravityScale(0.0f);
+        mover->Stop();
+    }
+    if (CameraShaker* shaker = Cam::Shaker()) shaker->Shake(true, true, 0.4f, 2.5f, TimeoutCurve);
+    if (Library::Particle())
+        SpawnDeathEffect(Library::Particle()->BallTimeoutExplosion.c_str(), {-90.0f, 0.0f, 0.0f}, 4.0f);
+    QVExtensions::Stop(*this, timeoutDelay);
+    timeoutDelay = StartRoutine(TimeoutDelay());
+}
+
+Engine::Routine PlayManager::TimeoutDelay() {
+    auto stopBall = [] {
+        MainBall* ball = MainBall_.Get();
+        if (BallMover* mover = ball ? ball->Mover.Get() : nullptr) mover->Stop();
+    };
+    if (MainBall_) AudioEvent::Play.Invoke(EClip::SFX_BallTimout);
+    stopBall();
+    for (int i = 0; i < TimeoutSteps; ++i) {
+        co_await Engine::Wait::FixedStep();
+        if (i < TimeoutSteps - 1) stopBall();
+    }
+    AudioEvent::Play.Invoke(EClip::SFX_BallExplosion);
+    NodeEvent::OnDeath.Invoke();
+}
+
+void PlayManager::OnFallDown() {
+    TimerEvent::PauseTimer.Invoke();
+    NodeEvent::OnFallDownDeath.Invoke();
+}
+
+void PlayManager::OnFallDownDeath() {
+    if (CameraShaker* shaker = Cam::Shaker()) shaker->Shake(true, true, 0.3f, 1.2f, FalldownCurve);
+    if (Library::Particle()) SpawnDeathEffect(Library::Particle()->BallFalldownExplosion.c_str(), {}, 3.0f);
+    AudioEvent::Play.Invoke(EClip::SFX_BallExplosion);
+    NodeEvent::OnDeath.Invoke();
+}
+
+void PlayManager::ResetSlowFactors() {
+    TimeScaleManager::ResetHyperSlow();
+    TimeScaleManager::ResetCatchSlow();
+}
+
+void PlayManager::StopGrid() {
+    if (BackgroundGridOverlayController* grid = BackGrid.Get()) grid->StopAll();
+}
+
+void PlayManager::SetFloatingScore(bool on) {
+    if (AddScoreManager* scores = AddScoreManager::Instance()) scores->SetAsPlayingGame(on);
+}
+
+void PlayManager::OnDeath() {
+    DuringStage = false;
+    TimeCalculating = false;
+    if (CurrentChapter == EChapter::Chapter0 && StageManager::IsBossStage()) {
+        QVEvent::OnDestroyMainBall.Invoke();
+        QVEvent::SetControlMode.Invoke(EControlMode::Block);
+        ResetSlowFactors();
+        StopGrid();
+        NodeEvent::OnPrepareStage.Invoke();
+        PlayFlowHooks::CallShowPopup("TryAgainToast");
+        QVExtensions::Stop(*this, retryDrop);
+        retryDrop = StartRoutine(RetryDrop());
+        return;
+    }
+    Engine::GameObject* item = EquippedItem.Get();
+    if (ShowHeartUIOnStageStart && isItemEquipped && item && PlayFlowHooks::ItemHasCapability &&
+        PlayFlowHooks::ItemHasCapability(*item, EItemInvoke::OnFallDown)) {
+        UseItem(EItemInvoke::OnFallDown);
+        return;
+    }
+    NodeEvent::ToGameOverProcess.Invoke();
+}
+
+Engine::Routine PlayManager::RetryDrop() {
+    co_await Engine::Wait::Seconds(RetryDropDelay);
+    NodeEvent::OnReadyToDropBall.Invoke();
+}
+
+void PlayManager::ToGameOverProcess() {
+    SetTutorialButtonVisible(false);
+    if (PlayFlowHooks::CallIsStageEditMode()) {
+        if (MainBall* ball = MainBall_.Get()) ball->Owner().SetActive(false);
+        return;
+    }
+    if (PlayFlowHooks::CallTestSwitch("TEST_NEVER_DIE")) {
+        NodeEvent::OnRespawnMainBall.Invoke();
+        return;
+    }
+    QVEvent::OnDestroyMainBall.Invoke();
+    AudioEvent::PlayUI.Invoke(EClip::Event_GameOver);
+    SetFloatingScore(false);
+    StopGrid();
+    DeactivateWeapons();
+    DestroyItemHolder();
+    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    ResetSlowFactors();
+    NodeEvent::OnStartGameOverSign.Invoke();
+}
+
+void PlayManager::OnEndGameOverSign() {
+    SendUIFlowMessage(IsTimeAttackMode ? UIFlowMessage::TimeAttackResult : UIFlowMessage::GameOver);
+}
+
+// --- Endings ---
+
+void PlayManager::OnStartGameEnding() {
+    QVEvent::OnDestroyMainBall.Invoke();
+    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    PlayFlowHooks::CallFadeScreenIn(0.2f);
+    SetTutorialButtonVisible(false);
+    if (PlayFlowHooks::ShowComingSoonPopup) PlayFlowHooks::ShowComingSoonPopup();
+    NodeEvent::OnEndGameOverSign.Invoke();
+}
+
+void PlayManager::OnAbandon() {
+    if (MainBall* ball = MainBall_.Get()) ball->Owner().Destroy();
+    MainBall_ = {};
+    DuringStage = false;
+    TimeCalculating = false;
+    TimeScaleManager::ResetTutoPopupSlow();
+    SetTutorialButtonVisible(false);
+    StopGrid();
+    SetFloatingScore(false);
+}
+
+void PlayManager::OnSuccessTimeAttackMode(bool fadeIn) {
+    DuringStage = false;
+    TimeCalculating = false;
+    QVEvent::OnDestroyMainBall.Invoke();
+    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    ResetSlowFactors();
+    if (PlayFlowHooks::SucceedTimeAttack) PlayFlowHooks::SucceedTimeAttack();
+    SendUIFlowMessage(UIFlowMessage::TimeAttackResult);
+    if (fadeIn) PlayFlowHooks::CallFadeScreenIn(0.2f);
+}
+
+}  // namespace Quorvel

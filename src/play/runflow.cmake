@@ -1,0 +1,4 @@
+target_sources(quorvel_game PRIVATE
+  src/play/PlayManager.cpp
+  src/play/PlayManagerFlow.cpp
+)

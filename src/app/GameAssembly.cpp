@@ -4,12 +4,17 @@
 
 #include "app/LoadingSpinner.h"
 #include "app/ShowcaseScene.h"
+#include "ball/BallTemplates.h"
+#include "ball/ForceBalanceData.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "enemies/EnemyTemplates.h"
 #include "framework/ContentDirectory.h"
 #include "framework/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
+#include "gimmicks/GimmickTemplates.h"
+#include "hyper/HyperTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -68,6 +73,7 @@ void BuildLoadingScene(Engine::Scene& scene) {
 
 // Balance data read across subsystems; each is installed once per boot.
 void InstallBalanceData() {
+    ForceBalanceData::Install();
     Library::Set<ScoreCalcBalanceData>(std::make_shared<const ScoreCalcBalanceData>(
         ScoreCalcBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/score.json"))));
 }
@@ -94,7 +100,12 @@ void BootGame(Engine::Runtime& runtime) {
     // Program-wide state of a previous boot in the same process (tests) starts over.
     WorldTimeAPIReciever::ResetState();
     InstallBalanceData();
-    RegisterPlayTemplates(runtime.Templates());
+    Engine::TemplateRegistry& templates = runtime.Templates();
+    RegisterBallTemplates(templates);
+    RegisterEnemyTemplates(templates);
+    RegisterGimmickTemplates(templates);
+    RegisterHyperTemplates(templates);
+    RegisterPlayTemplates(templates);
     runtime.Scenes().Register(LoadingSceneName, BuildLoadingScene);
     runtime.Scenes().Register(LoadingManager::MainSceneName, BuildGameScene);
     runtime.Scenes().LoadScene(LoadingSceneName);

@@ -161,6 +161,7 @@ Engine::GameObject* DissolveController::EnsureCutSceneBall() {
     Engine::Body2D* body = ball->GetComponent<Engine::Body2D>();
     if (!body) body = &ball->AddComponent<Engine::Body2D>();
     body->SetGravityScale(0.0f);
+    EnemyHooks::CallSetupCutSceneBall(*ball);
     cutSceneBall = Engine::Ref<Engine::GameObject>(ball);
     return ball;
 }

@@ -38,7 +38,7 @@ public:
     Engine::AnimationCurve RiseCurve;
     /// Share of Force pushing the cut-scene ball over the cut scene's progress.
     Engine::AnimationCurve ForceCurve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
-    float Force = 400.0f;
+    float Force = 40.0f;
     float minSpeed = 10.0f;
     float maxSpeed = 20.0f;
     float leftMinX = -6.5f;

@@ -38,6 +38,10 @@ struct EnemyHooks {
     /// Starts a full-screen fade (to black when `out`) lasting `seconds`; the
     /// warp waits that long itself. Default: nothing.
     static inline std::function<void(bool out, float seconds)> FadeScreen;
+    /// Dresses the cut-scene ball once when it is created: the player's selected
+    /// skin in its "on" look and a speed cap of 120 (the ball's own controller).
+    /// Default: nothing (a plain body flies).
+    static inline std::function<void(Engine::GameObject& cutSceneBall)> SetupCutSceneBall;
     /// Shows or hides the tutorial button during the cut scene. Default: nothing.
     static inline std::function<void(bool visible)> SetTutorialButtonVisible;
 
@@ -57,6 +61,9 @@ struct EnemyHooks {
     static void CallFadeScreen(bool out, float seconds) {
         if (FadeScreen) FadeScreen(out, seconds);
     }
+    static void CallSetupCutSceneBall(Engine::GameObject& ball) {
+        if (SetupCutSceneBall) SetupCutSceneBall(ball);
+    }
     static void CallSetTutorialButtonVisible(bool visible) {
         if (SetTutorialButtonVisible) SetTutorialButtonVisible(visible);
     }
@@ -70,6 +77,7 @@ struct EnemyHooks {
         SetCameraFollow = nullptr;
         CameraSnapshot = nullptr;
         FadeScreen = nullptr;
+        SetupCutSceneBall = nullptr;
         SetTutorialButtonVisible = nullptr;
     }
 };

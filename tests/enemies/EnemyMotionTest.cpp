@@ -191,6 +191,28 @@ TEST(EnemiesShieldEnemyController, ShieldsTakeTheirDataSpinAndVanishOnDeath) {
     EXPECT_FALSE(first.Owner().ActiveSelf());
 }
 
+TEST(EnemiesEnemyController, PlacementKeepsOrReplacesTheStoredRotation) {
+    MotionScene s;
+    const SerializedTransform stored{{1.5f, -2.0f}, {0.0f, 0.0f, 30.0f}, {0.8f, 1.2f}};
+    auto& fixed = s.Spawn<EnemyController>("Normal", "Square", 1);
+    fixed.SetTransform(stored, true);
+    EXPECT_EQ(fixed.GetTransform().LocalPosition(), (Engine::Vec3{1.5f, -2.0f, 0.0f}));
+    EXPECT_EQ(fixed.GetTransform().LocalScale(), (Engine::Vec3{0.8f, 1.2f, 1.0f}));
+    EXPECT_FLOAT_EQ(fixed.GetTransform().LocalEulerAngles().z, 30.0f);
+
+    std::vector<float> angles;
+    for (int i = 0; i < 3; ++i) {
+        auto& free = s.Spawn<EnemyController>("Normal", "Square", 1);
+        free.SetTransform(stored, false);
+        EXPECT_FALSE(free.FixedRotation);
+        EXPECT_EQ(free.GetTransform().LocalPosition(), (Engine::Vec3{1.5f, -2.0f, 0.0f}));
+        angles.push_back(free.GetTransform().LocalEulerAngles().z);
+        EXPECT_TRUE(angles.back() >= 0.0f && angles.back() <= 360.0f);
+    }
+    EXPECT_FALSE(angles[0] == 30.0f && angles[1] == 30.0f && angles[2] == 30.0f);
+    EXPECT_NE(angles[0], angles[1]) << "each enemy draws its own angle";
+}
+
 TEST(EnemiesControllerData, RecordsRoundTripThroughTheSaveSerializer) {
     const std::string move =
         R"({"List":[{"x":-5.0,"y":9.0},{"x":5.0,"y":9.5}],"loop":true,"Follower":[{"Index":0,"Speed":3.0}]})";

@@ -4,6 +4,7 @@
 
 #include "app/LoadingSpinner.h"
 #include "app/ShowcaseScene.h"
+#include "audio/AudioTemplates.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "data/PlayDataManager.h"
@@ -26,6 +27,7 @@
 #include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
 #include "ui/StatusViewerController.h"
+#include "ui/UITweenTemplates.h"
 
 namespace Quorvel::App {
 namespace {
@@ -66,8 +68,9 @@ void BuildLoadingScene(Engine::Scene& scene) {
     AddLabel(scene, canvas, "Title", "QUORVEL", 420, 150, Engine::Color(0.75f, 0.95f, 1.0f, 1.0f));
     AddLabel(scene, canvas, "Status", "Loading", -520, 56, Engine::Color(0.45f, 0.75f, 0.95f, 0.9f));
 
-    // The trusted clock starts fetching now and lives on in the main scene.
+    // The trusted clock starts fetching now; it and the audio player live on in the main scene.
     BuildWorldTimeReceiver(scene, nullptr);
+    BuildAudioManager(scene, nullptr);
     scene.CreateObject("LoadingManager").AddComponent<LoadingManager>();
 }
 
@@ -106,6 +109,8 @@ void BootGame(Engine::Runtime& runtime) {
     RegisterGimmickTemplates(templates);
     RegisterHyperTemplates(templates);
     RegisterPlayTemplates(templates);
+    RegisterAudioTemplates(templates);
+    RegisterUITweenTemplates(templates);
     runtime.Scenes().Register(LoadingSceneName, BuildLoadingScene);
     runtime.Scenes().Register(LoadingManager::MainSceneName, BuildGameScene);
     runtime.Scenes().LoadScene(LoadingSceneName);

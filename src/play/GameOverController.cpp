@@ -1,0 +1,37 @@
+#include "play/GameOverController.h"
+
+#include "framework/NodeEvent.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace Quorvel {
+
+void GameOverController::Awake() {
+    if (Engine::GameObject* sign = GameOverSign.Get()) sign->SetActive(false);
+    NodeEvent::OnStartGameOverSign.AddListener(this, &GameOverController::OnStartGameOverSign);
+}
+
+void GameOverController::OnDestroy() {
+    NodeEvent::OnStartGameOverSign.RemoveListener(this, &GameOverController::OnStartGameOverSign);
+}
+
+void GameOverController::OnStartGameOverSign() {
+    StopRoutine(showing);
+    if (!Owner().ActiveInHierarchy()) {
+        // The results must still follow when the sign cannot be shown.
+        Engine::Log::Warning("GameOver", "The game-over sign is hidden; the results follow at once.");
+        NodeEvent::OnEndGameOverSign.Invoke();
+        return;
+    }
+    showing = StartRoutine(ShowSign());
+}
+
+Engine::Routine GameOverController::ShowSign() {
+    if (Engine::GameObject* sign = GameOverSign.Get()) sign->SetActive(true);
+    co_await Engine::Wait::RealSeconds(SignSeconds);
+    if (Engine::GameObject* sign = GameOverSign.Get()) sign->SetActive(false);
+    showing.Reset();
+    NodeEvent::OnEndGameOverSign.Invoke();
+}
+
+}  // namespace Quorvel

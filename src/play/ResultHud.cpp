@@ -1,0 +1,181 @@
+#include "play/ResultHud.h"
+
+#include <cassert>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UIGrayscale.h"
+#include "platform/ui/UISystem.h"
+#include "play/BossHPElement.h"
+#include "play/GameOverController.h"
+#include "play/HeartCounterController.h"
+#include "play/ReadyGoController.h"
+#include "play/ResultLook.h"
+#include "play/ResultUIKit.h"
+#include "play/TimeAttackActivePopup.h"
+#include "play/TimeAttackManager.h"
+
+namespace Quorvel {
+
+namespace Kit = ResultUIKit;
+using Engine::TextAnchor;
+
+namespace {
+
+Engine::RectTransform* ParentRect(Engine::Transform* canvas) {
+    if (!canvas) return nullptr;
+    Engine::RectTransform* rect = canvas->Owner().GetComponent<Engine::RectTransform>();
+    assert(rect && "HUD pieces must be built under a UI element (a canvas or a RectTransform)");
+    return rect;
+}
+
+// A heart drawn from two discs and a square turned 45 degrees.
+void HeartShape(Engine::Scene& scene, Engine::RectTransform* parent, float size, Engine::Color color) {
+    const float lobe = size * 0.56f;
+    for (int side = -1; side <= 1; side += 2) {
+        Engine::RectTransform& disc =
+            Kit::Place(scene, "Lobe", parent, {side * size * 0.2f, size * 0.12f}, {lobe, lobe});
+        Engine::Image& image = disc.Owner().AddComponent<Engine::Image>();
+        image.Sprite = Engine::UISprite::Circle();
+        image.Tint = color;
+        image.RaycastTarget = false;
+    }
+    Engine::RectTransform& tip = Kit::Place(scene, "Tip", parent, {0, -size * 0.1f}, {lobe * 0.98f, lobe * 0.98f});
+    tip.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Engine::Image& image = tip.Owner().AddComponent<Engine::Image>();
+    image.Tint = color;
+    image.RaycastTarget = false;
+}
+
+}  // namespace
+
+Engine::GameObject& BuildReadyGoSigns(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    Engine::RectTransform& root = Kit::Stretch(scene, "ReadyGoSigns", ParentRect(canvas));
+    ReadyGoController& controller = root.Owner().AddComponent<ReadyGoController>();
+    for (const ResultLook::Sign& sign : look.Signs) {
+        Engine::RectTransform& holder =
+            Kit::Place(scene, "Sign" + sign.Name, &root, {0, 250}, {1400, sign.FontSize * 1.6f});
+        Engine::CanvasGroup& group = holder.Owner().AddComponent<Engine::CanvasGroup>();
+        group.BlocksRaycasts = false;
+        Kit::Glow(scene, "Glow", &holder, {0, 0}, {1300, sign.FontSize * 2.4f}, sign.Color.WithAlpha(0.35f));
+        Engine::RectTransform& band = Kit::Place(scene, "Band", &holder, {0, 0}, {1440, sign.FontSize * 1.1f});
+        Engine::Image& bandImage = band.Owner().AddComponent<Engine::Image>();
+        bandImage.Tint = Engine::Color(0.0f, 0.0f, 0.0f, 0.45f);
+        bandImage.RaycastTarget = false;
+        for (int side = -1; side <= 1; side += 2) {
+            Engine::RectTransform& line =
+                Kit::Place(scene, "Line", &holder, {0, side * sign.FontSize * 0.55f}, {1440, 6});
+            Engine::Image& lineImage = line.Owner().AddComponent<Engine::Image>();
+            lineImage.Tint = sign.Color;
+            lineImage.RaycastTarget = false;
+        }
+        Kit::Label(scene, "Text", &holder, {0, 0}, {1400, sign.FontSize * 1.4f}, sign.Text, sign.FontSize, sign.Color,
+                   TextAnchor::MiddleCenter, true);
+        controller.Signal.push_back({sign.Name, sign.Index, group, sign.Delay, sign.Show, sign.Still, sign.Hide});
+    }
+    return root.Owner();
+}
+
+Engine::GameObject& BuildGameOverSign(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    Engine::RectTransform& root = Kit::Stretch(scene, "GameOver", ParentRect(canvas));
+    GameOverController& controller = root.Owner().AddComponent<GameOverController>();
+    Engine::RectTransform& sign = Kit::Stretch(scene, "GameOverSign", &root);
+    Engine::Image& shade = sign.Owner().AddComponent<Engine::Image>();
+    shade.Tint = Engine::Color(0.02f, 0.0f, 0.03f, 0.6f);
+    Kit::Glow(scene, "Glow", &sign, {0, 150}, {1500, 700}, look.GameOver.WithAlpha(0.4f));
+    Engine::Image& frame = Kit::Panel(scene, "Frame", &sign, {0, 150}, {1160, 360},
+                                      Engine::Color(0.08f, 0.01f, 0.04f, 0.9f), look.GameOver, 60);
+    Kit::Label(scene, "Text", &frame.Rect(), {0, 0}, {1100, 300}, "GAME OVER", 190, look.GameOver,
+               TextAnchor::MiddleCenter, true);
+    controller.GameOverSign = sign.Owner();
+    return root.Owner();
+}
+
+Engine::GameObject& BuildHeartCounter(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    Engine::RectTransform& root = Engine::RectTransform::Create(scene, "HeartCounter", ParentRect(canvas));
+    root.SetFixed({0.0f, 1.0f}, {0.0f, 1.0f}, {40, -230}, {300, 150});
+    HeartCounterController& controller = root.Owner().AddComponent<HeartCounterController>();
+    Engine::RectTransform& icon = Kit::Place(scene, "Icon", &root, {-70, 0}, {120, 120});
+    Kit::Glow(scene, "Glow", &icon, {0, 0}, {240, 240}, look.Heart.WithAlpha(0.45f));
+    HeartShape(scene, &icon, 110, look.Heart);
+    Engine::UIGrayscale& grey = icon.Owner().AddComponent<Engine::UIGrayscale>();
+    grey.IncludeChildren = true;
+    grey.Factor = 1.0f;
+    controller.Icon = grey;
+    controller.Counter =
+        Kit::Label(scene, "Counter", &root, {70, 0}, {150, 120}, "", 92, look.Digit, TextAnchor::MiddleLeft, true);
+    return root.Owner();
+}
+
+Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    constexpr float Width = 1000.0f;
+    Engine::RectTransform& root = Engine::RectTransform::Create(scene, "BossHP", ParentRect(canvas));
+    root.SetFixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -330}, {Width + 40, 110});
+    BossHPElement& element = root.Owner().AddComponent<BossHPElement>();
+    element.Width = Width;
+    Kit::Label(scene, "Label", &root, {0, 40}, {Width, 50}, "BOSS", 42, look.BossBar, TextAnchor::MiddleCenter, true);
+    Engine::Image& back = Kit::Panel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
+    Engine::RectTransform& bar = Engine::RectTransform::Create(scene, "Bar", &back.Rect());
+    bar.SetFixed({0.0f, 0.5f}, {0.0f, 0.5f}, {7, 0}, {Width, 26});
+    Engine::Image& fill = bar.Owner().AddComponent<Engine::Image>();
+    fill.Sprite = Engine::UISprite::Rounded(13);
+    fill.Tint = look.BossBar;
+    fill.RaycastTarget = false;
+    element.Bar = bar;
+    return root.Owner();
+}
+
+Engine::GameObject& BuildTimeAttackClock(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    Engine::RectTransform& root = Engine::RectTransform::Create(scene, "TimeAttackClock", ParentRect(canvas));
+    root.SetFixed({1.0f, 1.0f}, {1.0f, 1.0f}, {-40, -230}, {460, 150});
+    TimeAttackManager& manager = root.Owner().AddComponent<TimeAttackManager>();
+    Kit::Label(scene, "Label", &root, {0, 45}, {460, 50}, "TIME ATTACK", 40, look.Label, TextAnchor::MiddleRight, true);
+    manager.TimeText = Kit::Label(scene, "Clock", &root, {0, -25}, {460, 90}, "00:00.000", 76, look.Clock,
+                                  TextAnchor::MiddleRight, true);
+    return root.Owner();
+}
+
+Engine::GameObject& BuildTimeAttackActivePopup(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    // The holder stays active so the announcement is heard while the popup is hidden.
+    Engine::RectTransform& holder = Kit::Stretch(scene, "TimeAttackActivePopupHolder", ParentRect(canvas));
+    Engine::RectTransform& popup = Kit::Stretch(scene, TimeAttackActivePopup::PopupName, &holder);
+    Engine::Image& shade = popup.Owner().AddComponent<Engine::Image>();
+    shade.Tint = Engine::Color(0.0f, 0.0f, 0.02f, 0.7f);
+    Engine::Image& panel = Kit::Panel(scene, "Panel", &popup, {0, 100}, {1100, 800}, look.Panel, look.PanelEdge);
+    Kit::Label(scene, "Title", &panel.Rect(), {0, 260}, {1000, 120}, "TIME ATTACK OPEN", 84, look.Title,
+               TextAnchor::MiddleCenter, true);
+    Engine::Text& chapter = Kit::Label(scene, "Chapter", &panel.Rect(), {0, 70}, {1000, 140}, "", 110, look.Clock,
+                                       TextAnchor::MiddleCenter, true);
+    Engine::Button& close =
+        Kit::Button(scene, "CloseButton", &panel.Rect(), {0, -240}, {600, 170}, "OK", look.HomeButton);
+    TimeAttackActivePopup& controller = holder.Owner().AddComponent<TimeAttackActivePopup>();
+    controller.OpenChapterText = chapter;
+    controller.CloseButton = close;
+    if (Engine::UISystem::Of(scene.GetRuntime())) {
+        Engine::UIFlow::Current().RegisterPopup(TimeAttackActivePopup::PopupName, popup.Owner());
+    } else {
+        popup.Owner().SetActive(false);
+    }
+    return holder.Owner();
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,175 @@
+#include "play/ResultManager.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "audio/EClip.h"
+#include "data/PlayDataClock.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/AudioEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/ScoreEvent.h"
+#include "framework/UIEvent.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "play/ResultAdOffer.h"
+#include "play/ResultHooks.h"
+#include "play/ResultPayout.h"
+#include "play/ResultViewer.h"
+#include "play/ScoreManager.h"
+#include "play/ScoreViewer.h"
+#include "play/StageManager.h"
+
+namespace Quorvel {
+
+void ResultManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    QVEvent::OnEndScoreRoll.AddListener(this, &ResultManager::OnEndScoreRoll);
+    QVEvent::IsAdLoaded.AddListener(this, &ResultManager::OnAdLoaded);
+}
+
+void ResultManager::Start() {
+    BindButtons();
+}
+
+void ResultManager::OnDestroy() {
+    QVEvent::OnEndScoreRoll.RemoveListener(this, &ResultManager::OnEndScoreRoll);
+    QVEvent::IsAdLoaded.RemoveListener(this, &ResultManager::OnAdLoaded);
+}
+
+void ResultManager::BindButtons() {
+    if (buttonsBound) return;
+    buttonsBound = true;
+    if (Engine::Button* b = SkipButton.Get()) b->OnClick.AddListener(this, &ResultManager::Skip);
+    if (Engine::Button* b = WatchAdButton.Get()) b->OnClick.AddListener(this, &ResultManager::OnClickWatchAdButton);
+    if (Engine::Button* b = ToHomeButton.Get()) b->OnClick.AddListener(this, &ResultManager::OnGoHome);
+    if (Engine::Button* b = ToHomeButtonBig.Get()) b->OnClick.AddListener(this, &ResultManager::OnGoHome);
+}
+
+void ResultManager::Setup() {
+    BindButtons();
+    skipped = adWatched = isHighScore = false;
+    finalShown = false;
+    IsSuccessWatchAd = false;
+    AudioEvent::StopBGM.Invoke();
+
+    goldEarnings = ResultPayout::CurrentGoldEarnings();
+    gemEarnings = ScoreManager::BonusGem;
+    PlayDataManager::UpdateGold(goldEarnings, false);
+    PlayDataManager::UpdateGem(gemEarnings, false);
+    PlayDataManager::Save();
+
+    ScoreEvent::AddFinalKillScore.Invoke(ScoreManager::Kill);
+
+    const int total = ScoreManager::TotalScore();
+    if (PlayDataManager::IsHighScore(total)) {
+        PlayDataManager::UpdateNormalPlayScore(total);
+        isHighScore = true;
+    }
+
+    const ResultPayout::BonusDigits bonus =
+        ResultPayout::BonusPercentDigits(ResultHooks::CallAdditionalGoldEarningRate());
+    const std::map<std::string, int> table = {
+        {"ATTACK", ScoreManager::Attack}, {"KILL", ScoreManager::Kill},
+        {"COMBO", ScoreManager::Combo},   {"WEAKPOINT", ScoreManager::Weakpoint},
+        {"TIME", ScoreManager::Time},     {"BONUS_MAIN", bonus.Main},
+        {"BONUS_SUB", bonus.Sub},
+    };
+
+    if (ResultHooks::CallClearLeastOneStage()) {
+        QVEvent::AddPlayCount.Invoke();
+        if (PlayDataClock::IsValid()) PlayDataManager::AddTodayPlayCount(PlayDataClock::Local());
+    }
+
+    const StageForm form = StageManager::CurrentStageForm();
+    const std::string stageText =
+        std::to_string(static_cast<int>(form.Chapter)) + "-" + std::to_string(form.StageNumber);
+    std::vector<EChapter> chapters;
+    for (int c = static_cast<int>(ResultHooks::CallStartChapter()); c <= static_cast<int>(form.Chapter); ++c)
+        chapters.push_back(static_cast<EChapter>(c));
+
+    if (ResultViewer* viewer = Viewer.Get()) {
+        viewer->SetupBoard(table);
+        if (viewer->NewRecordSign) viewer->NewRecordSign->SetActive(false);
+        viewer->RunPointer(stageText, form.IsBossStage, chapters);
+    }
+    RecordManager::Save();
+}
+
+void ResultManager::Skip() {
+    if (skipped) return;
+    skipped = true;
+    if (ResultViewer* viewer = Viewer.Get()) viewer->Skip();
+}
+
+void ResultManager::OnEndScoreRoll() {
+    skipped = true;
+    if (finalShown) return;
+    finalShown = true;
+    UIEvent::UpdateGoldUIStatus.Invoke();
+    UIEvent::UpdateGemUIStatus.Invoke();
+    AudioEvent::PlayUI.Invoke(EClip::Result_TotalScore);
+    SendUIFlowMessage(UIFlowMessage::EndResult);
+    ResultViewer* viewer = Viewer.Get();
+    if (!viewer) return;
+    if (isHighScore && viewer->NewRecordSign) viewer->NewRecordSign->SetActive(true);
+    viewer->ShowLast(ScoreManager::TotalScore(), goldEarnings, gemEarnings,
+                     ResultAdOffer::IsReady() && goldEarnings > 0);
+}
+
+void ResultManager::OnAdLoaded(bool loaded) {
+    // Once watched, the button stays off: one advertisement per result.
+    if (ResultViewer* viewer = Viewer.Get()) viewer->SetAdButtonInteractable(loaded && !adWatched);
+}
+
+void ResultManager::OnClickWatchAdButton() {
+    if (adWatched) return;
+    if (!ResultAdOffer::IsReady()) {
+        ResultHooks::CallShowPopup("NoMoreAdsToast");
+        return;
+    }
+    ResultAdOffer::Show([self = Engine::Ref<ResultManager>(*this)](RewardedAdResult result) {
+        if (ResultManager* manager = self.Get()) manager->OnAdResult(result);
+    });
+}
+
+void ResultManager::OnAdResult(RewardedAdResult result) {
+    if (result == RewardedAdResult::Finished) {
+        IsSuccessWatchAd = true;
+        return;
+    }
+    if (ResultViewer* viewer = Viewer.Get()) viewer->DisableAdButton();
+}
+
+void ResultManager::Update() {
+    if (!IsSuccessWatchAd) return;
+    IsSuccessWatchAd = false;
+    OnSuccessWatchAd();
+}
+
+void ResultManager::OnSuccessWatchAd() {
+    if (adWatched) return;
+    AudioEvent::PlayUI.Invoke(EClip::Result_AdBonusReward);
+    PlayDataManager::UpdateGold(2 * goldEarnings, false);
+    PlayDataManager::UpdateGem(2 * gemEarnings, false);
+    PlayDataManager::Save();
+    UIEvent::UpdateGoldUIStatus.Invoke();
+    UIEvent::UpdateGemUIStatus.Invoke();
+    if (ResultViewer* viewer = Viewer.Get()) {
+        if (viewer->GoldScoreView) viewer->GoldScoreView->Roll(3 * goldEarnings, true);
+        if (viewer->GemScoreView) viewer->GemScoreView->Roll(3 * gemEarnings, true);
+        viewer->DisableAdButton();
+    }
+    adWatched = true;
+}
+
+void ResultManager::OnGoHome() {
+    if (ResultViewer* viewer = Viewer.Get()) viewer->End();
+    // No interstitial advertisement is shown: going home continues at once.
+    SendUIFlowMessage(UIFlowMessage::EndResult);
+}
+
+}  // namespace Quorvel

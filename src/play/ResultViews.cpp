@@ -1,0 +1,331 @@
+#include "play/ResultViews.h"
+
+#include <cassert>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LocalizedText.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
+#include "play/ResultAdOffer.h"
+#include "play/ResultLook.h"
+#include "play/ResultManager.h"
+#include "play/ResultScoreViewer.h"
+#include "play/ResultUIKit.h"
+#include "play/ResultViewer.h"
+#include "play/TimeAttackResultManager.h"
+
+namespace Quorvel {
+
+namespace Kit = ResultUIKit;
+using Engine::Color;
+using Engine::TextAnchor;
+using Engine::Vec2;
+
+namespace {
+
+Engine::RectTransform* ParentRect(Engine::Transform* canvas) {
+    if (!canvas) return nullptr;
+    Engine::RectTransform* rect = canvas->Owner().GetComponent<Engine::RectTransform>();
+    assert(rect && "result views must be built under a UI element (a canvas or a RectTransform)");
+    return rect;
+}
+
+Engine::UIFlow* FlowOf(Engine::Scene& scene) {
+    return Engine::UISystem::Of(scene.GetRuntime()) ? &Engine::UIFlow::Current() : nullptr;
+}
+
+// The view's root: a dark backdrop over the whole canvas, with a thin neon frame.
+Engine::RectTransform& Backdrop(Engine::Scene& scene, const std::string& name, Engine::RectTransform* parent,
+                                const ResultLook& look) {
+    Engine::RectTransform& root = Kit::Stretch(scene, name, parent);
+    Engine::Image& back = root.Owner().AddComponent<Engine::Image>();
+    back.Tint = look.Backdrop;
+    Kit::Glow(scene, "TopHaze", &root, {0, 1300}, {1800, 900}, look.Glow);
+    Kit::Glow(scene, "BottomHaze", &root, {0, -1350}, {1800, 700}, look.Glow.WithAlpha(look.Glow.a * 0.6f));
+    for (int side = -1; side <= 1; side += 2) {
+        Engine::RectTransform& edge = Kit::Place(scene, "Edge", &root, {side * 690.0f, 0}, {4, 2700});
+        Engine::Image& line = edge.Owner().AddComponent<Engine::Image>();
+        line.Tint = look.PanelEdge.WithAlpha(0.35f);
+        line.RaycastTarget = false;
+    }
+    return root;
+}
+
+Engine::Text& Title(Engine::Scene& scene, Engine::RectTransform* parent, const std::string& text, float y,
+                    const ResultLook& look) {
+    Kit::Glow(scene, "TitleGlow", parent, {0, y}, {1100, 320}, look.Glow);
+    return Kit::Label(scene, "Title", parent, {0, y}, {1300, 200}, text, 130, look.Title, TextAnchor::MiddleCenter,
+                      true);
+}
+
+ResultViewer::ScoreBoard Row(Engine::Scene& scene, Engine::RectTransform* panel, const std::string& name,
+                             const std::string& key, float y, const ResultLook& look) {
+    ResultViewer::ScoreBoard board;
+    board.name = name;
+    board.Key = key;
+    board.Label =
+        Kit::Label(scene, name + "Label", panel, {-230, y}, {560, 110}, key, 58, look.Label, TextAnchor::MiddleLeft);
+    Engine::Text& digits = Kit::Label(scene, name + "Digit", panel, {240, y}, {520, 110}, "", 74, look.Digit,
+                                      TextAnchor::MiddleRight, true);
+    ResultScoreViewer& viewer = digits.Owner().AddComponent<ResultScoreViewer>();
+    viewer.Score = digits;
+    board.Digit = viewer;
+    return board;
+}
+
+ResultScoreViewer& BonusDigit(Engine::Scene& scene, Engine::RectTransform* panel, const std::string& name, Vec2 at,
+                              Vec2 size, TextAnchor align, const ResultLook& look) {
+    Engine::Text& text = Kit::Label(scene, name, panel, at, size, "", 74, look.Gold, align, true);
+    ResultScoreViewer& viewer = text.Owner().AddComponent<ResultScoreViewer>();
+    viewer.Score = text;
+    return viewer;
+}
+
+void BuildProgress(Engine::Scene& scene, Engine::RectTransform* root, ResultViewer& viewer, const ResultLook& look) {
+    constexpr float Y = 900.0f;
+    constexpr float Left = -540.0f;
+    constexpr float Right = 540.0f;
+    Engine::RectTransform& track = Kit::Place(scene, "Track", root, {0, Y}, {Right - Left, 10});
+    Engine::Image& trackLine = track.Owner().AddComponent<Engine::Image>();
+    trackLine.Sprite = Engine::UISprite::Rounded(5);
+    trackLine.Tint = look.Track;
+    trackLine.RaycastTarget = false;
+    viewer.StartPoint = Kit::Place(scene, "StartPoint", root, {Left, Y}, {10, 10});
+    viewer.EndPoint = Kit::Place(scene, "EndPoint", root, {Right, Y}, {10, 10});
+
+    // Badges sit where the pointer passes the moment they flip.
+    for (int k = 0; k < 7; ++k) {
+        const float x = Left + (Right - Left) * (0.08f + k * 0.14f);
+        Engine::RectTransform& badge = Kit::Place(scene, "Chapter" + std::to_string(k), root, {x, Y}, {118, 118});
+        Kit::Glow(scene, "BadgeGlow", &badge, {0, 0}, {230, 230}, look.Glow);
+        Engine::Image& ring = badge.Owner().AddComponent<Engine::Image>();
+        ring.Sprite = Engine::UISprite::Ring(8);
+        ring.Tint = look.PanelEdge;
+        ring.RaycastTarget = false;
+        Engine::RectTransform& disc = Kit::Place(scene, "Disc", &badge, {0, 0}, {96, 96});
+        Engine::Image& fill = disc.Owner().AddComponent<Engine::Image>();
+        fill.Sprite = Engine::UISprite::Circle();
+        fill.Tint = look.Panel;
+        fill.RaycastTarget = false;
+        Engine::Text& number =
+            Kit::Label(scene, "Number", &badge, {0, 0}, {118, 118}, "", 62, look.Digit, TextAnchor::MiddleCenter, true);
+        viewer.Chapters.push_back({k, false, false, badge, number});
+    }
+
+    Engine::RectTransform& pointer = Kit::Place(scene, "Pointer", root, {Left, Y}, {44, 44});
+    Kit::Glow(scene, "PointerGlow", &pointer, {0, 0}, {140, 140}, look.Total.WithAlpha(0.7f));
+    Engine::Image& dot = pointer.Owner().AddComponent<Engine::Image>();
+    dot.Sprite = Engine::UISprite::Circle();
+    dot.Tint = look.Total;
+    dot.RaycastTarget = false;
+    viewer.Pointer = pointer;
+
+    // A chevron above the pointer that spins about its vertical axis.
+    Engine::RectTransform& arrow = Kit::Place(scene, "Arrow", root, {Left, Y + 110}, {70, 70});
+    for (int side = -1; side <= 1; side += 2) {
+        Engine::RectTransform& stroke = Kit::Place(scene, "Stroke", &arrow, {side * 14.0f, 0}, {12, 52});
+        stroke.GetTransform().SetLocalEulerAngles({0, 0, side * 35.0f});
+        Engine::Image& line = stroke.Owner().AddComponent<Engine::Image>();
+        line.Sprite = Engine::UISprite::Rounded(6);
+        line.Tint = look.Total;
+        line.RaycastTarget = false;
+    }
+    viewer.Arrow = arrow;
+
+    viewer.Stage = Kit::Label(scene, "StageText", root, {Right - 60, Y - 130}, {400, 110}, "", 84, look.Title,
+                              TextAnchor::MiddleRight, true);
+    viewer.Boss = Kit::Label(scene, "BossText", root, {Right - 60, Y - 220}, {400, 80}, "", 60, look.Failed,
+                             TextAnchor::MiddleRight, true);
+    Kit::Label(scene, "ReachedLabel", root, {Left + 60, Y - 130}, {500, 90}, "REACHED", 54, look.Label,
+               TextAnchor::MiddleLeft);
+    viewer.ChapterColors = look.ChapterColors;
+}
+
+}  // namespace
+
+Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    Engine::RectTransform& root = Backdrop(scene, ResultViewName, ParentRect(canvas), look);
+    Engine::GameObject& view = root.Owner();
+
+    // Tapping anywhere else skips the roll; it lies under every other control.
+    Engine::RectTransform& skipArea = Kit::Stretch(scene, "SkipArea", &root);
+    Engine::Image& skipHit = skipArea.Owner().AddComponent<Engine::Image>();
+    skipHit.Tint = Color(0, 0, 0, 0);
+    Engine::Button& skip = skipArea.Owner().AddComponent<Engine::Button>();
+    skip.PressScale = 1.0f;
+
+    ResultViewer& viewer = view.AddComponent<ResultViewer>();
+    Title(scene, &root, "RESULT", 1200, look);
+    BuildProgress(scene, &root, viewer, look);
+
+    Engine::Image& panelFill =
+        Kit::Panel(scene, "ScorePanel", &root, {0, 230}, {1240, 860}, look.Panel, look.PanelEdge);
+    Engine::RectTransform* panel = &panelFill.Rect();
+    const struct {
+        const char* name;
+        const char* key;
+    } rows[] = {
+        {"ATTACK", "ATTACK"}, {"KILL", "KILL"}, {"COMBO", "COMBO"}, {"WEAKPOINT", "WEAKPOINT"}, {"TIME", "TIME"}};
+    float y = 330.0f;
+    for (const auto& row : rows) {
+        viewer.Scores.push_back(Row(scene, panel, row.name, row.key, y, look));
+        y -= 125.0f;
+    }
+    Engine::RectTransform& divider = Kit::Place(scene, "Divider", panel, {0, y + 58}, {1080, 3});
+    Engine::Image& dividerLine = divider.Owner().AddComponent<Engine::Image>();
+    dividerLine.Tint = look.PanelEdge.WithAlpha(0.4f);
+    dividerLine.RaycastTarget = false;
+    Kit::Label(scene, "BonusLabel", panel, {-230, y}, {560, 110}, "GOLD BONUS", 58, look.Gold, TextAnchor::MiddleLeft);
+    Kit::Label(scene, "BonusPercent", panel, {475, y}, {70, 110}, "%", 74, look.Gold, TextAnchor::MiddleLeft, true);
+    ResultScoreViewer& sub =
+        BonusDigit(scene, panel, "BonusSubDigit", {440, y}, {60, 110}, TextAnchor::MiddleCenter, look);
+    Kit::Label(scene, "BonusDot", panel, {400, y}, {30, 110}, ".", 74, look.Gold, TextAnchor::MiddleCenter, true);
+    ResultScoreViewer& main =
+        BonusDigit(scene, panel, "BonusMainDigit", {250, y}, {300, 110}, TextAnchor::MiddleRight, look);
+    Kit::Label(scene, "BonusPlus", panel, {60, y}, {60, 110}, "+", 74, look.Gold, TextAnchor::MiddleCenter, true);
+    viewer.Scores.push_back({"BONUS_MAIN", "GOLD BONUS", {}, main});
+    viewer.Scores.push_back({"BONUS_SUB", "", {}, sub});
+
+    Kit::Label(scene, "TotalLabel", &root, {0, -290}, {800, 90}, "TOTAL SCORE", 60, look.Label);
+    Kit::Glow(scene, "TotalGlow", &root, {0, -420}, {1000, 260}, look.Total.WithAlpha(0.22f));
+    viewer.TotalScore =
+        Kit::Label(scene, "Total", &root, {0, -420}, {1200, 180}, "", 150, look.Total, TextAnchor::MiddleCenter, true);
+
+    Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {380, -300}, {420, 100});
+    record.GetTransform().SetLocalEulerAngles({0, 0, 8});
+    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {420, 100}, look.NewRecord.WithAlpha(0.15f), look.NewRecord, 30);
+    Kit::Label(scene, "RecordText", &record, {0, 0}, {420, 100}, "NEW RECORD", 56, look.NewRecord,
+               TextAnchor::MiddleCenter, true);
+    viewer.NewRecordSign = record.Owner();
+
+    viewer.GoldIcon = Kit::GoldIcon(scene, &root, {-470, -640}, 110, look.Gold);
+    Engine::Text& goldText = Kit::Label(scene, "GoldEarnings", &root, {-150, -640}, {480, 120}, "", 92, look.Gold,
+                                        TextAnchor::MiddleLeft, true);
+    ScoreViewer& gold = goldText.Owner().AddComponent<ScoreViewer>();
+    gold.Score = goldText;
+    viewer.GoldScoreView = gold;
+    viewer.GemIcon = Kit::GemIcon(scene, &root, {170, -640}, 110, look.Gem);
+    Engine::Text& gemText = Kit::Label(scene, "GemEarnings", &root, {440, -640}, {380, 120}, "", 92, look.Gem,
+                                       TextAnchor::MiddleLeft, true);
+    ScoreViewer& gem = gemText.Owner().AddComponent<ScoreViewer>();
+    gem.Score = gemText;
+    viewer.GemScoreView = gem;
+
+    Engine::RectTransform& area = Kit::Place(scene, "ButtonArea", &root, {0, -1000}, {1240, 240});
+    Engine::Button& home = Kit::Button(scene, "HomeButton", &area, {-320, 0}, {540, 200}, "HOME", look.HomeButton);
+    Engine::Button& ad = Kit::Button(scene, "WatchAdButton", &area, {320, 0}, {540, 200}, "AD  x3", look.AdButton);
+    Kit::Label(scene, "AdHint", &area, {320, -150}, {540, 60}, "WATCH AN AD: TRIPLE GOLD", 38,
+               look.AdButton.WithAlpha(0.8f));
+    Engine::RectTransform& full = Kit::Place(scene, "FullButton", &root, {0, -1000}, {1240, 240});
+    Engine::Button& homeBig = Kit::Button(scene, "HomeButtonBig", &full, {0, 0}, {1000, 200}, "HOME", look.HomeButton);
+    Kit::Label(scene, "SkipHint", &root, {0, -1300}, {1000, 70}, "TAP TO SKIP", 44, look.Label.WithAlpha(0.7f));
+    viewer.ButtonArea = area.Owner();
+    viewer.FullBtn = full.Owner();
+    viewer.WatchAdButton = ad;
+
+    Engine::RectTransform& flash = Kit::Stretch(scene, "Flash", &root);
+    Engine::Image& flashImage = flash.Owner().AddComponent<Engine::Image>();
+    flashImage.Tint = look.Flash;
+    flashImage.Blend = Engine::BlendMode::Additive;
+    flashImage.RaycastTarget = false;
+    flash.Owner().SetActive(false);
+    viewer.Flash = flashImage;
+
+    ResultManager& manager = view.AddComponent<ResultManager>();
+    manager.Viewer = viewer;
+    manager.SkipButton = skip;
+    manager.WatchAdButton = ad;
+    manager.ToHomeButton = home;
+    manager.ToHomeButtonBig = homeBig;
+    view.AddComponent<ResultAdOffer>();
+
+    if (Engine::UIFlow* flow = FlowOf(scene)) {
+        flow->RegisterView(ResultViewName, view);
+        Engine::Ref<ResultManager> ref(manager);
+        Engine::Ref<ResultViewer> viewerRef(viewer);
+        flow->Bind("ResultManager.Run", [ref] {
+            if (ResultManager* m = ref.Get()) m->Setup();
+        });
+        flow->Bind("ResultManager.OnShowFinish", [viewerRef] {
+            if (ResultViewer* v = viewerRef.Get()) v->Roll();
+        });
+    }
+    return view;
+}
+
+Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Transform* canvas) {
+    const ResultLook& look = ResultLook::Get();
+    Engine::Scene::ConstructionScope construction(scene);
+    Engine::RectTransform& root = Backdrop(scene, TimeAttackResultViewName, ParentRect(canvas), look);
+    Engine::GameObject& view = root.Owner();
+    TimeAttackResultManager& manager = view.AddComponent<TimeAttackResultManager>();
+    manager.SuccessColor = look.Success;
+    manager.FailedColor = look.Failed;
+    manager.LeaderboardIds = look.LeaderboardIds;
+
+    Title(scene, &root, "TIME ATTACK", 1150, look);
+    Engine::Text& resultText = Kit::Label(scene, "ResultText", &root, {0, 820}, {1200, 170}, "", 120, look.Success,
+                                          TextAnchor::MiddleCenter, true);
+    manager.ResultText = resultText.Owner().AddComponent<Engine::LocalizedText>(std::string("TIMEATK_FAILED"));
+    manager.ResultTextTMP = resultText;
+
+    Engine::Image& timePanel = Kit::Panel(scene, "TimePanel", &root, {0, 420}, {1160, 440}, look.Panel, look.PanelEdge);
+    Kit::Label(scene, "TimeLabel", &timePanel.Rect(), {0, 130}, {900, 90}, "CLEAR TIME", 58, look.Label);
+    Kit::Glow(scene, "TimeGlow", &timePanel.Rect(), {0, -40}, {1000, 260}, look.Clock.WithAlpha(0.25f));
+    manager.ResultTime = Kit::Label(scene, "ResultTime", &timePanel.Rect(), {0, -40}, {1100, 200}, "00:00.000", 160,
+                                    look.Clock, TextAnchor::MiddleCenter, true);
+
+    Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {0, 110}, {520, 110});
+    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {520, 110}, look.NewRecord.WithAlpha(0.15f), look.NewRecord, 34);
+    Kit::Label(scene, "RecordText", &record, {0, 0}, {520, 110}, "NEW RECORD", 62, look.NewRecord,
+               TextAnchor::MiddleCenter, true);
+    manager.NewRecord = record.Owner();
+
+    Kit::Label(scene, "EarnedLabel", &root, {0, -140}, {800, 80}, "EARNED", 56, look.Label);
+    Kit::GoldIcon(scene, &root, {-470, -300}, 110, look.Gold);
+    Engine::Text& goldText = Kit::Label(scene, "GoldEarnings", &root, {-150, -300}, {480, 120}, "", 92, look.Gold,
+                                        TextAnchor::MiddleLeft, true);
+    ScoreViewer& gold = goldText.Owner().AddComponent<ScoreViewer>();
+    gold.Score = goldText;
+    manager.GoldScoreView = gold;
+    Kit::GemIcon(scene, &root, {170, -300}, 110, look.Gem);
+    Engine::Text& gemText = Kit::Label(scene, "GemEarnings", &root, {440, -300}, {380, 120}, "", 92, look.Gem,
+                                       TextAnchor::MiddleLeft, true);
+    ScoreViewer& gem = gemText.Owner().AddComponent<ScoreViewer>();
+    gem.Score = gemText;
+    manager.GemScoreView = gem;
+
+    manager.LeaderboardButton =
+        Kit::Button(scene, "LeaderboardButton", &root, {0, -650}, {800, 160}, "LEADERBOARD", look.Title, 60);
+    Engine::RectTransform& split = Kit::Place(scene, "SplitButtons", &root, {0, -1000}, {1240, 240});
+    manager.HomeButton = Kit::Button(scene, "HomeButton", &split, {-320, 0}, {540, 200}, "HOME", look.HomeButton);
+    manager.AdWatchButton = Kit::Button(scene, "AdWatchButton", &split, {320, 0}, {540, 200}, "AD  x3", look.AdButton);
+    Engine::RectTransform& big = Kit::Place(scene, "BigButton", &root, {0, -1000}, {1240, 240});
+    manager.HomeButtonBig = Kit::Button(scene, "HomeButtonBig", &big, {0, 0}, {1000, 200}, "HOME", look.HomeButton);
+    manager.SplitButtonHolder = split.Owner();
+    manager.BigButtonHolder = big.Owner();
+
+    if (Engine::UIFlow* flow = FlowOf(scene)) {
+        flow->RegisterView(TimeAttackResultViewName, view);
+        Engine::Ref<TimeAttackResultManager> ref(manager);
+        flow->Bind("TimeAttackResultManager.ShowResult", [ref] {
+            if (TimeAttackResultManager* m = ref.Get()) m->ShowResult();
+        });
+        flow->Bind("TimeAttackResultManager.RollUIs", [ref] {
+            if (TimeAttackResultManager* m = ref.Get()) m->RollUIs();
+        });
+    }
+    return view;
+}
+
+}  // namespace Quorvel

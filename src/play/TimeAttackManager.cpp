@@ -1,0 +1,93 @@
+#include "play/TimeAttackManager.h"
+
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/QVEvent.h"
+#include "framework/QVExtensions.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LocalizedText.h"
+#include "platform/ui/Text.h"
+#include "play/ResultHooks.h"
+
+namespace Quorvel {
+
+void TimeAttackManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    QVEvent::AddTimeOnAttackMode.AddListener(this, &TimeAttackManager::OnAddTime);
+    if (Engine::Button* toggle = ToggleButton.Get()) {
+        toggle->OnClick.AddListener(this, &TimeAttackManager::OnToggle);
+        toggleBound = true;
+    }
+}
+
+void TimeAttackManager::Start() {
+    // A toggle handed over after creation is bound on the first frame.
+    if (toggleBound) return;
+    if (Engine::Button* toggle = ToggleButton.Get()) {
+        toggle->OnClick.AddListener(this, &TimeAttackManager::OnToggle);
+        toggleBound = true;
+    }
+}
+
+void TimeAttackManager::OnDestroy() {
+    QVEvent::AddTimeOnAttackMode.RemoveListener(this, &TimeAttackManager::OnAddTime);
+}
+
+void TimeAttackManager::SetupMode(EChapter chapter) {
+    Engine::Button* toggle = ToggleButton.Get();
+    if (!toggle) return;
+    toggle->Owner().SetActive(chapter != EChapter::Chapter0 && RecordManager::IsChapterCleared(chapter));
+}
+
+void TimeAttackManager::OnToggle() {
+    ResultHooks::CallSetTimeAttackMode(!ResultHooks::CallIsTimeAttackMode());
+    UpdateMode();
+}
+
+void TimeAttackManager::UpdateMode() {
+    const bool timeAttack = ResultHooks::CallIsTimeAttackMode();
+    Apply(ModeBack, timeAttack ? TimeAttackModeBackSprite : NormalModeBackSprite);
+    Apply(ToggleButtonImage, timeAttack ? TimeAttackModeToggleSprite : NormalModeToggleSprite);
+    if (Engine::Image* dot = ToggleDot.Get()) {
+        dot->GetTransform().SetLocalScale({1.0f, timeAttack ? 1.0f : -1.0f, 1.0f});
+        dot->Tint = timeAttack ? TimeAttackDotColor : NormalDotColor;
+    }
+    // The lobby sets itself up in the mode and refreshes its background tile.
+    ResultHooks::CallSetupLobbyMode(timeAttack);
+}
+
+void TimeAttackManager::Apply(const Engine::Ref<Engine::Image>& image, const ModeLook& look) {
+    if (Engine::Image* target = image.Get()) {
+        target->Sprite = look.Sprite;
+        target->Tint = look.Tint;
+    }
+}
+
+void TimeAttackManager::ShowNormalModeAndRecord() {
+    if (Engine::LocalizedText* mode = ModeText.Get()) mode->SetTerm("MODE_NORMAL");
+    if (Engine::Text* best = BestScoreText.Get())
+        best->SetText(QVExtensions::ToGroupedNumber(PlayDataManager::GetHighScore()));
+}
+
+void TimeAttackManager::ShowTimeAttackModeAndRecord(EChapter chapter) {
+    if (Engine::LocalizedText* mode = ModeText.Get()) mode->SetTerm("MODE_TIMEATTACK");
+    if (Engine::Text* best = BestScoreText.Get())
+        best->SetText(QVExtensions::ToTimerString(PlayDataManager::GetBestTimeAttack(chapter)));
+}
+
+void TimeAttackManager::ResetTime() {
+    AttackTime = Engine::TimeSpan::Zero();
+    RefreshClock();
+}
+
+void TimeAttackManager::OnAddTime(Engine::TimeSpan span) {
+    AttackTime += span;
+    RefreshClock();
+}
+
+void TimeAttackManager::RefreshClock() {
+    if (Engine::Text* clock = TimeText.Get()) clock->SetText(QVExtensions::ToTimerString(AttackTime));
+}
+
+}  // namespace Quorvel

@@ -1,5 +1,8 @@
 #include "enemies/EnemyLayer.h"
 
+#include <utility>
+#include <vector>
+
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/EnemyWeakpoint.h"
@@ -67,12 +70,21 @@ void EnemyLayer::OnHitWeakpoint(Engine::Transform* other) {
 
 Engine::Routine EnemyLayer::Hide() {
     const Engine::Vec3 scale = GetTransform().LocalScale();
+    // The spots and markers on the layer fade with it.
+    std::vector<std::pair<Engine::Ref<Engine::SpriteRenderer>, float>> onTop;
+    for (Engine::SpriteRenderer* child : Owner().GetComponentsInChildren<Engine::SpriteRenderer>()) {
+        if (child != rend.Get()) onTop.emplace_back(child, child->Tint.a);
+    }
     float fraction = 0.0f;
     while (true) {
         co_await Engine::Wait::NextFrame();
         fraction += Engine::Time::DeltaTime() / HideDuration;
         if (Engine::SpriteRenderer* sprite = rend.Get()) {
             sprite->Tint = sprite->Tint.WithAlpha(Engine::Mathf::Lerp(0.5f, 0.0f, fraction));
+        }
+        for (const auto& [child, alpha] : onTop) {
+            if (Engine::SpriteRenderer* c = child.Get())
+                c->Tint = c->Tint.WithAlpha(Engine::Mathf::Lerp(alpha, 0.0f, fraction));
         }
         GetTransform().SetLocalScale(Engine::Mathf::Lerp(scale, scale * 1.5f, fraction));
         if (fraction >= 1.0f) break;

@@ -5,6 +5,7 @@
 #include "enemies/EnemyChapterSkin.h"
 #include "enemies/EnemyPartEffector.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,6 +36,8 @@ void EnemyParts::SetSkin(const EnemyChapterSkin& chapterSkin) {
         sprite->Shape = *shape;
     } else {
         // Skin data must cover every sprite type the chapters use; without one the part shows nothing.
+        Engine::Log::Warning("Enemies", "part '{}' has no sprite of type {} in its skin data", Owner().Name(),
+                             EnumName(chapterSkin.EnemyBodySpriteType));
         sprite->Shape = Engine::Sprite{};
         sprite->Shape.Kind = Engine::SpriteKind::None;
     }

@@ -388,6 +388,7 @@ void PlayManager::OnPrepareStage() {
 void PlayManager::SpawnDeathEffect(const char* templateName, Engine::Vec3 euler, float lifetime) {
     MainBall* ball = MainBall_.Get();
     if (!ball || !templateName || !*templateName) return;
+    if (!Engine::Runtime::Current().Templates().Has(templateName)) return;
     Engine::GameObject* effect =
         Engine::Instantiate(templateName, Area::BallEffect(), ball->GetTransform().Position(), euler);
     if (!effect) return;

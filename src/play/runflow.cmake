@@ -1,4 +1,5 @@
 target_sources(quorvel_game PRIVATE
+  src/play/PlayField.cpp
   src/play/PlayManager.cpp
   src/play/PlayManagerFlow.cpp
 )

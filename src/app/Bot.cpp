@@ -1,0 +1,275 @@
+#include "app/Bot.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "app/GameHarness.h"
+#include "ball/BallMover.h"
+#include "ball/FlipperParent.h"
+#include "ball/InputStateManager.h"
+#include "ball/MainBall.h"
+#include "ball/Playfield.h"
+#include "ball/TouchInputManager.h"
+#include "enemies/EnemyCore.h"
+#include "framework/EnumNames.h"
+#include "framework/LoadingManager.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/TimerEvent.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputTypes.h"
+#include "play/EarningsManager.h"
+#include "play/PlayField.h"
+#include "play/PlayManager.h"
+#include "play/ScoreManager.h"
+#include "play/StageManager.h"
+
+namespace Quorvel::App {
+
+namespace {
+
+/// Watches the hub for what a run did and how it ended. While the ready-go
+/// signs and the game-over sign are not part of the main scene, it stands in
+/// for them: it raises the events those signs raise when they finish.
+class RunObserver : public Engine::Component {
+public:
+    int StagesCleared = 0;
+    int HighestStage = 0;
+    bool TimedOut = false;
+    bool Finished = false;
+    std::string End = "max_frames";
+
+    void Awake() override {
+        QVEvent::OnChapterStageClear.AddListener(this, [this](StageForm) { ++StagesCleared; });
+        NodeEvent::OnStartPlayingStage.AddListener(this, [this] {
+            TimedOut = false;
+            HighestStage = std::max(HighestStage, StageManager::StageNumber());
+        });
+        TimerEvent::OnTimerEnd.AddListener(this, [this] { TimedOut = true; });
+        NodeEvent::OnStartGameEnding.AddListener(this, [this] { Finish("ending"); });
+        NodeEvent::OnEndGameOverSign.AddListener(this, [this] { Finish(TimedOut ? "time_out" : "game_over"); });
+        // The tutorial's end takes the player back to the lobby.
+        NodeEvent::OnAbandon.AddListener(this, [this] { Finish("ending"); });
+        NodeEvent::OnReadyToStartFirstStage.AddListener(this, [] {
+            if (NodeEvent::OnReadyToStartFirstStage.ListenerCount() > 1) return;
+            NodeEvent::OnCreateMainBall.Invoke();
+            NodeEvent::OnReadyToDropBall.Invoke();
+        });
+        NodeEvent::OnStartGameOverSign.AddListener(this, [] {
+            if (NodeEvent::OnStartGameOverSign.ListenerCount() > 1) return;
+            NodeEvent::OnEndGameOverSign.Invoke();
+        });
+    }
+
+    void Reset() {
+        StagesCleared = 0;
+        HighestStage = 0;
+        TimedOut = false;
+        Finished = false;
+        End = "max_frames";
+    }
+
+private:
+    void Finish(const char* end) {
+        if (Finished) return;
+        Finished = true;
+        End = end;
+    }
+};
+
+Engine::Ref<RunObserver> observerRef;
+
+Playfield* FindPlayfield() {
+    return Engine::Runtime::Current().GetScene().FindObjectOfType<Playfield>(true);
+}
+
+EnemyCore* NearestCore(Engine::Vec3 from) {
+    EnemyCore* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+        EnemyCore* core = ref.Get();
+        if (!core || !core->Owner().ActiveInHierarchy()) continue;
+        const float d = (core->GetTransform().Position() - from).Length();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = core;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string BotRunResult::ToJson() const {
+    return fmt::format(
+        "{{\"chapter\": {}, \"seed\": {}, \"stages_cleared\": {}, \"highest_stage\": {}, \"score\": {}, \"gold\": {}, "
+        "\"gems\": {}, \"end\": \"{}\", \"frames\": {}, \"wall_seconds\": {:.3f}}}",
+        static_cast<int>(Chapter), Seed, StagesCleared, HighestStage, Score, Gold, Gems, End, Frames, WallSeconds);
+}
+
+bool Bot::EnsurePlayView(int maxFrames) {
+    Engine::Runtime& rt = harness.Runtime();
+    const bool inGame =
+        rt.RunUntil([&] { return rt.Scenes().ActiveSceneName() == LoadingManager::MainSceneName; }, maxFrames);
+    if (!inGame) {
+        Engine::Log::Error("Bot", "the main scene did not open within {} frames", maxFrames);
+        return false;
+    }
+    rt.RunFrames(1);
+    if (!PlayManager::HasInstance()) {
+        // The main scene has no play view of its own yet: add it, as the scene assembly will.
+        Engine::Scene::ConstructionScope scope(rt.GetScene());
+        BuildPlayField(rt.GetScene());
+    }
+    if (!observerRef) {
+        Engine::Scene::ConstructionScope scope(rt.GetScene());
+        observerRef = Engine::Ref<RunObserver>(&rt.GetScene().CreateObject("BotObserver").AddComponent<RunObserver>());
+    }
+    rt.RunFrames(2);
+    return PlayManager::HasInstance();
+}
+
+Engine::Vec2 Bot::ScreenSize() const {
+    Engine::Runtime& rt = harness.Runtime();
+    return {static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
+}
+
+BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
+    BotRunResult result;
+    result.Chapter = chapter;
+    result.Seed = seed;
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine::Runtime& rt = harness.Runtime();
+    const std::uint64_t firstFrame = rt.GetTime().frameCount;
+    auto framesUsed = [&] { return static_cast<int>(rt.GetTime().frameCount - firstFrame); };
+
+    if (EnsurePlayView() && observerRef) {
+        RunObserver* observer = observerRef.Get();
+        observer->Reset();
+        StageManager::UpdateStartChapter(chapter);
+        const int setups = PlayManager::SetupCount;
+        harness.Send(std::string(UIFlowMessage::StartGameFromLobby));
+        rt.RunFrames(2);
+        // The UI flow graph opens the play view and sets the run up; without it, set up directly.
+        if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+
+        flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = 0;
+        while (!observer->Finished && framesUsed() < maxFrames) {
+            Step();
+            rt.RunFrames(1);
+        }
+        harness.Key(Engine::Key::Left, false);
+        harness.Key(Engine::Key::Right, false);
+        result.StagesCleared = observer->StagesCleared;
+        result.HighestStage = observer->HighestStage;
+        result.End = observer->End;
+    }
+    result.Score = ScoreManager::TotalScore();
+    if (EarningsManager* earnings = EarningsManager::Instance()) {
+        result.Gold = earnings->Gold.Show();
+        result.Gems = earnings->Gem.Show();
+    }
+    result.Frames = framesUsed();
+    result.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+void Bot::Step() {
+    if (launchCooldown > 0) --launchCooldown;
+    if (hyperCooldown > 0) --hyperCooldown;
+    TouchInputManager* modes = TouchInputManager::Instance();
+    const EControlMode mode = modes ? modes->CurrentMode : EControlMode::None;
+    if (mode == EControlMode::Start && launchCooldown == 0) {
+        Launch();
+        return;
+    }
+    Flip();
+    if (mode == EControlMode::Hyper) AimHyper();
+}
+
+void Bot::Drag(Engine::Vec2 from, Engine::Vec2 to) {
+    harness.PointerDown(from);
+    harness.RunFrames(1);
+    harness.PointerMove(from + (to - from) * 0.1f);
+    harness.RunFrames(1);
+    harness.PointerMove(from + (to - from) * 0.6f);
+    harness.RunFrames(1);
+    harness.PointerMove(to);
+    harness.RunFrames(1);
+    harness.PointerUp(to);
+}
+
+void Bot::Launch() {
+    MainBall* ball = MainBall::Live();
+    if (!ball) return;
+    const Engine::Vec2 size = ScreenSize();
+    const Engine::Vec2 start{size.x * 0.5f, size.y * 0.6f};
+    // A slight sideways aim so launches differ with the run's random draws.
+    const float side = (static_cast<float>(harness.Runtime().GetTime().frameCount % 7) - 3.0f) * 12.0f;
+    const bool flipped = TouchInputManager::IsFlipped();
+    const Engine::Vec2 aim{side, 240.0f};  // y-down pixels: pulled down shoots up when the drag is reversed
+    Drag(start, flipped ? start + aim : start + Engine::Vec2{-aim.x, -aim.y});
+    launchCooldown = 30;
+}
+
+void Bot::Flip() {
+    auto release = [&](int& hold, Engine::Key key) {
+        if (hold > 0 && --hold == 0) harness.Key(key, false);
+    };
+    release(flipHoldLeft, Engine::Key::Left);
+    release(flipHoldRight, Engine::Key::Right);
+
+    MainBall* ball = MainBall::Live();
+    Playfield* field = FindPlayfield();
+    if (!ball || !field || !ball->Owner().ActiveInHierarchy()) return;
+    BallMover* mover = ball->Mover.Get();
+    const Engine::Vec3 p = ball->GetTransform().Position();
+    const Engine::Vec2 v = mover ? mover->Velocity() : Engine::Vec2{};
+    auto consider = [&](FlipperParent* flipper, int& hold, Engine::Key key) {
+        if (!flipper || hold > 0) return;
+        const Engine::Vec3 f = flipper->GetTransform().Position();
+        const bool near = std::fabs(p.x - f.x) < 3.2f && p.y < f.y + 2.0f && p.y > f.y - 1.0f;
+        if (near && v.y < 1.0f) {
+            harness.Key(key, true);
+            hold = 9;
+        }
+    };
+    consider(field->LeftFlipper.Get(), flipHoldLeft, Engine::Key::Left);
+    consider(field->RightFlipper.Get(), flipHoldRight, Engine::Key::Right);
+}
+
+void Bot::AimHyper() {
+    if (hyperCooldown > 0) return;
+    MainBall* ball = MainBall::Live();
+    if (!ball || !ball->Owner().ActiveInHierarchy()) return;
+    const Engine::Vec3 p = ball->GetTransform().Position();
+    EnemyCore* core = NearestCore(p);
+    const bool resting = InputStateManager::IsInCatchZone();
+    if (!resting && !PlayManager::HasHyperShot()) return;
+    // In flight, shoot only from the upper field: near the flippers they do the work.
+    Playfield* field = FindPlayfield();
+    if (!resting && field && field->LeftFlipper && p.y < field->LeftFlipper->GetTransform().Position().y + 6.0f) return;
+
+    Engine::Vec2 d{0.0f, 1.0f};
+    if (core) {
+        const Engine::Vec3 c = core->GetTransform().Position();
+        d = Engine::Vec2{c.x - p.x, c.y - p.y}.Normalized();
+    }
+    const Engine::Vec2 size = ScreenSize();
+    const Engine::Vec2 start{size.x * 0.5f, size.y * 0.55f};
+    const float length = 200.0f;
+    // Screen pixels are y-down; a reversed drag aims away from the pull.
+    const Engine::Vec2 pixels{d.x * length, -d.y * length};
+    Drag(start, TouchInputManager::IsFlipped() ? start - pixels : start + pixels);
+    hyperCooldown = resting ? 20 : 150;
+}
+
+}  // namespace Quorvel::App

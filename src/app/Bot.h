@@ -1,0 +1,66 @@
+#pragma once
+// A player for headless runs: it starts a chapter the way the lobby does,
+// launches the ball with a drag, works the flippers with the keys when the
+// ball comes down near them, and aims hyper shots at living cores with drags,
+// all through the harness's input, so every step runs the real game code.
+// It watches the hub's events to tell how the run ended.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "stage/EChapter.h"
+
+namespace Quorvel::Engine {
+class Component;
+}
+
+namespace Quorvel::App {
+
+class GameHarness;
+
+struct BotRunResult {
+    EChapter Chapter = EChapter::Chapter0;
+    std::uint64_t Seed = 0;
+    int StagesCleared = 0;
+    int HighestStage = 0;
+    int Score = 0;
+    int Gold = 0;
+    int Gems = 0;
+    /// "game_over", "time_out", "ending" or "max_frames".
+    std::string End = "max_frames";
+    int Frames = 0;
+    double WallSeconds = 0.0;
+
+    std::string ToJson() const;
+};
+
+class Bot {
+public:
+    explicit Bot(GameHarness& harness) : harness(harness) {}
+
+    /// Boots to the main scene (once) and plays one run of `chapter` for at most `maxFrames` frames.
+    BotRunResult PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames);
+
+    /// Waits for the main scene and makes sure it has a play view; false when the game never got there.
+    bool EnsurePlayView(int maxFrames = 1200);
+
+private:
+    enum class Phase { Waiting, Launching, Playing };
+
+    void Step();
+    void Launch();
+    void Flip();
+    void AimHyper();
+    void Drag(Engine::Vec2 from, Engine::Vec2 to);
+    Engine::Vec2 ScreenSize() const;
+
+    GameHarness& harness;
+    int flipHoldLeft = 0;
+    int flipHoldRight = 0;
+    int hyperCooldown = 0;
+    int launchCooldown = 0;
+};
+
+}  // namespace Quorvel::App

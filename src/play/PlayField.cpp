@@ -1,0 +1,210 @@
+#include "play/PlayField.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "ball/BallFollower.h"
+#include "ball/BallTemplates.h"
+#include "ball/Cam.h"
+#include "ball/CameraRig.h"
+#include "ball/ForceBalanceData.h"
+#include "ball/Playfield.h"
+#include "ball/TouchInputControls.h"
+#include "enemies/EnemyHooks.h"
+#include "enemies/EnemyTemplates.h"
+#include "enemies/StageWarpBuilder.h"
+#include "framework/Area.h"
+#include "framework/ContentDirectory.h"
+#include "framework/Library.h"
+#include "gimmicks/GimmickTemplates.h"
+#include "hyper/HyperCounterController.h"
+#include "hyper/HyperTemplates.h"
+#include "items/AbilityDataLibrary.h"
+#include "items/BalanceDataFormat.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "play/AddScoreManager.h"
+#include "play/EarningsManager.h"
+#include "play/PlayManager.h"
+#include "play/PlayTemplates.h"
+#include "play/ScoreCalcBalanceData.h"
+#include "play/ScoreManager.h"
+#include "play/StageManager.h"
+#include "play/TimerController.h"
+#include "play/TimerElement.h"
+#include "stage/ChapterLibraryFormat.h"
+#include "stage/ContentErrors.h"
+#include "ui/BackgroundGridOverlayController.h"
+#include "ui/ChapterSkinData.h"
+#include "ui/UITweenTemplates.h"
+
+namespace Quorvel {
+
+namespace {
+
+Engine::GameObject& Anchor(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
+    return scene.CreateObject(name, &parent);
+}
+
+Engine::Text& HudText(Engine::Scene& scene, Engine::Canvas& canvas, const char* name, Engine::Vec2 anchor,
+                      Engine::Vec2 offset, float size, Engine::Color tint) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(scene, name, &canvas.Rect());
+    rect.SetFixed(anchor, anchor, offset, {560, size * 1.6f});
+    Engine::Text& text = rect.Owner().AddComponent<Engine::Text>();
+    text.FontSize = size;
+    text.Tint = tint;
+    return text;
+}
+
+void SetEnemyCameraHooks() {
+    EnemyHooks::CameraFollowHeight = [] {
+        BallFollower* follower = Cam::Follower();
+        Engine::Camera* main = Cam::Main();
+        if (!follower || !main) return 0.0f;
+        return follower->ClampedPosition(main->GetTransform().Position()).y;
+    };
+    EnemyHooks::SetCameraFollow = [](bool follow) {
+        if (BallFollower* follower = Cam::Follower())
+            follower->SetFollow(follow, follow ? EnemyHooks::CallMainBall() : nullptr);
+    };
+    EnemyHooks::CameraSnapshot = [](const char* snapshot) {
+        const std::string_view name(snapshot ? snapshot : "");
+        if (name == "CutScene")
+            Cam::SetSnapshot(ECameraSnapshot::CutScene);
+        else if (name == "Game")
+            Cam::SetSnapshot(ECameraSnapshot::Game);
+        else
+            Engine::Log::Warning("Play", "unknown camera snapshot '{}' asked for", name);
+    };
+}
+
+}  // namespace
+
+void InstallRunContent() {
+    if (!StageManager::ChapterLibrary()) {
+        ContentErrors errors;
+        auto library = std::make_shared<const ChapterStageDataLibrary>(
+            LoadChapterLibrary(std::filesystem::path(ContentDirectory::Root()), errors));
+        StageManager::SetChapterLibrary(library);
+        Library::Set<ChapterStageDataLibrary>(library);
+    }
+    if (!Library::Has<ChapterSkinLibrary>()) ChapterSkinLibrary::Install();
+    if (!Library::Has<ForceBalanceData>()) ForceBalanceData::Install();
+    if (!Library::Has<AbilityDataLibrary>()) {
+        ContentErrors errors;
+        Library::Set<AbilityDataLibrary>(std::make_shared<const AbilityDataLibrary>(LoadAbilityDataLibrary(
+            ContentDirectory::PathOf("balance/abilities.json"), "balance/abilities.json", errors)));
+    }
+    if (!Library::Has<ScoreCalcBalanceData>())
+        Library::Set<ScoreCalcBalanceData>(std::make_shared<const ScoreCalcBalanceData>(
+            ScoreCalcBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/score.json"))));
+}
+
+void RegisterRunTemplates(Engine::TemplateRegistry& registry) {
+    if (!registry.Has(BallTemplateNames::MainBall)) RegisterBallTemplates(registry);
+    if (!registry.Has("EnemyCell.Triangle")) RegisterEnemyTemplates(registry);
+    if (!registry.Has("Gimmick.Slope45")) RegisterGimmickTemplates(registry);
+    if (!registry.Has(ChargeNoticerTemplate)) RegisterHyperTemplates(registry);
+    if (!registry.Has(UITweenTemplateNames::ClearText)) RegisterUITweenTemplates(registry);
+    if (!registry.Has("AddScoreText")) RegisterPlayTemplates(registry);
+}
+
+Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
+    InstallRunContent();
+    RegisterRunTemplates(scene.GetRuntime().Templates());
+    SetEnemyCameraHooks();
+
+    Engine::GameObject& root = scene.CreateObject("PlayField");
+    Engine::Transform& rootT = root.GetTransform();
+
+    // Spawn anchors first: everything below may spawn under them when created.
+    Area& area = root.AddComponent<Area>();
+    area.WeaponsParent = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "Weapons"));
+    area.GimmicksParent = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "Gimmicks"));
+    area.EnemiesParent = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "Enemies"));
+    area.ItemHolderParent = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "ItemHolder"));
+    area.CutSceneParent = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "CutScene"));
+    area.BallParent_ = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "BallEffects"));
+    area.TextEffectParent = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "TextEffects"));
+    Engine::GameObject& balls = Anchor(scene, rootT, "Balls");
+
+    BuildCameraRig(scene, &rootT);
+    Engine::GameObject& fieldObject = BuildPlayfield(scene, &rootT);
+    Playfield* field = fieldObject.GetComponent<Playfield>();
+
+    // The backdrop: the chapter's tinted back tile under the grid overlay.
+    Engine::GameObject& backObject = scene.CreateObject("BackTile", &rootT);
+    backObject.GetTransform().SetLocalPosition({0.0f, 0.0f, 10.0f});
+    auto& backTile = backObject.AddComponent<Engine::SpriteRenderer>();
+    backTile.Shape = Engine::Sprite::Rect({16.0f, 120.0f});
+    backTile.Tint = Engine::Color(0.0f, 1.0f, 0.0f, 0.06f);
+    backTile.SortingOrder = -100;
+    Engine::GameObject& grid = BuildBackgroundGrid(scene, &rootT);
+
+    Engine::Canvas& canvas = Engine::Canvas::Create(scene, "PlayCanvas", 10);
+    canvas.Owner().GetTransform().SetParent(&rootT);
+    area.UIsParent = Engine::Ref<Engine::GameObject>(&canvas.Owner());
+    area.MainCanvas = Engine::Ref<Engine::GameObject>(&canvas.Owner());
+
+    // HUD: stage time at the top, score below it, earnings in the corners.
+    const Engine::Color cyan(0.55f, 0.95f, 1.0f, 1.0f);
+    Engine::Text& timeText = HudText(scene, canvas, "StageTime", {0.5f, 1.0f}, {0, -90}, 64, cyan);
+    Engine::Text& scoreText =
+        HudText(scene, canvas, "Score", {0.5f, 1.0f}, {0, -170}, 48, Engine::Color(1.0f, 0.95f, 0.55f, 1.0f));
+    Engine::Text& goldText =
+        HudText(scene, canvas, "Gold", {0.0f, 1.0f}, {300, -90}, 40, Engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+    Engine::Text& gemText =
+        HudText(scene, canvas, "Gems", {1.0f, 1.0f}, {-300, -90}, 40, Engine::Color(0.6f, 0.8f, 1.0f, 1.0f));
+
+    BuildTouchInput(scene, &canvas.Owner().GetTransform(), &rootT);
+    BuildStageWarp(scene, &rootT);
+
+    // The run's managers, in the order their score handlers must run.
+    Engine::GameObject& managers = scene.CreateObject("PlayManager", &rootT);
+    auto& timerDisplay = timeText.Owner().AddComponent<TimerElement>();
+    timerDisplay.RestTimeDisplay = Engine::Ref<Engine::Text>(&timeText);
+    auto& timer = managers.AddComponent<TimerController>();
+    timer.TimerDisplay = Engine::Ref<TimerElement>(&timerDisplay);
+    managers.AddComponent<ScoreManager>();
+    auto& scores = managers.AddComponent<AddScoreManager>();
+    scores.Scoreboard = Engine::Ref<Engine::Text>(&scoreText);
+    auto& earnings = managers.AddComponent<EarningsManager>();
+    earnings.GoldEarnings = Engine::Ref<Engine::Text>(&goldText);
+    earnings.GemEarnings = Engine::Ref<Engine::Text>(&gemText);
+
+    auto& play = managers.AddComponent<PlayManager>();
+    play.Timer_ = Engine::Ref<TimerController>(&timer);
+    play.Earnings = Engine::Ref<EarningsManager>(&earnings);
+    play.BallObjectsParent = Engine::Ref<Engine::GameObject>(&balls);
+    play.EnemyObjectsParent = area.EnemiesParent;
+    play.GimmickObjectsParent = area.GimmicksParent;
+    play.BackTile = Engine::Ref<Engine::SpriteRenderer>(&backTile);
+    play.BackGrid = Engine::Ref<BackgroundGridOverlayController>(
+        grid.GetComponentInChildren<BackgroundGridOverlayController>(true));
+    if (field) {
+        play.BallSpawnController_ = field->Spawner;
+        play.WallResizer_ = field->Walls;
+        play.Catcher = field->CatchArea;
+    }
+    play.HyperCounter = Engine::Ref<HyperCounterController>(HyperCounterController::Instance());
+    // Tutorial backgrounds: five pictures behind the stage, hidden until a tutorial layout shows them.
+    for (std::size_t i = 0; i < play.TutorialBackImages.size(); ++i) {
+        Engine::GameObject& image = scene.CreateObject("TutorialBack" + std::to_string(i), &rootT);
+        auto& sprite = image.AddComponent<Engine::SpriteRenderer>();
+        sprite.Shape = Engine::Sprite::Rect({4.0f, 4.0f});
+        sprite.SortingOrder = -90;
+        image.SetActive(false);
+        play.TutorialBackImages[i] = Engine::Ref<Engine::SpriteRenderer>(&sprite);
+    }
+    return root;
+}
+
+}  // namespace Quorvel

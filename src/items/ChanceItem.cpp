@@ -1,0 +1,27 @@
+#include "items/ChanceItem.h"
+
+#include "framework/QVExtensions.h"
+
+namespace Quorvel {
+
+void ChanceItem::Awake() {
+    if (SubscribeWhenCreated()) Subscribe();
+}
+
+void ChanceItem::Subscribe() {
+    if (subscribed) return;
+    rate = RateAtPlayerLevel(Item);
+    TriggerEvent().AddListener(this, &ChanceItem::OnTrigger);
+    subscribed = true;
+}
+
+void ChanceItem::OnDestroy() {
+    if (subscribed) TriggerEvent().RemoveListener(this, &ChanceItem::OnTrigger);
+    subscribed = false;
+}
+
+void ChanceItem::OnTrigger() {
+    if (AlwaysHit() || QVExtensions::IsHit(rate)) Fire();
+}
+
+}  // namespace Quorvel

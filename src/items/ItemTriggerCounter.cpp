@@ -1,0 +1,22 @@
+#include "items/ItemTriggerCounter.h"
+
+#include "framework/QVEvent.h"
+#include "play/PlayManager.h"
+
+namespace Quorvel {
+
+void ItemTriggerCounter::Awake() {
+    QVEvent::OnHitPart.AddListener(this, &ItemTriggerCounter::OnHitPart);
+}
+
+void ItemTriggerCounter::OnDestroy() {
+    QVEvent::OnHitPart.RemoveListener(this, &ItemTriggerCounter::OnHitPart);
+}
+
+void ItemTriggerCounter::OnHitPart() {
+    ++hits;
+    if (hits % 3 == 0) PlayManager::UseItem(EItemInvoke::OnHit3Parts);
+    if (hits % 5 == 0) PlayManager::UseItem(EItemInvoke::OnHit5Parts);
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,19 @@
+target_sources(quorvel_game PRIVATE
+  src/items/BombWeapon.cpp
+  src/items/ChanceItem.cpp
+  src/items/CrescentWeapon.cpp
+  src/items/DrillWeapon.cpp
+  src/items/ElecballWeapon.cpp
+  src/items/ItemBase.cpp
+  src/items/ItemDispatch.cpp
+  src/items/ItemTemplates.cpp
+  src/items/ItemTriggerCounter.cpp
+  src/items/LaserWeapon.cpp
+  src/items/MaceWeapon.cpp
+  src/items/MissileWeapon.cpp
+  src/items/NinjaParticle.cpp
+  src/items/SateliteWeapon.cpp
+  src/items/SupportItems.cpp
+  src/items/ThornBullet.cpp
+  src/items/WeaponItems.cpp
+)

@@ -35,6 +35,7 @@
 #include "play/EarningsManager.h"
 #include "play/PlayManager.h"
 #include "play/PlayTemplates.h"
+#include "play/ResultHud.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
@@ -164,7 +165,14 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     Engine::Text& gemText =
         HudText(scene, canvas, "Gems", {1.0f, 1.0f}, {-300, -90}, 40, Engine::Color(0.6f, 0.8f, 1.0f, 1.0f));
 
+    // The run's signs and read-outs sit above the touch layer's pads.
     BuildTouchInput(scene, &canvas.Owner().GetTransform(), &rootT);
+    Engine::Transform& canvasT = canvas.Owner().GetTransform();
+    BuildReadyGoSigns(scene, &canvasT);
+    BuildGameOverSign(scene, &canvasT);
+    Engine::GameObject& heartView = BuildHeartCounter(scene, &canvasT);
+    Engine::GameObject& bossView = BuildBossHPBar(scene, &canvasT);
+    Engine::GameObject& clockView = BuildTimeAttackClock(scene, &canvasT);
     BuildStageWarp(scene, &rootT);
 
     // The run's managers, in the order their score handlers must run.
@@ -186,6 +194,9 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     play.BallObjectsParent = Engine::Ref<Engine::GameObject>(&balls);
     play.EnemyObjectsParent = area.EnemiesParent;
     play.GimmickObjectsParent = area.GimmicksParent;
+    play.HeartCounterView = Engine::Ref<Engine::GameObject>(&heartView);
+    play.BossHPView = Engine::Ref<Engine::GameObject>(&bossView);
+    play.TimeAttackTimerView = Engine::Ref<Engine::GameObject>(&clockView);
     play.BackTile = Engine::Ref<Engine::SpriteRenderer>(&backTile);
     play.BackGrid = Engine::Ref<BackgroundGridOverlayController>(
         grid.GetComponentInChildren<BackgroundGridOverlayController>(true));

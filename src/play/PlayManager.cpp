@@ -39,9 +39,12 @@
 #include "items/AbilityDataLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
 #include "play/AddScoreManager.h"
 #include "play/EarningsManager.h"
 #include "play/PlayFlowHooks.h"
@@ -122,6 +125,26 @@ void PlayManager::Awake() {
         if (HasInstance()) Instance()->SetTutorialButtonVisible(visible);
     };
 
+    // The play view's bindings of the UI flow graph.
+    if (Engine::Runtime* rt = Engine::Runtime::CurrentOrNull(); rt && Engine::UISystem::Of(*rt)) {
+        Engine::UIFlow& flow = Engine::UIFlow::Current();
+        flow.Bind("PlayManager.Setup", [] {
+            if (HasInstance()) Instance()->Setup();
+        });
+        flow.Bind("PlayManager.FlowListenerBallDestroy", [] {
+            if (HasInstance()) Instance()->FlowListenerBallDestroy();
+        });
+        flow.Bind("PlayManager.OnShowPausePopup", [] {
+            if (HasInstance()) Instance()->OnShowPausePopup();
+        });
+        flow.Bind("PlayManager.OnHidePausePopup", [] {
+            if (HasInstance()) Instance()->OnHidePausePopup();
+        });
+        flow.Bind("PlayManager.ForceOpenTutorialPopup", [] {
+            if (HasInstance()) Instance()->ForceOpenTutorialPopup();
+        });
+    }
+
     QVEvent::OnRaiseAbilityValue.AddListener(this, &PlayManager::OnRaiseAbilityValue);
     NodeEvent::OnCreateMainBall.AddListener(this, &PlayManager::CreateMainBall);
     BallEvent::OnAppear.AddListener(this, &PlayManager::OnBallAppear);
@@ -156,6 +179,13 @@ void PlayManager::Awake() {
 
 void PlayManager::OnDestroy() {
     if (Instance() != this) return;
+    if (Engine::Runtime* rt = Engine::Runtime::CurrentOrNull(); rt && Engine::UISystem::Of(*rt)) {
+        Engine::UIFlow& flow = Engine::UIFlow::Current();
+        for (const char* binding :
+             {"PlayManager.Setup", "PlayManager.FlowListenerBallDestroy", "PlayManager.OnShowPausePopup",
+              "PlayManager.OnHidePausePopup", "PlayManager.ForceOpenTutorialPopup"})
+            flow.Unbind(binding);
+    }
     // The hub keeps handlers of destroyed owners out; the seams go back to their defaults.
     TimerController::IsTimeAttackRun = nullptr;
     TimerController::IsTutorialPopupShowing = nullptr;

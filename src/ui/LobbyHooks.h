@@ -30,8 +30,10 @@ struct LobbyHooks {
 
     static bool CallIsTimeAttackMode() { return IsTimeAttackMode ? IsTimeAttackMode() : fallbackTimeAttack; }
     static void CallSetTimeAttackMode(bool value) {
-        if (SetTimeAttackMode) SetTimeAttackMode(value);
-        else fallbackTimeAttack = value;
+        if (SetTimeAttackMode)
+            SetTimeAttackMode(value);
+        else
+            fallbackTimeAttack = value;
     }
     static void CallUpdateMode() {
         if (UpdateMode) UpdateMode();

@@ -1,0 +1,54 @@
+#pragma once
+// Procedural pictures of the lobby and the tutorials, painted once into RGBA
+// pixels and handed to the render device: the chapter back-tile patterns
+// (white on transparent, tinted by the image) and a small soft-shape painter
+// the tutorial strips use. The
+// caller owns what it uploads.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Image.h"
+#include "ui/ChapterSkinData.h"
+
+namespace Quorvel {
+
+/// An RGBA pixel buffer with anti-aliased shape painting.
+class PixelCanvas {
+public:
+    PixelCanvas(int width, int height);
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::uint8_t* Data() const { return pixels.data(); }
+
+    void Fill(Engine::Color color);
+    /// Alpha-blends a disc; `softness` is the width of the soft edge in pixels.
+    void Disc(Engine::Vec2 center, float radius, Engine::Color color, float softness = 1.0f);
+    void Ring(Engine::Vec2 center, float radius, float thickness, Engine::Color color);
+    void Line(Engine::Vec2 a, Engine::Vec2 b, float thickness, Engine::Color color);
+    void RoundedBox(Engine::Vec2 min, Engine::Vec2 max, float radius, Engine::Color color);
+
+private:
+    void Blend(int x, int y, Engine::Color color, float coverage);
+    template <class Distance>
+    void Paint(Engine::Vec2 min, Engine::Vec2 max, Engine::Color color, float softness, Distance distance);
+    int width;
+    int height;
+    std::vector<std::uint8_t> pixels;
+};
+
+namespace ChapterSkinTextures {
+
+inline constexpr int TileSize = 128;
+
+/// One tile of a pattern, white lines on transparent, TileSize pixels square.
+PixelCanvas TilePixels(ETilePattern pattern);
+/// Uploads a painted canvas to the current runtime's device; 0 where none runs.
+/// The caller owns the texture and gives it back with Release.
+Engine::TextureId Upload(const PixelCanvas& canvas);
+void Release(Engine::TextureId id);
+
+}  // namespace ChapterSkinTextures
+
+}  // namespace Quorvel

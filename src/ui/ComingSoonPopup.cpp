@@ -1,0 +1,24 @@
+#include "ui/ComingSoonPopup.h"
+
+#include "data/PlayDataManager.h"
+#include "framework/UIEvent.h"
+
+namespace Quorvel {
+
+void ComingSoonPopup::Initialize() {
+    PlayDataManager::UpdateGem(GrantGem, false);
+    PlayDataManager::Save();
+}
+
+void ComingSoonPopup::Setup() {
+    if (Engine::Button* close = CloseButton.Get()) {
+        close->OnClick.RemoveListener(this, &ComingSoonPopup::OnClickClose);
+        close->OnClick.AddListener(this, &ComingSoonPopup::OnClickClose);
+    }
+}
+
+void ComingSoonPopup::OnHidden() {
+    UIEvent::UpdateGemUIStatus.Invoke();
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,430 @@
+#include "ui/LobbyManager.h"
+
+#include <string>
+
+#include "ball/BallMover.h"
+#include "ball/Cam.h"
+#include "data/GameSettings.h"
+#include "data/PlayDataHooks.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/AudioEvent.h"
+#include "framework/Library.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/UIEvent.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/UIFlow.h"
+#include "play/StageManager.h"
+#include "ui/ChapterSkinData.h"
+#include "ui/LobbyHooks.h"
+#include "ui/LobbyTemplates.h"
+#include "ui/PopupManager.h"
+#include "ui/StatusViewerController.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr std::string_view RunBinding = "LobbyManager.Run";
+constexpr std::string_view ShowFinishBinding = "LobbyManager.OnShowFinish";
+
+}  // namespace
+
+// ---- Creation and the view's bindings ----
+
+void LobbyManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    NodeEvent::PlayTutorialChapterDirectly.AddListener(this, &LobbyManager::PlayTutorialChapterDirectly);
+    QVEvent::ShowIssueBadgeOnHyperMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnHyperMenuButton);
+    QVEvent::ShowIssueBadgeOnShopMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnShopMenuButton);
+    QVEvent::OnFinishTutorialPopup.AddListener(this, &LobbyManager::OnFinishTutorialPopup);
+    Engine::Ref<LobbyManager> self(this);
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    flow.Bind(std::string(RunBinding), [self] {
+        if (LobbyManager* lobby = self.Get()) lobby->Run();
+    });
+    flow.Bind(std::string(ShowFinishBinding), [self] {
+        if (LobbyManager* lobby = self.Get()) lobby->OnShowFinish();
+    });
+    PlayDataHooks::ShowRankUpdated = [self] {
+        if (LobbyManager* lobby = self.Get()) lobby->ShowRankUpdated = true;
+    };
+}
+
+void LobbyManager::OnDestroy() {
+    if (Instance() != this) return;
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    flow.Unbind(RunBinding);
+    flow.Unbind(ShowFinishBinding);
+    PlayDataHooks::ShowRankUpdated = nullptr;
+}
+
+void LobbyManager::Start() {
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    if (!flow.IsViewShown("Lobby") && !flow.IsViewShown("Play")) flow.ShowView("Lobby");
+}
+
+void LobbyManager::Initialize() {
+    if (StatusViewerController* status = PlayDataManager::Status.Get()) {
+        if (!status->Gold.Get()) status->Gold = GoldText;
+        if (!status->Gem.Get()) status->Gem = GemText;
+    }
+    if (Engine::Button* start = StartButton.Get()) start->OnClick.AddListener(this, &LobbyManager::OnClickStartButton);
+    if (Engine::Button* toggle = TimeAttackButton.Get()) toggle->OnClick.AddListener(this, &LobbyManager::ToggleMode);
+    UIEvent::OnClickStartChapterButton.AddListener(this, &LobbyManager::OnClickChapterSelectedButton);
+    OnShowFinishAction.AddListener(this, &LobbyManager::RollStatus);
+    const Engine::ScrollView* scroll = SelectorScroll.Get();
+    const Engine::RectTransform* content = scroll ? scroll->Content.Get() : nullptr;
+    const int children = content ? static_cast<int>(content->GetTransform().Children().size()) : 0;
+    selectStep = children - 1;
+    if (selectStep < 1) {
+        Engine::Log::Error("Lobby", "the chapter selector holds {} chapter(s); it needs at least two to slide",
+                           children);
+        selectStep = 1;
+    }
+}
+
+// ---- Set-up on every show ----
+
+void LobbyManager::Setup() {
+    if (Cam::HasInstance()) Cam::SetSnapshot(ECameraSnapshot::Home);
+    AudioEvent::PlayBGM.Invoke(EClip::BGM_MainLobby);
+    SelectedChapter = PlayDataManager::SelectedChapter();
+    const int mode = PlayDataManager::GameModeIndex();
+    if (mode == 1) {
+        LobbyHooks::CallSetTimeAttackMode(true);
+        SetupTimeAttackMode();
+    } else if (mode == 0) {
+        LobbyHooks::CallSetTimeAttackMode(false);
+        SetupNormalMode();
+    } else {
+        Engine::Log::Warning("Lobby", "settings \"gamemode\" holds {}, which is no mode; the lobby keeps its look",
+                             mode);
+    }
+    LobbyHooks::CallUpdateMode();
+    SetupLobbyBall();
+    SetupTile(false);
+    SetupEquippedItem();
+    LobbyHooks::CallUpdateMissionButton();
+    LobbyHooks::CallUpdateRankPass();
+    if (ShowRankUpdated) {
+        PopupManager::ShowPopup("RankUpdatedPopup");
+        ShowRankUpdated = false;
+    }
+    QVEvent::UpdateBallSkinPossession.Invoke();
+    QVEvent::UpdateIfItemIsFull.Invoke();
+    if (ShowComingSoonPopup && !PlayDataManager::WatchedComingSoonPopup()) {
+        PlayDataManager::SetComingSoonPopupOpened();
+        PopupManager::ShowPopup("ComingSoonPopup");
+    }
+    if (NewClearedChapter != EChapter::Chapter0) {
+        AnnounceTimeAttack(NewClearedChapter);
+        NewClearedChapter = EChapter::Chapter0;
+    }
+}
+
+void LobbyManager::SetupNormalMode() {
+    if (Engine::GameObject* holder = NormalModeChapterHolder.Get()) holder->SetActive(true);
+    if (Engine::GameObject* holder = TimeAttackModeChapterHolder.Get()) holder->SetActive(false);
+    UpdateChapterButtonPadlocks();
+    MoveGlow();
+    if (Engine::Button* toggle = TimeAttackButton.Get()) {
+        toggle->Owner().SetActive(SelectedChapter != EChapter::Chapter0 &&
+                                  RecordManager::IsChapterCleared(SelectedChapter));
+    }
+    if (Engine::Text* label = ModeLabel.Get()) label->SetText(Engine::Localization::Current().Get("MODE_NORMAL"));
+    LobbyHooks::CallShowNormalModeAndRecord();
+    PlayDataManager::SetGameModeIndex(0);
+    StopRoutine(sliding);
+    if (Owner().ActiveInHierarchy()) sliding = StartRoutine(Slide());
+}
+
+void LobbyManager::SetupTimeAttackMode() {
+    if (Engine::GameObject* holder = NormalModeChapterHolder.Get()) holder->SetActive(false);
+    if (Engine::GameObject* holder = TimeAttackModeChapterHolder.Get()) holder->SetActive(true);
+    int count = 0;
+    for (const TimeAttackChapterSet& set : TimeAttackChapters) {
+        Engine::GameObject* button = set.Button.Get();
+        if (!button) continue;
+        const bool cleared = RecordManager::IsChapterCleared(set.Chapter);
+        button->SetActive(cleared);
+        if (!cleared) continue;
+        ++count;
+        if (StartChapterButton* chapter = button->GetComponent<StartChapterButton>()) {
+            chapter->SetOpen();
+            if (set.Chapter == SelectedChapter)
+                chapter->SetSelected();
+            else
+                chapter->SetDeselected();
+        }
+    }
+    if (count == 0) {
+        Engine::Log::Info("Lobby", "no chapter is cleared yet; time attack falls back to the normal mode");
+        LobbyHooks::CallSetTimeAttackMode(false);
+        SetupNormalMode();
+        return;
+    }
+    if (count == 1) {
+        if (Engine::ScrollView* scroll = TimeAttackChapterScrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
+    }
+    if (Engine::Button* toggle = TimeAttackButton.Get()) toggle->Owner().SetActive(true);
+    if (Engine::Text* label = ModeLabel.Get()) label->SetText(Engine::Localization::Current().Get("MODE_TIMEATTACK"));
+    LobbyHooks::CallShowTimeAttackModeAndRecord(SelectedChapter);
+    PlayDataManager::SetGameModeIndex(1);
+    StopRoutine(timeAttackScrolling);
+    if (count > 1 && Owner().ActiveInHierarchy()) timeAttackScrolling = StartRoutine(TimeAttackScroll(count));
+}
+
+void LobbyManager::UpdateChapterButtonPadlocks() {
+    for (const auto& ref : StartChapterButtons) {
+        StartChapterButton* button = ref.Get();
+        if (!button) continue;
+        if (RecordManager::IsChapterOpen(button->Chapter))
+            button->SetOpen();
+        else
+            button->SetClose();
+    }
+}
+
+void LobbyManager::MoveGlow() {
+    for (const auto& ref : StartChapterButtons) {
+        StartChapterButton* button = ref.Get();
+        if (!button) continue;
+        if (button->Chapter == SelectedChapter)
+            button->SetSelected();
+        else
+            button->SetDeselected();
+    }
+}
+
+StartChapterButton* LobbyManager::ButtonOf(EChapter chapter) const {
+    for (const auto& ref : StartChapterButtons) {
+        if (StartChapterButton* button = ref.Get(); button && button->Chapter == chapter) return button;
+    }
+    return nullptr;
+}
+
+int LobbyManager::VisibleTimeAttackButtons() const {
+    int count = 0;
+    for (const TimeAttackChapterSet& set : TimeAttackChapters) {
+        if (const Engine::GameObject* button = set.Button.Get(); button && button->ActiveSelf()) ++count;
+    }
+    return count;
+}
+
+void LobbyManager::SetupTile(bool force) {
+    LobbyTileController* tile = LobbyTile.Get();
+    if (!tile || !Library::Has<ChapterSkinLibrary>()) return;
+    if (const ChapterSkinData* skin = Library::ChapterSkin().Get(SelectedChapter)) tile->Setup(*skin, force);
+}
+
+void LobbyManager::SetupEquippedItem() {
+    const auto [equipped, item] = PlayDataManager::LastItem();
+    if (Engine::Image* grade = EquippedItemGrade.Get()) grade->Owner().SetActive(equipped);
+    if (Engine::Image* frame = EquippedItemFrame.Get()) {
+        frame->Tint = equipped ? Engine::Color{1.0f, 0.78f, 0.25f, 1.0f} : Engine::Color{0.45f, 0.45f, 0.5f, 1.0f};
+    }
+    if (Engine::Image* icon = EquippedItemIcon.Get()) icon->Sprite = equipped ? ItemSprite : NoItemSprite;
+    if (Engine::Text* name = EquippedItemName.Get()) {
+        Engine::Localization& locale = Engine::Localization::Current();
+        name->SetText(equipped ? locale.Get("ITEM_" + std::string(EnumName(item))) : locale.Get("LOBBY_NO_ITEM"));
+    }
+}
+
+// ---- The lobby ball ----
+
+void LobbyManager::SetupLobbyBall() {
+    const EBallName skin = PlayDataManager::GetSelectedBallSkin(true);
+    if (LobbyBall.Get() && LobbyBallSkin == skin) return;
+    if (BallMover* old = LobbyBall.Get()) old->Owner().Destroy();
+    LobbyBall = nullptr;
+    Engine::GameObject* cageObject = Cage.Get();
+    if (!cageObject) return;
+    Engine::Transform* cage = &cageObject->GetTransform();
+    Engine::GameObject* ball = Engine::Instantiate(LobbyBallTemplate, cage, cage->Position() + BallSpawnPosition);
+    if (!ball) {
+        Engine::Log::Error("Lobby", "the lobby ball template \"{}\" is not registered", LobbyBallTemplate);
+        return;
+    }
+    LobbyBallSkin = skin;
+    LobbyTemplates::ApplyBallSkin(*ball, skin);
+    BallMover* mover = ball->GetComponent<BallMover>();
+    if (!mover) return;
+    LobbyBall = Engine::Ref<BallMover>(mover);
+    mover->Stop();
+    ball->GetTransform().SetLocalPosition(BallSpawnPosition);
+    mover->SetMaxVelocity(BallMaxVelocity);
+}
+
+void LobbyManager::OnBeginDrag(Engine::Vec2 position) {
+    startPosition = position;
+}
+
+void LobbyManager::OnEndDrag(Engine::Vec2 position) {
+    endPosition = position;
+    if (endPosition.x == startPosition.x && endPosition.y == startPosition.y) return;
+    if (BallMover* ball = LobbyBall.Get())
+        ball->MoveImpulsive((endPosition - startPosition).Normalized(), BallFlickForce);
+}
+
+// ---- Chapter selection and start ----
+
+void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
+    if (!LobbyHooks::CallIsTimeAttackMode()) {
+        if (!RecordManager::IsChapterOpen(chapter)) {
+            AudioEvent::PlayUI.Invoke(EClip::UI_ClickLocked);
+            if (StartChapterButton* button = ButtonOf(chapter)) button->ShakePadLock();
+            return;
+        }
+        AudioEvent::PlayUI.Invoke(EClip::UI_ClickChapter);
+        SelectedChapter = chapter;
+        PlayDataManager::UpdateSelectChapter(chapter);
+        MoveGlow();
+        if (Engine::Button* toggle = TimeAttackButton.Get()) {
+            toggle->Owner().SetActive(chapter != EChapter::Chapter0 && RecordManager::IsChapterCleared(chapter));
+        }
+        StopRoutine(sliding);
+        if (Owner().ActiveInHierarchy()) sliding = StartRoutine(Slide());
+        LobbyHooks::CallSetupMode(chapter);
+        SetupTile(false);
+        return;
+    }
+    AudioEvent::PlayUI.Invoke(EClip::UI_ClickChapter);
+    SelectedChapter = chapter;
+    for (const TimeAttackChapterSet& set : TimeAttackChapters) {
+        Engine::GameObject* object = set.Button.Get();
+        if (!object || !object->ActiveSelf()) continue;
+        if (StartChapterButton* button = object->GetComponent<StartChapterButton>()) {
+            if (set.Chapter == chapter)
+                button->SetSelected();
+            else
+                button->SetDeselected();
+        }
+    }
+    LobbyHooks::CallShowTimeAttackModeAndRecord(chapter);
+    const int count = VisibleTimeAttackButtons();
+    StopRoutine(timeAttackScrolling);
+    if (count > 1 && Owner().ActiveInHierarchy()) timeAttackScrolling = StartRoutine(TimeAttackScroll(count));
+}
+
+void LobbyManager::OnClickStartButton() {
+    StageManager::UpdateStartChapter(SelectedChapter);
+    SendUIFlowMessage(UIFlowMessage::StartGameFromLobby);
+}
+
+void LobbyManager::ToggleMode() {
+    const bool toTimeAttack = !LobbyHooks::CallIsTimeAttackMode();
+    LobbyHooks::CallSetTimeAttackMode(toTimeAttack);
+    if (toTimeAttack)
+        SetupTimeAttackMode();
+    else
+        SetupNormalMode();
+    LobbyHooks::CallUpdateMode();
+    SetupTile(true);
+}
+
+Engine::Routine LobbyManager::Slide() {
+    static const Engine::AnimationCurve curve{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 2.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    Engine::ScrollView* scroll = SelectorScroll.Get();
+    if (!scroll) co_return;
+    const float target = static_cast<float>(SelectedChapter) / static_cast<float>(selectStep);
+    const float start = scroll->HorizontalNormalizedPosition();
+    for (float t = 0.0f; t < 1.0f;) {
+        t += Engine::Time::DeltaTime() / SlideSeconds;
+        if (Engine::ScrollView* s = SelectorScroll.Get()) {
+            s->SetHorizontalNormalizedPosition(Engine::Mathf::LerpUnclamped(start, target, curve.Evaluate(t)));
+        }
+        co_await Engine::Wait::NextFrame();
+    }
+}
+
+Engine::Routine LobbyManager::TimeAttackScroll(int count) {
+    co_await Engine::Wait::NextFrame();
+    Engine::ScrollView* scroll = TimeAttackChapterScrollRect.Get();
+    if (!scroll) co_return;
+    const float target = (static_cast<float>(SelectedChapter) - 1.0f) / static_cast<float>(count - 1);
+    const float start = scroll->HorizontalNormalizedPosition();
+    for (float t = 0.0f;;) {
+        t += Engine::Time::DeltaTime() / SlideSeconds;
+        Engine::ScrollView* s = TimeAttackChapterScrollRect.Get();
+        if (!s) co_return;
+        if (t >= 1.0f) {
+            s->SetHorizontalNormalizedPosition(target);
+            co_return;
+        }
+        s->SetHorizontalNormalizedPosition(
+            Engine::Mathf::Lerp(start, target, Engine::Mathf::SmoothStep(0.0f, 1.0f, t)));
+        co_await Engine::Wait::NextFrame();
+    }
+}
+
+// ---- Handlers that wait for the lobby to appear ----
+
+void LobbyManager::PlayTutorialChapterDirectly() {
+    // At most one pending start, however often the request comes.
+    OnShowFinishAction.RemoveListener(this, &LobbyManager::PlayTutorialChapterDirectly);
+    OnShowFinishAction.AddListener(this, &LobbyManager::StartTutorialChapter);
+}
+
+void LobbyManager::StartTutorialChapter() {
+    OnShowFinishAction.RemoveListener(this, &LobbyManager::StartTutorialChapter);
+    SelectedChapter = EChapter::Chapter0;
+    PlayDataManager::UpdateSelectChapter(EChapter::Chapter0);
+    StageManager::UpdateStartChapter(EChapter::Chapter0);
+    SendUIFlowMessage(UIFlowMessage::StartGameFromLobby);
+}
+
+void LobbyManager::RegisterLastTutoPopup() {
+    OnShowFinishAction.RemoveListener(this, &LobbyManager::ShowLastTutoPopup);
+    OnShowFinishAction.AddListener(this, &LobbyManager::ShowLastTutoPopup);
+}
+
+void LobbyManager::ShowLastTutoPopup() {
+    OnShowFinishAction.RemoveListener(this, &LobbyManager::ShowLastTutoPopup);
+    PopupManager::ShowPopup("Tuto4Popup");
+}
+
+void LobbyManager::OnCloseLastTutorialPopup() {
+    if (!RecordManager::IsChapterOpen(EChapter::Chapter1)) PopupManager::ShowPopup("TutorialCompletePopup");
+}
+
+void LobbyManager::RollStatus() {
+    UIEvent::UpdateGemUIStatus.Invoke();
+    UIEvent::UpdateGoldUIStatus.Invoke();
+}
+
+void LobbyManager::SetAsNewClearedChapter(EChapter chapter) {
+    NewClearedChapter = chapter;
+}
+
+void LobbyManager::AnnounceTimeAttack(EChapter chapter) {
+    if (GameSettings::Get(GameSettings::TutoTimeAtk) == 0) {
+        PopupManager::ShowPopup("TutoTimeAttackModePopup");
+    } else {
+        GameSettings::Set(GameSettings::TutoTimeAtk, 1);
+        PopupManager::ShowPopup("TimeAttackActivePopup");
+    }
+    QVEvent::OnTimeAttackModePopupOpen.Invoke(chapter);
+}
+
+void LobbyManager::OnFinishTutorialPopup(int index) {
+    // The time-attack tutorial counts as seen once the player has gone through it.
+    if (index == TimeAttackTutorialIndex) PlayDataManager::SetWatchedTimeAttackModeoTuto();
+}
+
+void LobbyManager::OnShowIssueBadgeOnHyperMenuButton(bool show) {
+    if (Engine::GameObject* badge = HyperButtonIssueBadge.Get()) badge->SetActive(show);
+}
+
+void LobbyManager::OnShowIssueBadgeOnShopMenuButton(bool show) {
+    if (Engine::GameObject* badge = ShopButtonIssueBadge.Get()) badge->SetActive(show);
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,43 @@
+#include "ui/PausePopup.h"
+
+#include "framework/AudioEvent.h"
+#include "framework/NodeEvent.h"
+#include "framework/TimeScaleManager.h"
+#include "framework/TimerEvent.h"
+#include "ui/PopupHooks.h"
+
+namespace Quorvel {
+
+void PausePopup::Initialize() {
+    if (Engine::Button* b = ResumeButton.Get()) {
+        b->OnClick.RemoveListener(this, &PausePopup::OnClickResume);
+        b->OnClick.AddListener(this, &PausePopup::OnClickResume);
+    }
+    if (Engine::Button* b = HomeButton.Get()) {
+        b->OnClick.RemoveListener(this, &PausePopup::OnClickHome);
+        b->OnClick.AddListener(this, &PausePopup::OnClickHome);
+    }
+}
+
+void PausePopup::Setup() {
+    TimerEvent::PauseTimer.Invoke();
+    TimeScaleManager::PauseGame();
+    PopupHooks::CallSetPaused(true);
+}
+
+void PausePopup::OnPopupInStart() {
+    AudioEvent::PlayUI.Invoke(EClip::UI_PauseGame);
+}
+
+void PausePopup::OnHidden() {
+    if (PopupHooks::CallTimeCalculating()) TimerEvent::ResumeTimer.Invoke();
+    TimeScaleManager::ResumeGame();
+    PopupHooks::CallSetPaused(false);
+}
+
+void PausePopup::OnClickHome() {
+    Close();
+    NodeEvent::OnAbandon.Invoke();
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,31 @@
+#pragma once
+// The pause popup of a run: while it is open the stage timer and the game time
+// stand still. Resume closes it; home abandons the run.
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "ui/PopupParent.h"
+
+namespace Quorvel {
+
+class PausePopup : public PopupParent {
+public:
+    Engine::Ref<Engine::Button> ResumeButton;
+    Engine::Ref<Engine::Button> HomeButton;
+
+    PausePopup() { DestroyOnHide = true; }
+    /// The play controller handles the back key during a run.
+    bool ClosesOnBackKey() const override { return false; }
+    void OnPopupInStart() override;
+
+protected:
+    void Initialize() override;
+    void Setup() override;
+    void OnHidden() override;
+
+private:
+    void OnClickResume() { Close(); }
+    void OnClickHome();
+};
+
+}  // namespace Quorvel

@@ -1,0 +1,74 @@
+#include "ui/PopupManager.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UIFlow.h"
+#include "ui/LastTutorialPopup.h"
+#include "ui/TutorialPopup.h"
+
+namespace Quorvel {
+
+void PopupManager::Register(const std::string& name, Engine::GameObject& popup) {
+    registry[name] = Engine::Ref<Engine::GameObject>(&popup);
+    Engine::UIFlow::Current().RegisterPopup(name, popup);
+}
+
+bool PopupManager::IsRegistered(std::string_view name, const Engine::GameObject& popup) {
+    auto it = registry.find(name);
+    return it != registry.end() && it->second.Get() == &popup;
+}
+
+Engine::GameObject* PopupManager::Find(std::string_view name) {
+    auto it = registry.find(name);
+    return it == registry.end() ? nullptr : it->second.Get();
+}
+
+void PopupManager::ShowPopup(std::string_view name) {
+    Engine::GameObject* popup = Find(name);
+    if (!popup) {
+        Engine::Log::Warning("Popup", "no popup is registered as \"{}\"", name);
+        return;
+    }
+    Engine::UIFlow::Current().ShowPopup(name);
+    CurrentUIPopup = Engine::Ref<Engine::GameObject>(popup);
+    CurrentPopup = Engine::Ref<PopupParent>(popup->GetComponent<PopupParent>());
+}
+
+void PopupManager::HidePopup(std::string_view name) {
+    PopupParent* current = CurrentPopup.Get();
+    if (!current || current->PopupName != name) return;
+    Engine::UIFlow::Current().HidePopup(name);
+    CurrentPopup = nullptr;
+    CurrentUIPopup = nullptr;
+}
+
+void PopupManager::SetCurrent(PopupParent& popup) {
+    CurrentPopup = Engine::Ref<PopupParent>(&popup);
+    CurrentUIPopup = Engine::Ref<Engine::GameObject>(&popup.Owner());
+}
+
+void PopupManager::Awake() {
+    ClaimInstance(this);
+}
+
+void PopupManager::Update() {
+    Engine::InputSystem* input = Engine::InputSystem::Of(Owner().GetScene().GetRuntime());
+    if (input && input->BackPressed()) OnBackKey();
+}
+
+void PopupManager::OnBackKey() {
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    // During a run the play controller owns the back key (pause and resume).
+    if (!flow.IsViewShown(HomeViewName)) return;
+    if (TutorialPopup::IsTutorialPopupShowing || LastTutorialPopup::IsTutorialPopupShowing) return;
+    if (PopupParent* current = CurrentPopup.Get();
+        current && current->Owner().ActiveInHierarchy() && flow.IsPopupShown(current->PopupName)) {
+        if (current->ClosesOnBackKey()) HidePopup(current->PopupName);
+        return;
+    }
+    ShowPopup(QuitPopupName);
+}
+
+}  // namespace Quorvel

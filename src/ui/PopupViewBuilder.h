@@ -1,0 +1,27 @@
+#pragma once
+// Every popup of the game, built under `canvas` (a canvas drawn above the
+// views) and registered by name with PopupManager and the UI flow. Popups
+// start hidden. The names are those the game shows them by
+// (PopupManager::ShowPopup) and the flow graph's popup entries.
+
+#include <array>
+#include <string_view>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Quorvel {
+
+namespace PopupNames {
+inline constexpr std::array<std::string_view, 4> Toasts = {"LackOfCurrencyToast", "MaxLevelToast", "NoMoreAdsToast",
+                                                           "TryAgainToast"};
+/// Titled message popups whose contents belong to other screens.
+inline constexpr std::array<std::string_view, 10> Messages = {
+    "RandomBoxRatioPopup", "BuyCurrencyPopup", "SkinBuyPopup",       "HowToGetPopup",    "BallSkinGetPopup",
+    "ItemDetailPopup",     "RankUpdatedPopup", "ChapterSelectPopup", "QuestDetailPopup", "RankPassDetailPopup"};
+}  // namespace PopupNames
+
+/// Builds the popup manager and every popup; returns the manager's object.
+Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas);
+
+}  // namespace Quorvel

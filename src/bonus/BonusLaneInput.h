@@ -1,0 +1,39 @@
+#pragma once
+// The player's lane control in the bonus game. On a touch screen a tap on the
+// left or right half moves one lane that way and a sideways swipe moves one
+// lane per SwipeDistance travelled; on a desktop the arrow keys (and A / D)
+// do the same. It sits on a transparent full-screen graphic of the bonus
+// view; the slider decides which moves are allowed.
+
+#include <cstdint>
+
+#include "ball/BallSlider.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace Quorvel {
+
+class BonusLaneInput final : public Engine::Component, public Engine::PointerHandler {
+public:
+    /// Canvas units of sideways travel that make one swipe step.
+    float SwipeDistance = 90.0f;
+    Engine::Ref<BallSlider> Slider;
+
+    std::uint32_t HandledPointerEvents() const override {
+        return Engine::PointerDownEvent | Engine::PointerUpEvent | Engine::BeginDragEvent | Engine::DragEvent |
+               Engine::EndDragEvent | Engine::InitializePotentialDragEvent;
+    }
+    void OnPointerDown(const Engine::PointerEventData& e) override;
+    void OnPointerUp(const Engine::PointerEventData& e) override;
+    void OnDrag(const Engine::PointerEventData& e) override;
+
+    void Update() override;
+
+private:
+    void Move(int direction);
+    float anchorX = 0.0f;
+    bool swiped = false;
+};
+
+}  // namespace Quorvel

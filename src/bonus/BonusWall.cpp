@@ -1,0 +1,21 @@
+#include "bonus/BonusWall.h"
+
+#include "audio/EClip.h"
+#include "bonus/BonusGameManager.h"
+#include "framework/AudioEvent.h"
+#include "framework/QVExtensions.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collision2D.h"
+
+namespace Quorvel {
+
+void BonusWall::OnCollisionEnter(const Engine::Collision2D& collision) {
+    const Engine::GameObject* other = collision.Other.Get();
+    if (!other || other->Layer() != QVExtensions::ToIndex(ELayer::Ball)) return;
+    BonusGameManager* manager = BonusGameManager::Instance();
+    if (!manager || !manager->IsPlaying()) return;
+    AudioEvent::Play.Invoke(EClip::SFX_Bonus_WallCollision);
+    manager->OnBonusGameClear();
+}
+
+}  // namespace Quorvel

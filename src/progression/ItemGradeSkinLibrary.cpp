@@ -1,0 +1,62 @@
+#include "progression/ItemGradeSkinLibrary.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "framework/ContentDirectory.h"
+#include "framework/Library.h"
+#include "progression/ProgressionContent.h"
+
+namespace Quorvel {
+
+const ItemGradeSkinData* ItemGradeSkinLibrary::Get(EItemGrade grade) const {
+    for (const ItemGradeSkinData& skin : ItemGradeSkins) {
+        if (skin.ItemGrade == grade) return &skin;
+    }
+    return nullptr;
+}
+
+ItemGradeSkinLibrary ItemGradeSkinLibrary::LoadFromText(std::string_view text, const std::string& sourceName) {
+    ProgressionContent read(sourceName);
+    ItemGradeSkinLibrary library;
+    const auto doc = read.Parse(text);
+    if (const nlohmann::json* list = doc ? read.Array(*doc, "ItemGradeSkins", "", true) : nullptr) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::string where = "ItemGradeSkins[" + std::to_string(i) + "]";
+            const nlohmann::json& o = (*list)[i];
+            const auto grade = read.Enum<EItemGrade>(o, "ItemGrade", where);
+            if (!grade) continue;
+            if (library.Get(*grade)) {
+                read.Error(where, "ItemGrade", "repeats a grade listed before; this entry is ignored");
+                continue;
+            }
+            ItemGradeSkinData skin;
+            skin.ItemGrade = *grade;
+            skin.SortingOrder = read.Int(o, "SortingOrder", static_cast<int>(*grade), where);
+            skin.ProperColor = read.Color(o, "ProperColor", skin.ProperColor, where);
+            library.ItemGradeSkins.push_back(skin);
+        }
+    }
+    for (const auto& entry : EnumEntries<EItemGrade>()) {
+        if (library.Get(entry.value)) continue;
+        Engine::Log::Error(ProgressionContent::Category, "{}: grade {} has no skin; it is shown white", sourceName,
+                           entry.name);
+        library.ItemGradeSkins.push_back({entry.value, static_cast<int>(entry.value), Engine::Color::White()});
+    }
+    return library;
+}
+
+void ItemGradeSkinLibrary::Install() {
+    const std::string path = ContentDirectory::PathOf("progression/upgradeskins.json");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) {
+        text << in.rdbuf();
+    } else {
+        Engine::Log::Error(ProgressionContent::Category, "{}: cannot open the file; grades are shown white", path);
+        text << "{\"ItemGradeSkins\": []}";
+    }
+    Library::Set<ItemGradeSkinLibrary>(std::make_shared<const ItemGradeSkinLibrary>(LoadFromText(text.str(), path)));
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,13 @@
+# Progression: ball skins, quests, ranks and the rank pass, chests and daily
+# rewards, the upgrade screen.
+target_sources(quorvel_game PRIVATE
+  src/progression/BallSkinCameraController.cpp
+  src/progression/BallSkinLibrary.cpp
+  src/progression/BallSkinSelectorController.cpp
+  src/progression/BallSkinStore.cpp
+  src/progression/ChestDraw.cpp
+  src/progression/ItemBoxResultController.cpp
+  src/progression/ItemGradeSkinLibrary.cpp
+  src/progression/ProgressionContent.cpp
+  src/progression/RandomBoxBalanceData.cpp
+)

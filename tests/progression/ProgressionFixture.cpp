@@ -1,0 +1,64 @@
+#include "ProgressionFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "data/PlayDataHooks.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/FrameworkHooks.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/SettingsStore.h"
+#include "progression/BallSkinLibrary.h"
+#include "time/WorldTimeAPIReciever.h"
+#include "ui/StatusViewerController.h"
+
+namespace Quorvel {
+
+void ProgressionFixture::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-progression-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    Engine::DataDirectory::SetOverride(dir);
+    FrameworkHooks::RestoreDefaults();
+    PlayDataHooks::RestoreDefaults();
+    BallSkinLibrary::Install();
+    Boot();
+}
+
+void ProgressionFixture::TearDown() {
+    store = nullptr;
+    runtime.reset();
+    FrameworkHooks::RestoreDefaults();
+    PlayDataHooks::RestoreDefaults();
+    Engine::DataDirectory::ClearOverride();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+void ProgressionFixture::Boot() {
+    Engine::SettingsStore::ResetDefault();
+    WorldTimeAPIReciever::ResetState();
+    FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
+    Engine::RuntimeOptions options;
+    options.fixedDeviceTime = true;
+    options.deviceUtcNow = deviceNow;
+    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    store = &runtime->GetScene().CreateObject("PlayData");
+    store->AddComponent<StatusViewerController>();
+    store->AddComponent<PlayDataManager>();
+    store->AddComponent<RecordManager>();
+    runtime->RunFrame();
+}
+
+void ProgressionFixture::Restart() {
+    store = nullptr;
+    runtime.reset();
+    Boot();
+}
+
+bool ProgressionFixture::PopupRequested(std::string_view name) const {
+    return log.Contains(Engine::LogLevel::Warning, "\"" + std::string(name) + "\"");
+}
+
+}  // namespace Quorvel

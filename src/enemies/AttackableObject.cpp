@@ -23,4 +23,11 @@ void AttackableObject::Disable() {
     Owner().SetActive(false);
 }
 
+bool DisableAttackableObject(Engine::GameObject& object) {
+    AttackableObject* attackable = object.GetComponentInParent<AttackableObject>();
+    if (!attackable) return false;
+    attackable->Disable();
+    return true;
+}
+
 }  // namespace Quorvel

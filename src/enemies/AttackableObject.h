@@ -28,4 +28,7 @@ protected:
     Engine::Ref<Engine::Body2D> rb;
 };
 
+/// Calls Disable on the AttackableObject of `object` (or of an ancestor); false when there is none.
+bool DisableAttackableObject(Engine::GameObject& object);
+
 }  // namespace Quorvel

@@ -1,6 +1,8 @@
 #include "enemies/EnemyHooks.h"
 
+#include "ball/BallParent.h"
 #include "framework/Library.h"
+#include "platform/core/GameObject.h"
 
 namespace Quorvel {
 
@@ -13,6 +15,14 @@ EnemyChapterSkin EnemyHooks::CallCurrentChapterSkin() {
         skin.CoreExplosion = particles->CoreExploParticle_;
     }
     return skin;
+}
+
+void EnemyHooks::CallSubtractPenetration(Engine::GameObject& attacker) {
+    if (SubtractPenetration) {
+        SubtractPenetration(attacker);
+    } else if (BallParent* ball = attacker.GetComponentInParent<BallParent>()) {
+        ball->SubtractPenatrationCount();
+    }
 }
 
 }  // namespace Quorvel

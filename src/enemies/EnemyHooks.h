@@ -22,7 +22,7 @@ struct EnemyHooks {
     /// normal sprites and the effect library's break effects.
     static inline std::function<EnemyChapterSkin()> CurrentChapterSkin;
     /// Takes one penetration from the piercing ball that touched a core or a
-    /// layer (the ball's penetration counter). Default: nothing.
+    /// layer. Default: the attacker's BallParent (on it or an ancestor) counts down.
     static inline std::function<void(Engine::GameObject& attacker)> SubtractPenetration;
     /// True while the stage editor runs a stage: the last kill starts no warp. Default false.
     static inline std::function<bool()> IsStageEditMode;
@@ -46,9 +46,7 @@ struct EnemyHooks {
     static inline std::function<void(bool visible)> SetTutorialButtonVisible;
 
     static EnemyChapterSkin CallCurrentChapterSkin();
-    static void CallSubtractPenetration(Engine::GameObject& attacker) {
-        if (SubtractPenetration) SubtractPenetration(attacker);
-    }
+    static void CallSubtractPenetration(Engine::GameObject& attacker);
     static bool CallIsStageEditMode() { return IsStageEditMode ? IsStageEditMode() : false; }
     static Engine::GameObject* CallMainBall() { return MainBall ? MainBall() : nullptr; }
     static float CallCameraFollowHeight() { return CameraFollowHeight ? CameraFollowHeight() : 0.0f; }

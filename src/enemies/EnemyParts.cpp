@@ -70,10 +70,7 @@ bool EnemyParts::HasAttackable(const Engine::GameObject& attacker) {
 }
 
 bool EnemyParts::DisableAttacker(Engine::GameObject& attacker) {
-    AttackableObject* attackable = attacker.GetComponentInParent<AttackableObject>();
-    if (!attackable) return false;
-    attackable->Disable();
-    return true;
+    return DisableAttackableObject(attacker);
 }
 
 }  // namespace Quorvel

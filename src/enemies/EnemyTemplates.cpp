@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ball/ELayer.h"
+#include "ball/ReactObject.h"
 #include "enemies/ArmorEffector.h"
 #include "enemies/AroundingEnemyController.h"
 #include "enemies/BossEnemy.h"
@@ -317,6 +318,7 @@ GameObject& Child(GameObject& parent, const std::string& name, Vec2 localPositio
 EnemyWeakpoint& AddSpot(GameObject& part, Vec2 localPosition, float colliderRadius, const EnemyLooks& looks) {
     GameObject& spotObject = Child(part, "Weakpoint", localPosition);
     spotObject.AddComponent<Engine::CircleCollider>(colliderRadius);
+    spotObject.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
     AddSprite(spotObject, Engine::Sprite::Circle(looks.spot.radius), looks.spot.tint, looks.spot.glowSize,
               looks.spot.glowIntensity, looks.spot.sortingOrder);
     auto& spot = spotObject.AddComponent<EnemyWeakpoint>();
@@ -328,6 +330,8 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
     const ShapeLook& s = looks.shapes.at(shape);
     const PartLook& p = looks.parts.at(kind);
     root.SetLayer(static_cast<int>(ELayer::Enemy));
+    // The ball counts contacts with parts (and their spots) as enemy hits.
+    root.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
     const float radius = p.radius * s.size;
     const std::vector<Vec2> outline = RegularPolygon(s.sides, radius, s.rotation);
 

@@ -101,7 +101,7 @@ void EnemyWeakpoint::OnTriggerEnter(Engine::Collider2D& other) {
             const Engine::Vec3 point{other.ClosestPoint(attacker.GetTransform().Position().XY()), 0.0f};
             if (EnemyParts* mother = MotherPart.Get()) mother->PlayBreakingEffect(point);
             Damage(&attacker.GetTransform());
-            if (AttackableObject* attackable = attacker.GetComponentInParent<AttackableObject>()) attackable->Disable();
+            DisableAttackableObject(attacker);
             Owner().SetActive(false);
             break;
         }

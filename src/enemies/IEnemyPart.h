@@ -2,6 +2,8 @@
 // What kind of enemy part an object is; the ball asks it on contact to raise
 // its core and weakpoint events.
 
+#include <optional>
+
 #include "enemies/EEnemyPart.h"
 #include "platform/core/GameObject.h"
 
@@ -23,5 +25,11 @@ public:
 protected:
     ~IEnemyPart() = default;
 };
+
+/// The kind of enemy part `object` carries, or nothing (for the ball's contact step).
+inline std::optional<EEnemyPart> EnemyPartKindOf(const Engine::GameObject& object) {
+    if (const IEnemyPart* part = IEnemyPart::Of(object)) return part->GetEnemyPartType();
+    return std::nullopt;
+}
 
 }  // namespace Quorvel

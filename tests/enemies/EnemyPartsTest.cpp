@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "ball/BallHooks.h"
+#include "ball/BallTemplates.h"
+#include "enemies/EnemyTemplates.h"
 #include "enemies/EnemyTestScene.h"
+#include "enemies/IEnemyPart.h"
+#include "framework/BallEvent.h"
+#include "platform/core/TemplateRegistry.h"
 
 namespace Quorvel {
 namespace {
@@ -213,6 +219,42 @@ TEST(EnemiesEnemyParts, TheLastCoreToDieReportsNoneLeft) {
     EXPECT_EQ(s.spy->Count("OnEnemyDeath:0"), 1);
     EXPECT_LT(At(s.spy->events, "OnEnemyDeath:1"), At(s.spy->events, "OnEnemyDeath:0"));
     EXPECT_FALSE(EnemyCore::IsEnemiesLeft());
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+TEST(EnemiesEnemyParts, TheGameBallRaisesItsPartEventsAndBreaksTemplateParts) {
+    Testing::EnemyScene s;
+    EnemyHooks::SubtractPenetration = nullptr;  // the ball's own penetration counter answers
+    RegisterBallTemplates(s.rt.Templates());
+    RegisterEnemyTemplates(s.rt.Templates(), "content/templates/enemies.json");
+    BallHooks::EnemyPartOf = [](Engine::GameObject& o) { return EnemyPartKindOf(o); };
+    int partHits = 0, coreHits = 0;
+    BallEvent::OnMainBallHitEnemyPart.AddListener(s.spy, [&] { ++partHits; });
+    BallEvent::OnMainBallHitEnemyCore.AddListener(s.spy, [&] { ++coreHits; });
+
+    Engine::GameObject* cellObject = Engine::Instantiate("EnemyCell.Hexagon", nullptr, {0, 0, 0});
+    auto& cell = *cellObject->GetComponent<EnemyCell>();
+    auto& core =
+        *Engine::Instantiate("EnemyPart.Hexagon.Core", &cell.GetTransform(), {0, 0, 0})->GetComponent<EnemyParts>();
+    cell.AddPart(core);
+    Engine::GameObject* ball = Engine::Instantiate(BallTemplateNames::MainBall, nullptr, {0, -4, 0});
+    ASSERT_NE(ball, nullptr);
+    ball->SetActive(true);
+    auto* body = ball->GetComponent<Engine::Body2D>();
+    ASSERT_NE(body, nullptr);
+    body->SetGravityScale(0.0f);
+    body->SetVelocity({0, 12});
+
+    ASSERT_TRUE(s.StepUntil([&] { return core.IsBroken(); }));
+    EXPECT_EQ(partHits, 1);
+    EXPECT_EQ(coreHits, 1);
+    EXPECT_EQ(s.spy->Count("OnEnemyDeath:0"), 1);
+    BallHooks::RestoreDefaults();
 }
 
 }  // namespace

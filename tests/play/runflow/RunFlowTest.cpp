@@ -1,0 +1,330 @@
+// The run controller's flow on a bare scene: the controller alone, the real
+// chapter content and stage progression, and a record of the hub's events.
+// The booted game with physics and the ball is covered by the e2e tests.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "enemies/ECutsceneUIState.h"
+#include "framework/BallEvent.h"
+#include "framework/FrameworkHooks.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/QuestEvent.h"
+#include "framework/ScoreEvent.h"
+#include "framework/TimeScaleManager.h"
+#include "framework/TimerEvent.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
+#include "play/PlayField.h"
+#include "play/PlayFlowHooks.h"
+#include "play/PlayManager.h"
+#include "play/StageManager.h"
+
+using namespace Quorvel;
+
+namespace {
+
+struct RunFlowScene {
+    Engine::Runtime rt;
+    Engine::InputSystem& input = rt.AddSystem<Engine::InputSystem>();
+    Engine::UISystem& ui = rt.AddSystem<Engine::UISystem>();
+    Engine::GameObject& spy = rt.GetScene().CreateObject("Spy");
+    PlayManager* play = nullptr;
+    std::vector<std::string> log;
+    std::vector<std::string> popups;
+
+    RunFlowScene() {
+        InstallRunContent();
+        RegisterRunTemplates(rt.Templates());
+        ResetStatics();
+        play = &rt.GetScene().CreateObject("PlayManager").AddComponent<PlayManager>();
+        PlayFlowHooks::ShowPopup = [this](const std::string& name) { popups.push_back("show " + name); };
+        PlayFlowHooks::HidePopup = [this](const std::string& name) { popups.push_back("hide " + name); };
+        Record(NodeEvent::OnStartGameEnding, "GameEnding");
+        Record(NodeEvent::OnAbandon, "Abandon");
+        Record(NodeEvent::OnPrepareStage, "PrepareStage");
+        Record(NodeEvent::OnReadyToDropBall, "DropBall");
+        Record(NodeEvent::ToGameOverProcess, "GameOver");
+        Record(NodeEvent::OnStartGameOverSign, "GameOverSign");
+        Record(NodeEvent::OnDeath, "Death");
+        Record(ScoreEvent::AddScoreCombo, "Combo");
+        Record(QuestEvent::OnCombo, "QuestCombo");
+        Record(TimerEvent::PauseTimer, "PauseTimer");
+        Record(QVEvent::RunBonusGame, "BonusGame");
+        NodeEvent::OnStartCutScene.AddListener(
+            &spy, [this](ECutsceneUIState s) { log.push_back("CutScene " + std::string(EnumName(s))); });
+        QVEvent::OnChapterClear.AddListener(
+            &spy, [this](EChapter c) { log.push_back("ChapterClear " + std::string(EnumName(c))); });
+        rt.RunFrame();
+    }
+    ~RunFlowScene() {
+        PlayFlowHooks::RestoreDefaults();
+        FrameworkHooks::RestoreDefaults();
+        TimeScaleManager::ResetAll();
+        ResetStatics();
+    }
+    static void ResetStatics() {
+        PlayManager::IsCombo = false;
+        PlayManager::ClearLeastOneStage = false;
+        PlayManager::ShowHeartUIOnStageStart = false;
+        PlayManager::isItemEquipped = false;
+        PlayManager::EquippedItem = {};
+        PlayManager::IsHyper = false;
+    }
+
+    template <class... A>
+    void Record(Engine::Event<A...>& event, std::string name) {
+        event.AddListener(&spy, [this, name](A...) { log.push_back(name); });
+    }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(log.begin(), log.end(), name)); }
+    bool Logged(const std::string& name) const { return Count(name) > 0; }
+    std::vector<std::string> Messages() const { return Engine::UIFlow::Current().History(); }
+    bool Sent(std::string_view message) const {
+        const auto h = Messages();
+        return std::find(h.begin(), h.end(), std::string(message)) != h.end();
+    }
+
+    /// Puts the stage progression on stage `index` (0 = first) of `chapter`.
+    void GoTo(EChapter chapter, int index) {
+        StageManager::UpdateStartChapter(chapter);
+        ASSERT_TRUE(StageManager::StartStage());
+        for (int i = 0; i < index; ++i) ASSERT_TRUE(StageManager::NextStage().HasNext);
+        PlayManager::CurrentChapter = StageManager::CurrentStageInfo().Chapter;
+    }
+};
+
+}  // namespace
+
+TEST(PlayRunFlow, EveryKillAfterTheFirstIsAComboUntilTheBallRestsInTheCatchZone) {
+    struct Case {
+        const char* kills;  // c = core kill, w = weakpoint kill, r = rest in the catch zone
+        int combos;
+    };
+    for (const Case& c : {Case{"ccc", 2}, Case{"ccrc", 1}, Case{"cwc", 2}, Case{"crcrc", 0}, Case{"c", 0}}) {
+        RunFlowScene s;
+        s.GoTo(EChapter::Chapter1, 0);
+        for (const char* k = c.kills; *k; ++k) {
+            if (*k == 'c') QVEvent::OnHitCore.Invoke();
+            if (*k == 'w') QVEvent::OnHitWeakPoint.Invoke();
+            if (*k == 'r') BallEvent::OnEnterCatchZone.Invoke();
+        }
+        EXPECT_EQ(s.Count("Combo"), c.combos) << c.kills;
+        EXPECT_EQ(s.Count("QuestCombo"), c.combos) << c.kills;
+    }
+}
+
+TEST(PlayRunFlow, TutorialKillsScoreCombosButFeedNoQuests) {
+    RunFlowScene s;
+    int kills = 0;
+    QuestEvent::OnKillEnemy.AddListener(&s.spy, [&] { ++kills; });
+    s.GoTo(EChapter::Chapter0, 0);
+    QVEvent::OnHitCore.Invoke();
+    QVEvent::OnHitWeakPoint.Invoke();
+    EXPECT_EQ(kills, 0);
+    EXPECT_EQ(s.Count("Combo"), 1);
+    EXPECT_EQ(s.Count("QuestCombo"), 0);
+}
+
+TEST(PlayRunFlow, TheLastCoreEndsTheStageOnceAndWithoutABallPlaysNoClearSequence) {
+    RunFlowScene s;
+    s.GoTo(EChapter::Chapter1, 0);
+    s.play->DuringStage = true;
+    PlayManager::TimeCalculating = true;
+
+    QVEvent::OnEnemyDeath.Invoke(1, {});
+    EXPECT_TRUE(s.play->DuringStage) << "cores are still alive";
+
+    QVEvent::OnEnemyDeath.Invoke(0, {});
+    EXPECT_FALSE(s.play->DuringStage);
+    EXPECT_FALSE(PlayManager::TimeCalculating);
+    EXPECT_TRUE(PlayManager::ClearLeastOneStage);
+    EXPECT_FALSE(s.Logged("PauseTimer")) << "no ball: the clear sequence is skipped";
+
+    PlayManager::ClearLeastOneStage = false;
+    QVEvent::OnEnemyDeath.Invoke(0, {});
+    EXPECT_FALSE(PlayManager::ClearLeastOneStage) << "a second last-core death in the same stage does nothing";
+}
+
+TEST(PlayRunFlow, LeavingAStageChoosesTheCutSceneWithItsHeaders) {
+    RunFlowScene s;
+    s.GoTo(EChapter::Chapter1, 0);
+    NodeEvent::OnEndFadeOutToFly.Invoke();
+    EXPECT_EQ(s.log, std::vector<std::string>{"CutScene ShowAll"});
+    const StageTransition& t = PlayManager::LastTransition;
+    EXPECT_EQ(t.FromHeader, "STAGE 1");
+    EXPECT_EQ(t.ToHeader, "STAGE 2");
+    EXPECT_EQ(StageManager::StageNumber(), 2);
+    EXPECT_EQ(PlayManager::CurrentStage, StageManager::CurrentStageData());
+
+    s.log.clear();
+    s.GoTo(EChapter::Chapter1, 2);  // the last normal stage of the block
+    NodeEvent::OnEndFadeOutToFly.Invoke();
+    EXPECT_EQ(s.log, std::vector<std::string>{"CutScene ShowAll"});
+    EXPECT_EQ(PlayManager::LastTransition.FromHeader, "STAGE 3");
+    EXPECT_EQ(PlayManager::LastTransition.ToText, "!");
+    EXPECT_EQ(PlayManager::LastTransition.ToHeader, "BOSS STAGE");
+}
+
+TEST(PlayRunFlow, ClearingTheLastBossOfTheLastChapterEndsTheGame) {
+    RunFlowScene s;
+    s.GoTo(EChapter::Chapter1, 3);
+    ASSERT_TRUE(StageManager::IsBossStage());
+    NodeEvent::OnEndFadeOutToFly.Invoke();
+    EXPECT_TRUE(s.Logged("ChapterClear Chapter1"));
+    EXPECT_TRUE(s.Logged("GameEnding"));
+    EXPECT_FALSE(s.Logged("BonusGame")) << "no next stage: no bonus game";
+    EXPECT_TRUE(s.Sent(UIFlowMessage::GameOver)) << "the results follow the ending";
+}
+
+TEST(PlayRunFlow, TheTutorialBossLeadsToTheLobbyOrOnIntoChapterOne) {
+    {
+        RunFlowScene s;
+        FrameworkHooks::IsChapterOpen = [](EChapter) { return false; };
+        s.GoTo(EChapter::Chapter0, 2);
+        NodeEvent::OnEndFadeOutToFly.Invoke();
+        EXPECT_TRUE(s.Logged("Abandon"));
+        EXPECT_TRUE(s.Sent(UIFlowMessage::ForceToLobby));
+        EXPECT_EQ(StageManager::StageNumber(), 3) << "the tutorial does not advance";
+    }
+    {
+        RunFlowScene s;
+        FrameworkHooks::IsChapterOpen = [](EChapter) { return true; };
+        s.GoTo(EChapter::Chapter0, 2);
+        NodeEvent::OnEndFadeOutToFly.Invoke();
+        EXPECT_FALSE(s.Logged("Abandon"));
+        EXPECT_FALSE(s.Logged("BonusGame")) << "the tutorial boss is never followed by the bonus game";
+        EXPECT_TRUE(s.Logged("ChapterClear Chapter0"));
+        EXPECT_TRUE(s.Logged("CutScene HideAll"));
+        EXPECT_EQ(PlayManager::LastTransition.FromHeader, "CHAPTER 0");
+        EXPECT_EQ(PlayManager::LastTransition.ToHeader, "CHAPTER 1");
+        EXPECT_EQ(PlayManager::CurrentChapter, EChapter::Chapter1);
+    }
+}
+
+TEST(PlayRunFlow, ATimeAttackRunEndsAtTheChapterBoundary) {
+    RunFlowScene s;
+    s.play->IsTimeAttackMode = true;
+    s.GoTo(EChapter::Chapter1, 3);
+    NodeEvent::OnEndFadeOutToFly.Invoke();
+    EXPECT_TRUE(s.Sent(UIFlowMessage::TimeAttackResult));
+    EXPECT_FALSE(s.Logged("GameEnding"));
+    EXPECT_FALSE(s.Logged("BonusGame"));
+    s.play->IsTimeAttackMode = false;
+}
+
+TEST(PlayRunFlow, DeathRetriesTheTutorialBossAndElsewhereGoesToGameOver) {
+    {
+        RunFlowScene s;
+        s.GoTo(EChapter::Chapter0, 2);
+        s.play->DuringStage = true;
+        NodeEvent::OnDeath.Invoke();
+        EXPECT_FALSE(s.play->DuringStage);
+        EXPECT_TRUE(s.Logged("PrepareStage"));
+        EXPECT_FALSE(s.Logged("GameOver"));
+        EXPECT_EQ(s.popups, std::vector<std::string>{"show TryAgainToast"});
+        EXPECT_FALSE(s.Logged("DropBall"));
+        s.rt.RunFrames(25);
+        EXPECT_FALSE(s.Logged("DropBall")) << "the drop waits 0.5 s";
+        s.rt.RunFrames(10);
+        EXPECT_TRUE(s.Logged("DropBall"));
+        EXPECT_EQ(StageManager::StageNumber(), 3) << "the same stage is played again";
+    }
+    {
+        RunFlowScene s;
+        s.GoTo(EChapter::Chapter0, 1);
+        NodeEvent::OnDeath.Invoke();
+        EXPECT_FALSE(s.Logged("PrepareStage"));
+        EXPECT_TRUE(s.Logged("GameOver"));
+        EXPECT_TRUE(s.Logged("GameOverSign"));
+    }
+}
+
+TEST(PlayRunFlow, AnArmedHeartItemRevivesInsteadOfGameOver) {
+    RunFlowScene s;
+    Engine::GameObject& item = s.rt.GetScene().CreateObject("Heart");
+    std::vector<EItemInvoke> skills;
+    PlayFlowHooks::ItemHasCapability = [](Engine::GameObject&, EItemInvoke i) { return i == EItemInvoke::OnFallDown; };
+    PlayFlowHooks::RunItemSkill = [&](Engine::GameObject&, EItemInvoke i) { skills.push_back(i); };
+    s.GoTo(EChapter::Chapter1, 0);
+
+    // Equipped but not armed: game over.
+    PlayManager::isItemEquipped = true;
+    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
+    NodeEvent::OnDeath.Invoke();
+    EXPECT_TRUE(s.Logged("GameOver"));
+    EXPECT_TRUE(skills.empty());
+
+    s.log.clear();
+    QVEvent::ShowHeartCounterUI.Invoke(3);
+    EXPECT_TRUE(PlayManager::ShowHeartUIOnStageStart);
+    NodeEvent::OnDeath.Invoke();
+    EXPECT_FALSE(s.Logged("GameOver"));
+    EXPECT_EQ(skills, std::vector<EItemInvoke>{EItemInvoke::OnFallDown});
+
+    // Triggers without the capability run nothing; without an item nothing runs at all.
+    PlayManager::UseItem(EItemInvoke::OnHitCore);
+    EXPECT_EQ(skills.size(), 1u);
+    PlayManager::isItemEquipped = false;
+    PlayManager::UseItem(EItemInvoke::OnFallDown);
+    EXPECT_EQ(skills.size(), 1u);
+}
+
+TEST(PlayRunFlow, TheBackKeyTogglesThePauseOnlyDuringAStage) {
+    RunFlowScene s;
+    auto pressBack = [&] {
+        s.input.InjectKey(Engine::Key::Escape, true);
+        s.rt.RunFrame();
+        s.input.InjectKey(Engine::Key::Escape, false);
+        s.rt.RunFrame();
+    };
+    pressBack();
+    EXPECT_FALSE(s.Sent(UIFlowMessage::ShowPopupPause)) << "outside a stage";
+
+    s.play->DuringStage = true;
+    pressBack();
+    EXPECT_TRUE(s.Sent(UIFlowMessage::ShowPopupPause));
+    s.play->OnShowPausePopup();
+    pressBack();
+    EXPECT_EQ(s.popups, std::vector<std::string>{"hide PausePopup"});
+
+    // A tutorial popup keeps the key for itself.
+    s.play->OnHidePausePopup();
+    PlayFlowHooks::IsTutorialPopupShowing = [] { return true; };
+    const std::size_t sent = s.Messages().size();
+    pressBack();
+    EXPECT_EQ(s.Messages().size(), sent);
+    s.play->DuringStage = false;
+}
+
+TEST(PlayRunFlow, AbilityValuesAddUpAndSetTheWeakpointChance) {
+    RunFlowScene s;
+    float rate = -1.0f;
+    QVEvent::ExposeWeakpointByRate.AddListener(&s.spy, [&](float r) { rate = r; });
+    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::WEAKPOINT, 0.12f);
+    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::WEAKPOINT, 0.08f);
+    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::MOVESPEED, 0.5f);
+    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::HYPERSHOT, 2);
+    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::TIMELIMIT, Engine::TimeSpan::FromSeconds(5));
+    s.play->SetupWeakpointExposure();
+    EXPECT_FLOAT_EQ(rate, 0.25f);
+    EXPECT_FLOAT_EQ(PlayManager::BallSpeedWeight(), 1.5f);
+    EXPECT_EQ(PlayManager::AbilityValues().FullHyperShotCount, 2);
+    EXPECT_EQ(PlayManager::AbilityValues().AdditionalLimitTimeSpan, Engine::TimeSpan::FromSeconds(5));
+
+    PlayFlowHooks::TestSwitch = [](std::string_view name) { return name == "TEST_WEAKPOINT"; };
+    s.play->SetupWeakpointExposure();
+    EXPECT_FLOAT_EQ(rate, 1.0f);
+
+    s.play->SetBallScale(0.5f);
+    EXPECT_EQ(PlayManager::BallScale(), (Engine::Vec3{1.5f, 1.5f, 1.0f}));
+    s.play->ResetStatus();
+    EXPECT_EQ(PlayManager::BallScale(), Engine::Vec3::One());
+}

@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ball/ELayer.h"
 #include "ball/ReactObject.h"
 #include "enemies/ArmorEffector.h"
@@ -20,6 +18,7 @@
 #include "enemies/EnemyArmor.h"
 #include "enemies/EnemyCore.h"
 #include "enemies/EnemyLayer.h"
+#include "enemies/EnemyLooks.h"
 #include "enemies/EnemyShield.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "enemies/FragmentParticle.h"
@@ -31,7 +30,6 @@
 #include "enemies/ShieldEnemyController.h"
 #include "framework/ContentDirectory.h"
 #include "framework/EnumNames.h"
-#include "framework/JsonContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -49,227 +47,6 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vec2;
-using Json = nlohmann::json;
-
-constexpr const char* Category = "Enemies";
-
-// Reads members of one object of the content file, logging bad values with
-// the file and the field's path and keeping the fallback.
-class Reader {
-public:
-    Reader(const Json& node, std::string file, std::string path)
-        : node(node), file(std::move(file)), path(std::move(path)) {}
-
-    Reader Child(const std::string& key) const {
-        static const Json empty = Json::object();
-        const Json* child = &empty;
-        if (node.is_object() && node.contains(key)) {
-            if (node[key].is_object() || node[key].is_array()) {
-                child = &node[key];
-            } else {
-                Engine::Log::Error(Category, "{}: {}: expected an object", file, Path(key));
-            }
-        }
-        return Reader(*child, file, Path(key));
-    }
-    float Number(const std::string& key, float fallback, float min = -1e6f, float max = 1e6f) const {
-        if (!node.is_object()) return fallback;
-        return JsonContent::ReadFloat(node, key, fallback, min, max, file + ": " + path, Category);
-    }
-    Color Colour(const std::string& key, Color fallback) const {
-        if (!node.is_object() || !node.contains(key)) return fallback;
-        const Json& v = node[key];
-        if (!v.is_array() || v.size() != 4 ||
-            !std::all_of(v.begin(), v.end(), [](const Json& c) { return c.is_number(); })) {
-            Engine::Log::Error(Category, "{}: {}: expected a colour [r, g, b, a]", file, Path(key));
-            return fallback;
-        }
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-    }
-    const Json& Node() const { return node; }
-    const std::string& File() const { return file; }
-    std::string Path(const std::string& key) const { return path.empty() ? key : path + "." + key; }
-
-private:
-    const Json& node;
-    std::string file;
-    std::string path;
-};
-
-struct ShapeLook {
-    int sides = 6;
-    float rotation = 0.0f;
-    float size = 1.0f;
-};
-
-struct PartLook {
-    float radius = 1.0f;
-    float width = 0.3f;
-    Color tint = Color::White();
-    float glowSize = 0.4f;
-    float glowIntensity = 0.8f;
-    int sortingOrder = 10;
-    float outlineWidth = 0.1f;
-    int spots = 0;
-};
-
-struct SpriteLook {
-    float radius = 0.2f;
-    float thickness = 0.08f;
-    float colliderRadius = 0.24f;
-    Color tint = Color::White();
-    Color lineTint = Color::White();
-    float glowSize = 0.4f;
-    float glowIntensity = 1.0f;
-    float gap = 0.22f;
-    int sortingOrder = 10;
-    int count = 1;
-};
-
-struct ShieldArc {
-    float radius = 2.3f;
-    float width = 0.24f;
-    float arc = 180.0f;
-    float start = 0.0f;
-};
-
-struct EffectLook {
-    std::string kind;
-    int count = 24;
-    Engine::ParticleRange speed{2.0f, 6.0f};
-    Engine::ParticleRange lifetime{0.4f, 0.8f};
-    Engine::ParticleRange size{0.1f, 0.3f};
-    Color color = Color::White();
-    float gravity = 0.0f;
-    float radius = 0.0f;
-};
-
-struct EnemyLooks {
-    std::map<EEnemyShape, ShapeLook> shapes;
-    std::map<EEnemyPart, PartLook> parts;
-    SpriteLook spot{0.2f, 0.08f, 0.24f, {1.0f, 0.35f, 0.3f, 1.0f}, Color::White(), 0.35f, 1.0f, 0.22f, 16, 1};
-    SpriteLook marker{0.36f, 0.08f, 0.0f, {1.0f, 0.2f, 0.25f, 1.0f}, Color::White(), 0.6f, 1.6f, 0.0f, 17, 1};
-    SpriteLook pathPoint{0.14f, 0.0f, 0.0f, {1, 1, 1, 0.8f}, {1, 1, 1, 0.55f}, 0.0f, 0.0f, 0.22f, 4, 1};
-    SpriteLook orbit{2.4f, 0.05f, 0.0f, {1, 1, 1, 0.35f}, Color::White(), 0.0f, 0.0f, 0.0f, 3, 1};
-    SpriteLook heart{0.2f, 0.0f, 0.0f, {1, 1, 1, 0.95f}, Color::White(), 0.45f, 1.2f, 0.0f, 15, 1};
-    SpriteLook shield{0.0f, 0.0f, 0.0f, {0.3f, 1.0f, 0.75f, 1.0f}, Color::White(), 0.45f, 1.0f, 0.0f, 11, 18};
-    std::map<EEnemyType, std::vector<ShieldArc>> shieldLayouts;
-    std::map<std::string, EffectLook> effects;
-};
-
-ShapeLook ReadShape(const Reader& r, ShapeLook d) {
-    d.sides = static_cast<int>(r.Number("sides", static_cast<float>(d.sides), 3, 16));
-    d.rotation = r.Number("rotation", d.rotation);
-    d.size = r.Number("size", d.size, 0.1f, 10.0f);
-    return d;
-}
-
-PartLook ReadPart(const Reader& r, PartLook d) {
-    d.radius = r.Number("radius", d.radius, 0.05f, 10.0f);
-    d.width = r.Number("width", d.width, 0.01f, 5.0f);
-    d.tint = r.Colour("tint", d.tint);
-    d.glowSize = r.Number("glowSize", d.glowSize, 0.0f, 5.0f);
-    d.glowIntensity = r.Number("glowIntensity", d.glowIntensity, 0.0f, 5.0f);
-    d.sortingOrder = static_cast<int>(r.Number("sortingOrder", static_cast<float>(d.sortingOrder)));
-    d.outlineWidth = r.Number("outlineWidth", d.outlineWidth, 0.0f, 2.0f);
-    d.spots = static_cast<int>(r.Number("spots", static_cast<float>(d.spots), 0, 16));
-    return d;
-}
-
-SpriteLook ReadSprite(const Reader& r, SpriteLook d) {
-    d.radius = r.Number("radius", d.radius, 0.0f, 20.0f);
-    d.thickness = r.Number("thickness", r.Number("width", d.thickness, 0.0f, 5.0f), 0.0f, 5.0f);
-    d.colliderRadius = r.Number("colliderRadius", d.colliderRadius, 0.0f, 5.0f);
-    d.tint = r.Colour("tint", d.tint);
-    d.lineTint = r.Colour("lineTint", d.lineTint);
-    d.glowSize = r.Number("glowSize", d.glowSize, 0.0f, 5.0f);
-    d.glowIntensity = r.Number("glowIntensity", d.glowIntensity, 0.0f, 5.0f);
-    d.gap = r.Number("dotGap", d.gap, 0.0f, 5.0f);
-    d.sortingOrder = static_cast<int>(r.Number("sortingOrder", static_cast<float>(d.sortingOrder)));
-    d.count = static_cast<int>(r.Number("layerSpots", r.Number("segments", static_cast<float>(d.count), 0, 64), 0, 64));
-    return d;
-}
-
-Engine::ParticleRange ReadRange(const Reader& r, const std::string& key, Engine::ParticleRange d) {
-    const Json& n = r.Node();
-    if (!n.is_object() || !n.contains(key)) return d;
-    const Json& v = n[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-        Engine::Log::Error(Category, "{}: {}: expected a range [min, max]", r.File(), r.Path(key));
-        return d;
-    }
-    return {v[0].get<float>(), v[1].get<float>()};
-}
-
-std::shared_ptr<const EnemyLooks> LoadLooks(const std::string& file) {
-    auto looks = std::make_shared<EnemyLooks>();
-    for (const auto& e : EnumEntries<EEnemyShape>()) looks->shapes[e.value] = {};
-    looks->parts[EEnemyPart::Core] = {0.5f, 0.3f, {1.0f, 0.95f, 0.85f, 1.0f}, 0.7f, 1.4f, 14, 0.12f, 0};
-    looks->parts[EEnemyPart::Layer] = {1.05f, 0.3f, {0.35f, 0.8f, 1.0f, 0.5f}, 0.35f, 0.6f, 12, 0.08f, 1};
-    looks->parts[EEnemyPart::Armor] = {1.5f, 0.32f, {0.75f, 0.8f, 0.95f, 1.0f}, 0.3f, 0.7f, 13, 0.1f, 2};
-    looks->parts[EEnemyPart::Weakpoint] = {0.34f, 0.3f, {0.85f, 0.85f, 0.95f, 1.0f}, 0.3f, 0.7f, 15, 0.1f, 1};
-    looks->shieldLayouts[EEnemyType::Shield_Half] = {{2.3f, 0.24f, 180.0f, 0.0f}};
-    looks->shieldLayouts[EEnemyType::Shield_Split] = {{2.3f, 0.24f, 110.0f, 0.0f}, {2.3f, 0.24f, 110.0f, 180.0f}};
-    looks->shieldLayouts[EEnemyType::Shield_CType] = {{2.3f, 0.24f, 270.0f, 135.0f}};
-    looks->shieldLayouts[EEnemyType::Shield_Double] = {{2.2f, 0.22f, 150.0f, 0.0f}, {2.8f, 0.22f, 150.0f, 180.0f}};
-
-    const auto doc = JsonContent::ReadFile(file, Category);
-    if (!doc) {
-        Engine::Log::Error(Category, "{}: enemy looks not read; built-in defaults are used", file);
-        return looks;
-    }
-    const Reader root(*doc, file, "");
-    const Reader shapes = root.Child("shapes");
-    for (auto& [shape, look] : looks->shapes) look = ReadShape(shapes.Child(std::string(EnumName(shape))), look);
-    const Reader parts = root.Child("parts");
-    for (auto& [part, look] : looks->parts) look = ReadPart(parts.Child(std::string(EnumName(part))), look);
-    looks->spot = ReadSprite(root.Child("weakpointSpot"), looks->spot);
-    looks->marker = ReadSprite(root.Child("weakpointMarker"), looks->marker);
-    looks->pathPoint = ReadSprite(root.Child("pathPoint"), looks->pathPoint);
-    looks->orbit = ReadSprite(root.Child("orbit"), looks->orbit);
-    looks->shield = ReadSprite(root.Child("shield"), looks->shield);
-    looks->heart = ReadSprite(root.Child("coreHeart"), looks->heart);
-
-    const Reader layouts = root.Child("shieldLayouts");
-    for (auto& [type, arcs] : looks->shieldLayouts) {
-        const std::string key(EnumName(type));
-        const Json& list = layouts.Node().is_object() && layouts.Node().contains(key) ? layouts.Node()[key] : Json();
-        if (list.is_null()) continue;
-        if (!list.is_array()) {
-            Engine::Log::Error(Category, "{}: {}: expected a list of shield arcs", file, layouts.Path(key));
-            continue;
-        }
-        arcs.clear();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const Reader a(list[i], file, layouts.Path(key) + "[" + std::to_string(i) + "]");
-            ShieldArc arc;
-            arc.radius = a.Number("radius", arc.radius, 0.1f, 20.0f);
-            arc.width = a.Number("width", arc.width, 0.02f, 5.0f);
-            arc.arc = a.Number("arc", arc.arc, 5.0f, 355.0f);
-            arc.start = a.Number("start", arc.start);
-            arcs.push_back(arc);
-        }
-    }
-
-    const Reader effects = root.Child("effects");
-    if (effects.Node().is_object()) {
-        for (const auto& [name, node] : effects.Node().items()) {
-            const Reader e(node, file, effects.Path(name));
-            EffectLook look;
-            look.kind = JsonContent::ReadString(node, "kind", "Core", file + ": " + effects.Path(name), Category);
-            look.count = static_cast<int>(e.Number("count", static_cast<float>(look.count), 1, 256));
-            look.speed = ReadRange(e, "speed", look.speed);
-            look.lifetime = ReadRange(e, "lifetime", look.lifetime);
-            look.size = ReadRange(e, "size", look.size);
-            look.color = e.Colour("color", look.color);
-            look.gravity = e.Number("gravity", look.gravity);
-            look.radius = e.Number("radius", look.radius, 0.0f, 10.0f);
-            looks->effects[name] = look;
-        }
-    }
-    return looks;
-}
-
 std::vector<Vec2> RegularPolygon(int sides, float radius, float rotationDegrees) {
     std::vector<Vec2> points;
     for (int i = 0; i < sides; ++i) {
@@ -528,7 +305,7 @@ void RegisterEnemyTemplates(Engine::TemplateRegistry& registry) {
 }
 
 void RegisterEnemyTemplates(Engine::TemplateRegistry& registry, const std::string& contentFile) {
-    const std::shared_ptr<const EnemyLooks> looks = LoadLooks(contentFile);
+    const std::shared_ptr<const EnemyLooks> looks = LoadEnemyLooks(contentFile);
     for (const auto& t : EnumEntries<EEnemyType>()) {
         const EEnemyType type = t.value;
         registry.Register("EnemyController." + std::string(t.name),

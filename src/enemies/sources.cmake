@@ -16,6 +16,7 @@ target_sources(quorvel_game PRIVATE
   src/enemies/EnemyCore.cpp
   src/enemies/EnemyHooks.cpp
   src/enemies/EnemyLayer.cpp
+  src/enemies/EnemyLooks.cpp
   src/enemies/EnemyPartEffector.cpp
   src/enemies/EnemyParts.cpp
   src/enemies/EnemyShield.cpp

@@ -1,0 +1,184 @@
+// Whole runs on the booted game: real physics, the virtual clock, input
+// through the harness. The bot plays where a player would.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Bot.h"
+#include "app/GameHarness.h"
+#include "ball/MainBall.h"
+#include "ball/TouchInputManager.h"
+#include "enemies/EnemyCore.h"
+#include "framework/BallEvent.h"
+#include "framework/Library.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/ScoreEvent.h"
+#include "framework/TimerEvent.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/UIFlow.h"
+#include "play/EarningsManager.h"
+#include "play/PlayFlowHooks.h"
+#include "play/PlayManager.h"
+#include "play/ScoreCalcBalanceData.h"
+#include "play/ScoreManager.h"
+#include "play/StageManager.h"
+#include "play/TimerController.h"
+
+using namespace Quorvel;
+
+namespace {
+
+/// A booted game with its play view, the bot, and a record of hub events.
+struct PlayedGame {
+    App::GameHarness game;
+    App::Bot bot{game};
+    Engine::GameObject* spy = nullptr;
+    std::vector<std::string> log;
+
+    PlayedGame() {
+        EXPECT_TRUE(bot.EnsurePlayView());
+        spy = &game.Runtime().GetScene().CreateObject("TestSpy");
+    }
+    ~PlayedGame() { PlayFlowHooks::RestoreDefaults(); }
+
+    template <class... A>
+    void Record(Engine::Event<A...>& event, std::string name) {
+        event.AddListener(spy, [this, name](A...) { log.push_back(name); });
+    }
+    bool Logged(const std::string& name) const { return std::find(log.begin(), log.end(), name) != log.end(); }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(log.begin(), log.end(), name)); }
+
+    /// Starts `chapter` as the lobby does and waits until its first stage is live.
+    void StartRun(EChapter chapter) {
+        StageManager::UpdateStartChapter(chapter);
+        const int setups = PlayManager::SetupCount;
+        game.Send(std::string(UIFlowMessage::StartGameFromLobby));
+        game.RunFrames(2);
+        if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+        ASSERT_TRUE(game.RunUntil([] { return PlayManager::Instance()->DuringStage; }, 10 * 60));
+    }
+    /// Pulls the ball back and lets go: the launch gesture.
+    void Launch() {
+        ASSERT_TRUE(
+            game.RunUntil([] { return TouchInputManager::Instance()->CurrentMode == EControlMode::Start; }, 120));
+        const Engine::Vec2 from{360, 900};
+        const bool flipped = TouchInputManager::IsFlipped();
+        const Engine::Vec2 to = flipped ? Engine::Vec2{360, 1140} : Engine::Vec2{360, 660};
+        game.PointerDown(from);
+        game.RunFrames(1);
+        game.PointerMove(from + (to - from) * 0.2f);
+        game.RunFrames(1);
+        game.PointerMove(to);
+        game.RunFrames(1);
+        game.PointerUp(to);
+        game.RunFrames(1);
+    }
+};
+
+}  // namespace
+
+TEST(E2ERunFlow, TheBotPlaysATutorialRunToItsEnd) {
+    App::GameHarness game;
+    App::Bot bot(game);
+    const App::BotRunResult r = bot.PlayRun(EChapter::Chapter0, 1, 60 * 60 * 8);
+    EXPECT_NE(r.End, "max_frames") << r.ToJson();
+    EXPECT_GE(r.HighestStage, 1);
+    EXPECT_LE(r.HighestStage, 3) << "the tutorial has three stages";
+    EXPECT_GT(r.Frames, 0);
+    if (r.End == "ending") {
+        EXPECT_EQ(r.StagesCleared, 3) << "the tutorial ends after its boss";
+    }
+    EXPECT_GE(r.Score, 0);
+}
+
+TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
+    PlayedGame g;
+    std::vector<Engine::TimeSpan> saved;
+    ScoreEvent::AddScoreOnTimeSave.AddListener(g.spy, [&](Engine::TimeSpan s) { saved.push_back(s); });
+    g.Record(ScoreEvent::UpdateScoreToGold, "ScoreToGold");
+    g.StartRun(EChapter::Chapter1);
+    g.Launch();
+    ASSERT_TRUE(PlayManager::TimeCalculating) << "the launch starts the stage clock";
+    g.game.RunSeconds(3.0);
+    TimerController* timer = PlayManager::Instance()->Timer_.Get();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_LT(timer->RestTime, StageManager::StageLimitTime()) << "the clock ran";
+
+    // The ball breaks every core (the enemies' own hit path).
+    MainBall* ball = MainBall::Live();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_FALSE(EnemyCore::ListAliveEnemies.empty());
+    Engine::TimeSpan restAtClear;
+    QVEvent::OnEnemyDeath.AddListener(g.spy, [&](int alive, Engine::Ref<Engine::GameObject>) {
+        if (alive == 0) restAtClear = timer->RestTime;
+    });
+    while (!EnemyCore::ListAliveEnemies.empty()) {
+        EnemyCore* core = EnemyCore::ListAliveEnemies.front().Get();
+        ASSERT_NE(core, nullptr);
+        core->OnHitCore(&ball->GetTransform());
+    }
+    EXPECT_FALSE(PlayManager::Instance()->DuringStage);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], StageManager::StageLimitTime() - restAtClear) << "the time used is credited";
+    EXPECT_EQ(ScoreManager::Time, Library::Score().GetTimeCutScore(saved[0]));
+
+    // After the drag and the slow motion, the score turns into gold: 10 points make 1 gold.
+    const int score = ScoreManager::TotalScore();
+    ASSERT_TRUE(g.game.RunUntil([&] { return g.Logged("ScoreToGold"); }, 120));
+    EXPECT_EQ(EarningsManager::Instance()->Gold.Show(), score / 10);
+
+    // The warp and cut scene bring the ball into stage 2.
+    ASSERT_TRUE(g.game.RunUntil([] { return StageManager::StageNumber() == 2 && PlayManager::Instance()->DuringStage; },
+                                10 * 60));
+    EXPECT_TRUE(PlayManager::ClearLeastOneStage);
+    EXPECT_NE(MainBall::Live(), nullptr);
+}
+
+TEST(E2ERunFlow, AFallWithoutFlippingEndsInGameOver) {
+    PlayedGame g;
+    g.Record(BallEvent::OnFallDown, "FallDown");
+    g.Record(TimerEvent::OnTimerEnd, "TimerEnd");
+    g.Record(NodeEvent::OnDeath, "Death");
+    g.Record(NodeEvent::OnEndGameOverSign, "GameOverSignEnd");
+    g.StartRun(EChapter::Chapter1);
+    g.Launch();
+    ASSERT_TRUE(g.game.RunUntil([&] { return g.Logged("GameOverSignEnd"); }, 80 * 60));
+    EXPECT_TRUE(g.Logged("FallDown"));
+    EXPECT_FALSE(g.Logged("TimerEnd"));
+    EXPECT_EQ(g.Count("Death"), 1);
+    EXPECT_EQ(MainBall::Live(), nullptr) << "the ball is gone after game over";
+    const auto& history = Engine::UIFlow::Current().History();
+    EXPECT_NE(std::find(history.begin(), history.end(), "GAME_OVER"), history.end());
+}
+
+TEST(E2ERunFlow, DyingOnTheTutorialBossReplaysIt) {
+    PlayedGame g;
+    std::vector<std::string> popups;
+    PlayFlowHooks::ShowPopup = [&](const std::string& name) { popups.push_back(name); };
+    g.Record(NodeEvent::OnStartPlayingStage, "StageStart");
+    g.Record(NodeEvent::OnEndGameOverSign, "GameOverSignEnd");
+    g.Record(BallEvent::OnFallDown, "FallDown");
+    g.StartRun(EChapter::Chapter0);
+    // Skip ahead to the boss stage the way the cut scene brings in a stage.
+    StageManager::NextStage();
+    PlayManager::CurrentStage = StageManager::NextStage().Stage;
+    ASSERT_TRUE(StageManager::IsBossStage());
+    PlayManager::Instance()->DuringStage = false;
+    NodeEvent::OnPrepareStage.Invoke();
+    NodeEvent::OnReadyToDropBall.Invoke();
+    ASSERT_TRUE(g.game.RunUntil([&] { return g.Count("StageStart") == 2; }, 120));
+    g.Launch();
+
+    ASSERT_TRUE(g.game.RunUntil([&] { return g.Logged("FallDown"); }, 80 * 60));
+    ASSERT_TRUE(g.game.RunUntil([&] { return g.Count("StageStart") == 3; }, 120)) << "the ball drops again";
+    EXPECT_EQ(std::count(popups.begin(), popups.end(), "TryAgainToast"), 1);
+    EXPECT_FALSE(g.Logged("GameOverSignEnd"));
+    EXPECT_TRUE(StageManager::IsBossStage());
+    EXPECT_EQ(StageManager::StageNumber(), 3);
+    EXPECT_FALSE(EnemyCore::ListAliveEnemies.empty()) << "the boss is rebuilt";
+}

@@ -13,6 +13,8 @@ using namespace Quorvel::Engine::Testing;
 TEST(PlatformUILocalization, SwitchingLanguageUpdatesLocalizedTexts) {
     UITestScene s;
     Localization& locale = s.ui.Locale();
+    // Fixture languages, so the test does not follow the game's own wording.
+    locale.SetDirectory(std::string(QUORVEL_SOURCE_DIR) + "/tests/fixtures/locale");
     std::vector<std::string> stored;
     locale.SetPersistCallback([&](const std::string& lang) { stored.push_back(lang); });
     ASSERT_TRUE(locale.SetLanguage("en"));

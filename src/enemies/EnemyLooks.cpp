@@ -61,35 +61,35 @@ private:
 };
 
 ShapeLook ReadShape(const Reader& r, ShapeLook d) {
-    d.sides = static_cast<int>(r.Number("sides", static_cast<float>(d.sides), 3, 16));
-    d.rotation = r.Number("rotation", d.rotation);
-    d.size = r.Number("size", d.size, 0.1f, 10.0f);
+    d.Sides = static_cast<int>(r.Number("sides", static_cast<float>(d.Sides), 3, 16));
+    d.Rotation = r.Number("rotation", d.Rotation);
+    d.Size = r.Number("size", d.Size, 0.1f, 10.0f);
     return d;
 }
 
 PartLook ReadPart(const Reader& r, PartLook d) {
-    d.radius = r.Number("radius", d.radius, 0.05f, 10.0f);
-    d.width = r.Number("width", d.width, 0.01f, 5.0f);
-    d.tint = r.Colour("tint", d.tint);
-    d.glowSize = r.Number("glowSize", d.glowSize, 0.0f, 5.0f);
-    d.glowIntensity = r.Number("glowIntensity", d.glowIntensity, 0.0f, 5.0f);
-    d.sortingOrder = static_cast<int>(r.Number("sortingOrder", static_cast<float>(d.sortingOrder)));
-    d.outlineWidth = r.Number("outlineWidth", d.outlineWidth, 0.0f, 2.0f);
-    d.spots = static_cast<int>(r.Number("spots", static_cast<float>(d.spots), 0, 16));
+    d.Radius = r.Number("radius", d.Radius, 0.05f, 10.0f);
+    d.Width = r.Number("width", d.Width, 0.01f, 5.0f);
+    d.Tint = r.Colour("tint", d.Tint);
+    d.GlowSize = r.Number("glowSize", d.GlowSize, 0.0f, 5.0f);
+    d.GlowIntensity = r.Number("glowIntensity", d.GlowIntensity, 0.0f, 5.0f);
+    d.SortingOrder = static_cast<int>(r.Number("sortingOrder", static_cast<float>(d.SortingOrder)));
+    d.OutlineWidth = r.Number("outlineWidth", d.OutlineWidth, 0.0f, 2.0f);
+    d.Spots = static_cast<int>(r.Number("spots", static_cast<float>(d.Spots), 0, 16));
     return d;
 }
 
 SpriteLook ReadSprite(const Reader& r, SpriteLook d) {
-    d.radius = r.Number("radius", d.radius, 0.0f, 20.0f);
-    d.thickness = r.Number("thickness", r.Number("width", d.thickness, 0.0f, 5.0f), 0.0f, 5.0f);
-    d.colliderRadius = r.Number("colliderRadius", d.colliderRadius, 0.0f, 5.0f);
-    d.tint = r.Colour("tint", d.tint);
-    d.lineTint = r.Colour("lineTint", d.lineTint);
-    d.glowSize = r.Number("glowSize", d.glowSize, 0.0f, 5.0f);
-    d.glowIntensity = r.Number("glowIntensity", d.glowIntensity, 0.0f, 5.0f);
-    d.gap = r.Number("dotGap", d.gap, 0.0f, 5.0f);
-    d.sortingOrder = static_cast<int>(r.Number("sortingOrder", static_cast<float>(d.sortingOrder)));
-    d.count = static_cast<int>(r.Number("layerSpots", r.Number("segments", static_cast<float>(d.count), 0, 64), 0, 64));
+    d.Radius = r.Number("radius", d.Radius, 0.0f, 20.0f);
+    d.Thickness = r.Number("thickness", r.Number("width", d.Thickness, 0.0f, 5.0f), 0.0f, 5.0f);
+    d.ColliderRadius = r.Number("colliderRadius", d.ColliderRadius, 0.0f, 5.0f);
+    d.Tint = r.Colour("tint", d.Tint);
+    d.LineTint = r.Colour("lineTint", d.LineTint);
+    d.GlowSize = r.Number("glowSize", d.GlowSize, 0.0f, 5.0f);
+    d.GlowIntensity = r.Number("glowIntensity", d.GlowIntensity, 0.0f, 5.0f);
+    d.Gap = r.Number("dotGap", d.Gap, 0.0f, 5.0f);
+    d.SortingOrder = static_cast<int>(r.Number("sortingOrder", static_cast<float>(d.SortingOrder)));
+    d.Count = static_cast<int>(r.Number("layerSpots", r.Number("segments", static_cast<float>(d.Count), 0, 64), 0, 64));
     return d;
 }
 
@@ -108,15 +108,15 @@ Engine::ParticleRange ReadRange(const Reader& r, const std::string& key, Engine:
 
 std::shared_ptr<const EnemyLooks> LoadEnemyLooks(const std::string& file) {
     auto looks = std::make_shared<EnemyLooks>();
-    for (const auto& e : EnumEntries<EEnemyShape>()) looks->shapes[e.value] = {};
-    looks->parts[EEnemyPart::Core] = {0.5f, 0.3f, {1.0f, 0.95f, 0.85f, 1.0f}, 0.7f, 1.4f, 14, 0.12f, 0};
-    looks->parts[EEnemyPart::Layer] = {1.05f, 0.3f, {0.35f, 0.8f, 1.0f, 0.5f}, 0.35f, 0.6f, 12, 0.08f, 1};
-    looks->parts[EEnemyPart::Armor] = {1.5f, 0.32f, {0.75f, 0.8f, 0.95f, 1.0f}, 0.3f, 0.7f, 13, 0.1f, 2};
-    looks->parts[EEnemyPart::Weakpoint] = {0.34f, 0.3f, {0.85f, 0.85f, 0.95f, 1.0f}, 0.3f, 0.7f, 15, 0.1f, 1};
-    looks->shieldLayouts[EEnemyType::Shield_Half] = {{2.3f, 0.24f, 180.0f, 0.0f}};
-    looks->shieldLayouts[EEnemyType::Shield_Split] = {{2.3f, 0.24f, 110.0f, 0.0f}, {2.3f, 0.24f, 110.0f, 180.0f}};
-    looks->shieldLayouts[EEnemyType::Shield_CType] = {{2.3f, 0.24f, 270.0f, 135.0f}};
-    looks->shieldLayouts[EEnemyType::Shield_Double] = {{2.2f, 0.22f, 150.0f, 0.0f}, {2.8f, 0.22f, 150.0f, 180.0f}};
+    for (const auto& e : EnumEntries<EEnemyShape>()) looks->Shapes[e.value] = {};
+    looks->Parts[EEnemyPart::Core] = {0.5f, 0.3f, {1.0f, 0.95f, 0.85f, 1.0f}, 0.7f, 1.4f, 14, 0.12f, 0};
+    looks->Parts[EEnemyPart::Layer] = {1.05f, 0.3f, {0.35f, 0.8f, 1.0f, 0.5f}, 0.35f, 0.6f, 12, 0.08f, 1};
+    looks->Parts[EEnemyPart::Armor] = {1.5f, 0.32f, {0.75f, 0.8f, 0.95f, 1.0f}, 0.3f, 0.7f, 13, 0.1f, 2};
+    looks->Parts[EEnemyPart::Weakpoint] = {0.34f, 0.3f, {0.85f, 0.85f, 0.95f, 1.0f}, 0.3f, 0.7f, 15, 0.1f, 1};
+    looks->ShieldLayouts[EEnemyType::Shield_Half] = {{2.3f, 0.24f, 180.0f, 0.0f}};
+    looks->ShieldLayouts[EEnemyType::Shield_Split] = {{2.3f, 0.24f, 110.0f, 0.0f}, {2.3f, 0.24f, 110.0f, 180.0f}};
+    looks->ShieldLayouts[EEnemyType::Shield_CType] = {{2.3f, 0.24f, 270.0f, 135.0f}};
+    looks->ShieldLayouts[EEnemyType::Shield_Double] = {{2.2f, 0.22f, 150.0f, 0.0f}, {2.8f, 0.22f, 150.0f, 180.0f}};
 
     const auto doc = JsonContent::ReadFile(file, Category);
     if (!doc) {
@@ -125,18 +125,18 @@ std::shared_ptr<const EnemyLooks> LoadEnemyLooks(const std::string& file) {
     }
     const Reader root(*doc, file, "");
     const Reader shapes = root.Child("shapes");
-    for (auto& [shape, look] : looks->shapes) look = ReadShape(shapes.Child(std::string(EnumName(shape))), look);
+    for (auto& [shape, look] : looks->Shapes) look = ReadShape(shapes.Child(std::string(EnumName(shape))), look);
     const Reader parts = root.Child("parts");
-    for (auto& [part, look] : looks->parts) look = ReadPart(parts.Child(std::string(EnumName(part))), look);
-    looks->spot = ReadSprite(root.Child("weakpointSpot"), looks->spot);
-    looks->marker = ReadSprite(root.Child("weakpointMarker"), looks->marker);
-    looks->pathPoint = ReadSprite(root.Child("pathPoint"), looks->pathPoint);
-    looks->orbit = ReadSprite(root.Child("orbit"), looks->orbit);
-    looks->shield = ReadSprite(root.Child("shield"), looks->shield);
-    looks->heart = ReadSprite(root.Child("coreHeart"), looks->heart);
+    for (auto& [part, look] : looks->Parts) look = ReadPart(parts.Child(std::string(EnumName(part))), look);
+    looks->Spot = ReadSprite(root.Child("weakpointSpot"), looks->Spot);
+    looks->Marker = ReadSprite(root.Child("weakpointMarker"), looks->Marker);
+    looks->PathPoint = ReadSprite(root.Child("pathPoint"), looks->PathPoint);
+    looks->Orbit = ReadSprite(root.Child("orbit"), looks->Orbit);
+    looks->Shield = ReadSprite(root.Child("shield"), looks->Shield);
+    looks->Heart = ReadSprite(root.Child("coreHeart"), looks->Heart);
 
     const Reader layouts = root.Child("shieldLayouts");
-    for (auto& [type, arcs] : looks->shieldLayouts) {
+    for (auto& [type, arcs] : looks->ShieldLayouts) {
         const std::string key(EnumName(type));
         const Json& list = layouts.Node().is_object() && layouts.Node().contains(key) ? layouts.Node()[key] : Json();
         if (list.is_null()) continue;
@@ -148,10 +148,10 @@ std::shared_ptr<const EnemyLooks> LoadEnemyLooks(const std::string& file) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Reader a(list[i], file, layouts.Path(key) + "[" + std::to_string(i) + "]");
             ShieldArc arc;
-            arc.radius = a.Number("radius", arc.radius, 0.1f, 20.0f);
-            arc.width = a.Number("width", arc.width, 0.02f, 5.0f);
-            arc.arc = a.Number("arc", arc.arc, 5.0f, 355.0f);
-            arc.start = a.Number("start", arc.start);
+            arc.Radius = a.Number("radius", arc.Radius, 0.1f, 20.0f);
+            arc.Width = a.Number("width", arc.Width, 0.02f, 5.0f);
+            arc.Arc = a.Number("arc", arc.Arc, 5.0f, 355.0f);
+            arc.Start = a.Number("start", arc.Start);
             arcs.push_back(arc);
         }
     }
@@ -161,15 +161,15 @@ std::shared_ptr<const EnemyLooks> LoadEnemyLooks(const std::string& file) {
         for (const auto& [name, node] : effects.Node().items()) {
             const Reader e(node, file, effects.Path(name));
             EffectLook look;
-            look.kind = JsonContent::ReadString(node, "kind", "Core", file + ": " + effects.Path(name), Category);
-            look.count = static_cast<int>(e.Number("count", static_cast<float>(look.count), 1, 256));
-            look.speed = ReadRange(e, "speed", look.speed);
-            look.lifetime = ReadRange(e, "lifetime", look.lifetime);
-            look.size = ReadRange(e, "size", look.size);
-            look.color = e.Colour("color", look.color);
-            look.gravity = e.Number("gravity", look.gravity);
-            look.radius = e.Number("radius", look.radius, 0.0f, 10.0f);
-            looks->effects[name] = look;
+            look.Kind = JsonContent::ReadString(node, "kind", "Core", file + ": " + effects.Path(name), Category);
+            look.Count = static_cast<int>(e.Number("count", static_cast<float>(look.Count), 1, 256));
+            look.Speed = ReadRange(e, "speed", look.Speed);
+            look.Lifetime = ReadRange(e, "lifetime", look.Lifetime);
+            look.Size = ReadRange(e, "size", look.Size);
+            look.Color = e.Colour("color", look.Color);
+            look.Gravity = e.Number("gravity", look.Gravity);
+            look.Radius = e.Number("radius", look.Radius, 0.0f, 10.0f);
+            looks->Effects[name] = look;
         }
     }
     return looks;

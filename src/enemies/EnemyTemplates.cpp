@@ -96,21 +96,21 @@ EnemyWeakpoint& AddSpot(GameObject& part, Vec2 localPosition, float colliderRadi
     GameObject& spotObject = Child(part, "Weakpoint", localPosition);
     spotObject.AddComponent<Engine::CircleCollider>(colliderRadius);
     spotObject.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
-    AddSprite(spotObject, Engine::Sprite::Circle(looks.spot.radius), looks.spot.tint, looks.spot.glowSize,
-              looks.spot.glowIntensity, looks.spot.sortingOrder);
+    AddSprite(spotObject, Engine::Sprite::Circle(looks.Spot.Radius), looks.Spot.Tint, looks.Spot.GlowSize,
+              looks.Spot.GlowIntensity, looks.Spot.SortingOrder);
     auto& spot = spotObject.AddComponent<EnemyWeakpoint>();
     spot.WeakpointHere = Engine::Ref<GameObject>(Child(spotObject, "WeakpointHere", {}));
     return spot;
 }
 
 void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const EnemyLooks& looks) {
-    const ShapeLook& s = looks.shapes.at(shape);
-    const PartLook& p = looks.parts.at(kind);
+    const ShapeLook& s = looks.Shapes.at(shape);
+    const PartLook& p = looks.Parts.at(kind);
     root.SetLayer(static_cast<int>(ELayer::Enemy));
     // The ball counts contacts with parts (and their spots) as enemy hits.
     root.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
-    const float radius = p.radius * s.size;
-    const std::vector<Vec2> outline = RegularPolygon(s.sides, radius, s.rotation);
+    const float radius = p.Radius * s.Size;
+    const std::vector<Vec2> outline = RegularPolygon(s.Sides, radius, s.Rotation);
 
     auto skin = std::make_shared<EnemyPartSkinData>();
     skin->EnemyShape = shape;
@@ -118,11 +118,11 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
     Engine::Sprite filled = Engine::Sprite::Polygon(outline);
     Engine::Sprite edge = Engine::Sprite::Polygon(outline);
     edge.Outline = true;
-    edge.Thickness = kind == EEnemyPart::Armor ? p.width : std::max(p.outlineWidth, 0.04f);
+    edge.Thickness = kind == EEnemyPart::Armor ? p.Width : std::max(p.OutlineWidth, 0.04f);
     if (kind == EEnemyPart::Armor) filled = edge;  // a plate is a band round the cell
     skin->SpriteSets = {
         {ESpriteType::Normal, filled}, {ESpriteType::ShapeOnly, edge}, {ESpriteType::PreColored, filled}};
-    AddSprite(root, filled, p.tint, p.glowSize, p.glowIntensity, p.sortingOrder);
+    AddSprite(root, filled, p.Tint, p.GlowSize, p.GlowIntensity, p.SortingOrder);
 
     EnemyParts* part = nullptr;
     switch (kind) {
@@ -130,8 +130,8 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
             root.AddComponent<Engine::PolygonCollider>(outline);
             // A bright heart the chapter colour does not tint, so the core reads apart from its layers.
             GameObject& heart = Child(root, "Heart", {});
-            AddSprite(heart, Engine::Sprite::Circle(looks.heart.radius * s.size), looks.heart.tint,
-                      looks.heart.glowSize, looks.heart.glowIntensity, p.sortingOrder + 1);
+            AddSprite(heart, Engine::Sprite::Circle(looks.Heart.Radius * s.Size), looks.Heart.Tint,
+                      looks.Heart.GlowSize, looks.Heart.GlowIntensity, p.SortingOrder + 1);
             auto& core = root.AddComponent<EnemyCore>();
             core.Effector = Engine::Ref<EnemyPartEffector>(root.AddComponent<CoreEffector>());
             part = &core;
@@ -142,12 +142,12 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
             auto& layer = root.AddComponent<EnemyLayer>();
             layer.Effector = Engine::Ref<EnemyPartEffector>(root.AddComponent<LayerEffector>());
             // Spots on the rim, at edge midpoints, so the ball meets them before the layer itself.
-            for (int i = 0; i < looks.spot.count; ++i) {
-                const int edgeIndex = (i * s.sides) / std::max(1, looks.spot.count);
+            for (int i = 0; i < looks.Spot.Count; ++i) {
+                const int edgeIndex = (i * s.Sides) / std::max(1, looks.Spot.Count);
                 const Vec2 mid = (outline[static_cast<std::size_t>(edgeIndex)] +
-                                  outline[static_cast<std::size_t>((edgeIndex + 1) % s.sides)]) *
+                                  outline[static_cast<std::size_t>((edgeIndex + 1) % s.Sides)]) *
                                  0.5f;
-                layer.LinkedWeakpoint.emplace_back(&AddSpot(root, mid, looks.spot.colliderRadius, looks));
+                layer.LinkedWeakpoint.emplace_back(&AddSpot(root, mid, looks.Spot.ColliderRadius, looks));
             }
             part = &layer;
             break;
@@ -159,10 +159,10 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
                 root.AddComponent<Engine::PolygonCollider>(outline);
             } else {
                 // One collider per side of the band.
-                const std::vector<Vec2> outer = RegularPolygon(s.sides, radius + p.width * 0.5f, s.rotation);
-                const std::vector<Vec2> inner = RegularPolygon(s.sides, radius - p.width * 0.5f, s.rotation);
-                for (int i = 0; i < s.sides; ++i) {
-                    const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>((i + 1) % s.sides);
+                const std::vector<Vec2> outer = RegularPolygon(s.Sides, radius + p.Width * 0.5f, s.Rotation);
+                const std::vector<Vec2> inner = RegularPolygon(s.Sides, radius - p.Width * 0.5f, s.Rotation);
+                for (int i = 0; i < s.Sides; ++i) {
+                    const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>((i + 1) % s.Sides);
                     root.AddComponent<Engine::PolygonCollider>(
                         std::vector<Vec2>{inner[a], outer[a], outer[b], inner[b]});
                 }
@@ -173,13 +173,13 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
                 // The pod's spot covers it, so a hit always lands on the spot.
                 armor.LinkedWeakpoint.emplace_back(&AddSpot(root, {}, radius + 0.05f, looks));
             } else {
-                for (int i = 0; i < p.spots; ++i) {
-                    const int edgeIndex = (i * s.sides) / std::max(1, p.spots);
+                for (int i = 0; i < p.Spots; ++i) {
+                    const int edgeIndex = (i * s.Sides) / std::max(1, p.Spots);
                     const Vec2 mid = (outline[static_cast<std::size_t>(edgeIndex)] +
-                                      outline[static_cast<std::size_t>((edgeIndex + 1) % s.sides)]) *
+                                      outline[static_cast<std::size_t>((edgeIndex + 1) % s.Sides)]) *
                                      0.5f;
-                    const Vec2 out = mid.Normalized() * (mid.Length() + p.width * 0.5f);
-                    armor.LinkedWeakpoint.emplace_back(&AddSpot(root, out, looks.spot.colliderRadius, looks));
+                    const Vec2 out = mid.Normalized() * (mid.Length() + p.Width * 0.5f);
+                    armor.LinkedWeakpoint.emplace_back(&AddSpot(root, out, looks.Spot.ColliderRadius, looks));
                 }
             }
             part = &armor;
@@ -219,25 +219,25 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
             auto& controller = root.AddComponent<AroundingEnemyController>();
             GameObject& anchor = Child(root, "Anchor", {});
             GameObject& ring = Child(anchor, "Orbit", {});
-            AddSprite(ring, Engine::Sprite::Ring(looks.orbit.radius, looks.orbit.thickness), looks.orbit.tint, 0.0f,
-                      0.0f, looks.orbit.sortingOrder);
+            AddSprite(ring, Engine::Sprite::Ring(looks.Orbit.Radius, looks.Orbit.Thickness), looks.Orbit.Tint, 0.0f,
+                      0.0f, looks.Orbit.SortingOrder);
             controller.anchor = Engine::Ref<GameObject>(anchor);
             break;
         }
         default: {
             auto& controller = root.AddComponent<ShieldEnemyController>();
             controller.EnemyType = type;
-            const auto it = looks.shieldLayouts.find(type);
-            if (it == looks.shieldLayouts.end()) break;
+            const auto it = looks.ShieldLayouts.find(type);
+            if (it == looks.ShieldLayouts.end()) break;
             for (const ShieldArc& arc : it->second) {
                 GameObject& shieldObject = Child(root, "Shield", {});
                 shieldObject.SetLayer(static_cast<int>(ELayer::Solid));
-                shieldObject.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, arc.start});
+                shieldObject.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, arc.Start});
                 const auto band =
-                    ArcBand(arc.radius, arc.width, -arc.arc * 0.5f, arc.arc, std::max(2, looks.shield.count));
+                    ArcBand(arc.Radius, arc.Width, -arc.Arc * 0.5f, arc.Arc, std::max(2, looks.Shield.Count));
                 shieldObject.AddComponent<Engine::PolygonCollider>(band);
-                AddSprite(shieldObject, Engine::Sprite::Polygon(band), looks.shield.tint, looks.shield.glowSize,
-                          looks.shield.glowIntensity, looks.shield.sortingOrder);
+                AddSprite(shieldObject, Engine::Sprite::Polygon(band), looks.Shield.Tint, looks.Shield.GlowSize,
+                          looks.Shield.GlowIntensity, looks.Shield.SortingOrder);
                 shieldObject.AddComponent<EnemyShield>();
             }
             break;
@@ -246,20 +246,20 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
 }
 
 void BuildMarker(GameObject& root, const EnemyLooks& looks) {
-    AddSprite(root, Engine::Sprite::Ring(looks.marker.radius, looks.marker.thickness), looks.marker.tint,
-              looks.marker.glowSize, looks.marker.glowIntensity, looks.marker.sortingOrder);
+    AddSprite(root, Engine::Sprite::Ring(looks.Marker.Radius, looks.Marker.Thickness), looks.Marker.Tint,
+              looks.Marker.GlowSize, looks.Marker.GlowIntensity, looks.Marker.SortingOrder);
 }
 
 void BuildPathPoint(GameObject& root, const EnemyLooks& looks) {
-    const SpriteLook& l = looks.pathPoint;
-    AddSprite(root, Engine::Sprite::Circle(l.radius), l.tint, 0.0f, 0.0f, l.sortingOrder);
+    const SpriteLook& l = looks.PathPoint;
+    AddSprite(root, Engine::Sprite::Circle(l.Radius), l.Tint, 0.0f, 0.0f, l.SortingOrder);
     GameObject& lineObject = Child(root, "Line", {});
     auto& line = lineObject.AddComponent<Engine::LineRenderer>();
     line.Style = Engine::LineStyle::Dotted;
     line.Width = DottedLine::LineWidth;
-    line.GapLength = l.gap;
-    line.Tint = l.lineTint;
-    line.SortingOrder = l.sortingOrder - 1;
+    line.GapLength = l.Gap;
+    line.Tint = l.LineTint;
+    line.SortingOrder = l.SortingOrder - 1;
     line.Visible = false;
     auto& marker = root.AddComponent<DottedLine>();
     marker.Renderer = Engine::Ref<Engine::LineRenderer>(line);
@@ -267,18 +267,18 @@ void BuildPathPoint(GameObject& root, const EnemyLooks& looks) {
 
 void BuildEffect(GameObject& root, const EffectLook& look) {
     auto& fx = root.AddComponent<Engine::ParticleEffect>();
-    fx.StartLifetime = look.lifetime;
-    fx.StartSpeed = look.speed;
-    fx.StartSize = look.size;
-    fx.StartColor = look.color;
-    fx.Gravity = look.gravity;
-    fx.EmitRadius = look.radius;
+    fx.StartLifetime = look.Lifetime;
+    fx.StartSpeed = look.Speed;
+    fx.StartSize = look.Size;
+    fx.StartColor = look.Color;
+    fx.Gravity = look.Gravity;
+    fx.EmitRadius = look.Radius;
     fx.SortingOrder = 30;
-    if (look.kind == "Portal") {
+    if (look.Kind == "Portal") {
         fx.Looping = true;
         fx.PlayOnAwake = true;
-        fx.EmissionRate = static_cast<float>(look.count);
-        AddSprite(root, Engine::Sprite::Ring(look.radius, 0.12f), look.color, 0.9f, 1.4f, 29);
+        fx.EmissionRate = static_cast<float>(look.Count);
+        AddSprite(root, Engine::Sprite::Ring(look.Radius, 0.12f), look.Color, 0.9f, 1.4f, 29);
         return;
     }
     fx.Looping = false;
@@ -286,11 +286,11 @@ void BuildEffect(GameObject& root, const EffectLook& look) {
     fx.EmissionRate = 0.0f;
     fx.Duration = 0.2f;
     fx.Drag = 1.5f;
-    fx.Bursts = {{0.0f, look.count}};
+    fx.Bursts = {{0.0f, look.Count}};
     BreakParticle* effect = nullptr;
-    if (look.kind == "Layer") {
+    if (look.Kind == "Layer") {
         effect = &root.AddComponent<LayerExploParticle>();
-    } else if (look.kind == "Armor") {
+    } else if (look.Kind == "Armor") {
         effect = &root.AddComponent<FragmentParticle>();
     } else {
         effect = &root.AddComponent<CoreExploParticle>();
@@ -322,7 +322,7 @@ void RegisterEnemyTemplates(Engine::TemplateRegistry& registry, const std::strin
     }
     registry.Register("Enemy.WeakPointMarker", [looks](GameObject& root) { BuildMarker(root, *looks); });
     registry.Register("Hyper.DottedLinePointer", [looks](GameObject& root) { BuildPathPoint(root, *looks); });
-    for (const auto& [name, look] : looks->effects) {
+    for (const auto& [name, look] : looks->Effects) {
         registry.Register(name, [look = look](GameObject& root) { BuildEffect(root, look); });
     }
 }

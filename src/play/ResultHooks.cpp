@@ -4,8 +4,31 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
+#include "play/PlayManager.h"
 
 namespace Quorvel {
+
+float ResultHooks::AdditionalGoldEarningRate() {
+    return PlayManager::AbilityValues().AdditionalGoldEarningRate;
+}
+
+bool ResultHooks::ClearLeastOneStage() {
+    return PlayManager::ClearLeastOneStage;
+}
+
+EChapter ResultHooks::StartChapter() {
+    return PlayManager::StartChapter;
+}
+
+bool ResultHooks::IsTimeAttackMode() {
+    if (const PlayManager* play = PlayManager::Instance()) return play->IsTimeAttackMode;
+    return timeAttackMode;
+}
+
+void ResultHooks::SetTimeAttackMode(bool on) {
+    timeAttackMode = on;
+    if (PlayManager* play = PlayManager::Instance()) play->IsTimeAttackMode = on;
+}
 
 void ResultHooks::CallShowPopup(std::string_view name) {
     if (ShowPopup) {

@@ -16,6 +16,7 @@
 #include "play/BossHPElement.h"
 #include "play/GameOverController.h"
 #include "play/HeartCounterController.h"
+#include "play/PlayFlowHooks.h"
 #include "play/ReadyGoController.h"
 #include "play/ResultLook.h"
 #include "play/ResultUIKit.h"
@@ -117,6 +118,10 @@ Engine::GameObject& BuildHeartCounter(Engine::Scene& scene, Engine::Transform* c
     controller.Icon = grey;
     controller.Counter =
         Kit::Label(scene, "Counter", &root, {70, 0}, {150, 120}, "", 92, look.Digit, TextAnchor::MiddleLeft, true);
+    // The run controller arms the counter through its hook; the view may still be hidden then.
+    PlayFlowHooks::SetupHeartCounter = [ref = Engine::Ref<HeartCounterController>(controller)](int killsNeeded) {
+        if (HeartCounterController* counter = ref.Get()) counter->Setup(killsNeeded);
+    };
     return root.Owner();
 }
 
@@ -137,6 +142,9 @@ Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canv
     fill.Tint = look.BossBar;
     fill.RaycastTarget = false;
     element.Bar = bar;
+    PlayFlowHooks::SetBossHP = [ref = Engine::Ref<BossHPElement>(element)](float ratio) {
+        if (BossHPElement* hp = ref.Get()) hp->UpdateHP(ratio);
+    };
     return root.Owner();
 }
 

@@ -70,8 +70,7 @@ void ResultManager::Setup() {
         isHighScore = true;
     }
 
-    const ResultPayout::BonusDigits bonus =
-        ResultPayout::BonusPercentDigits(ResultHooks::CallAdditionalGoldEarningRate());
+    const ResultPayout::BonusDigits bonus = ResultPayout::BonusPercentDigits(ResultHooks::AdditionalGoldEarningRate());
     const std::map<std::string, int> table = {
         {"ATTACK", ScoreManager::Attack}, {"KILL", ScoreManager::Kill},
         {"COMBO", ScoreManager::Combo},   {"WEAKPOINT", ScoreManager::Weakpoint},
@@ -79,7 +78,7 @@ void ResultManager::Setup() {
         {"BONUS_SUB", bonus.Sub},
     };
 
-    if (ResultHooks::CallClearLeastOneStage()) {
+    if (ResultHooks::ClearLeastOneStage()) {
         QVEvent::AddPlayCount.Invoke();
         if (PlayDataClock::IsValid()) PlayDataManager::AddTodayPlayCount(PlayDataClock::Local());
     }
@@ -88,7 +87,7 @@ void ResultManager::Setup() {
     const std::string stageText =
         std::to_string(static_cast<int>(form.Chapter)) + "-" + std::to_string(form.StageNumber);
     std::vector<EChapter> chapters;
-    for (int c = static_cast<int>(ResultHooks::CallStartChapter()); c <= static_cast<int>(form.Chapter); ++c)
+    for (int c = static_cast<int>(ResultHooks::StartChapter()); c <= static_cast<int>(form.Chapter); ++c)
         chapters.push_back(static_cast<EChapter>(c));
 
     if (ResultViewer* viewer = Viewer.Get()) {
@@ -112,7 +111,7 @@ void ResultManager::OnEndScoreRoll() {
     UIEvent::UpdateGoldUIStatus.Invoke();
     UIEvent::UpdateGemUIStatus.Invoke();
     AudioEvent::PlayUI.Invoke(EClip::Result_TotalScore);
-    SendUIFlowMessage(UIFlowMessage::EndResult);
+    // "END_RESULT" leaves the screen in the flow graph, so it is sent only when the player goes home.
     ResultViewer* viewer = Viewer.Get();
     if (!viewer) return;
     if (isHighScore && viewer->NewRecordSign) viewer->NewRecordSign->SetActive(true);

@@ -22,7 +22,7 @@ ResultPayout::BonusDigits ResultPayout::BonusPercentDigits(float rate) {
 
 int ResultPayout::CurrentGoldEarnings() {
     return GoldEarnings(ScoreManager::TotalScore(), ScoreManager::BonusGold,
-                        ResultHooks::CallAdditionalGoldEarningRate());
+                        ResultHooks::AdditionalGoldEarningRate());
 }
 
 }  // namespace Quorvel

@@ -14,12 +14,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
+#include "play/PlayFlowHooks.h"
 #include "play/ResultAdOffer.h"
 #include "play/ResultLook.h"
 #include "play/ResultManager.h"
 #include "play/ResultScoreViewer.h"
 #include "play/ResultUIKit.h"
 #include "play/ResultViewer.h"
+#include "play/TimeAttackManager.h"
 #include "play/TimeAttackResultManager.h"
 
 namespace Quorvel {
@@ -247,7 +249,8 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     manager.WatchAdButton = ad;
     manager.ToHomeButton = home;
     manager.ToHomeButtonBig = homeBig;
-    view.AddComponent<ResultAdOffer>();
+    // The offer lives on its own always-active object so an advertisement loads before any result shows.
+    scene.CreateObject("ResultAdOffer").AddComponent<ResultAdOffer>();
 
     if (Engine::UIFlow* flow = FlowOf(scene)) {
         flow->RegisterView(ResultViewName, view);
@@ -267,6 +270,8 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     const ResultLook& look = ResultLook::Get();
     Engine::Scene::ConstructionScope construction(scene);
     Engine::RectTransform& root = Backdrop(scene, TimeAttackResultViewName, ParentRect(canvas), look);
+    // A second offer (when the normal result view made one) gives way to the first.
+    scene.CreateObject("ResultAdOffer").AddComponent<ResultAdOffer>();
     Engine::GameObject& view = root.Owner();
     TimeAttackResultManager& manager = view.AddComponent<TimeAttackResultManager>();
     manager.SuccessColor = look.Success;
@@ -314,6 +319,19 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     manager.HomeButtonBig = Kit::Button(scene, "HomeButtonBig", &big, {0, 0}, {1000, 200}, "HOME", look.HomeButton);
     manager.SplitButtonHolder = split.Owner();
     manager.BigButtonHolder = big.Owner();
+
+    // The run controller reaches the result through its hooks while the view is still hidden.
+    Engine::Ref<TimeAttackResultManager> resultRef(manager);
+    PlayFlowHooks::SetTimeAttackTarget = [resultRef](EChapter chapter) {
+        if (TimeAttackResultManager* m = resultRef.Get()) m->TargetChapter = chapter;
+    };
+    PlayFlowHooks::ResetTimeAttack = [resultRef] {
+        if (TimeAttackResultManager* m = resultRef.Get()) m->ResetResult();
+        if (TimeAttackManager* clock = TimeAttackManager::Instance()) clock->ResetTime();
+    };
+    PlayFlowHooks::SucceedTimeAttack = [resultRef] {
+        if (TimeAttackResultManager* m = resultRef.Get()) m->OnSuccess();
+    };
 
     if (Engine::UIFlow* flow = FlowOf(scene)) {
         flow->RegisterView(TimeAttackResultViewName, view);

@@ -41,12 +41,12 @@ void TimeAttackManager::SetupMode(EChapter chapter) {
 }
 
 void TimeAttackManager::OnToggle() {
-    ResultHooks::CallSetTimeAttackMode(!ResultHooks::CallIsTimeAttackMode());
+    ResultHooks::SetTimeAttackMode(!ResultHooks::IsTimeAttackMode());
     UpdateMode();
 }
 
 void TimeAttackManager::UpdateMode() {
-    const bool timeAttack = ResultHooks::CallIsTimeAttackMode();
+    const bool timeAttack = ResultHooks::IsTimeAttackMode();
     Apply(ModeBack, timeAttack ? TimeAttackModeBackSprite : NormalModeBackSprite);
     Apply(ToggleButtonImage, timeAttack ? TimeAttackModeToggleSprite : NormalModeToggleSprite);
     if (Engine::Image* dot = ToggleDot.Get()) {

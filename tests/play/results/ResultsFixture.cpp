@@ -1,0 +1,113 @@
+#include "play/results/ResultsFixture.h"
+
+#include <cstdlib>
+
+#include "data/PlayDataHooks.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/FrameworkHooks.h"
+#include "framework/QVEvent.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/FakeGamesService.h"
+#include "platform/services/FakeRewardedAdService.h"
+#include "platform/services/ServicesSystem.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
+#include "play/PlayFlowHooks.h"
+#include "play/PlayManager.h"
+#include "play/ResultHooks.h"
+#include "play/ScoreManager.h"
+#include "time/WorldTimeAPIReciever.h"
+#include "ui/StatusViewerController.h"
+
+namespace Quorvel::Testing {
+
+void ResultsFixture::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-results-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    Engine::DataDirectory::SetOverride(dir);
+    Engine::SettingsStore::ResetDefault();
+    WorldTimeAPIReciever::ResetState();
+    FrameworkHooks::RestoreDefaults();
+    PlayDataHooks::RestoreDefaults();
+    PlayFlowHooks::RestoreDefaults();
+    ResultHooks::RestoreDefaults();
+    FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
+    PlayManager::ClearLeastOneStage = false;
+    PlayManager::StartChapter = EChapter::Chapter1;
+    ScoreManager::ResetScore();
+
+    Engine::RuntimeOptions options;
+    options.fixedDeviceTime = true;
+    options.deviceUtcNow = deviceNow;
+    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    auto adService = std::make_unique<Engine::FakeRewardedAdService>();
+    auto gamesService = std::make_unique<Engine::FakeGamesService>();
+    ads = adService.get();
+    games = gamesService.get();
+    ads->Behaviour().loadSeconds = 0.1;
+    ads->Behaviour().watchSeconds = 0.5;
+    games->Initialize();
+    runtime->AddSystem<Engine::ServicesSystem>(std::move(adService), std::move(gamesService));
+    runtime->AddSystem<Engine::UISystem>();
+    runtime->SetScreenSize(720, 1480);
+    EXPECT_TRUE(Engine::UIFlow::Current().LoadContent());
+
+    Engine::Scene& scene = runtime->GetScene();
+    Engine::GameObject& store = scene.CreateObject("PlayData");
+    store.AddComponent<StatusViewerController>();
+    store.AddComponent<PlayDataManager>();
+    store.AddComponent<RecordManager>();
+    canvas = &Engine::Canvas::Create(scene, "Canvas");
+    spy = &scene.CreateObject("Spy");
+    QVEvent::OnEndScoreRoll.AddListener(spy, [this] { ++endScoreRolls; });
+    QVEvent::AddPlayCount.AddListener(spy, [this] { ++playCounts; });
+    runtime->RunFrame();
+}
+
+void ResultsFixture::TearDown() {
+    runtime.reset();
+    ResultHooks::RestoreDefaults();
+    PlayFlowHooks::RestoreDefaults();
+    PlayDataHooks::RestoreDefaults();
+    FrameworkHooks::RestoreDefaults();
+    ScoreManager::ResetScore();
+    Engine::DataDirectory::ClearOverride();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+Engine::Transform* ResultsFixture::CanvasTransform() const {
+    return &canvas->Rect().GetTransform();
+}
+
+void ResultsFixture::SetScore(int attack, int kill, int combo, int weakpoint, int time, int bonusGold, int bonusGem) {
+    ScoreManager::Attack = attack;
+    ScoreManager::Kill = kill;
+    ScoreManager::Combo = combo;
+    ScoreManager::Weakpoint = weakpoint;
+    ScoreManager::Time = time;
+    ScoreManager::BonusGold = bonusGold;
+    ScoreManager::BonusGem = bonusGem;
+}
+
+bool ResultsFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        runtime->RunFrame();
+    }
+    return done();
+}
+
+int ResultsFixture::Sent(const std::string& message) const {
+    int n = 0;
+    for (const std::string& m : Engine::UIFlow::Current().History()) n += m == message;
+    return n;
+}
+
+}  // namespace Quorvel::Testing

@@ -1,0 +1,119 @@
+// Renders the result screen and the time-attack result offscreen at the
+// phone's aspect and writes two PNGs: a quick look at the neon style without
+// the rest of the game.
+//   results_shot OUT_DIR
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderDevice.h"
+#include "platform/services/ServicesSystem.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
+#include "play/PlayFlowHooks.h"
+#include "play/PlayManager.h"
+#include "play/ResultHud.h"
+#include "play/ResultViews.h"
+#include "play/ScoreManager.h"
+#include "play/TimeAttackResultManager.h"
+#include "ui/StatusViewerController.h"
+
+using namespace Quorvel;
+
+namespace {
+bool Save(Engine::Runtime& rt, Engine::RenderSystem& render, const std::filesystem::path& path) {
+    render.Device().RetainNextFrame();
+    rt.RunFrame();
+    if (!render.Device().SavePng(path.string())) {
+        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+        return false;
+    }
+    std::printf("%s\n", path.string().c_str());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: results_shot OUT_DIR\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    const std::filesystem::path data = out / "data";
+    std::filesystem::create_directories(data);
+    Engine::DataDirectory::SetOverride(data);
+
+    Engine::Runtime rt;
+    Engine::SdlDeviceOptions options;
+    options.offscreen = true;
+    options.width = 720;
+    options.height = 1480;
+    auto device = Engine::SdlRenderDevice::Create(options);
+    if (!device) {
+        std::fprintf(stderr, "no offscreen render device\n");
+        return 1;
+    }
+    auto& render = rt.AddSystem<Engine::RenderSystem>(std::move(device));
+    rt.AddSystem<Engine::ServicesSystem>();
+    rt.AddSystem<Engine::UISystem>();
+    rt.SetScreenSize(options.width, options.height);
+    Engine::UIFlow::Current().LoadContent();
+
+    Engine::Scene& scene = rt.GetScene();
+    scene.CreateObject("Camera").AddComponent<Engine::Camera>();
+    Engine::GameObject& store = scene.CreateObject("PlayData");
+    store.AddComponent<StatusViewerController>();
+    store.AddComponent<PlayDataManager>();
+    store.AddComponent<RecordManager>();
+    Engine::Canvas& canvas = Engine::Canvas::Create(scene, "Canvas");
+    Engine::GameObject& result = BuildResultView(scene, &canvas.Rect().GetTransform());
+    Engine::GameObject& attack = BuildTimeAttackResultView(scene, &canvas.Rect().GetTransform());
+    BuildTimeAttackClock(scene, &canvas.Rect().GetTransform()).SetActive(false);
+    rt.RunFrames(70);  // the rewarded advertisement loads
+
+    // A run of chapters 1 to 3 that reached the boss of 3-5.
+    ScoreManager::Attack = 4820;
+    ScoreManager::Kill = 3600;
+    ScoreManager::Combo = 1250;
+    ScoreManager::Weakpoint = 960;
+    ScoreManager::Time = 2300;
+    ScoreManager::BonusGold = 14;
+    ScoreManager::BonusGem = 3;
+    PlayManager::StartChapter = EChapter::Chapter1;
+    PlayManager::ClearLeastOneStage = true;
+    Engine::UIFlow::Current().SendMessage(UIFlowMessage::GameOver);
+    rt.RunFrames(20);
+    if (!Save(rt, render, out / "result_rolling.png")) return 1;
+    rt.RunFrames(400);
+    if (!Save(rt, render, out / "result.png")) return 1;
+
+    result.SetActive(false);
+    Engine::UIFlow::Current().ShowView(TimeAttackResultViewName);
+    rt.RunFrame();
+    auto* manager = attack.GetComponent<TimeAttackResultManager>();
+    PlayFlowHooks::SetTimeAttackTarget(EChapter::Chapter2);
+    PlayFlowHooks::ResetTimeAttack();
+    QVEvent::AddTimeOnAttackMode.Invoke(Engine::TimeSpan(0, 0, 3, 12, 480));
+    PlayFlowHooks::SucceedTimeAttack();
+    manager->ShowResult();
+    manager->RollUIs();
+    rt.RunFrames(200);
+    if (!Save(rt, render, out / "timeattack_result.png")) return 1;
+    Engine::DataDirectory::ClearOverride();
+    return 0;
+}

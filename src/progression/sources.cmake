@@ -9,5 +9,10 @@ target_sources(quorvel_game PRIVATE
   src/progression/ItemBoxResultController.cpp
   src/progression/ItemGradeSkinLibrary.cpp
   src/progression/ProgressionContent.cpp
+  src/progression/QuestData.cpp
+  src/progression/QuestListenerUpdater.cpp
+  src/progression/QuestManager.cpp
   src/progression/RandomBoxBalanceData.cpp
+  src/progression/RankPassManager.cpp
+  src/progression/RankPassTables.cpp
 )

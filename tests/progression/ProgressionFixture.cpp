@@ -6,10 +6,17 @@
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "framework/ContentDirectory.h"
 #include "framework/FrameworkHooks.h"
+#include "framework/Library.h"
+#include "items/BalanceDataFormat.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/BallSkinLibrary.h"
+#include "progression/ItemGradeSkinLibrary.h"
+#include "progression/QuestData.h"
+#include "progression/RandomBoxBalanceData.h"
+#include "progression/RankPassTables.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
 
@@ -23,6 +30,13 @@ void ProgressionFixture::SetUp() {
     FrameworkHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
     BallSkinLibrary::Install();
+    QuestDataLibrary::Install();
+    RandomBoxBalanceData::Install();
+    ItemGradeSkinLibrary::Install();
+    RankPassTables::SetCurrent(nullptr);
+    ContentErrors errors;
+    Library::Set<ItemDataLibrary>(std::make_shared<const ItemDataLibrary>(
+        LoadItemDataLibrary(ContentDirectory::PathOf("balance/items.json"), "balance/items.json", errors)));
     Boot();
 }
 

@@ -1,0 +1,31 @@
+#include "progression/QuestListenerUpdater.h"
+
+#include "progression/QuestManager.h"
+
+namespace Quorvel {
+
+void QuestListenerUpdater::OnSuccess() {
+    if (QuestManager* quests = QuestManager::Instance()) quests->SetupQuestListener();
+}
+
+void QuestListenerUpdater::OnConnecting() {
+    if (QuestManager* quests = QuestManager::Instance()) quests->ClearQuestListener();
+}
+
+void QuestListenerUpdater::OnFailed() {
+    OnConnecting();
+}
+
+void MissionButtonElement::OnSuccess() {
+    if (QuestManager* quests = QuestManager::Instance()) quests->UpdateMissionButton();
+}
+
+void MissionButtonElement::OnConnecting() {
+    if (QuestManager* quests = QuestManager::Instance()) quests->BlockMissionButton();
+}
+
+void MissionButtonElement::OnFailed() {
+    OnConnecting();
+}
+
+}  // namespace Quorvel

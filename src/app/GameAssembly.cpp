@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/LoadingSpinner.h"
-#include "app/ShowcaseScene.h"
 #include "audio/AudioTemplates.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
@@ -26,6 +25,7 @@
 #include "play/ScoreCalcBalanceData.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
+#include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
 #include "ui/UITweenTemplates.h"
 
@@ -93,8 +93,8 @@ void BuildGameScene(Engine::Scene& scene) {
     playData.AddComponent<PlayDataManager>();
     playData.AddComponent<RecordManager>();
     scene.CreateObject("RunManager").AddComponent<RunManager>();
-    // The screens of the main scene take the showcase's place as they arrive.
-    BuildShowcaseScene(scene.GetRuntime());
+    // The main canvas with every view, the lobby and the popups.
+    BuildMainScreens(scene);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/ChapterFrameGlower.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace Quorvel {

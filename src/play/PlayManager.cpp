@@ -248,6 +248,7 @@ void PlayManager::RefreshChapterLook() {
 void PlayManager::ResetStatus() {
     ScoreManager::ResetScore();
     IsCombo = false;
+    IsHyper = false;
     QVEvent::SetAsHyperBall.Invoke(false);
     ShowHeartUIOnStageStart = false;
     BounceScaler = 1.0f;

@@ -106,7 +106,8 @@ public:
     static inline bool ShowHeartUIOnStageStart = false;
     static inline bool TimeCalculating = false;
     static inline float CatchZoneAdditionalSlowenValue = 0.0f;
-    /// Set while the ball flies from a hyper shot; part hits then fire the item's hyper-hit trigger.
+    /// Set when a hyper shot is fired, cleared when the ball bounds off a wall, is destroyed or a run
+    /// starts; while set, part hits fire the item's hyper-hit trigger.
     static inline bool IsHyper = false;
     /// Runs set up since the program started (lets callers see whether the play view ran Setup).
     static inline int SetupCount = 0;

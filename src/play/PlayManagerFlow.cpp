@@ -193,8 +193,10 @@ void PlayManager::OnSendHyperDirection(Engine::Vec2 direction) {
         if (counter) counter->UseHyper();
         BallEvent::HyperMove.Invoke(direction.Normalized(),
                                     ForceBalanceData::Current().HyperVelocity * BallSpeedWeight());
-        // The ball now flies from a hyper shot until it bounds off a wall.
+        // The ball now flies from a hyper shot until it bounds off a wall: its part hits
+        // fire the item's hyper-hit trigger and it shows the hyper-ball trail.
         IsHyper = true;
+        QVEvent::SetAsHyperBall.Invoke(true);
         if (!InTutorial()) QuestEvent::OnUseHypershot.Invoke();
     }
     if (!HasHyperShot()) BallEvent::SetBallMode.Invoke(EBallMode::Off);

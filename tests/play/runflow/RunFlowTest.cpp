@@ -328,3 +328,41 @@ TEST(PlayRunFlow, AbilityValuesAddUpAndSetTheWeakpointChance) {
     s.play->ResetStatus();
     EXPECT_EQ(PlayManager::BallScale(), Engine::Vec3::One());
 }
+
+TEST(PlayRunFlow, HyperShotHitsFireTheItemsHyperTriggerUntilTheBallBoundsOffAWall) {
+    RunFlowScene s;
+    Engine::GameObject& item = s.rt.GetScene().CreateObject("Item");
+    std::vector<EItemInvoke> skills;
+    std::vector<bool> trail;
+    PlayFlowHooks::ItemHasCapability = [](Engine::GameObject&, EItemInvoke) { return true; };
+    PlayFlowHooks::RunItemSkill = [&](Engine::GameObject&, EItemInvoke i) { skills.push_back(i); };
+    PlayFlowHooks::TestSwitch = [](std::string_view name) { return name == "TEST_HYPERSHOT"; };
+    QVEvent::SetAsHyperBall.AddListener(&s.spy, [&](bool on) { trail.push_back(on); });
+    PlayManager::isItemEquipped = true;
+    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
+    s.GoTo(EChapter::Chapter1, 0);
+
+    QVEvent::OnHitPart.Invoke();
+    EXPECT_TRUE(skills.empty()) << "a plain hit";
+    QVEvent::SendHyperDirection.Invoke({0.0f, 1.0f});
+    EXPECT_TRUE(PlayManager::IsHyper);
+    QVEvent::OnHitPart.Invoke();
+    QVEvent::OnHitPart.Invoke();
+    EXPECT_EQ(skills, (std::vector<EItemInvoke>{EItemInvoke::OnHitByHyperShot, EItemInvoke::OnHitByHyperShot}));
+    QVEvent::OnBoundWall.Invoke();
+    QVEvent::OnHitPart.Invoke();
+    EXPECT_EQ(skills.size(), 2u);
+    EXPECT_EQ(trail, (std::vector<bool>{true, false}));
+}
+
+TEST(PlayRunFlow, AWeakpointKillAdvancesTheWeakpointQuestOutsideTheTutorial) {
+    for (EChapter chapter : {EChapter::Chapter0, EChapter::Chapter1}) {
+        RunFlowScene s;
+        int weakpointQuests = 0;
+        QuestEvent::OnHitWeakpoint.AddListener(&s.spy, [&] { ++weakpointQuests; });
+        s.GoTo(chapter, 0);
+        QVEvent::OnHitWeakPoint.Invoke();
+        QVEvent::OnHitCore.Invoke();
+        EXPECT_EQ(weakpointQuests, chapter == EChapter::Chapter0 ? 0 : 1) << EnumName(chapter);
+    }
+}

@@ -91,7 +91,8 @@ void ElecballWeapon::OnTriggerEnter(Engine::Collider2D& other) {
     stuck = true;
     StopRoutine(homing);
     GetTransform().SetParent(&touched.GetTransform(), true);
-    StartRoutine(Strike(Engine::Ref<Engine::GameObject>(&touched)));
+    // A part broken by this very contact has already switched off, taking the electric ball with it.
+    if (Owner().ActiveInHierarchy()) StartRoutine(Strike(Engine::Ref<Engine::GameObject>(&touched)));
 }
 
 Engine::Routine ElecballWeapon::Strike(Engine::Ref<Engine::GameObject> part) {

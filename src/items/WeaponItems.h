@@ -8,6 +8,8 @@
 
 #include "items/ChanceItem.h"
 #include "items/ItemCapabilities.h"
+#include "items/MaceWeapon.h"
+#include "items/SateliteWeapon.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -16,9 +18,6 @@ class GameObject;
 }  // namespace Quorvel::Engine
 
 namespace Quorvel {
-
-class MaceWeapon;
-class SateliteWeapon;
 
 /// A knife per hit of the ball on an enemy part.
 class KnifeItem : public ChanceItem {

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "items/ItemBase.h"
+#include "items/ItemDispatch.h"
+#include "items/ItemTriggerCounter.h"
+#include "items/MaceWeapon.h"
+#include "items/SupportItems.h"
+#include "items/TimeSpanItemData.h"
+#include "items/WeaponItems.h"
+#include "items/inplay/ItemTestScene.h"
+
+namespace Quorvel {
+namespace {
+
+using Testing::ItemScene;
+
+constexpr EItemInvoke AllInvokes[] = {
+    EItemInvoke::OnStartGame,    EItemInvoke::OnBallFirstSpawn, EItemInvoke::OnStartStage,    EItemInvoke::OnFallDown,
+    EItemInvoke::OnBoundGimmick, EItemInvoke::OnFlipperPush,    EItemInvoke::OnHitWeakpoint,  EItemInvoke::OnHit3Parts,
+    EItemInvoke::OnHit5Parts,    EItemInvoke::OnHitCore,        EItemInvoke::OnHitByHyperShot};
+
+TEST(ItemsItemDispatch, EveryItemTemplateCarriesExactlyItsTriggerMarkers) {
+    ItemScene s;
+    const std::set<EItemInvoke> none;
+    const std::set<EItemInvoke> sustenance{EItemInvoke::OnStartGame};
+    const std::set<EItemInvoke> firstSpawn{EItemInvoke::OnBallFirstSpawn};
+    struct Row {
+        const char* itemTemplate;
+        std::set<EItemInvoke> invokes;
+    };
+    const Row rows[] = {
+        {"AbilityRaiseItem_Clock", sustenance},
+        {"AbilityRaiseItem_Shoe", sustenance},
+        {"AbilityRaiseItem_Ingot", sustenance},
+        {"AbilityRaiseItem_Magnifier", sustenance},
+        {"AbilityRaiseItem_Wing", sustenance},
+        {"HeartItem", {EItemInvoke::OnStartGame, EItemInvoke::OnFallDown}},
+        {"HamburgerItem", sustenance},
+        {"SlowenItem", sustenance},
+        {"CloneItem", none},
+        {"ThornItem", none},
+        {"BatteryItem", none},
+        {"MaceItem", firstSpawn},
+        {"NinjaItem", none},
+        {"MissileItem", none},
+        {"KnifeItem", none},
+        {"AxeItem", none},
+        {"ElecballItem", none},
+        {"SateliteItem", firstSpawn},
+        {"LaserItem", none},
+        {"BombItem", none},
+        {"CrescentItem", none},
+        {"DrillItem", none},
+        {"PowerUpItem", firstSpawn},
+    };
+    for (const Row& row : rows) {
+        Engine::GameObject* o = s.rt.Templates().Instantiate(s.rt.GetScene(), row.itemTemplate, nullptr, {}, {});
+        ASSERT_NE(o, nullptr) << row.itemTemplate;
+        const ItemBase* item = o->GetComponent<ItemBase>();
+        ASSERT_NE(item, nullptr) << row.itemTemplate;
+        for (EItemInvoke invoke : AllInvokes) {
+            EXPECT_EQ(ItemHasCapability(*item, invoke), row.invokes.count(invoke) == 1)
+                << row.itemTemplate << " at " << EnumName(invoke);
+        }
+    }
+}
+
+TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
+    ItemScene s;
+    auto clock = std::make_unique<TimeSpanItemData>();
+    clock->Item = EItem::CLOCK;
+    clock->ItemTemplate = "AbilityRaiseItem_Clock";
+    clock->MaxValue = 5.0f;
+    s.data->ItemData.push_back(std::move(clock));
+    s.Rate(EItem::MACE, 1.0f, "MaceItem");
+    s.Ball();
+    Engine::TimeSpan raised;
+    QVEvent::OnRaiseAbilityValue.AddListener(s.items,
+                                             [&](EAbility, AbilityValue v) { raised = std::get<Engine::TimeSpan>(v); });
+
+    struct Case {
+        EItem item;
+        EItemInvoke fires;
+        std::function<int()> effects;
+    };
+    const Case cases[] = {
+        {EItem::CLOCK, EItemInvoke::OnStartGame, [&] { return s.items->Count("OnRaiseAbilityValue:TIMELIMIT"); }},
+        {EItem::MACE, EItemInvoke::OnBallFirstSpawn,
+         [&] { return static_cast<int>(s.ball->Owner().GetComponentsInChildren<MaceWeapon>(true).size()); }},
+    };
+    for (const Case& c : cases) {
+        Engine::GameObject* o = SpawnItem(c.item, nullptr);
+        ASSERT_NE(o, nullptr) << EnumName(c.item);
+        PlayManager::isItemEquipped = true;
+        PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(o);
+        PlayFlowHooks::InitItem(*o);
+        for (EItemInvoke invoke : AllInvokes) {
+            const int before = c.effects();
+            PlayManager::UseItem(invoke);
+            EXPECT_EQ(c.effects() - before, invoke == c.fires ? 1 : 0)
+                << EnumName(c.item) << " at " << EnumName(invoke);
+        }
+        PlayManager::isItemEquipped = false;
+        const int before = c.effects();
+        PlayManager::UseItem(c.fires);
+        EXPECT_EQ(c.effects(), before) << "an unequipped run skips item dispatch";
+        o->Destroy();
+    }
+    EXPECT_EQ(raised, Engine::TimeSpan::FromSeconds(5.0)) << "the passive item adds its duration as it is";
+}
+
+TEST(ItemsItemDispatch, SpawningAnItemWithoutDataOrTemplateGivesNothing) {
+    ItemScene s;
+    s.Rate(EItem::KNIFE, 1.0f, "NoSuchTemplate");
+    EXPECT_EQ(SpawnItem(EItem::AXE, nullptr), nullptr) << "no balance data";
+    EXPECT_EQ(SpawnItem(EItem::KNIFE, nullptr), nullptr) << "unknown template";
+    s.rt.Templates().Register("Bare", [](Engine::GameObject&) {});
+    s.data->ItemData.clear();
+    s.Rate(EItem::KNIFE, 1.0f, "Bare");
+    EXPECT_EQ(SpawnItem(EItem::KNIFE, nullptr), nullptr) << "a template without an item component";
+}
+
+TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {
+    ItemScene s;
+    std::vector<EItemInvoke> asked;
+    PlayFlowHooks::ItemHasCapability = [&](Engine::GameObject&, EItemInvoke invoke) {
+        asked.push_back(invoke);
+        return false;
+    };
+    Engine::GameObject& item = s.rt.GetScene().CreateObject("item");
+    item.AddComponent<ItemTriggerCounter>();
+    PlayManager::isItemEquipped = true;
+    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
+    for (int i = 0; i < 15; ++i) QVEvent::OnHitPart.Invoke();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), EItemInvoke::OnHit3Parts), 5);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), EItemInvoke::OnHit5Parts), 3);
+    EXPECT_EQ(asked.size(), 8u);
+}
+
+// Rate 1 always fires; every event-driven item fires on its own trigger and on no other.
+TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
+    struct Trigger {
+        const char* name;
+        VoidEvent* event;
+    };
+    const Trigger triggers[] = {{"OnMainBallHitEnemyPart", &BallEvent::OnMainBallHitEnemyPart},
+                                {"OnMainBallHitEnemyCore", &BallEvent::OnMainBallHitEnemyCore},
+                                {"OnMainBallHitEnemyWeakpoint", &BallEvent::OnMainBallHitEnemyWeakpoint},
+                                {"OnExitBouncer", &BallEvent::OnExitBouncer},
+                                {"OnExitFlipper", &BallEvent::OnExitFlipper},
+                                {"OnBeginHyperShotMove", &BallEvent::OnBeginHyperShotMove},
+                                {"OnHitCore", &QVEvent::OnHitCore}};
+    struct Row {
+        EItem item;
+        const char* itemTemplate;
+        const char* trigger;
+        const char* sound;
+    };
+    const Row rows[] = {
+        {EItem::KNIFE, "KnifeItem", "OnMainBallHitEnemyPart", "Play:ItemSFX_Knife"},
+        {EItem::AXE, "AxeItem", "OnExitBouncer", "Play:ItemSFX_Axe"},
+        {EItem::LASER, "LaserItem", "OnMainBallHitEnemyPart", "Play:ItemSFX_Laser"},
+        {EItem::CRESCENT, "CrescentItem", "OnMainBallHitEnemyCore", "Play:ItemSFX_Crescent"},
+        {EItem::THORN, "ThornItem", "OnMainBallHitEnemyWeakpoint", "Play:ItemSFX_Thorn"},
+        {EItem::NINJA, "NinjaItem", "OnExitBouncer", "Play:ItemSFX_Ninja"},
+        {EItem::MISSILE, "MissileItem", "OnMainBallHitEnemyWeakpoint", "Play:ItemSFX_MissileLaunch"},
+        {EItem::BOMB, "BombItem", "OnMainBallHitEnemyPart", "Play:ItemSFX_Bomb"},
+        {EItem::DRILL, "DrillItem", "OnMainBallHitEnemyPart", "Play:ItemSFX_Drill"},
+        {EItem::ELECBALL, "ElecballItem", "OnMainBallHitEnemyWeakpoint", "Play:ItemSFX_ElecballLaunch"},
+        {EItem::MACE, "MaceItem", "OnMainBallHitEnemyPart", "Play:ItemSFX_Mace"},
+        {EItem::BATTERY, "BatteryItem", "OnHitCore", "Play:ItemSFX_Battery"},
+        {EItem::POWERUP, "PowerUpItem", "OnBeginHyperShotMove", "Play:ItemSFX_PowerUp"},
+    };
+    for (const Row& row : rows) {
+        ItemScene s;
+        s.Rate(row.item, 1.0f, row.itemTemplate);
+        s.Ball();
+        ItemBase& item = s.Item<ItemBase>(row.itemTemplate);
+        RunItemSkill(item, EItemInvoke::OnBallFirstSpawn);
+        for (const Trigger& trigger : triggers) {
+            const int before = s.items->Count(row.sound);
+            trigger.event->Invoke();
+            s.rt.RunFrames(3);
+            const bool own = std::string(trigger.name) == row.trigger;
+            EXPECT_EQ(s.items->Count(row.sound) - before, own ? 1 : 0) << row.itemTemplate << " on " << trigger.name;
+        }
+        item.Owner().Destroy();
+        s.rt.RunFrame();
+        const int before = s.items->Count(row.sound);
+        for (const Trigger& trigger : triggers) trigger.event->Invoke();
+        s.rt.RunFrames(3);
+        EXPECT_EQ(s.items->Count(row.sound), before) << row.itemTemplate << " left a handler behind";
+    }
+}
+
+TEST(ItemsChanceItem, EachTriggerRollsTheRateOnItsOwn) {
+    for (const float rate : {0.0f, 0.25f}) {
+        ItemScene s;
+        s.Rate(EItem::KNIFE, rate, "KnifeItem");
+        s.Ball();
+        s.Item<KnifeItem>("KnifeItem");
+        for (int i = 0; i < 400; ++i) BallEvent::OnMainBallHitEnemyPart.Invoke();
+        const int fired = s.items->Count("Play:ItemSFX_Knife");
+        if (rate == 0.0f) {
+            EXPECT_EQ(fired, 0);
+        } else {
+            EXPECT_GT(fired, 60);
+            EXPECT_LT(fired, 140);
+        }
+    }
+}
+
+TEST(ItemsItemBase, MissingOrMismatchedDataReadsZero) {
+    ItemScene s;
+    s.Count(EItem::KNIFE, 3);
+    EXPECT_EQ(ItemBase::RateAtPlayerLevel(EItem::AXE), 0.0f) << "no data";
+    EXPECT_EQ(ItemBase::RateAtPlayerLevel(EItem::KNIFE), 0.0f) << "a count where a rate is needed";
+    EXPECT_EQ(ItemBase::CountAtPlayerLevel(EItem::KNIFE), 3);
+}
+
+}  // namespace
+}  // namespace Quorvel

@@ -1,0 +1,165 @@
+#pragma once
+// A play scene for the items: the enemy test runtime (real physics with the
+// game's layers), the ball and item templates, a weapons area, item data with
+// authored values, a still main ball and a spy on the sounds and play events
+// the items raise.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ball/BallTemplates.h"
+#include "ball/CloneBall.h"
+#include "ball/MainBall.h"
+#include "enemies/EnemyTestScene.h"
+#include "framework/Area.h"
+#include "framework/BallEvent.h"
+#include "framework/EffectPool.h"
+#include "framework/Library.h"
+#include "framework/NodeEvent.h"
+#include "framework/TimerEvent.h"
+#include "items/BombWeapon.h"
+#include "items/CountItemData.h"
+#include "items/CrescentWeapon.h"
+#include "items/DrillWeapon.h"
+#include "items/ItemDataLibrary.h"
+#include "items/ItemHooks.h"
+#include "items/ItemTemplates.h"
+#include "items/LaserWeapon.h"
+#include "items/MissileWeapon.h"
+#include "items/NinjaParticle.h"
+#include "items/PercentItemData.h"
+#include "items/ThornBullet.h"
+#include "items/ThrownBlade.h"
+#include "items/TimedItemEffect.h"
+#include "platform/physics/Body2D.h"
+#include "play/PlayFlowHooks.h"
+#include "play/PlayManager.h"
+
+namespace Quorvel::Testing {
+
+/// Sounds and play events raised by the items, as text ("Play:ItemSFX_Knife", "ToGameOverProcess").
+struct ItemEventSpy : Engine::Component {
+    std::vector<std::string> events;
+
+    void Awake() override {
+        AudioEvent::Play.AddListener(this,
+                                     [this](EClip clip) { events.push_back("Play:" + std::string(EnumName(clip))); });
+        NodeEvent::ToGameOverProcess.AddListener(this, [this] { events.push_back("ToGameOverProcess"); });
+        NodeEvent::OnRespawnMainBall.AddListener(this, [this] { events.push_back("OnRespawnMainBall"); });
+        QVEvent::RecoverHyperShots.AddListener(this, [this] { events.push_back("RecoverHyperShots"); });
+        QVEvent::SetControlMode.AddListener(
+            this, [this](EControlMode m) { events.push_back("SetControlMode:" + std::string(EnumName(m))); });
+        QVEvent::ShowHeartCounterUI.AddListener(
+            this, [this](int n) { events.push_back("ShowHeartCounterUI:" + std::to_string(n)); });
+        QVEvent::ChargeHyperCount.AddListener(
+            this, [this](int n) { events.push_back("ChargeHyperCount:" + std::to_string(n)); });
+        QVEvent::OnRaiseAbilityValue.AddListener(this, [this](EAbility a, AbilityValue) {
+            events.push_back("OnRaiseAbilityValue:" + std::string(EnumName(a)));
+        });
+        TimerEvent::SetTimer.AddListener(this, [this](Engine::TimeSpan) { events.push_back("SetTimer"); });
+    }
+    int Count(const std::string& e) const {
+        int n = 0;
+        for (const auto& x : events) n += x == e;
+        return n;
+    }
+};
+
+struct ItemScene : EnemyScene {
+    ItemEventSpy* items = nullptr;
+    Engine::GameObject* weapons = nullptr;
+    MainBall* ball = nullptr;
+    std::shared_ptr<ItemDataLibrary> data = std::make_shared<ItemDataLibrary>();
+
+    ItemScene() {
+        ClearPools();
+        RegisterBallTemplates(rt.Templates());
+        RegisterItemTemplates(rt.Templates());
+        items = &rt.GetScene().CreateObject("itemSpy").AddComponent<ItemEventSpy>();
+        Engine::GameObject& areaObject = rt.GetScene().CreateObject("Area");
+        auto& area = areaObject.AddComponent<Area>();
+        weapons = &rt.GetScene().CreateObject("Weapons");
+        area.WeaponsParent = Engine::Ref<Engine::GameObject>(weapons);
+        Library::Set<ItemDataLibrary>(data);
+        PlayManager::ShowHeartUIOnStageStart = false;
+        PlayManager::CatchZoneAdditionalSlowenValue = 0.0f;
+    }
+    ~ItemScene() {
+        ItemHooks::RestoreDefaults();
+        PlayFlowHooks::RestoreDefaults();
+        PlayManager::isItemEquipped = false;
+        PlayManager::EquippedItem = {};
+        PlayManager::ShowHeartUIOnStageStart = false;
+        Library::Set<ItemDataLibrary>(nullptr);
+        ClearPools();
+    }
+
+    static void ClearPools() {
+        EffectPool<KnifeWeapon>::Clear();
+        EffectPool<AxeWeapon>::Clear();
+        EffectPool<LaserWeapon>::Clear();
+        EffectPool<CrescentWeapon>::Clear();
+        EffectPool<ThornBullet>::Clear();
+        EffectPool<NinjaParticle>::Clear();
+        EffectPool<MissileWeapon>::Clear();
+        EffectPool<BombWeapon>::Clear();
+        EffectPool<DrillWeapon>::Clear();
+        EffectPool<HeartEffect>::Clear();
+        EffectPool<BatteryFillSign>::Clear();
+        CloneBall::ListPool.clear();
+    }
+
+    /// A rate item (percent data) with `rate` at every level.
+    void Rate(EItem item, float rate, const std::string& itemTemplate = "") {
+        auto d = std::make_unique<PercentItemData>();
+        d->Item = item;
+        d->ItemTemplate = itemTemplate;
+        d->MaxValue = rate * 100.0f;
+        data->ItemData.push_back(std::move(d));
+    }
+    /// A count item with `count` at every level.
+    void Count(EItem item, int count, const std::string& itemTemplate = "") {
+        auto d = std::make_unique<CountItemData>();
+        d->Item = item;
+        d->ItemTemplate = itemTemplate;
+        d->MaxValue = count;
+        data->ItemData.push_back(std::move(d));
+    }
+
+    /// The main ball from its template, held still at `position`.
+    MainBall& Ball(Engine::Vec2 position = {0, 0}) {
+        Engine::GameObject* o =
+            rt.Templates().Instantiate(rt.GetScene(), BallTemplateNames::MainBall, nullptr, {position, 0.0f}, {});
+        o->GetComponent<Engine::Body2D>()->SetGravityScale(0.0f);
+        ball = o->GetComponent<MainBall>();
+        PlayManager::MainBall_ = Engine::Ref<MainBall>(ball);
+        return *ball;
+    }
+
+    template <class T>
+    T& Item(const std::string& templateName) {
+        Engine::GameObject* o = rt.Templates().Instantiate(rt.GetScene(), templateName, nullptr, {}, {});
+        T* item = o->GetComponent<T>();
+        item->Init();
+        return *item;
+    }
+
+    /// Active objects under the weapons area carrying T.
+    template <class T>
+    int Flying() const {
+        int n = 0;
+        for (Engine::Transform* child : weapons->GetTransform().Children())
+            n += child->Owner().ActiveSelf() && child->Owner().GetComponent<T>() ? 1 : 0;
+        return n;
+    }
+    template <class T>
+    int Spawned() const {
+        int n = 0;
+        for (Engine::Transform* child : weapons->GetTransform().Children())
+            n += child->Owner().GetComponent<T>() ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace Quorvel::Testing

@@ -134,6 +134,7 @@ std::shared_ptr<const EnemyLooks> LoadEnemyLooks(const std::string& file) {
     looks->Orbit = ReadSprite(root.Child("orbit"), looks->Orbit);
     looks->Shield = ReadSprite(root.Child("shield"), looks->Shield);
     looks->Heart = ReadSprite(root.Child("coreHeart"), looks->Heart);
+    looks->CutSceneBall = ReadSprite(root.Child("cutSceneBall"), looks->CutSceneBall);
 
     const Reader layouts = root.Child("shieldLayouts");
     for (auto& [type, arcs] : looks->ShieldLayouts) {

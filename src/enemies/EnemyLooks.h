@@ -71,6 +71,7 @@ struct EnemyLooks {
     SpriteLook Marker{0.36f, 0.08f, 0.0f, {1.0f, 0.2f, 0.25f, 1.0f}, Engine::Color::White(), 0.6f, 1.6f, 0.0f, 17, 1};
     SpriteLook PathPoint{0.14f, 0.0f, 0.0f, {1, 1, 1, 0.8f}, {1, 1, 1, 0.55f}, 0.0f, 0.0f, 0.22f, 4, 1};
     SpriteLook Orbit{2.4f, 0.05f, 0.0f, {1, 1, 1, 0.35f}, Engine::Color::White(), 0.0f, 0.0f, 0.0f, 3, 1};
+    SpriteLook CutSceneBall{0.5f, 0.0f, 0.5f, {1, 1, 1, 1}, Engine::Color::White(), 0.8f, 1.4f, 0.0f, 50, 1};
     SpriteLook Heart{0.2f, 0.0f, 0.0f, {1, 1, 1, 0.95f}, Engine::Color::White(), 0.45f, 1.2f, 0.0f, 15, 1};
     SpriteLook Shield{0.0f, 0.0f, 0.0f, {0.3f, 1.0f, 0.75f, 1.0f}, Engine::Color::White(), 0.45f, 1.0f, 0.0f, 11, 18};
     std::map<EEnemyType, std::vector<ShieldArc>> ShieldLayouts;

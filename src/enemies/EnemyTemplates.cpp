@@ -34,6 +34,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/physics/Body2D.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/LineRenderer.h"
@@ -245,6 +246,18 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
     }
 }
 
+// The ball that rises through the stage-move cut scene: a glowing body the
+// ball subsystem may dress in the player's skin (EnemyHooks::SetupCutSceneBall).
+void BuildCutSceneBall(GameObject& root, const EnemyLooks& looks) {
+    const SpriteLook& l = looks.CutSceneBall;
+    root.SetLayer(static_cast<int>(ELayer::CutScene));
+    AddSprite(root, Engine::Sprite::Circle(l.Radius), l.Tint, l.GlowSize, l.GlowIntensity, l.SortingOrder);
+    root.AddComponent<Engine::CircleCollider>(l.ColliderRadius);
+    auto& body = root.AddComponent<Engine::Body2D>();
+    body.SetGravityScale(0.0f);
+    body.SetInterpolate(true);
+}
+
 void BuildMarker(GameObject& root, const EnemyLooks& looks) {
     AddSprite(root, Engine::Sprite::Ring(looks.Marker.Radius, looks.Marker.Thickness), looks.Marker.Tint,
               looks.Marker.GlowSize, looks.Marker.GlowIntensity, looks.Marker.SortingOrder);
@@ -320,6 +333,7 @@ void RegisterEnemyTemplates(Engine::TemplateRegistry& registry, const std::strin
                               [looks, shape, part](GameObject& root) { BuildPart(root, shape, part, *looks); });
         }
     }
+    registry.Register("Ball.CutScene", [looks](GameObject& root) { BuildCutSceneBall(root, *looks); });
     registry.Register("Enemy.WeakPointMarker", [looks](GameObject& root) { BuildMarker(root, *looks); });
     registry.Register("Hyper.DottedLinePointer", [looks](GameObject& root) { BuildPathPoint(root, *looks); });
     for (const auto& [name, look] : looks->Effects) {

@@ -2,7 +2,8 @@
 // Registers the enemy object templates: a controller per EEnemyType
 // ("EnemyController.<type>"), a cell per EEnemyShape ("EnemyCell.<shape>"),
 // a part per (shape, part) pair ("EnemyPart.<shape>.<part>"), the weakpoint
-// marker ("Enemy.WeakPointMarker"), the path point ("Hyper.DottedLinePointer")
+// marker ("Enemy.WeakPointMarker"), the path point ("Hyper.DottedLinePointer"),
+// the cut-scene ball ("Ball.CutScene")
 // and the break and portal effects named in content/library/particles.json.
 // Geometry and looks come from content/templates/enemies.json; a missing or
 // damaged file is logged and the templates fall back to built-in defaults.

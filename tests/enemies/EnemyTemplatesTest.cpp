@@ -139,6 +139,7 @@ TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
     }
     EXPECT_NE(Engine::Instantiate("Hyper.DottedLinePointer")->GetComponent<DottedLine>(), nullptr);
     EXPECT_NE(Engine::Instantiate("Enemy.WeakPointMarker"), nullptr);
+    EXPECT_EQ(Engine::Instantiate("Ball.CutScene")->Layer(), static_cast<int>(ELayer::CutScene));
     for (const char* effect :
          {"Effect.CoreExploParticle", "Effect.LayerExploParticle", "Effect.EnemyArmorFragment", "Effect.Portal.A"}) {
         EXPECT_TRUE(rt.Templates().Has(effect)) << effect;

@@ -172,6 +172,14 @@ TEST(E2ERunFlow, DyingOnTheTutorialBossReplaysIt) {
     NodeEvent::OnPrepareStage.Invoke();
     NodeEvent::OnReadyToDropBall.Invoke();
     ASSERT_TRUE(g.game.RunUntil([&] { return g.Count("StageStart") == 2; }, 120));
+    // The boss bar counts every part the layout builds and starts full.
+    int parts = 0;
+    for (const EnemySetupData& enemy : PlayManager::CurrentStage->ListEnemySetups)
+        for (const SerializedEnemyCell& cell : enemy.ListEnemyCells)
+            parts += static_cast<int>(cell.ListEnemyParts.size());
+    EXPECT_GT(parts, 0);
+    EXPECT_EQ(PlayManager::Instance()->TotalParts, parts);
+    EXPECT_FLOAT_EQ(PlayManager::Instance()->BossHPRatio(), 1.0f);
     g.Launch();
 
     ASSERT_TRUE(g.game.RunUntil([&] { return g.Logged("FallDown"); }, 80 * 60));

@@ -6,6 +6,9 @@ target_sources(quorvel_game PRIVATE
   src/progression/BallSkinSelectorController.cpp
   src/progression/BallSkinStore.cpp
   src/progression/ChestDraw.cpp
+  src/progression/DailyBoxTimeElement.cpp
+  src/progression/DailyTimerController.cpp
+  src/progression/DayPassChecker.cpp
   src/progression/ItemBoxResultController.cpp
   src/progression/ItemGradeSkinLibrary.cpp
   src/progression/ProgressionContent.cpp

@@ -1,0 +1,78 @@
+#include "progression/DailyBoxTimeElement.h"
+
+#include "data/PlayDataManager.h"
+#include "framework/Library.h"
+#include "framework/QVEvent.h"
+#include "framework/QVExtensions.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "progression/DailyTimerController.h"
+#include "time/WorldTimeAPIReciever.h"
+
+namespace Quorvel {
+
+void DailyBoxTimeElement::OnEnable() {
+    using T = DailyTimerController;
+    T::OnConnectingEvent.AddListener(this, [this] {
+        Show(ELook::ThinkEmoji);
+        QVEvent::SetDailyBoxReady.Invoke(false);
+    });
+    T::OnFailedEvent.AddListener(this, [this] {
+        Show(ELook::NoInternet);
+        QVEvent::SetDailyBoxReady.Invoke(false);
+    });
+    T::OnCounting.AddListener(this, [this] { OnCounter(); });
+    T::OnTimerEnd.AddListener(this, [this] { OnCounter(); });
+    T::OnRewardable.AddListener(this, [this] {
+        Show(ELook::ConfirmButtonWithTimer);
+        QVEvent::SetDailyBoxReady.Invoke(true);
+    });
+    T::OnWaiting.AddListener(this, [this] {
+        Show(ELook::FakeButtonWithTimer);
+        QVEvent::SetDailyBoxReady.Invoke(false);
+    });
+    T::OnTimerStart.AddListener(this, [this] { Tomorrow = WorldTimeAPIReciever::Local().Date().AddDays(1); });
+    T::OnTimerUpdate.AddListener(this, [this] { OnTimerUpdate(); });
+    if (DailyTimerController* timer = TimerController.Get()) timer->CheckTime();
+}
+
+void DailyBoxTimeElement::OnDisable() {
+    using T = DailyTimerController;
+    for (Engine::Event<>* e : {&T::OnConnectingEvent, &T::OnFailedEvent, &T::OnCounting, &T::OnTimerEnd,
+                               &T::OnRewardable, &T::OnWaiting, &T::OnTimerStart, &T::OnTimerUpdate}) {
+        e->RemoveListeners(this);
+    }
+}
+
+void DailyBoxTimeElement::Show(ELook next) {
+    look = next;
+    const auto set = [next](const Engine::Ref<Engine::GameObject>& o, ELook mine) {
+        if (Engine::GameObject* g = o.Get()) g->SetActive(next == mine);
+    };
+    set(ThinkEmoji, ELook::ThinkEmoji);
+    set(NoInternet, ELook::NoInternet);
+    set(FakeButtonWithCounter, ELook::FakeButtonWithCounter);
+    set(ConfirmButtonWithTimer, ELook::ConfirmButtonWithTimer);
+    set(FakeButtonWithTimer, ELook::FakeButtonWithTimer);
+}
+
+void DailyBoxTimeElement::OnCounter() {
+    Show(ELook::FakeButtonWithCounter);
+    counterText = std::to_string(PlayDataManager::GetTodayPlayCount(WorldTimeAPIReciever::Local())) + " / " +
+                  std::to_string(Library::PlayCountToUnlockDailyBox);
+    if (Engine::Text* text = CounterTMP.Get()) text->SetText(counterText);
+    QVEvent::SetDailyBoxReady.Invoke(false);
+}
+
+void DailyBoxTimeElement::OnTimerUpdate() {
+    timerText = QVExtensions::ToHHMM(Tomorrow - WorldTimeAPIReciever::Local());
+    Engine::Text* text = nullptr;
+    if (AllowTimerTMP.Get() && AllowTimerTMP->Owner().ActiveInHierarchy()) {
+        text = AllowTimerTMP.Get();
+    } else if (RestTimerTMP.Get() && RestTimerTMP->Owner().ActiveInHierarchy()) {
+        text = RestTimerTMP.Get();
+    }
+    if (text) text->SetText(timerText);
+}
+
+}  // namespace Quorvel

@@ -44,6 +44,13 @@ namespace {
 using Engine::GameObject;
 using nlohmann::json;
 
+GameObject& Child(GameObject& parent, const std::string& name, Engine::Vec3 local = {}) {
+    GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
+    o.GetTransform().SetLocalPosition(local);
+    o.SetLayer(parent.Layer());
+    return o;
+}
+
 struct ItemContent {
     json doc;
     BallContentReader read;
@@ -121,6 +128,20 @@ struct ItemContent {
             Engine::Log::Error("Items", "{}: field '{}.Shape' names no shape ('{}'); using the default", read.Source(),
                                where, name);
         }
+        // "Outline" draws only the edge, Thickness wide: the bright tube of a neon sign. "Fill" adds a
+        // translucent body behind it.
+        const bool outline = read.Bool(look, "Outline", false, where);
+        if (outline && shape.Kind != Engine::SpriteKind::Line && shape.Kind != Engine::SpriteKind::Ring) {
+            if (look.contains("Fill")) {
+                GameObject& fillObject = Child(o, "Fill");
+                auto& fill = fillObject.AddComponent<Engine::SpriteRenderer>();
+                fill.Shape = shape;
+                fill.Tint = read.Color(look, "Fill", Engine::Color::White(), where);
+                fill.SortingOrder = static_cast<int>(F(look, "Order", 60.0f, -10000.0f, 10000.0f, where)) - 1;
+            }
+            shape.Outline = true;
+            shape.Thickness = thickness;
+        }
         sprite.Shape = shape;
         sprite.Tint = read.Color(look, "Color", Engine::Color::White(), where);
         sprite.Glow = true;
@@ -154,13 +175,6 @@ Engine::CircleCollider& SensorCircle(GameObject& o, float radius, bool enabled) 
     col.SetTrigger(true);
     col.SetEnabled(enabled);
     return col;
-}
-
-GameObject& Child(GameObject& parent, const std::string& name, Engine::Vec3 local = {}) {
-    GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    o.GetTransform().SetLocalPosition(local);
-    o.SetLayer(parent.Layer());
-    return o;
 }
 
 template <class Blade>

@@ -102,6 +102,7 @@ void BuildGameScene(Engine::Scene& scene) {
 void BootGame(Engine::Runtime& runtime) {
     // Program-wide state of a previous boot in the same process (tests) starts over.
     WorldTimeAPIReciever::ResetState();
+    LinkSubsystems();
     InstallBalanceData();
     Engine::TemplateRegistry& templates = runtime.Templates();
     RegisterBallTemplates(templates);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "framework/JsonContent.h"
+
 #include "items/ItemBase.h"
 #include "items/ItemDispatch.h"
 #include "items/ItemTriggerCounter.h"
@@ -120,6 +122,33 @@ TEST(ItemsItemDispatch, SpawningAnItemWithoutDataOrTemplateGivesNothing) {
     s.data->ItemData.clear();
     s.Rate(EItem::KNIFE, 1.0f, "Bare");
     EXPECT_EQ(SpawnItem(EItem::KNIFE, nullptr), nullptr) << "a template without an item component";
+}
+
+// The names the balance data and the template library give must all be registered.
+TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
+    ItemScene s;
+    const auto balance = JsonContent::ReadFile("content/balance/items.json", "Test");
+    ASSERT_TRUE(balance);
+    int items = 0;
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (auto it = j.find("ItemTemplate"); it != j.end() && it->is_string()) {
+                ++items;
+                EXPECT_TRUE(s.rt.Templates().Has(it->get<std::string>())) << it->get<std::string>();
+            }
+            for (const auto& member : j) visit(member);
+        } else if (j.is_array()) {
+            for (const auto& member : j) visit(member);
+        }
+    };
+    visit(*balance);
+    EXPECT_EQ(items, 23);
+    const auto library = JsonContent::ReadFile("content/library/templates.json", "Test");
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(library->contains("ItemWeapons"));
+    for (const auto& name : library->at("ItemWeapons")) {
+        EXPECT_TRUE(s.rt.Templates().Has(name.get<std::string>())) << name;
+    }
 }
 
 TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/LoadingSpinner.h"
+#include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"

@@ -136,6 +136,7 @@ BonusLook BonusLook::LoadFromText(std::string_view jsonText, std::string_view so
     r.Color("GemColor", look.GemColor);
     r.Float("RailX", look.RailX, 0.0f, 50.0f);
     r.Color("RailColor", look.RailColor);
+    r.Color("TrackColor", look.TrackColor);
     r.Color("LaneDashColor", look.LaneDashColor);
     r.Colors("GlowColors", look.GlowColors);
     r.Float("BallRadius", look.BallRadius, 0.05f, 3.0f);

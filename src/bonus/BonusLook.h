@@ -50,6 +50,7 @@ struct BonusLook {
     // Decoration rows: posts at the sides, rails along the track, lane dashes.
     float RailX = 4.9f;
     Engine::Color RailColor{0.35f, 0.45f, 1.0f, 1.0f};
+    Engine::Color TrackColor{0.05f, 0.04f, 0.14f, 1.0f};
     Engine::Color LaneDashColor{0.5f, 0.4f, 1.0f, 0.35f};
     std::vector<Engine::Color> GlowColors{
         {0.3f, 0.95f, 1.0f, 1.0f}, {1.0f, 0.3f, 0.85f, 1.0f}, {0.6f, 0.4f, 1.0f, 1.0f}, {1.0f, 0.82f, 0.22f, 1.0f}};

@@ -15,6 +15,7 @@
 #include "bonus/BonusBallHeightPositioner.h"
 #include "bonus/BonusBurst.h"
 #include "bonus/BonusDeco.h"
+#include "bonus/BonusEarningsCounter.h"
 #include "bonus/BonusGameBoard.h"
 #include "bonus/BonusGameClearTypoEffect.h"
 #include "bonus/BonusGameManager.h"
@@ -164,11 +165,12 @@ void BuildWall(GameObject& wall, const BonusLook& look) {
     const Vec2 h = look.WallSize * 0.5f;
     outline.Points = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
     outline.Loop = true;
-    outline.Width = 0.09f;
+    outline.Width = 0.12f;
     outline.Tint = c;
     outline.SortingOrder = WallOrder + 1;
     GameObject& core = Child(wall, "Core");
-    AddSprite(core, Engine::Sprite::Rect({look.WallSize.x - 0.7f, 0.1f}), c.WithAlpha(0.8f), WallOrder + 1);
+    AddSprite(core, Engine::Sprite::Rect({look.WallSize.x - 0.7f, 0.14f}), Color{1.0f, 0.8f, 0.88f, 0.9f},
+              WallOrder + 1);
 }
 
 void BuildSlot(GameObject& slotObject, const BonusLook& look) {
@@ -244,9 +246,15 @@ void BuildDeco(GameObject& root, const BonusLook& look) {
     const float step = 3.0f;
 
     // Rails along both edges of the track: one segment per row, so they run unbroken.
+    GameObject& bed = Child(root, "TrackBed");
+    AddSprite(bed, Engine::Sprite::Rect({look.RailX * 2.0f, step + 0.02f}), look.TrackColor, DecoOrder - 2);
     for (float side : {-1.0f, 1.0f}) {
         GameObject& rail = Child(root, side < 0.0f ? "RailLeft" : "RailRight", {side * look.RailX, 0.0f, 0.0f});
         AddSprite(rail, Engine::Sprite::Rect({0.14f, step + 0.02f}), look.RailColor, RailOrder, 0.45f, look.RailColor);
+        GameObject& haze = Child(rail, "Haze");
+        auto& hazeSprite =
+            AddSprite(haze, Engine::Sprite::Rect({0.9f, step + 0.02f}), look.RailColor.WithAlpha(0.12f), RailOrder - 1);
+        hazeSprite.Blend = Engine::BlendMode::Additive;
     }
     // Faint dashes between the lanes.
     for (float side : {-1.0f, 1.0f}) {
@@ -265,7 +273,7 @@ void BuildDeco(GameObject& root, const BonusLook& look) {
         {"Ring", Engine::Sprite::Ring(0.36f, 0.08f)},
         {"Bar", Engine::Sprite::Rect({1.1f, 0.16f})},
         {"Dot", Engine::Sprite::Circle(0.16f)},
-        {"Post", Engine::Sprite::Capsule(0.22f, 1.2f)},
+        {"Dash", Engine::Sprite::Capsule(0.9f, 0.2f)},
         {"Cross", Engine::Sprite::Polygon({{-0.08f, 0.4f},
                                            {0.08f, 0.4f},
                                            {0.08f, 0.08f},
@@ -452,10 +460,9 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
     // The sign, the hints and the banner ride with the camera.
     GameObject& signObject = Child(rig, "ActionSign");
     auto& sign = signObject.AddComponent<BonusStageActionText>();
-    GameObject& signText = Child(signObject, "Text");
-    auto& text = signText.AddComponent<Engine::TextRenderer>();
+    auto& text = signObject.AddComponent<Engine::TextRenderer>();
     text.Value = "TAP TO START";
-    text.Height = 1.3f;
+    text.Height = 1.05f;
     text.Bold = true;
     text.Tint = look.SignColor;
     text.SortingOrder = SignOrder;
@@ -465,7 +472,7 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
     auto& tutorial = tutorialObject.AddComponent<BonusTutorialDisplay>();
     const float hintY = look.PlayPosition.y - look.CameraOffset.y;
     for (int i = 0; i < 2; ++i) {
-        const float x = BallSlider::LaneWidth * 1.55f + 0.75f * static_cast<float>(i);
+        const float x = BallSlider::LaneWidth * 0.5f + 0.7f * static_cast<float>(i);
         GameObject& left = Child(tutorialObject, "Left" + std::to_string(i), {-x, hintY, 0.0f});
         tutorial.Lefts.emplace_back(
             &AddSprite(left, Chevron(0.9f, true), look.HintColor, SignOrder, 0.4f, look.HintColor));
@@ -514,6 +521,19 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
     manager.MuzzleTemplate = names.Muzzles;
     manager.CamShaker = Engine::Ref<CameraShaker>(shake.GetComponent<CameraShaker>());
     manager.CameraEnabler = Engine::Ref<CameraStartEnabler>(shake.GetComponent<CameraStartEnabler>());
+
+    // The coin count at the top of the view.
+    GameObject& counterObject = Child(rig, "Earnings", {0.4f, 12.4f, 0.0f});
+    auto& counterText = counterObject.AddComponent<Engine::TextRenderer>();
+    counterText.Height = 0.95f;
+    counterText.Bold = true;
+    counterText.Tint = look.GoldColor;
+    counterText.SortingOrder = SignOrder;
+    GameObject& coinIcon = Child(counterObject, "Coin", {-2.4f, 0.0f, 0.0f});
+    AddSprite(coinIcon, Engine::Sprite::Circle(look.CoinRadius), look.GoldColor, SignOrder, 0.5f, look.GoldColor);
+    auto& counter = counterObject.AddComponent<BonusEarningsCounter>();
+    counter.Manager = Engine::Ref<BonusGameManager>(&manager);
+    counter.Label = Engine::Ref<Engine::TextRenderer>(&counterText);
     return root;
 }
 

@@ -61,6 +61,9 @@ TEST(BonusGameManager, PreparingShowsTheBoardDragsTheBallInAndShowsTheTutorialOn
     f.Seconds(1.0);
     EXPECT_NEAR(holder.GetTransform().LocalPosition().y, holder.PlayPosition.y, 1e-4f) << "the ball is dragged in";
     EXPECT_EQ(f.PlatformY(), 0.0f) << "the track waits for the start tap";
+    const BonusStageActionText& sign = *f.manager->ActionText;
+    EXPECT_TRUE(sign.Owner().ActiveInHierarchy());
+    EXPECT_EQ(sign.GetTransform().LocalPosition().y, sign.StartLocalPosition.y);
 
     f.manager->StartButton->OnClick.Invoke();
     EXPECT_TRUE(f.manager->IsPlaying());
@@ -69,6 +72,9 @@ TEST(BonusGameManager, PreparingShowsTheBoardDragsTheBallInAndShowsTheTutorialOn
     EXPECT_TRUE(f.ball->IsColliderEnabled());
     EXPECT_TRUE(f.board->WaveCollider->Enabled());
     EXPECT_TRUE(f.manager->ActionText->TapToStart);
+    f.Seconds(sign.HideDuration + 0.1);
+    EXPECT_FALSE(sign.Owner().ActiveSelf()) << "the sign flies off and switches itself off";
+    EXPECT_EQ(sign.GetTransform().LocalPosition().y, sign.HidePosition.y);
 
     f.manager->BlockInteractions();
     f.Prepare();
@@ -265,7 +271,8 @@ TEST(BonusGameManager, AbandonFreezesTheBoardAndStopsTheEnding) {
     EXPECT_FALSE(f.manager->IsEnding());
 }
 
-// A game in full flight, written to the temporary directory (quorvel_bonus_game.png).
+// A game waiting for the start tap and one in full flight, written to the
+// temporary directory (quorvel_bonus_ready.png, quorvel_bonus_game.png).
 TEST(BonusGameTemplates, BonusGameRendersHeadless) {
     auto device = Engine::SdlRenderDevice::Create({true, 720, 1480, "bonus", false,
                                                    ContentDirectory::PathOf("fonts/DejaVuSans.ttf"),
@@ -280,7 +287,9 @@ TEST(BonusGameTemplates, BonusGameRendersHeadless) {
     rt.RunFrame();
     PlayDataManager::ExtraBonusPlayData.GetTutoBonus = true;  // keep the save untouched
     QVEvent::RunBonusGame.Invoke(false);
+    manager.Tutorial->SetActive(true);
     rt.RunFrames(60);
+    EXPECT_TRUE(render.Device().SavePng((std::filesystem::temp_directory_path() / "quorvel_bonus_ready.png").string()));
     manager.StartBonusGame();
     manager.Ball->SetCollierEnabled(false);
     manager.Board->BallSlider_->MoveLeft();

@@ -241,5 +241,74 @@ TEST(ItemsWeapons, MaceSweepsPartsAroundTheBall) {
     ASSERT_TRUE(s.StepUntil([&] { return below.IsBroken(); }, 40));
 }
 
+// Fired, long: the beam crosses the field in a second, breaks every part across it and is never used up.
+TEST(ItemsWeapons, LaserBeamBreaksPartsAcrossItThenFliesOffIntoItsPool) {
+    ItemScene s;
+    s.Rate(EItem::LASER, 1.0f);
+    s.Ball({0, 0});
+    EnemyCore& near = Core(s, {3.0f, 0});
+    EnemyCore& far = Core(s, {9.0f, 0});
+    EnemyCore& aside = Core(s, {0, 6.0f});
+    auto& item = s.Item<LaserItem>("LaserItem");
+    item.Fire();
+    LaserWeapon* laser = FirstUnder<LaserWeapon>(*s.weapons);
+    ASSERT_NE(laser, nullptr);
+    laser->GetTransform().SetEulerAngles({});
+
+    ASSERT_TRUE(s.StepUntil([&] { return near.IsBroken() && far.IsBroken(); }, 30));
+    EXPECT_FALSE(aside.IsBroken());
+    EXPECT_TRUE(laser->IsFlying());
+    // Grows for 1 s, fades for 1 s, then its beam part flies 1200 units at 120 per second.
+    s.rt.RunFrames(11 * 60);
+    EXPECT_TRUE(laser->IsFlying());
+    ASSERT_TRUE(s.StepUntil([&] { return !laser->Owner().ActiveSelf(); }, 2 * 60));
+    EXPECT_EQ(LaserWeapon::QueueWeapon::IdleCount(), 1);
+}
+
+// Used up by a wall: a ninja star removed by a wall is the one the next throw reuses.
+TEST(ItemsWeapons, NinjaStarStoppedByAWallIsReusedByTheNextThrow) {
+    ItemScene s;
+    s.Rate(EItem::NINJA, 1.0f);
+    MainBall& ball = s.Ball({0, 0});
+    ball.GetComponent<Engine::Body2D>()->SetVelocity({0, 5.0f});
+    Wall(s, {0, 4.0f}, {12.0f, 0.5f});
+    auto& item = s.Item<NinjaItem>("NinjaItem");
+    BallEvent::OnExitBouncer.Invoke();
+    ASSERT_EQ(s.Flying<NinjaParticle>(), 3) << "subscribed in Init";
+    for (Engine::Transform* child : s.weapons->GetTransform().Children()) {
+        const float heading = child->RotationZ();
+        EXPECT_GE(heading, 70.0f - 1e-3f) << "within 20 degrees of the ball's heading";
+        EXPECT_LE(heading, 110.0f + 1e-3f);
+    }
+    ASSERT_TRUE(s.StepUntil([&] { return s.Flying<NinjaParticle>() == 0; }, 60)) << "the wall stops all three";
+    EXPECT_EQ(NinjaParticle::ListPool::IdleCount(), 3);
+    item.Fire();
+    EXPECT_EQ(s.Spawned<NinjaParticle>(), 3);
+    EXPECT_EQ(s.Flying<NinjaParticle>(), 3);
+}
+
+// The stage change switches off everything under the weapons area: each kind goes back to its own pool.
+TEST(ItemsWeapons, SwitchingOffTheWeaponsAreaPoolsEveryFlyingObject) {
+    ItemScene s;
+    s.Rate(EItem::KNIFE, 1.0f);
+    s.Rate(EItem::CRESCENT, 1.0f);
+    s.Rate(EItem::THORN, 1.0f);
+    s.Rate(EItem::DRILL, 1.0f);
+    s.Ball({0, 0});
+    s.Item<KnifeItem>("KnifeItem").Fire();
+    s.Item<CrescentItem>("CrescentItem").Fire();
+    s.Item<ThornItem>("ThornItem").Fire();
+    s.Item<DrillItem>("DrillItem").Fire();
+    s.rt.RunFrames(2);
+    for (Engine::Transform* child : s.weapons->GetTransform().Children()) child->Owner().SetActive(false);
+    EXPECT_EQ(KnifeWeapon::QueueKnife::IdleCount(), 1);
+    EXPECT_EQ(CrescentWeapon::QueueWeapon::IdleCount(), CrescentItem::Count);
+    EXPECT_EQ(ThornBullet::ListPool::IdleCount(), ThornItem::Count);
+    EXPECT_EQ(DrillWeapon::QueueWeapon::IdleCount(), 1);
+    const int spawned = static_cast<int>(s.weapons->GetTransform().ChildCount());
+    s.Item<CrescentItem>("CrescentItem").Fire();
+    EXPECT_EQ(static_cast<int>(s.weapons->GetTransform().ChildCount()), spawned) << "pools are reused, not grown";
+}
+
 }  // namespace
 }  // namespace Quorvel

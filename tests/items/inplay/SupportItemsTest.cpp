@@ -138,5 +138,15 @@ TEST(ItemsBatteryItem, RechargesOneHyperPointOnASuccessfulCoreHit) {
     EXPECT_EQ(EffectPool<BatteryFillSign>::IdleCount(), 1) << "the sign goes back to its pool after its animation";
 }
 
+TEST(ItemsHamburgerItem, EnlargesTheBallForTheRun) {
+    ItemScene s;
+    s.Rate(EItem::HAMBURGER, 0.3f, "HamburgerItem");
+    s.rt.GetScene().CreateObject("Play").AddComponent<PlayManager>();
+    Equip(EItem::HAMBURGER);
+    EXPECT_NEAR(PlayManager::BallScale().x, 1.3f, 1e-5f);
+    EXPECT_NEAR(PlayManager::BallScale().y, 1.3f, 1e-5f);
+    EXPECT_FLOAT_EQ(PlayManager::BallScale().z, 1.0f);
+}
+
 }  // namespace
 }  // namespace Quorvel

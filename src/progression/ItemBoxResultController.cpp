@@ -17,9 +17,9 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Localization.h"
 #include "platform/ui/Text.h"
 #include "progression/ItemGradeSkinLibrary.h"
+#include "progression/ProgressionContent.h"
 
 namespace Quorvel {
 
@@ -152,7 +152,7 @@ void ItemBoxResultController::Reveal() {
     Show(ResultPage, true);
     if (Engine::Text* name = ItemNameTMP.Get()) {
         name->Owner().SetActive(true);
-        name->SetText(Engine::Localization::Current().Get("ITEM_" + std::string(EnumName(revealed)) + "_NAME"));
+        name->SetText(ProgressionContent::Translate("ITEM_" + std::string(EnumName(revealed)) + "_NAME"));
         if (Library::Has<ItemGradeSkinLibrary>()) {
             if (const ItemGradeSkinData* skin = Library::ItemGradeSkin().Get(grade)) name->Tint = skin->ProperColor;
         }

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Runtime.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/UISystem.h"
+
 namespace Quorvel {
 
 std::optional<nlohmann::json> ProgressionContent::Read() const {
@@ -91,6 +95,12 @@ std::optional<Engine::Color> ProgressionContent::ParseHexColor(std::string_view 
         parts[p] = static_cast<float>(value) / 255.0f;
     }
     return Engine::Color(parts[0], parts[1], parts[2], parts[3]);
+}
+
+std::string ProgressionContent::Translate(std::string_view key) {
+    Engine::UISystem* ui = Engine::UISystem::Of(Engine::Runtime::Current());
+    if (!ui || !ui->Locale().Has(key)) return std::string(key);
+    return ui->Locale().Get(key);
 }
 
 const nlohmann::json* ProgressionContent::Find(const nlohmann::json& o, std::string_view key) {

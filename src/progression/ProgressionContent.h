@@ -62,6 +62,8 @@ public:
 
     /// Quotes member names that are bare integers so a strict JSON reader takes them.
     static std::string QuoteBareIntegerKeys(std::string_view text);
+    /// The current language's text for `key`; the key itself when it has none or no UI is running.
+    static std::string Translate(std::string_view key);
     /// Parses "#RRGGBB" / "#RRGGBBAA".
     static std::optional<Engine::Color> ParseHexColor(std::string_view text);
 

@@ -1,6 +1,7 @@
 # Progression: ball skins, quests, ranks and the rank pass, chests and daily
 # rewards, the upgrade screen.
 target_sources(quorvel_game PRIVATE
+  src/progression/AbilitySlotElement.cpp
   src/progression/BallSkinCameraController.cpp
   src/progression/BallSkinLibrary.cpp
   src/progression/BallSkinSelectorController.cpp
@@ -9,8 +10,11 @@ target_sources(quorvel_game PRIVATE
   src/progression/DailyBoxTimeElement.cpp
   src/progression/DailyTimerController.cpp
   src/progression/DayPassChecker.cpp
+  src/progression/HyperManager.cpp
   src/progression/ItemBoxResultController.cpp
   src/progression/ItemGradeSkinLibrary.cpp
+  src/progression/ItemGridCustomLayout.cpp
+  src/progression/ItemSlotElement.cpp
   src/progression/ProgressionContent.cpp
   src/progression/QuestData.cpp
   src/progression/QuestListenerUpdater.cpp

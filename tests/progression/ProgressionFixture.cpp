@@ -37,6 +37,8 @@ void ProgressionFixture::SetUp() {
     ContentErrors errors;
     Library::Set<ItemDataLibrary>(std::make_shared<const ItemDataLibrary>(
         LoadItemDataLibrary(ContentDirectory::PathOf("balance/items.json"), "balance/items.json", errors)));
+    Library::Set<AbilityDataLibrary>(std::make_shared<const AbilityDataLibrary>(
+        LoadAbilityDataLibrary(ContentDirectory::PathOf("balance/abilities.json"), "balance/abilities.json", errors)));
     Boot();
 }
 

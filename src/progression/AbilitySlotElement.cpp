@@ -1,0 +1,108 @@
+#include "progression/AbilitySlotElement.h"
+
+#include "audio/EClip.h"
+#include "data/PlayDataManager.h"
+#include "framework/AudioEvent.h"
+#include "framework/Library.h"
+#include "framework/QVExtensions.h"
+#include "framework/UIEvent.h"
+#include "items/AbilityDataLibrary.h"
+#include "ui/PopupManager.h"
+
+namespace Quorvel {
+
+namespace {
+const AbilityDataParent* DataOf(EAbility ability) {
+    return Library::Has<AbilityDataLibrary>() ? Library::AbilityData().Get(ability) : nullptr;
+}
+}  // namespace
+
+void AbilitySlotElement::Awake() {
+    UIEvent::OnClickAbilitySlotButton.AddListener(this, [this](Engine::Ref<AbilitySlotElement> row) {
+        if (row.Get() == this) LevelUp();
+    });
+    UIEvent::UpdateAbilitySlot.AddListener(this, [this] { Refresh(); });
+}
+
+void AbilitySlotElement::OnEnable() {
+    Refresh();
+}
+
+void AbilitySlotElement::OnClickUpButton() {
+    UIEvent::OnClickAbilitySlotButton.Invoke(Engine::Ref<AbilitySlotElement>(this));
+}
+
+AbilityRowState AbilitySlotElement::StateOf(const AbilityDataParent& data, const AbilityPlayData& play) {
+    AbilityRowState row;
+    const SellingPrice price = data.GetPrice(play.Level + 1);
+    row.State = price.State;
+    row.Currency = data.Currency();
+    row.LevelText = QVExtensions::ToAbilityLevelString(play.Level, data.MaxLevel);
+    if (play.Level < data.MaxLevel) {
+        row.Current = data.GetValueString(play.Level);
+        row.Next = data.GetValueString(play.Level + 1);
+    } else {
+        row.Next = data.GetValueString(play.Level);
+    }
+    row.ArrowShown = !row.Current.empty();
+    if (price.State == ESellingState::OnSale) {
+        if (row.Currency == EPayment::Gold) {
+            row.ButtonOn = PlayDataManager::Gold() >= price.Amount;
+        } else if (row.Currency == EPayment::Gem) {
+            row.ButtonOn = PlayDataManager::Gem() >= price.Amount;
+        } else {
+            return row;
+        }
+        row.PriceShown = true;
+        row.PriceText = QVExtensions::ToGroupedNumber(price.Amount);
+        row.CurrencyIconShown = true;
+    } else if (price.State == ESellingState::Discontinued) {
+        row.PriceShown = false;
+        row.ButtonOn = false;
+        row.CurrencyIconShown = false;
+    }
+    return row;
+}
+
+void AbilitySlotElement::Refresh() {
+    const AbilityDataParent* data = DataOf(Ability);
+    const AbilityPlayData* play = PlayDataManager::GetAbilityPlayData(Ability);
+    if (!data || !play) return;
+    Row = StateOf(*data, *play);
+}
+
+EAbilityLevelUp AbilitySlotElement::LevelUp() {
+    const AbilityDataParent* data = DataOf(Ability);
+    AbilityPlayData* play = PlayDataManager::GetAbilityPlayData(Ability);
+    if (!data || !play) return EAbilityLevelUp::Unknown;
+    const SellingPrice price = data->GetPrice(play->Level + 1);
+    if (price.State != ESellingState::OnSale && price.State != ESellingState::Free) {
+        PopupManager::ShowPopup("MaxLevelToast");
+        return EAbilityLevelUp::MaxLevel;
+    }
+    const int cost = price.State == ESellingState::Free ? 0 : price.Amount;
+    const EPayment currency = data->Currency();
+    const bool gold = currency == EPayment::Gold;
+    const bool affordable =
+        (gold && PlayDataManager::Gold() >= cost) || (currency == EPayment::Gem && PlayDataManager::Gem() >= cost);
+    if (!affordable) {
+        PopupManager::ShowPopup("LackOfCurrencyToast");
+        return EAbilityLevelUp::LackOfCurrency;
+    }
+    ++play->Level;
+    PlayDataManager::UpdateAbility();
+    if (gold) {
+        PlayDataManager::UpdateGold(-cost, false);
+        UIEvent::UpdateGoldUIStatus.Invoke();
+    } else {
+        PlayDataManager::UpdateGem(-cost, false);
+        UIEvent::UpdateGemUIStatus.Invoke();
+    }
+    PlayDataManager::Save();
+    UIEvent::UpdateAbilitySlot.Invoke();
+    AudioEvent::PlayUI.Invoke(EClip::UI_AbilityUpgrade);
+    ++GlowPlays;
+    return EAbilityLevelUp::LeveledUp;
+}
+
+}  // namespace Quorvel

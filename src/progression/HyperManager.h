@@ -1,0 +1,74 @@
+#pragma once
+// The upgrade screen: the ability rows, the item grid with the equip flow,
+// and the ball-skin floor. Initialize (first show) builds the rows and cells
+// under AbilityRoot and ItemRoot; Setup (every show) takes the equipped item
+// from the player data and refreshes the badges.
+//
+// While it lives it tells the player data which item a level-up press names.
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "framework/ManagerParent.h"
+#include "items/EAbility.h"
+#include "items/EItem.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
+#include "progression/ItemGridCustomLayout.h"
+
+namespace Quorvel {
+
+class AbilitySlotElement;
+class ItemSlotElement;
+class BallSkinSelectorController;
+class TabButton;
+
+struct ItemSlotRow {
+    EItem Item = EItem::CLOCK;
+    int Index = 0;
+    Engine::Ref<ItemSlotElement> Slot;
+};
+
+class HyperManager : public ManagerParent, public Engine::SingleInstance<HyperManager> {
+public:
+    /// (equipped, item): the screen's view of the equipped item.
+    static inline std::pair<bool, EItem> EquippedItem{false, EItem::CLOCK};
+    static inline std::vector<ItemSlotRow> ListItemRows;
+
+    Engine::Ref<Engine::GameObject> AbilityRoot;
+    Engine::Ref<Engine::GameObject> ItemRoot;
+    Engine::Ref<BallSkinSelectorController> BallSkinSelector;
+    Engine::Ref<TabButton> ItemTabButton;
+    ItemGridCustomLayout ItemSlotLayout;
+    /// The item grid's normalised vertical scroll position (1 = top), moved towards a tapped cell's row.
+    float ScrollPosition = 1.0f;
+    std::vector<Engine::Ref<AbilitySlotElement>> AbilityRows;
+
+    static bool IsEquipped(EItem item) { return EquippedItem.first && EquippedItem.second == item; }
+    static const ItemSlotRow* EquippedItemRow();
+    /// The lobby's item display: open this screen on its item tab.
+    static void OnClickLobbyItemDisplay();
+
+    /// The abilities in row order and the items in grid order.
+    static std::vector<EAbility> AbilityOrder();
+    static std::vector<EItem> ItemOrder();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+protected:
+    void Initialize() override;
+    void Setup() override;
+
+private:
+    void ScrollTo(const ItemSlotElement& slot);
+    float scrollFrom = 1.0f;
+    float scrollTo = 1.0f;
+    float scrollFrac = 1.0f;
+    bool isInstance = false;
+    bool openItemTabOnShow = false;
+};
+
+}  // namespace Quorvel

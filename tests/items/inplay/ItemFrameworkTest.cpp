@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "framework/ContentDirectory.h"
 #include "framework/JsonContent.h"
+#include "platform/core/Log.h"
+#include "platform/physics/CircleCollider.h"
 
 #include "items/ItemBase.h"
 #include "items/ItemDispatch.h"
@@ -149,6 +154,39 @@ TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
     for (const auto& name : library->at("ItemWeapons")) {
         EXPECT_TRUE(s.rt.Templates().Has(name.get<std::string>())) << name;
     }
+}
+
+// Damaged look content names the file and field and builds the objects with their defaults.
+TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
+    ItemScene s;
+    const std::string oldRoot = ContentDirectory::Root();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "quorvel_items_content";
+    std::filesystem::create_directories(root / "templates");
+    {
+        std::ofstream out(root / "templates" / "items.json");
+        out << R"({"Items": {"AbilityRaiseItem_Shoe": {"TargetAbility": "SPEED"}},
+                   "Weapons": {"Knife": {"Layer": "Flipper", "Radius": -1,
+                                         "Look": {"Shape": "Polygon", "Points": [[0, 1]]}}}})";
+    }
+    ContentDirectory::SetRoot(root.string());
+    Engine::LogCapture log;
+    Engine::TemplateRegistry registry;
+    RegisterItemTemplates(registry);
+    Engine::GameObject* knife = registry.Instantiate(s.rt.GetScene(), ItemTemplateNames::Knife, nullptr, {}, {});
+    Engine::GameObject* shoe = registry.Instantiate(s.rt.GetScene(), "AbilityRaiseItem_Shoe", nullptr, {}, {});
+    ContentDirectory::SetRoot(oldRoot);
+    std::filesystem::remove_all(root);
+
+    ASSERT_NE(knife, nullptr);
+    ASSERT_NE(shoe, nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Weapons.Knife.Layer"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Radius"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Weapons.Knife.Look.Points"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Items.AbilityRaiseItem_Shoe.TargetAbility"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "items.json"));
+    EXPECT_EQ(knife->Layer(), static_cast<int>(ELayer::Weapon));
+    EXPECT_FLOAT_EQ(knife->GetComponent<Engine::CircleCollider>()->Radius(), 0.3f);
+    EXPECT_EQ(shoe->GetComponent<AbilityRaiseItem>()->TargetAbility, EAbility::MOVESPEED);
 }
 
 TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {

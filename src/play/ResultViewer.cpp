@@ -39,6 +39,7 @@ void ResultViewer::SetupBoard(const std::map<std::string, int>& table) {
     if (ScoreViewer* gem = GemScoreView.Get()) gem->Clear();
     SetActive(GoldIcon, false);
     SetActive(GemIcon, false);
+    SetActive(SkipHint, true);
     for (ScoreBoard& board : Scores) {
         if (Engine::Text* label = board.Label.Get()) label->SetText(board.Key);
         if (ResultScoreViewer* digit = board.Digit.Get()) {
@@ -180,6 +181,7 @@ void ResultViewer::ShowLast(int totalScore, int goldEarnings, int gemEarnings, b
     if (Engine::Text* total = TotalScore.Get()) total->SetText(QVExtensions::ToGroupedNumber(totalScore));
     SetActive(GoldIcon, true);
     SetActive(GemIcon, true);
+    SetActive(SkipHint, false);
     if (ScoreViewer* gold = GoldScoreView.Get()) gold->Fast(goldEarnings);
     if (ScoreViewer* gem = GemScoreView.Get()) gem->Fast(gemEarnings);
     if (offerAd) {

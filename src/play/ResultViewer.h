@@ -65,6 +65,8 @@ public:
     Engine::Ref<Engine::Text> Boss;
     Engine::Ref<Engine::RectTransform> Arrow;
     Engine::Ref<Engine::GameObject> NewRecordSign;
+    /// The "tap to skip" hint, shown while the board rolls.
+    Engine::Ref<Engine::GameObject> SkipHint;
     float ArrowSpinSpeed = 270.0f;
     float FlipDuration = 0.4f;
     Engine::AnimationCurve FlipCurve{{0.0f, 0.0f, 4.0f, 4.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};

@@ -40,6 +40,11 @@ Engine::RectTransform* ParentRect(Engine::Transform* canvas) {
     return rect;
 }
 
+// A dark fill of a colour, for panels whose rim carries the colour.
+Color Dim(Color c) {
+    return {c.r * 0.16f, c.g * 0.16f, c.b * 0.16f, 0.96f};
+}
+
 Engine::UIFlow* FlowOf(Engine::Scene& scene) {
     return Engine::UISystem::Of(scene.GetRuntime()) ? &Engine::UIFlow::Current() : nullptr;
 }
@@ -142,11 +147,11 @@ void BuildProgress(Engine::Scene& scene, Engine::RectTransform* root, ResultView
     }
     viewer.Arrow = arrow;
 
-    viewer.Stage = Kit::Label(scene, "StageText", root, {Right - 60, Y - 130}, {400, 110}, "", 84, look.Title,
+    viewer.Stage = Kit::Label(scene, "StageText", root, {Right - 200, Y - 130}, {400, 110}, "", 84, look.Title,
                               TextAnchor::MiddleRight, true);
-    viewer.Boss = Kit::Label(scene, "BossText", root, {Right - 60, Y - 220}, {400, 80}, "", 60, look.Failed,
+    viewer.Boss = Kit::Label(scene, "BossText", root, {Right - 200, Y - 215}, {400, 80}, "", 60, look.Failed,
                              TextAnchor::MiddleRight, true);
-    Kit::Label(scene, "ReachedLabel", root, {Left + 60, Y - 130}, {500, 90}, "REACHED", 54, look.Label,
+    Kit::Label(scene, "ReachedLabel", root, {Left + 250, Y - 130}, {500, 90}, "REACHED", 54, look.Label,
                TextAnchor::MiddleLeft);
     viewer.ChapterColors = look.ChapterColors;
 }
@@ -188,13 +193,12 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     dividerLine.Tint = look.PanelEdge.WithAlpha(0.4f);
     dividerLine.RaycastTarget = false;
     Kit::Label(scene, "BonusLabel", panel, {-230, y}, {560, 110}, "GOLD BONUS", 58, look.Gold, TextAnchor::MiddleLeft);
-    Kit::Label(scene, "BonusPercent", panel, {475, y}, {70, 110}, "%", 74, look.Gold, TextAnchor::MiddleLeft, true);
+    Kit::Label(scene, "BonusPercent", panel, {493, y}, {70, 110}, "%", 74, look.Gold, TextAnchor::MiddleLeft, true);
     ResultScoreViewer& sub =
-        BonusDigit(scene, panel, "BonusSubDigit", {440, y}, {60, 110}, TextAnchor::MiddleCenter, look);
-    Kit::Label(scene, "BonusDot", panel, {400, y}, {30, 110}, ".", 74, look.Gold, TextAnchor::MiddleCenter, true);
+        BonusDigit(scene, panel, "BonusSubDigit", {432, y}, {60, 110}, TextAnchor::MiddleCenter, look);
+    Kit::Label(scene, "BonusDot", panel, {398, y}, {30, 110}, ".", 74, look.Gold, TextAnchor::MiddleCenter, true);
     ResultScoreViewer& main =
-        BonusDigit(scene, panel, "BonusMainDigit", {250, y}, {300, 110}, TextAnchor::MiddleRight, look);
-    Kit::Label(scene, "BonusPlus", panel, {60, y}, {60, 110}, "+", 74, look.Gold, TextAnchor::MiddleCenter, true);
+        BonusDigit(scene, panel, "BonusMainDigit", {230, y}, {300, 110}, TextAnchor::MiddleRight, look);
     viewer.Scores.push_back({"BONUS_MAIN", "GOLD BONUS", {}, main});
     viewer.Scores.push_back({"BONUS_SUB", "", {}, sub});
 
@@ -203,21 +207,20 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     viewer.TotalScore =
         Kit::Label(scene, "Total", &root, {0, -420}, {1200, 180}, "", 150, look.Total, TextAnchor::MiddleCenter, true);
 
-    Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {380, -300}, {420, 100});
-    record.GetTransform().SetLocalEulerAngles({0, 0, 8});
-    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {420, 100}, look.NewRecord.WithAlpha(0.15f), look.NewRecord, 30);
-    Kit::Label(scene, "RecordText", &record, {0, 0}, {420, 100}, "NEW RECORD", 56, look.NewRecord,
+    Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {0, -555}, {440, 100});
+    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {440, 100}, Dim(look.NewRecord), look.NewRecord, 30);
+    Kit::Label(scene, "RecordText", &record, {0, 0}, {440, 100}, "NEW RECORD", 56, look.NewRecord,
                TextAnchor::MiddleCenter, true);
     viewer.NewRecordSign = record.Owner();
 
-    viewer.GoldIcon = Kit::GoldIcon(scene, &root, {-470, -640}, 110, look.Gold);
-    Engine::Text& goldText = Kit::Label(scene, "GoldEarnings", &root, {-150, -640}, {480, 120}, "", 92, look.Gold,
+    viewer.GoldIcon = Kit::GoldIcon(scene, &root, {-470, -710}, 110, look.Gold);
+    Engine::Text& goldText = Kit::Label(scene, "GoldEarnings", &root, {-150, -710}, {480, 120}, "", 92, look.Gold,
                                         TextAnchor::MiddleLeft, true);
     ScoreViewer& gold = goldText.Owner().AddComponent<ScoreViewer>();
     gold.Score = goldText;
     viewer.GoldScoreView = gold;
-    viewer.GemIcon = Kit::GemIcon(scene, &root, {170, -640}, 110, look.Gem);
-    Engine::Text& gemText = Kit::Label(scene, "GemEarnings", &root, {440, -640}, {380, 120}, "", 92, look.Gem,
+    viewer.GemIcon = Kit::GemIcon(scene, &root, {170, -710}, 110, look.Gem);
+    Engine::Text& gemText = Kit::Label(scene, "GemEarnings", &root, {440, -710}, {380, 120}, "", 92, look.Gem,
                                        TextAnchor::MiddleLeft, true);
     ScoreViewer& gem = gemText.Owner().AddComponent<ScoreViewer>();
     gem.Score = gemText;
@@ -230,7 +233,9 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
                look.AdButton.WithAlpha(0.8f));
     Engine::RectTransform& full = Kit::Place(scene, "FullButton", &root, {0, -1000}, {1240, 240});
     Engine::Button& homeBig = Kit::Button(scene, "HomeButtonBig", &full, {0, 0}, {1000, 200}, "HOME", look.HomeButton);
-    Kit::Label(scene, "SkipHint", &root, {0, -1300}, {1000, 70}, "TAP TO SKIP", 44, look.Label.WithAlpha(0.7f));
+    viewer.SkipHint =
+        Kit::Label(scene, "SkipHint", &root, {0, -1300}, {1000, 70}, "TAP TO SKIP", 44, look.Label.WithAlpha(0.7f))
+            .Owner();
     viewer.ButtonArea = area.Owner();
     viewer.FullBtn = full.Owner();
     viewer.WatchAdButton = ad;
@@ -291,7 +296,7 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
                                     look.Clock, TextAnchor::MiddleCenter, true);
 
     Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {0, 110}, {520, 110});
-    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {520, 110}, look.NewRecord.WithAlpha(0.15f), look.NewRecord, 34);
+    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {520, 110}, Dim(look.NewRecord), look.NewRecord, 34);
     Kit::Label(scene, "RecordText", &record, {0, 0}, {520, 110}, "NEW RECORD", 62, look.NewRecord,
                TextAnchor::MiddleCenter, true);
     manager.NewRecord = record.Owner();

@@ -10,9 +10,11 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "framework/QVEvent.h"
 #include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/host/ContentPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderDevice.h"
@@ -27,12 +29,40 @@
 #include "play/ResultHud.h"
 #include "play/ResultViews.h"
 #include "play/ScoreManager.h"
+#include "play/StageManager.h"
 #include "play/TimeAttackResultManager.h"
+#include "stage/ChapterStagesData.h"
 #include "ui/StatusViewerController.h"
 
 using namespace Quorvel;
 
 namespace {
+// Chapters 1 to 3, one block of four stages and a boss each, played up to the boss of chapter 3.
+void ReachChapter3Boss() {
+    auto library = std::make_shared<ChapterStageDataLibrary>();
+    for (int c = 1; c <= 3; ++c) {
+        auto chapter = std::make_unique<ChapterStagesData>();
+        chapter->Chapter = static_cast<EChapter>(c);
+        StageBlock block;
+        for (int i = 1; i <= 4; ++i) {
+            auto layout = std::make_shared<StageDesignData>();
+            layout->Name = "ST_" + std::to_string(c) + "_0_" + std::to_string(i);
+            block.Stages.push_back(layout);
+        }
+        block.NormalStageCount = 4;
+        block.BossStage = std::make_shared<StageDesignData>();
+        chapter->StageBlocks.push_back(std::move(block));
+        library->ChapterStages.push_back(std::move(chapter));
+    }
+    for (std::size_t i = 0; i + 1 < library->ChapterStages.size(); ++i)
+        library->ChapterStages[i]->NextChapter = library->ChapterStages[i + 1].get();
+    StageManager::SetChapterLibrary(library);
+    StageManager::UpdateStartChapter(EChapter::Chapter1);
+    StageManager::StartStage();
+    while (!(StageManager::CurrentStageForm().Chapter == EChapter::Chapter3 && StageManager::IsBossStage()))
+        StageManager::NextStage();
+}
+
 bool Save(Engine::Runtime& rt, Engine::RenderSystem& render, const std::filesystem::path& path) {
     render.Device().RetainNextFrame();
     rt.RunFrame();
@@ -63,6 +93,8 @@ int main(int argc, char** argv) {
     options.offscreen = true;
     options.width = 720;
     options.height = 1480;
+    options.fontPath = Engine::ContentPath("fonts/DejaVuSans.ttf").string();
+    options.fallbackFontPath = Engine::ContentPath("fonts/NanumGothic.ttf").string();
     auto device = Engine::SdlRenderDevice::Create(options);
     if (!device) {
         std::fprintf(stderr, "no offscreen render device\n");
@@ -96,6 +128,7 @@ int main(int argc, char** argv) {
     ScoreManager::BonusGem = 3;
     PlayManager::StartChapter = EChapter::Chapter1;
     PlayManager::ClearLeastOneStage = true;
+    ReachChapter3Boss();
     Engine::UIFlow::Current().SendMessage(UIFlowMessage::GameOver);
     rt.RunFrames(20);
     if (!Save(rt, render, out / "result_rolling.png")) return 1;

@@ -15,8 +15,11 @@
 #include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
 #include "ui/FullScreenFader.h"
 
@@ -46,6 +49,18 @@ void BonusGameManager::Awake() {
 void BonusGameManager::Start() {
     if (Engine::Button* button = StartButton.Get()) button->OnClick.AddListener(this, [this] { StartBonusGame(); });
     JoinCameraSnapshots();
+    // The bonus view's bindings of the UI flow graph: its set-up only makes sure the
+    // bonus camera takes part in the snapshots; the game itself starts on RunBonusGame.
+    if (Engine::Runtime* rt = Engine::Runtime::CurrentOrNull(); rt && Engine::UISystem::Of(*rt)) {
+        Engine::UIFlow& flow = Engine::UIFlow::Current();
+        flow.Bind("BonusGameManager.Setup", [] {
+            if (HasInstance()) Instance()->JoinCameraSnapshots();
+        });
+        flow.Bind("BonusGameClearTypoEffect.Show", [] {
+            if (!HasInstance()) return;
+            if (BonusGameClearTypoEffect* banner = Instance()->ClearBanner.Get()) banner->Show();
+        });
+    }
 }
 
 void BonusGameManager::JoinCameraSnapshots() {
@@ -65,7 +80,7 @@ void BonusGameManager::OnDestroy() {
 }
 
 void BonusGameManager::ResetGameBoard(bool viaCutsceneFlag) {
-    QVExtensions::Stop(*this, ending);
+    StopEnding();
     playing = false;
     viaCutscene = viaCutsceneFlag;
     earnings = 0;
@@ -119,8 +134,14 @@ void BonusGameManager::BlockInteractions() {
         board->SetRecyclersEnabled(false);
     }
     playing = false;
+    StopEnding();
     StopAllRoutines();
-    ending.Reset();
+}
+
+void BonusGameManager::StopEnding() {
+    // An ending cut short must not leave the game in its slow motion.
+    if (ending.IsRunning()) TimeScaleManager::ResetLastKillSlow();
+    QVExtensions::Stop(*this, ending);
 }
 
 void BonusGameManager::AddGoldGetCount() {

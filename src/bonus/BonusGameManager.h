@@ -15,6 +15,7 @@
 #include "ball/CameraStartEnabler.h"
 #include "bonus/BonusBall.h"
 #include "bonus/BonusGameBoard.h"
+#include "bonus/BonusGameClearTypoEffect.h"
 #include "bonus/BonusStageActionText.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -47,6 +48,8 @@ public:
     std::vector<std::string> MuzzleTemplate;
     /// Shakes the bonus camera; the rig's shaker (Cam) when unset.
     Engine::Ref<CameraShaker> CamShaker;
+    /// The clear banner, shown by the UI flow graph ("BonusGameClearTypoEffect.Show").
+    Engine::Ref<BonusGameClearTypoEffect> ClearBanner;
     /// The bonus camera; joined to the rig's snapshot list when first run.
     Engine::Ref<CameraStartEnabler> CameraEnabler;
 
@@ -76,6 +79,7 @@ private:
     void FinishGame();
     void HideBoard();
     void JoinCameraSnapshots();
+    void StopEnding();
 
     bool playing = false;
     bool viaCutscene = false;

@@ -518,6 +518,7 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
     manager.StartButton = Engine::Ref<Engine::Button>(&start);
     manager.ActionText = Engine::Ref<BonusStageActionText>(&sign);
     manager.Tutorial = Engine::Ref<GameObject>(&tutorialObject);
+    manager.ClearBanner = Engine::Ref<BonusGameClearTypoEffect>(&banner);
     manager.MuzzleTemplate = names.Muzzles;
     manager.CamShaker = Engine::Ref<CameraShaker>(shake.GetComponent<CameraShaker>());
     manager.CameraEnabler = Engine::Ref<CameraStartEnabler>(shake.GetComponent<CameraStartEnabler>());

@@ -107,7 +107,12 @@ TEST(BonusPickup, ACoinOrGemPaysOnceAndOnlyWhilePlaying) {
         BonusObject& slot = *FirstWave(f).CoinLaneCenter[0];
         slot.Show(c.type);
         f.ball->GetTransform().SetPosition(slot.GetTransform().Position());
-        f.Seconds(0.5);
+        const bool paid = f.rt.RunUntil([&] { return *gold + *gems > 0; }, 10);
+        EXPECT_EQ(paid, c.playing);
+        if (c.playing) {
+            EXPECT_TRUE((c.type == EPayment::Gem ? slot.GemParticle : slot.GoldParticle)->IsPlaying());
+        }
+        f.Seconds(0.5);  // the ball stays inside: nothing more is paid
 
         const char* what = c.type == EPayment::Gem ? "gem" : "gold";
         EXPECT_EQ(*gold, c.gold) << what << (c.playing ? " while playing" : " before the start");
@@ -117,9 +122,6 @@ TEST(BonusPickup, ACoinOrGemPaysOnceAndOnlyWhilePlaying) {
         EXPECT_EQ(Plays(*sounds, EClip::SFX_Bonus_GemEarn), c.gems) << what;
         EXPECT_EQ(f.manager->Earnings(), c.gold) << "only coins count towards the clear";
         EXPECT_EQ(slot.IsCollectable(), !c.playing);
-        if (c.playing) {
-            EXPECT_TRUE((c.type == EPayment::Gem ? slot.GemParticle : slot.GoldParticle)->IsPlaying());
-        }
     }
 }
 
@@ -250,6 +252,14 @@ TEST(BonusGameManager, AbandonFreezesTheBoardAndStopsTheEnding) {
     BonusField f;
     auto drops = f.Count(NodeEvent::OnReadyToDropBall);
     auto cutScenes = f.Count(NodeEvent::OnStartCutScene);
+    f.Play();
+    f.ball->SetCollierEnabled(false);
+    f.Seconds(1.0);
+    f.manager->ExplodeBall();
+    f.Seconds(0.1);
+    ASSERT_LT(TimeScaleManager::Product(), 0.1f);
+    NodeEvent::OnAbandon.Invoke();
+    EXPECT_FLOAT_EQ(TimeScaleManager::Product(), 1.0f) << "an ending cut short gives time back";
     f.Play();
     f.ball->SetCollierEnabled(false);
     f.Seconds(1.0);

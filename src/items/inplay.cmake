@@ -1,19 +1,36 @@
 target_sources(quorvel_game PRIVATE
+  src/items/AbilityRaiseItem.cpp
+  src/items/AxeItem.cpp
+  src/items/BatteryItem.cpp
+  src/items/BombItem.cpp
   src/items/BombWeapon.cpp
   src/items/ChanceItem.cpp
+  src/items/CloneItem.cpp
+  src/items/CrescentItem.cpp
   src/items/CrescentWeapon.cpp
+  src/items/DrillItem.cpp
   src/items/DrillWeapon.cpp
+  src/items/ElecballItem.cpp
   src/items/ElecballWeapon.cpp
+  src/items/HamburgerItem.cpp
+  src/items/HeartItem.cpp
   src/items/ItemBase.cpp
   src/items/ItemDispatch.cpp
   src/items/ItemTemplates.cpp
   src/items/ItemTriggerCounter.cpp
+  src/items/KnifeItem.cpp
+  src/items/LaserItem.cpp
   src/items/LaserWeapon.cpp
+  src/items/MaceItem.cpp
   src/items/MaceWeapon.cpp
+  src/items/MissileItem.cpp
   src/items/MissileWeapon.cpp
+  src/items/NinjaItem.cpp
   src/items/NinjaParticle.cpp
+  src/items/PowerupItem.cpp
+  src/items/SateliteItem.cpp
   src/items/SateliteWeapon.cpp
-  src/items/SupportItems.cpp
+  src/items/SlowenItem.cpp
   src/items/ThornBullet.cpp
-  src/items/WeaponItems.cpp
+  src/items/ThornItem.cpp
 )

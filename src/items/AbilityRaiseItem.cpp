@@ -1,0 +1,16 @@
+#include "items/AbilityRaiseItem.h"
+
+#include <variant>
+
+#include "framework/QVEvent.h"
+
+namespace Quorvel {
+
+void AbilityRaiseItem::Use() {
+    const std::optional<DataValue> value = ValueAtPlayerLevel(Item);
+    if (!value) return;
+    const AbilityValue raised = std::visit([](auto v) { return AbilityValue(v); }, *value);
+    QVEvent::OnRaiseAbilityValue.Invoke(TargetAbility, raised);
+}
+
+}  // namespace Quorvel

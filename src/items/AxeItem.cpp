@@ -1,0 +1,30 @@
+#include "items/AxeItem.h"
+
+#include "framework/Area.h"
+#include "framework/BallEvent.h"
+#include "framework/QVExtensions.h"
+#include "items/ThrownBlade.h"
+#include "platform/core/Random.h"
+
+namespace Quorvel {
+
+namespace {
+
+Engine::Vec3 RandomDirection(float turns) {
+    return {QVExtensions::ToDirection(turns), 0.0f};
+}
+
+}  // namespace
+
+VoidEvent& AxeItem::TriggerEvent() const {
+    return BallEvent::OnExitBouncer;
+}
+
+void AxeItem::Fire() {
+    AxeWeapon* axe = AxeWeapon::QueueKnife::Take(AxeWeaponTemplate, Area::Weapons(), BallPosition());
+    if (!axe) return;
+    axe->Setup(RandomDirection(Engine::Random::StaticValue()), 10.0f);
+    PlaySound(EClip::ItemSFX_Axe);
+}
+
+}  // namespace Quorvel

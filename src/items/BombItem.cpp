@@ -1,0 +1,21 @@
+#include "items/BombItem.h"
+
+#include "ball/MainBall.h"
+#include "framework/Area.h"
+#include "framework/BallEvent.h"
+#include "items/BombWeapon.h"
+
+namespace Quorvel {
+
+VoidEvent& BombItem::TriggerEvent() const {
+    return BallEvent::OnMainBallHitEnemyPart;
+}
+
+void BombItem::Fire() {
+    BombWeapon* bomb = BombWeapon::ListPool::Take(BombWeaponTemplate, Area::Weapons(), BallPosition());
+    if (!bomb) return;
+    bomb->Explode();
+    PlaySound(EClip::ItemSFX_Bomb);
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,46 @@
+#include "items/ElecballItem.h"
+
+#include "ball/MainBall.h"
+#include "framework/Area.h"
+#include "framework/BallEvent.h"
+#include "items/ElecballWeapon.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/input/InputSystem.h"
+
+namespace Quorvel {
+
+namespace {
+
+bool SpaceReleased() {
+    Engine::Runtime* rt = Engine::Runtime::CurrentOrNull();
+    Engine::InputSystem* input = rt ? rt->GetSystem<Engine::InputSystem>() : nullptr;
+    return input && input->GetKeyUp(Engine::Key::Space);
+}
+
+}  // namespace
+
+VoidEvent& ElecballItem::TriggerEvent() const {
+    return BallEvent::OnMainBallHitEnemyWeakpoint;
+}
+
+void ElecballItem::Fire() {
+    Engine::GameObject* spawned = Engine::Instantiate(ElectricBallTemplate, Area::Weapons(), BallPosition());
+    if (!spawned) return;
+    ElecballWeapon* ball = spawned->GetComponentInChildren<ElecballWeapon>(true);
+    if (!ball) {
+        Engine::Log::Error("Items", "template '{}' has no electric ball", ElectricBallTemplate);
+        spawned->Destroy();
+        return;
+    }
+    ball->Setup();
+    PlaySound(EClip::ItemSFX_ElecballLaunch);
+}
+
+void ElecballItem::Update() {
+    if (Ball() && SpaceReleased()) Fire();
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,54 @@
+#include "items/HeartItem.h"
+
+#include "ball/EControlMode.h"
+#include "ball/MainBall.h"
+#include "framework/Area.h"
+#include "framework/EffectPool.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
+#include "framework/TimerEvent.h"
+#include "items/ItemHooks.h"
+#include "items/TimedItemEffect.h"
+#include "platform/core/GameObject.h"
+#include "play/PlayFlowHooks.h"
+#include "play/PlayManager.h"
+#include "play/StageManager.h"
+
+namespace Quorvel {
+
+void HeartItem::Use() {
+    if (!initialized) {
+        initialized = true;
+        PlayManager::ShowHeartUIOnStageStart = true;
+        QVEvent::ShowHeartCounterUI.Invoke(CountAtPlayerLevel(Item));
+        return;
+    }
+    if (IsReviving()) return;
+    if (ItemHooks::CallHeartUsed() || !ItemHooks::CallHeartCharged()) {
+        NodeEvent::ToGameOverProcess.Invoke();
+        return;
+    }
+    ItemHooks::CallMarkHeartUsed();
+    reviving = StartRoutine(Revive());
+}
+
+Engine::Routine HeartItem::Revive() {
+    const Engine::Vec3 at = BallPosition();
+    if (MainBall* ball = Ball()) ball->Owner().SetActive(false);
+    if (!HeartParticleTemplate.empty()) EffectPool<HeartEffect>::Take(HeartParticleTemplate, Area::UIs(), at);
+    PlaySound(EClip::ItemSFX_Heart);
+    co_await Engine::Wait::Seconds(ReviveDelay);
+    if (PlayManager* play = PlayManager::Instance()) {
+        play->SetupTimer();
+        if (Engine::GameObject* view = play->HeartCounterView.Get()) view->SetActive(false);
+    } else {
+        TimerEvent::SetTimer.Invoke(StageManager::StageLimitTime());
+    }
+    PlayFlowHooks::CallSetViewVisible("HeartCounter", false);
+    PlayManager::ShowHeartUIOnStageStart = false;
+    QVEvent::SetControlMode.Invoke(EControlMode::Start);
+    QVEvent::RecoverHyperShots.Invoke();
+    NodeEvent::OnRespawnMainBall.Invoke();
+}
+
+}  // namespace Quorvel

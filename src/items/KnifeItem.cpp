@@ -1,0 +1,31 @@
+#include "items/KnifeItem.h"
+
+#include "ball/MainBall.h"
+#include "framework/Area.h"
+#include "framework/BallEvent.h"
+#include "framework/QVExtensions.h"
+#include "items/ThrownBlade.h"
+#include "platform/core/Random.h"
+
+namespace Quorvel {
+
+namespace {
+
+Engine::Vec3 RandomDirection(float turns) {
+    return {QVExtensions::ToDirection(turns), 0.0f};
+}
+
+}  // namespace
+
+VoidEvent& KnifeItem::TriggerEvent() const {
+    return BallEvent::OnMainBallHitEnemyPart;
+}
+
+void KnifeItem::Fire() {
+    KnifeWeapon* knife = KnifeWeapon::QueueKnife::Take(KnifeWeaponTemplate, Area::Weapons(), BallPosition());
+    if (!knife) return;
+    knife->Setup(RandomDirection(Engine::Random::StaticValue()), 10.0f);
+    PlaySound(EClip::ItemSFX_Knife);
+}
+
+}  // namespace Quorvel

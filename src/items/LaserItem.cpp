@@ -1,0 +1,21 @@
+#include "items/LaserItem.h"
+
+#include "ball/MainBall.h"
+#include "framework/Area.h"
+#include "framework/BallEvent.h"
+#include "items/LaserWeapon.h"
+
+namespace Quorvel {
+
+VoidEvent& LaserItem::TriggerEvent() const {
+    return BallEvent::OnMainBallHitEnemyPart;
+}
+
+void LaserItem::Fire() {
+    LaserWeapon* laser = LaserWeapon::QueueWeapon::Take(LaserWeaponTemplate, Area::Weapons(), BallPosition());
+    if (!laser) return;
+    laser->Setup();
+    PlaySound(EClip::ItemSFX_Laser);
+}
+
+}  // namespace Quorvel

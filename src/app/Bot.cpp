@@ -148,10 +148,12 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
     result.Seed = seed;
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime& rt = harness.Runtime();
+    const bool ready = EnsurePlayView() && observerRef;
+    // Frames are counted from the run's start; booting to the main scene is not part of it.
     const std::uint64_t firstFrame = rt.GetTime().frameCount;
     auto framesUsed = [&] { return static_cast<int>(rt.GetTime().frameCount - firstFrame); };
 
-    if (EnsurePlayView() && observerRef) {
+    if (ready) {
         RunObserver* observer = observerRef.Get();
         observer->Reset();
         StageManager::UpdateStartChapter(chapter);
@@ -233,17 +235,19 @@ void Bot::Flip() {
     BallMover* mover = ball->Mover.Get();
     const Engine::Vec3 p = ball->GetTransform().Position();
     const Engine::Vec2 v = mover ? mover->Velocity() : Engine::Vec2{};
-    auto consider = [&](FlipperParent* flipper, int& hold, Engine::Key key) {
+    // Each flipper covers its own side up to a little past the middle, where the tips meet.
+    auto consider = [&](FlipperParent* flipper, int& hold, Engine::Key key, float side) {
         if (!flipper || hold > 0) return;
         const Engine::Vec3 f = flipper->GetTransform().Position();
-        const bool near = std::fabs(p.x - f.x) < 3.2f && p.y < f.y + 2.0f && p.y > f.y - 1.0f;
-        if (near && v.y < 1.0f) {
+        const bool onItsSide = p.x * side > -0.6f && std::fabs(p.x - f.x) < 5.0f;
+        const bool low = p.y < f.y + 1.6f && p.y > f.y - 2.4f;
+        if (onItsSide && low && v.y < 0.5f) {
             harness.Key(key, true);
-            hold = 9;
+            hold = 12;
         }
     };
-    consider(field->LeftFlipper.Get(), flipHoldLeft, Engine::Key::Left);
-    consider(field->RightFlipper.Get(), flipHoldRight, Engine::Key::Right);
+    consider(field->LeftFlipper.Get(), flipHoldLeft, Engine::Key::Left, -1.0f);
+    consider(field->RightFlipper.Get(), flipHoldRight, Engine::Key::Right, 1.0f);
 }
 
 void Bot::AimHyper() {

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/ui/UISystem.h"
 #include "play/PlayFlowHooks.h"
 
 namespace Quorvel::Testing {
@@ -21,9 +22,14 @@ Engine::PhysicsSettings ProjectPhysics() {
 }
 }  // namespace
 
-BonusField::BonusField()
+BonusField::BonusField(bool withUI)
     : physics(rt.AddSystem<Engine::PhysicsSystem>(ProjectPhysics())), input(rt.AddSystem<Engine::InputSystem>()) {
     ResetSharedState();
+    if (withUI) {
+        screen = std::make_unique<Engine::Testing::FakeRenderDevice>(720, 1480);
+        rt.SetScreenSize(720, 1480);
+        rt.AddSystem<Engine::UISystem>().SetDevice(screen.get());
+    }
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-bonus-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
         dataDir = pattern;
@@ -52,6 +58,11 @@ void BonusField::ResetSharedState() {
     TimeScaleManager::ResetAll();
     PlayFlowHooks::RestoreDefaults();
     PlayDataManager::ExtraBonusPlayData.GetTutoBonus = false;
+}
+
+void BonusField::Pointer(Engine::PointerPhase phase, Engine::Vec2 pixels) {
+    input.InjectPointer(1, phase, pixels);
+    rt.RunFrame();
 }
 
 float BonusField::PlatformY() const {

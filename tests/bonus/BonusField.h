@@ -18,17 +18,20 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/ui/FakeRenderDevice.h"
 
 namespace Quorvel::Testing {
 
 class BonusField {
 public:
-    BonusField();
+    /// With `withUI` a UI system (on a fake 720 x 1480 screen) delivers pointer events.
+    explicit BonusField(bool withUI = false);
     ~BonusField();
 
     Engine::Runtime rt;
     Engine::PhysicsSystem& physics;
     Engine::InputSystem& input;
+    std::unique_ptr<Engine::Testing::FakeRenderDevice> screen;
     BonusGameManager* manager = nullptr;
     BonusGameBoard* board = nullptr;
     BonusBall* ball = nullptr;
@@ -50,6 +53,8 @@ public:
         return seen;
     }
 
+    /// A pointer event in screen pixels, then one frame.
+    void Pointer(Engine::PointerPhase phase, Engine::Vec2 pixels);
     void Seconds(double seconds) { rt.RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
     float PlatformY() const;
     /// Prepares a game (QVEvent.RunBonusGame) and waits for the ball to arrive.

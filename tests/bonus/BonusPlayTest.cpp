@@ -177,6 +177,26 @@ TEST(BonusLaneInput, TapsSwipesAndArrowKeysMoveTheBallBetweenLanes) {
     }
 }
 
+TEST(BonusLaneInput, TheFirstTapStartsTheGameAndLaterTouchesChangeLanes) {
+    BonusField f(true);
+    f.Prepare();
+    f.Pointer(Engine::PointerPhase::Down, {150.0f, 900.0f});
+    f.Pointer(Engine::PointerPhase::Up, {150.0f, 900.0f});
+    EXPECT_TRUE(f.manager->IsPlaying()) << "the start button covers the view";
+    EXPECT_EQ(f.slider->Lane(), 0) << "the starting tap moves nothing";
+    f.ball->SetCollierEnabled(false);
+
+    f.Pointer(Engine::PointerPhase::Down, {150.0f, 900.0f});
+    f.Pointer(Engine::PointerPhase::Up, {150.0f, 900.0f});
+    f.Seconds(0.3);
+    EXPECT_EQ(f.slider->Lane(), -1) << "a tap on the left half";
+    f.Pointer(Engine::PointerPhase::Down, {200.0f, 900.0f});
+    for (float x = 240.0f; x <= 560.0f; x += 40.0f) f.Pointer(Engine::PointerPhase::Move, {x, 900.0f});
+    f.Pointer(Engine::PointerPhase::Up, {560.0f, 900.0f});
+    f.Seconds(0.5);
+    EXPECT_EQ(f.slider->Lane(), 1) << "a long swipe right crosses two lanes";
+}
+
 TEST(BonusGameManager, AWallHitEndsTheGameAndHandsTheRunBack) {
     for (bool viaCutscene : {false, true}) {
         BonusField f;

@@ -1,8 +1,8 @@
 #pragma once
 // What the result screens and the time-attack pieces read of the run and ask
-// of the lobby. The run's answers come from the run controller's state; the
-// lobby's (mode set-up, popups) are hooks the lobby sets when it starts and
-// puts back when it goes. Tests may set any of them and call RestoreDefaults.
+// of the popups. The run's answers come from the run controller's state; the
+// popup hook is set by the popup manager's owner and put back when it goes. Tests may set any of them and call
+// RestoreDefaults.
 
 #include <functional>
 #include <string_view>
@@ -12,9 +12,6 @@
 namespace Quorvel {
 
 struct ResultHooks {
-    /// The lobby shows itself in the given mode (true: time attack) and refreshes its background.
-    /// Default: nothing.
-    static inline std::function<void(bool)> SetupLobbyMode;
     /// Shows a popup by name (the popup manager). Default: the UI flow's popup of that name.
     static inline std::function<void(std::string_view)> ShowPopup;
 
@@ -28,13 +25,9 @@ struct ResultHooks {
     static bool IsTimeAttackMode();
     static void SetTimeAttackMode(bool on);
 
-    static void CallSetupLobbyMode(bool timeAttack) {
-        if (SetupLobbyMode) SetupLobbyMode(timeAttack);
-    }
     static void CallShowPopup(std::string_view name);
 
     static void RestoreDefaults() {
-        SetupLobbyMode = nullptr;
         ShowPopup = nullptr;
         timeAttackMode = false;
     }

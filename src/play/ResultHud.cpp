@@ -18,10 +18,11 @@
 #include "play/HeartCounterController.h"
 #include "play/PlayFlowHooks.h"
 #include "play/ReadyGoController.h"
+#include "play/ResultHooks.h"
 #include "play/ResultLook.h"
 #include "play/ResultUIKit.h"
-#include "play/TimeAttackActivePopup.h"
 #include "play/TimeAttackManager.h"
+#include "ui/LobbyHooks.h"
 
 namespace Quorvel {
 
@@ -155,35 +156,25 @@ Engine::GameObject& BuildTimeAttackClock(Engine::Scene& scene, Engine::Transform
     root.SetFixed({1.0f, 1.0f}, {1.0f, 1.0f}, {-40, -230}, {460, 150});
     TimeAttackManager& manager = root.Owner().AddComponent<TimeAttackManager>();
     Kit::Label(scene, "Label", &root, {0, 45}, {460, 50}, "TIME ATTACK", 40, look.Label, TextAnchor::MiddleRight, true);
+    // The lobby's mode toggle and record line reach the manager through its hooks.
+    const Engine::Ref<TimeAttackManager> ref(manager);
+    LobbyHooks::IsTimeAttackMode = [] { return ResultHooks::IsTimeAttackMode(); };
+    LobbyHooks::SetTimeAttackMode = [](bool on) { ResultHooks::SetTimeAttackMode(on); };
+    LobbyHooks::UpdateMode = [ref] {
+        if (TimeAttackManager* m = ref.Get()) m->UpdateMode();
+    };
+    LobbyHooks::SetupMode = [ref](EChapter chapter) {
+        if (TimeAttackManager* m = ref.Get()) m->SetupMode(chapter);
+    };
+    LobbyHooks::ShowNormalModeAndRecord = [ref] {
+        if (TimeAttackManager* m = ref.Get()) m->ShowNormalModeAndRecord();
+    };
+    LobbyHooks::ShowTimeAttackModeAndRecord = [ref](EChapter chapter) {
+        if (TimeAttackManager* m = ref.Get()) m->ShowTimeAttackModeAndRecord(chapter);
+    };
     manager.TimeText = Kit::Label(scene, "Clock", &root, {0, -25}, {460, 90}, "00:00.000", 76, look.Clock,
                                   TextAnchor::MiddleRight, true);
     return root.Owner();
-}
-
-Engine::GameObject& BuildTimeAttackActivePopup(Engine::Scene& scene, Engine::Transform* canvas) {
-    const ResultLook& look = ResultLook::Get();
-    Engine::Scene::ConstructionScope construction(scene);
-    // The holder stays active so the announcement is heard while the popup is hidden.
-    Engine::RectTransform& holder = Kit::Stretch(scene, "TimeAttackActivePopupHolder", ParentRect(canvas));
-    Engine::RectTransform& popup = Kit::Stretch(scene, TimeAttackActivePopup::PopupName, &holder);
-    Engine::Image& shade = popup.Owner().AddComponent<Engine::Image>();
-    shade.Tint = Engine::Color(0.0f, 0.0f, 0.02f, 0.7f);
-    Engine::Image& panel = Kit::Panel(scene, "Panel", &popup, {0, 100}, {1100, 800}, look.Panel, look.PanelEdge);
-    Kit::Label(scene, "Title", &panel.Rect(), {0, 260}, {1000, 120}, "TIME ATTACK OPEN", 84, look.Title,
-               TextAnchor::MiddleCenter, true);
-    Engine::Text& chapter = Kit::Label(scene, "Chapter", &panel.Rect(), {0, 70}, {1000, 140}, "", 110, look.Clock,
-                                       TextAnchor::MiddleCenter, true);
-    Engine::Button& close =
-        Kit::Button(scene, "CloseButton", &panel.Rect(), {0, -240}, {600, 170}, "OK", look.HomeButton);
-    TimeAttackActivePopup& controller = holder.Owner().AddComponent<TimeAttackActivePopup>();
-    controller.OpenChapterText = chapter;
-    controller.CloseButton = close;
-    if (Engine::UISystem::Of(scene.GetRuntime())) {
-        Engine::UIFlow::Current().RegisterPopup(TimeAttackActivePopup::PopupName, popup.Owner());
-    } else {
-        popup.Owner().SetActive(false);
-    }
-    return holder.Owner();
 }
 
 }  // namespace Quorvel

@@ -5,9 +5,9 @@
 //   BuildGameOverSign     the game-over sign (GameOverController)
 //   BuildHeartCounter     the heart item's kill counter (HeartCounterController)
 //   BuildBossHPBar        the boss stage's health bar (BossHPElement)
-//   BuildTimeAttackClock  the attack clock of a time-attack run (TimeAttackManager)
-//   BuildTimeAttackActivePopup  the "time attack is open" popup (TimeAttackActivePopup),
-//                         registered with the UI flow as "TimeAttackActivePopup" when there is one
+//   BuildTimeAttackClock  the attack clock of a time-attack run (TimeAttackManager); it
+//                         also answers the lobby's mode hooks, and the lobby builder may
+//                         hand its toggle images and record texts to the returned manager
 // Each returns the root object of its piece.
 
 namespace Quorvel::Engine {
@@ -23,6 +23,5 @@ Engine::GameObject& BuildGameOverSign(Engine::Scene& scene, Engine::Transform* c
 Engine::GameObject& BuildHeartCounter(Engine::Scene& scene, Engine::Transform* canvas);
 Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canvas);
 Engine::GameObject& BuildTimeAttackClock(Engine::Scene& scene, Engine::Transform* canvas);
-Engine::GameObject& BuildTimeAttackActivePopup(Engine::Scene& scene, Engine::Transform* canvas);
 
 }  // namespace Quorvel

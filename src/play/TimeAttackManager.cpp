@@ -15,19 +15,6 @@ namespace Quorvel {
 void TimeAttackManager::Awake() {
     if (!ClaimInstance(this)) return;
     QVEvent::AddTimeOnAttackMode.AddListener(this, &TimeAttackManager::OnAddTime);
-    if (Engine::Button* toggle = ToggleButton.Get()) {
-        toggle->OnClick.AddListener(this, &TimeAttackManager::OnToggle);
-        toggleBound = true;
-    }
-}
-
-void TimeAttackManager::Start() {
-    // A toggle handed over after creation is bound on the first frame.
-    if (toggleBound) return;
-    if (Engine::Button* toggle = ToggleButton.Get()) {
-        toggle->OnClick.AddListener(this, &TimeAttackManager::OnToggle);
-        toggleBound = true;
-    }
 }
 
 void TimeAttackManager::OnDestroy() {
@@ -40,11 +27,6 @@ void TimeAttackManager::SetupMode(EChapter chapter) {
     toggle->Owner().SetActive(chapter != EChapter::Chapter0 && RecordManager::IsChapterCleared(chapter));
 }
 
-void TimeAttackManager::OnToggle() {
-    ResultHooks::SetTimeAttackMode(!ResultHooks::IsTimeAttackMode());
-    UpdateMode();
-}
-
 void TimeAttackManager::UpdateMode() {
     const bool timeAttack = ResultHooks::IsTimeAttackMode();
     Apply(ModeBack, timeAttack ? TimeAttackModeBackSprite : NormalModeBackSprite);
@@ -53,8 +35,6 @@ void TimeAttackManager::UpdateMode() {
         dot->GetTransform().SetLocalScale({1.0f, timeAttack ? 1.0f : -1.0f, 1.0f});
         dot->Tint = timeAttack ? TimeAttackDotColor : NormalDotColor;
     }
-    // The lobby sets itself up in the mode and refreshes its background tile.
-    ResultHooks::CallSetupLobbyMode(timeAttack);
 }
 
 void TimeAttackManager::Apply(const Engine::Ref<Engine::Image>& image, const ModeLook& look) {

@@ -1,7 +1,9 @@
 #pragma once
-// Time-attack mode: the lobby's mode toggle with the record it shows, and the
-// attack clock of a time-attack run. The clock sums every stretch the stage
-// timers count down (QVEvent.AddTimeOnAttackMode) from zero at run set-up.
+// Time-attack mode: the look of the lobby's mode toggle and the record it
+// shows, and the attack clock of a time-attack run. The lobby flips the mode
+// with its toggle and asks this manager to show it (UpdateMode, SetupMode and
+// the two record lines). The clock sums every stretch the stage timers count
+// down (QVEvent.AddTimeOnAttackMode) from zero at run set-up.
 
 #include <string>
 
@@ -50,7 +52,6 @@ public:
     std::string TimeAttackModeIngameTile = "TimeAttackIngame";
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     /// Shows the toggle only for a chapter past the tutorial that has been cleared.
@@ -61,12 +62,9 @@ public:
     void ResetTime();
 
 private:
-    void OnToggle();
     void OnAddTime(Engine::TimeSpan span);
     void RefreshClock();
     static void Apply(const Engine::Ref<Engine::Image>& image, const ModeLook& look);
-
-    bool toggleBound = false;
 };
 
 }  // namespace Quorvel

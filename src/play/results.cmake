@@ -15,7 +15,6 @@ target_sources(quorvel_game PRIVATE
   src/play/ResultViewer.cpp
   src/play/ResultViews.cpp
   src/play/ScoreViewer.cpp
-  src/play/TimeAttackActivePopup.cpp
   src/play/TimeAttackManager.cpp
   src/play/TimeAttackResultManager.cpp
 )

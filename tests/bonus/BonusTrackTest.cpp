@@ -7,6 +7,8 @@
 #include "bonus/BonusTemplates.h"
 #include "bonus/Wave.h"
 #include "framework/ContentDirectory.h"
+#include "framework/NodeEvent.h"
+#include "framework/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
@@ -161,6 +163,29 @@ TEST(BonusLook, DamagedFieldsAreNamedAndKeepTheirDefaults) {
     const BonusLook broken = BonusLook::LoadFromText("{\"StartSpeed\": 20,", "bonus.json");
     EXPECT_EQ(broken.MaxSpeed, defaults.MaxSpeed);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "bonus.json"));
+}
+
+// Without its templates the board has no track and no ball: each miss is named
+// and a game still hands the run back.
+TEST(BonusGameTemplates, MissingTemplatesAreNamedAndTheGameStillEnds) {
+    Engine::Runtime rt;
+    rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
+    Engine::LogCapture log;
+    BonusGameManager& manager = *BuildBonusGame(rt.GetScene(), nullptr).GetComponent<BonusGameManager>();
+    rt.RunFrame();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Bonus.Ball"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Bonus.Wave"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Bonus.Deco"));
+
+    int drops = 0;
+    Engine::Component& spy = rt.GetScene().CreateObject("Spy").AddComponent<Engine::Component>();
+    NodeEvent::OnReadyToDropBall.AddListener(&spy, [&] { ++drops; });
+    QVEvent::RunBonusGame.Invoke(false);
+    manager.StartBonusGame();
+    rt.RunFrames(30);
+    manager.ExplodeBall();
+    rt.RunUntil([&] { return drops > 0; }, 600);
+    EXPECT_EQ(drops, 1);
 }
 
 }  // namespace

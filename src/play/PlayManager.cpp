@@ -50,6 +50,7 @@
 #include "play/PlayFlowHooks.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
+#include "play/TimeAttackManager.h"
 #include "play/TimerController.h"
 #include "ui/BackgroundGridOverlayController.h"
 
@@ -403,8 +404,12 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
     ShowView(TimeAttackTimerView, "TimeAttackTimer", IsTimeAttackMode);
 
     const ChapterSkinData skin = CurrentChapterSkinData.value_or(ChapterSkinData{});
-    // The time-attack in-game tile is the circuit pattern; normal runs show the chapter's own tile.
-    ShownBackTile = IsTimeAttackMode ? ETilePattern::Circuit : skin.BackgroundTile;
+    if (IsTimeAttackMode) {
+        const TimeAttackManager* timeAttack = TimeAttackManager::Instance();
+        ShownBackTile = timeAttack ? timeAttack->TimeAttackModeIngameTile : std::string("TimeAttackIngame");
+    } else {
+        ShownBackTile = std::string(EnumName(skin.BackgroundTile));
+    }
     if (Engine::SpriteRenderer* tile = BackTile.Get()) tile->Tint = skin.BackGridColor;
 
     if (WallResizer* walls = WallResizer_.Get()) walls->Resize(stage.CeilingHeight);

@@ -89,8 +89,8 @@ public:
     int TotalParts = 0;
     std::vector<Engine::Ref<EnemyParts>> ListBossParts;
     bool DuringStage = false;
-    /// The background pattern shown now (the chapter's tile, or the time-attack tile).
-    ETilePattern ShownBackTile = ETilePattern::Grid;
+    /// The background tile shown now: the chapter's pattern name, or the time-attack in-game tile.
+    std::string ShownBackTile = "Grid";
 
     static inline Engine::Ref<MainBall> MainBall_;
     static inline float BounceScaler = 1.0f;

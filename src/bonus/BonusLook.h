@@ -52,8 +52,9 @@ struct BonusLook {
     Engine::Color RailColor{0.35f, 0.45f, 1.0f, 1.0f};
     Engine::Color TrackColor{0.05f, 0.04f, 0.14f, 1.0f};
     Engine::Color LaneDashColor{0.5f, 0.4f, 1.0f, 0.35f};
+    // Kept apart from the gold and gem colours so that only pickups read as pickups.
     std::vector<Engine::Color> GlowColors{
-        {0.3f, 0.95f, 1.0f, 1.0f}, {1.0f, 0.3f, 0.85f, 1.0f}, {0.6f, 0.4f, 1.0f, 1.0f}, {1.0f, 0.82f, 0.22f, 1.0f}};
+        {1.0f, 0.3f, 0.85f, 1.0f}, {0.6f, 0.4f, 1.0f, 1.0f}, {0.4f, 0.5f, 1.0f, 1.0f}, {0.9f, 0.3f, 1.0f, 1.0f}};
 
     // The ball and its holder (local to the moving platform).
     float BallRadius = 0.5f;

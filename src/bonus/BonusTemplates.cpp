@@ -269,7 +269,7 @@ void BuildDeco(GameObject& root, const BonusLook& look) {
         Engine::Sprite Sprite;
     };
     const Shape shapes[] = {
-        {"Diamond", Diamond(0.7f)},
+        {"Triangle", Engine::Sprite::Polygon({{0.0f, 0.38f}, {0.34f, -0.22f}, {-0.34f, -0.22f}})},
         {"Ring", Engine::Sprite::Ring(0.36f, 0.08f)},
         {"Bar", Engine::Sprite::Rect({1.1f, 0.16f})},
         {"Dot", Engine::Sprite::Circle(0.16f)},

@@ -323,6 +323,17 @@ TEST(BonusGameTemplates, BonusGameRendersHeadless) {
     manager.StartBonusGame();
     manager.Ball->SetCollierEnabled(false);
     manager.Board->BallSlider_->MoveLeft();
+    // One gem per wave, so the picture shows both kinds of pickup.
+    for (auto& wave : manager.Board->WaveMover_->Waves) {
+        for (Wave::CoinLane* lane : wave->CoinLanes()) {
+            for (auto& slot : *lane) {
+                if (slot->IsCollectable()) {
+                    slot->Show(EPayment::Gem);
+                    break;
+                }
+            }
+        }
+    }
     rt.RunFrames(150);
     EXPECT_GT(render.Device().Stats().triangles, 300);
     const auto path = std::filesystem::temp_directory_path() / "quorvel_bonus_game.png";

@@ -86,12 +86,18 @@ void HyperManager::Initialize() {
     Engine::Scene& scene = Owner().GetScene();
     Engine::Transform* abilityParent = AbilityRoot.Get() ? &AbilityRoot->GetTransform() : &GetTransform();
     AbilityRows.clear();
-    for (EAbility ability : AbilityOrder()) {
-        Engine::GameObject& row = scene.CreateObject("AbilitySlot - " + std::string(EnumName(ability)), abilityParent);
-        auto& element = row.AddComponent<AbilitySlotElement>();
-        element.Ability = ability;
-        element.Refresh();
-        AbilityRows.emplace_back(&element);
+    const std::vector<EAbility> abilities = AbilityOrder();
+    for (std::size_t k = 0; k < abilities.size(); ++k) {
+        AbilitySlotElement* element = nullptr;
+        if (MakeAbilityRow) {
+            element = &MakeAbilityRow(abilities[k], static_cast<int>(k));
+        } else {
+            element = &scene.CreateObject("AbilitySlot - " + std::string(EnumName(abilities[k])), abilityParent)
+                           .AddComponent<AbilitySlotElement>();
+        }
+        element->Ability = abilities[k];
+        element->Refresh();
+        AbilityRows.emplace_back(element);
     }
 
     Engine::Transform* itemParent = ItemRoot.Get() ? &ItemRoot->GetTransform() : &GetTransform();
@@ -100,10 +106,16 @@ void HyperManager::Initialize() {
     ItemSlotLayout.GridRows =
         (static_cast<int>(items.size()) + ItemSlotLayout.GridColumns - 1) / std::max(1, ItemSlotLayout.GridColumns);
     for (std::size_t k = 0; k < items.size(); ++k) {
-        Engine::GameObject& cell = scene.CreateObject("ItemSlot - " + std::string(EnumName(items[k])), itemParent);
         const Engine::Vec2 at = ItemSlotLayout.GetLocalPositionByIndex(static_cast<int>(k));
-        cell.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
-        auto& slot = cell.AddComponent<ItemSlotElement>();
+        ItemSlotElement* made = nullptr;
+        if (MakeItemCell) {
+            made = &MakeItemCell(items[k], static_cast<int>(k), at);
+        } else {
+            Engine::GameObject& cell = scene.CreateObject("ItemSlot - " + std::string(EnumName(items[k])), itemParent);
+            cell.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+            made = &cell.AddComponent<ItemSlotElement>();
+        }
+        ItemSlotElement& slot = *made;
         slot.SlotItem = items[k];
         slot.Index = static_cast<int>(k);
         slot.Refresh();

@@ -6,6 +6,7 @@
 //
 // While it lives it tells the player data which item a level-up press names.
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     /// The item grid's normalised vertical scroll position (1 = top), moved towards a tapped cell's row.
     float ScrollPosition = 1.0f;
     std::vector<Engine::Ref<AbilitySlotElement>> AbilityRows;
+    /// Builds the object of ability row `index` (its look) and returns its element; default: a bare object
+    /// under AbilityRoot.
+    std::function<AbilitySlotElement&(EAbility ability, int index)> MakeAbilityRow;
+    /// Builds the object of item cell `index` at `localPosition` in the grid; default: a bare object under ItemRoot.
+    std::function<ItemSlotElement&(EItem item, int index, Engine::Vec2 localPosition)> MakeItemCell;
 
     static bool IsEquipped(EItem item) { return EquippedItem.first && EquippedItem.second == item; }
     static const ItemSlotRow* EquippedItemRow();

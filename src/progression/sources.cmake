@@ -11,6 +11,8 @@ target_sources(quorvel_game PRIVATE
   src/progression/DailyTimerController.cpp
   src/progression/DayPassChecker.cpp
   src/progression/HyperManager.cpp
+  src/progression/HyperSlotViewers.cpp
+  src/progression/HyperViewBuilder.cpp
   src/progression/ItemBoxResultController.cpp
   src/progression/ItemGradeSkinLibrary.cpp
   src/progression/ItemGridCustomLayout.cpp

@@ -1,0 +1,219 @@
+#include "progression/HyperViewBuilder.h"
+
+#include "framework/Library.h"
+#include "items/ItemDataLibrary.h"
+#include "platform/ui/UIFlow.h"
+#include "progression/AbilitySlotElement.h"
+#include "progression/HyperManager.h"
+#include "progression/HyperSlotViewers.h"
+#include "progression/ItemGradeSkinLibrary.h"
+#include "progression/ItemSlotElement.h"
+#include "ui/LobbyViewBuilder.h"
+#include "ui/ViewBuilderKit.h"
+
+namespace Quorvel {
+
+using namespace ViewBuilderKit;
+
+namespace {
+
+constexpr Engine::Vec2 TopLeft{0.0f, 1.0f};
+constexpr float RowHeight = 250.0f;
+
+std::string AbilityName(EAbility ability) {
+    switch (ability) {
+        case EAbility::TIMELIMIT:
+            return "TIME LIMIT";
+        case EAbility::HYPERSHOT:
+            return "HYPER SHOT";
+        case EAbility::GOLDGAIN:
+            return "GOLD GAIN";
+        case EAbility::WEAKPOINT:
+            return "WEAKPOINT";
+        case EAbility::MOVESPEED:
+            return "MOVE SPEED";
+    }
+    return std::string(EnumName(ability));
+}
+
+Engine::Color AbilityColor(int index) {
+    constexpr Engine::Color colors[] = {Palette::Cyan, Palette::Magenta, Palette::Gold, Palette::Lime, Palette::Gem};
+    return colors[static_cast<std::size_t>(index) % std::size(colors)];
+}
+
+Engine::Color GradeColorOf(EItem item) {
+    const ItemDataParent* data = Library::Has<ItemDataLibrary>() ? Library::ItemData().Get(item) : nullptr;
+    if (data && Library::Has<ItemGradeSkinLibrary>()) {
+        if (const ItemGradeSkinData* skin = Library::ItemGradeSkin().Get(data->Grade)) return skin->ProperColor;
+    }
+    return Palette::Cyan;
+}
+
+AbilitySlotElement& BuildAbilityRow(Engine::Scene& scene, Engine::RectTransform* list, EAbility ability, int index) {
+    const Engine::Color accent = AbilityColor(index);
+    Engine::Image& panel =
+        NeonPanel(scene, "AbilitySlot - " + std::string(EnumName(ability)), list, Top,
+                  {0, -RowHeight * 0.5f - RowHeight * static_cast<float>(index)}, {1240, 210}, accent, 40);
+    Engine::RectTransform& body = panel.Rect();
+    auto& element = body.Owner().AddComponent<AbilitySlotElement>();
+    auto& viewer = body.Owner().AddComponent<AbilitySlotViewer>();
+    viewer.Element = Engine::Ref<AbilitySlotElement>(&element);
+    viewer.FrameColor = accent;
+
+    Engine::Image& halo = Box(scene, "IconGlow", &body, Center, {-500, 0}, {170, 170}, Engine::UISprite::Circle(),
+                              WithAlpha(accent, 0.25f));
+    halo.Blend = Engine::BlendMode::Additive;
+    Box(scene, "AbilityIcon", &body, Center, {-500, 0}, {110, 110}, Engine::UISprite::Ring(12), accent);
+    Box(scene, "AbilityCore", &body, Center, {-500, 0}, {44, 44}, Engine::UISprite::Circle(), accent);
+    Label(scene, "Name", &body, Center, {-200, 38}, {380, 70}, AbilityName(ability), 50, accent, true);
+    viewer.Level = Engine::Ref<Engine::Text>(
+        &Label(scene, "Level", &body, Center, {-200, -42}, {380, 60}, "", 40, Palette::TextDim));
+    viewer.Current = Engine::Ref<Engine::Text>(
+        &Label(scene, "Current", &body, Center, {-10, 0}, {170, 70}, "", 46, Palette::Text, true));
+    viewer.Arrow = Engine::Ref<Engine::Text>(&Label(scene, "Arrow", &body, Center, {95, 0}, {50, 70}, ">", 46, accent));
+    viewer.Next = Engine::Ref<Engine::Text>(
+        &Label(scene, "Next", &body, Center, {200, 0}, {170, 70}, "", 46, Palette::Lime, true));
+
+    Engine::Button& up = NeonButton(scene, "UpButton", &body, {1.0f, 0.5f}, {-40, 0}, {200, 120}, "", accent, false);
+    viewer.ButtonFace = Engine::Ref<Engine::Image>(dynamic_cast<Engine::Image*>(up.TargetGraphic.Get()));
+    viewer.Price = Engine::Ref<Engine::Text>(&Label(scene, "Price", up.Owner().GetComponent<Engine::RectTransform>(),
+                                                    Center, {0, 0}, {220, 80}, "", 46, accent, true));
+    Engine::Ref<AbilitySlotElement> ref(&element);
+    up.OnClick.AddListener(&up, [ref] {
+        if (AbilitySlotElement* e = ref.Get()) e->OnClickUpButton();
+    });
+
+    Engine::Image& glow =
+        Box(scene, "BodyGlow", &body, Center, {}, {1230, 200}, Engine::UISprite::Rounded(36), WithAlpha(accent, 0.0f));
+    glow.Blend = Engine::BlendMode::Additive;
+    glow.Owner().SetActive(false);
+    viewer.BodyGlow = Engine::Ref<Engine::Image>(&glow);
+    return element;
+}
+
+ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid, EItem item, Engine::Vec2 at,
+                               Engine::Vec2 cellSize) {
+    const Engine::Color grade = GradeColorOf(item);
+    Engine::Image& panel =
+        NeonPanel(scene, "ItemSlot - " + std::string(EnumName(item)), grid, TopLeft, at, cellSize, grade, 30);
+    Engine::RectTransform& body = panel.Rect();
+    auto& element = body.Owner().AddComponent<ItemSlotElement>();
+    element.SlotItem = item;
+    auto& viewer = body.Owner().AddComponent<ItemSlotViewer>();
+    viewer.Element = Engine::Ref<ItemSlotElement>(&element);
+    viewer.GradeColor = grade;
+
+    Engine::Image& selector = Box(scene, "Selector", &body, Center, {}, cellSize + Engine::Vec2{30, 30},
+                                  Engine::UISprite::Rounded(40), WithAlpha(Palette::Text, 0.3f));
+    selector.Blend = Engine::BlendMode::Additive;
+    selector.Owner().SetActive(false);
+    viewer.Selector = Engine::Ref<Engine::GameObject>(&selector.Owner());
+    Engine::Image& icon = Box(scene, "Icon", &body, Center, {0, 36}, {90, 90}, Engine::UISprite::Rounded(24), grade);
+    icon.Blend = Engine::BlendMode::Additive;
+    viewer.Icon = Engine::Ref<Engine::Image>(&icon);
+    Label(scene, "Name", &body, Top, {0, -20}, {cellSize.x - 20, 44}, std::string(EnumName(item)), 30, grade, true);
+    viewer.Level = Engine::Ref<Engine::Text>(
+        &Label(scene, "Level", &body, Bottom, {-20, 90}, {cellSize.x - 80, 40}, "", 30, Palette::Text, true));
+    Box(scene, "ProgressBack", &body, Bottom, {0, 60}, {cellSize.x - 50, 20}, Engine::UISprite::Rounded(11),
+        WithAlpha(grade, 0.25f));
+    Engine::Image& progress =
+        Box(scene, "Progress", &body, Bottom, {0, 60}, {cellSize.x - 50, 20}, Engine::UISprite::Rounded(10), grade);
+    progress.Type = Engine::Image::ImageType::Filled;
+    viewer.Progress = Engine::Ref<Engine::Image>(&progress);
+    viewer.Counter = Engine::Ref<Engine::Text>(
+        &Label(scene, "Counter", &body, {1.0f, 0.0f}, {-24, 90}, {70, 40}, "", 28, Palette::TextDim));
+    Engine::Image& equipped = Box(scene, "EquipFrame", &body, Center, {}, cellSize + Engine::Vec2{30, 30},
+                                  Engine::UISprite::Rounded(40), WithAlpha(Palette::Lime, 0.3f));
+    equipped.Blend = Engine::BlendMode::Additive;
+    equipped.Owner().SetActive(false);
+    viewer.EquipFrame = Engine::Ref<Engine::GameObject>(&equipped.Owner());
+    viewer.IssueBadge = Engine::Ref<Engine::GameObject>(&Badge(scene, &body, {-20, -20}));
+
+    Engine::Button& tap = body.Owner().AddComponent<Engine::Button>();
+    Engine::Ref<ItemSlotElement> ref(&element);
+    tap.OnClick.AddListener(&tap, [ref] {
+        if (ItemSlotElement* e = ref.Get()) e->OnClickItem();
+    });
+    // Equips an owned item, or releases it when it is the equipped one.
+    Engine::Button& equip =
+        NeonButton(scene, "EquipButton", &body, Bottom, {0, -26}, {200, 60}, "", Palette::Lime, true, 30);
+    Label(scene, "Caption", equip.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {200, 60}, "EQUIP", 30,
+          Palette::Night, true);
+    equip.OnClick.AddListener(&equip, [ref] {
+        ItemSlotElement* e = ref.Get();
+        if (!e || !e->Cell.EquipInteractable) return;
+        if (HyperManager::IsEquipped(e->SlotItem)) {
+            e->OnClickRelease();
+        } else {
+            e->OnClickEquip();
+        }
+    });
+    return element;
+}
+
+}  // namespace
+
+Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* canvas) {
+    Engine::RectTransform& root = Stretch(scene, std::string(HyperViewNames::Hyper), canvas);
+    root.Owner().AddComponent<Engine::Image>().Tint = Palette::Night;
+
+    Engine::Image& header = NeonPanel(scene, "Header", &root, Top, {0, -170}, {1240, 190}, Palette::Lime, 60);
+    Term(scene, "Title", &header.Rect(), Center, {}, {1140, 130}, "VIEW_HYPER_TITLE", 84, Palette::Lime, true);
+
+    Engine::RectTransform& abilityView = Element(scene, "AbilityView", &root, Top, {0, -500}, {1300, 1300});
+    Engine::RectTransform& itemView = Element(scene, "ItemView", &root, Top, {0, -495}, {1300, 1900});
+    itemView.Owner().SetActive(false);
+
+    Engine::Button& abilityTab =
+        NeonButton(scene, "AbilityTab", &root, Top, {-320, -370}, {560, 120}, "", Palette::Cyan, true, 52);
+    Label(scene, "Caption", abilityTab.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {520, 120},
+          "ABILITIES", 52, Palette::Night, true);
+    Engine::Button& itemTab =
+        NeonButton(scene, "ItemTab", &root, Top, {320, -370}, {560, 120}, "", Palette::Magenta, true, 52);
+    Label(scene, "Caption", itemTab.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {520, 120}, "ITEMS", 52,
+          Palette::Night, true);
+    Engine::Ref<Engine::GameObject> abilities(&abilityView.Owner());
+    Engine::Ref<Engine::GameObject> items(&itemView.Owner());
+    abilityTab.OnClick.AddListener(&abilityTab, [abilities, items] {
+        if (abilities.Get()) abilities->SetActive(true);
+        if (items.Get()) items->SetActive(false);
+    });
+    itemTab.OnClick.AddListener(&itemTab, [abilities, items] {
+        if (abilities.Get()) abilities->SetActive(false);
+        if (items.Get()) items->SetActive(true);
+    });
+
+    Engine::Button& back =
+        NeonButton(scene, "BackButton", &root, Bottom, {0, 150}, {720, 150}, "COMMON_BACK", Palette::Cyan, true, 60);
+    back.OnClick.AddListener(&back, [] { Engine::UIFlow::Send(LobbyViewNames::BackToLobby); });
+
+    Engine::GameObject& managerObject = scene.CreateObject("HyperManager");
+    auto& manager = managerObject.AddComponent<HyperManager>();
+    manager.AbilityRoot = Engine::Ref<Engine::GameObject>(&abilityView.Owner());
+    manager.ItemRoot = Engine::Ref<Engine::GameObject>(&itemView.Owner());
+    manager.ItemSlotLayout.CellSize = {290, 290};
+    manager.ItemSlotLayout.Space = {16, 16};
+    Engine::Scene* scenePtr = &scene;
+    Engine::RectTransform* abilityList = &abilityView;
+    Engine::RectTransform* grid = &itemView;
+    manager.MakeAbilityRow = [scenePtr, abilityList](EAbility ability, int index) -> AbilitySlotElement& {
+        return BuildAbilityRow(*scenePtr, abilityList, ability, index);
+    };
+    const Engine::Vec2 cellSize = manager.ItemSlotLayout.CellSize;
+    manager.MakeItemCell = [scenePtr, grid, cellSize](EItem item, int, Engine::Vec2 at) -> ItemSlotElement& {
+        return BuildItemCell(*scenePtr, grid, item, at, cellSize);
+    };
+
+    Engine::Ref<HyperManager> self(&manager);
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    flow.Bind(std::string(HyperViewNames::RunBinding), [self] {
+        if (HyperManager* m = self.Get()) m->Run();
+    });
+    flow.Bind(std::string(HyperViewNames::ShowFinishBinding), [self] {
+        if (HyperManager* m = self.Get()) m->OnShowFinish();
+    });
+    flow.RegisterView(std::string(HyperViewNames::Hyper), root.Owner());
+    return root.Owner();
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,122 @@
+// Renders the upgrade screen offscreen at the phone's aspect and writes PNGs
+// of its ability tab and its item tab: a quick look at the neon style without
+// the rest of the game.
+//   hyper_shot OUT_DIR
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
+#include "framework/ContentDirectory.h"
+#include "framework/Library.h"
+#include "items/BalanceDataFormat.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/ContentPaths.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderDevice.h"
+#include "platform/services/ServicesSystem.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
+#include "progression/BallSkinLibrary.h"
+#include "progression/HyperManager.h"
+#include "progression/HyperViewBuilder.h"
+#include "progression/ItemGradeSkinLibrary.h"
+#include "progression/ItemSlotElement.h"
+#include "ui/StatusViewerController.h"
+
+using namespace Quorvel;
+
+namespace {
+bool Save(Engine::Runtime& rt, Engine::RenderSystem& render, const std::filesystem::path& path) {
+    render.Device().RetainNextFrame();
+    rt.RunFrame();
+    if (!render.Device().SavePng(path.string())) {
+        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+        return false;
+    }
+    std::printf("%s\n", path.string().c_str());
+    return true;
+}
+
+Engine::GameObject* Find(Engine::Transform& root, const std::string& name) {
+    if (root.Owner().Name() == name) return &root.Owner();
+    for (Engine::Transform* child : root.Children()) {
+        if (Engine::GameObject* found = Find(*child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: hyper_shot OUT_DIR\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path out = argv[1];
+    const std::filesystem::path data = out / "data";
+    std::filesystem::create_directories(data);
+    Engine::DataDirectory::SetOverride(data);
+
+    Engine::Runtime rt;
+    Engine::SdlDeviceOptions options;
+    options.offscreen = true;
+    options.width = 720;
+    options.height = 1480;
+    options.fontPath = Engine::ContentPath("fonts/DejaVuSans.ttf").string();
+    options.fallbackFontPath = Engine::ContentPath("fonts/NanumGothic.ttf").string();
+    auto device = Engine::SdlRenderDevice::Create(options);
+    if (!device) {
+        std::fprintf(stderr, "no offscreen render device\n");
+        return 1;
+    }
+    auto& render = rt.AddSystem<Engine::RenderSystem>(std::move(device));
+    rt.AddSystem<Engine::ServicesSystem>();
+    rt.AddSystem<Engine::UISystem>();
+    rt.SetScreenSize(options.width, options.height);
+    Engine::UIFlow::Current().LoadContent();
+
+    ContentErrors errors;
+    Library::Set<ItemDataLibrary>(std::make_shared<const ItemDataLibrary>(
+        LoadItemDataLibrary(ContentDirectory::PathOf("balance/items.json"), "balance/items.json", errors)));
+    Library::Set<AbilityDataLibrary>(std::make_shared<const AbilityDataLibrary>(
+        LoadAbilityDataLibrary(ContentDirectory::PathOf("balance/abilities.json"), "balance/abilities.json", errors)));
+    ItemGradeSkinLibrary::Install();
+    BallSkinLibrary::Install();
+
+    Engine::Scene& scene = rt.GetScene();
+    scene.CreateObject("Camera").AddComponent<Engine::Camera>();
+    Engine::GameObject& store = scene.CreateObject("PlayData");
+    store.AddComponent<StatusViewerController>();
+    store.AddComponent<PlayDataManager>();
+    store.AddComponent<RecordManager>();
+    Engine::Canvas& canvas = Engine::Canvas::Create(scene, "Canvas");
+    Engine::GameObject& view = BuildHyperView(scene, &canvas.Rect());
+    rt.RunFrame();
+
+    // A player with some gold, two levels of one ability and a few items, one of them equipped.
+    PlayDataManager::UpdateGold(1500, true);
+    PlayDataManager::GetAbilityPlayData(EAbility::TIMELIMIT)->Level = 2;
+    for (EItem item : {EItem::CLOCK, EItem::CLOCK, EItem::CLOCK, EItem::KNIFE}) PlayDataManager::AddItem(item);
+    PlayDataManager::EquipItem(EItem::KNIFE);
+    Engine::UIFlow::Current().ShowView(std::string(HyperViewNames::Hyper));
+    rt.RunFrames(30);
+    if (!Save(rt, render, out / "hyper_abilities.png")) return 1;
+
+    if (Engine::GameObject* tab = Find(view.GetTransform(), "ItemTab"))
+        tab->GetComponent<Engine::Button>()->OnClick.Invoke();
+    if (!HyperManager::ListItemRows.empty()) HyperManager::ListItemRows[1].Slot->OnClickItem();
+    rt.RunFrames(10);
+    if (!Save(rt, render, out / "hyper_items.png")) return 1;
+    Engine::DataDirectory::ClearOverride();
+    return 0;
+}

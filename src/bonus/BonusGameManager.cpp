@@ -115,7 +115,9 @@ void BonusGameManager::ResetGameBoard(bool viaCutsceneFlag) {
 }
 
 void BonusGameManager::StartBonusGame() {
-    if (playing || IsEnding()) return;
+    // Only a prepared board starts: the start button lives on it.
+    const BonusGameBoard* shown = Board.Get();
+    if (playing || IsEnding() || !shown || !shown->Owner().ActiveInHierarchy()) return;
     if (Engine::Button* button = StartButton.Get()) button->Owner().SetActive(false);
     if (Engine::GameObject* tutorial = Tutorial.Get()) tutorial->SetActive(false);
     if (BonusStageActionText* sign = ActionText.Get()) sign->TapToStart = true;

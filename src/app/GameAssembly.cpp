@@ -16,6 +16,7 @@
 #include "framework/RunManager.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
+#include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -110,6 +111,7 @@ void BootGame(Engine::Runtime& runtime) {
     RegisterEnemyTemplates(templates);
     RegisterGimmickTemplates(templates);
     RegisterHyperTemplates(templates);
+    RegisterItemTemplates(templates);
     RegisterPlayTemplates(templates);
     RegisterAudioTemplates(templates);
     RegisterUITweenTemplates(templates);

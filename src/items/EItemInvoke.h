@@ -1,5 +1,5 @@
 #pragma once
-// Moments of play that can trigger the equipped item.
+// Moments of play that can trigger the equipped item. The numbers are fixed.
 
 #include <cstdint>
 
@@ -9,23 +9,23 @@ namespace Quorvel {
 
 enum class EItemInvoke : std::int32_t {
     OnStartGame = 0,
-    OnBallFirstSpawn = 1,
-    OnStartStage = 2,
-    OnFallDown = 3,
-    OnBoundGimmick = 4,
-    OnFlipperPush = 5,
-    OnHitWeakpoint = 6,
-    OnHit3Parts = 7,
-    OnHit5Parts = 8,
-    OnHitCore = 9,
-    OnHitByHyperShot = 10,
+    OnStartStage = 1,
+    OnFallDown = 2,
+    OnBoundGimmick = 3,
+    OnFlipperPush = 4,
+    OnHitWeakpoint = 5,
+    OnHit3Parts = 6,
+    OnHit5Parts = 7,
+    OnHitCore = 8,
+    OnHitByHyperShot = 9,
+    OnBallFirstSpawn = 10,
 };
 
-QUORVEL_ENUM_NAMES(EItemInvoke, {EItemInvoke::OnStartGame, "OnStartGame"},
-                   {EItemInvoke::OnBallFirstSpawn, "OnBallFirstSpawn"}, {EItemInvoke::OnStartStage, "OnStartStage"},
+QUORVEL_ENUM_NAMES(EItemInvoke, {EItemInvoke::OnStartGame, "OnStartGame"}, {EItemInvoke::OnStartStage, "OnStartStage"},
                    {EItemInvoke::OnFallDown, "OnFallDown"}, {EItemInvoke::OnBoundGimmick, "OnBoundGimmick"},
                    {EItemInvoke::OnFlipperPush, "OnFlipperPush"}, {EItemInvoke::OnHitWeakpoint, "OnHitWeakpoint"},
                    {EItemInvoke::OnHit3Parts, "OnHit3Parts"}, {EItemInvoke::OnHit5Parts, "OnHit5Parts"},
-                   {EItemInvoke::OnHitCore, "OnHitCore"}, {EItemInvoke::OnHitByHyperShot, "OnHitByHyperShot"});
+                   {EItemInvoke::OnHitCore, "OnHitCore"}, {EItemInvoke::OnHitByHyperShot, "OnHitByHyperShot"},
+                   {EItemInvoke::OnBallFirstSpawn, "OnBallFirstSpawn"});
 
 }  // namespace Quorvel

@@ -20,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
 #include "play/StageManager.h"
 #include "ui/ChapterSkinData.h"
@@ -30,6 +31,15 @@
 
 namespace Quorvel {
 namespace {
+
+// Shows a term on a label, kept translated when the label carries a LocalizedText.
+void ShowTerm(Engine::Text* label, const std::string& term) {
+    if (!label) return;
+    if (auto* localized = label->Owner().GetComponent<Engine::LocalizedText>())
+        localized->SetTerm(term);
+    else
+        label->SetText(Engine::Localization::Current().Get(term));
+}
 
 constexpr std::string_view RunBinding = "LobbyManager.Run";
 constexpr std::string_view ShowFinishBinding = "LobbyManager.OnShowFinish";
@@ -138,7 +148,7 @@ void LobbyManager::SetupNormalMode() {
         toggle->Owner().SetActive(SelectedChapter != EChapter::Chapter0 &&
                                   RecordManager::IsChapterCleared(SelectedChapter));
     }
-    if (Engine::Text* label = ModeLabel.Get()) label->SetText(Engine::Localization::Current().Get("MODE_NORMAL"));
+    ShowTerm(ModeLabel.Get(), "MODE_NORMAL");
     LobbyHooks::CallShowNormalModeAndRecord();
     PlayDataManager::SetGameModeIndex(0);
     StopRoutine(sliding);
@@ -174,7 +184,7 @@ void LobbyManager::SetupTimeAttackMode() {
         if (Engine::ScrollView* scroll = TimeAttackChapterScrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
     }
     if (Engine::Button* toggle = TimeAttackButton.Get()) toggle->Owner().SetActive(true);
-    if (Engine::Text* label = ModeLabel.Get()) label->SetText(Engine::Localization::Current().Get("MODE_TIMEATTACK"));
+    ShowTerm(ModeLabel.Get(), "MODE_TIMEATTACK");
     LobbyHooks::CallShowTimeAttackModeAndRecord(SelectedChapter);
     PlayDataManager::SetGameModeIndex(1);
     StopRoutine(timeAttackScrolling);
@@ -231,10 +241,7 @@ void LobbyManager::SetupEquippedItem() {
         frame->Tint = equipped ? Engine::Color{1.0f, 0.78f, 0.25f, 1.0f} : Engine::Color{0.45f, 0.45f, 0.5f, 1.0f};
     }
     if (Engine::Image* icon = EquippedItemIcon.Get()) icon->Sprite = equipped ? ItemSprite : NoItemSprite;
-    if (Engine::Text* name = EquippedItemName.Get()) {
-        Engine::Localization& locale = Engine::Localization::Current();
-        name->SetText(equipped ? locale.Get("ITEM_" + std::string(EnumName(item))) : locale.Get("LOBBY_NO_ITEM"));
-    }
+    ShowTerm(EquippedItemName.Get(), equipped ? "ITEM_" + std::string(EnumName(item)) : std::string("LOBBY_NO_ITEM"));
 }
 
 // ---- The lobby ball ----

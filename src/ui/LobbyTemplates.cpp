@@ -125,8 +125,8 @@ Engine::GameObject& BuildLobbyCage(Engine::Scene& scene, Engine::Transform* pare
     auto content = Content();
     const LobbyContent& c = *content;
     const nlohmann::json& o = c.Member("Cage");
-    const Engine::Vec2 center = c.Vec(o, "Center", {0.0f, -1.8f});
-    const Engine::Vec2 size = c.Vec(o, "Size", {10.4f, 7.6f});
+    const Engine::Vec2 center = c.Vec(o, "Center", {0.0f, -3.4f});
+    const Engine::Vec2 size = c.Vec(o, "Size", {10.4f, 6.8f});
     const float wall = c.Float(o, "WallThickness", 0.6f, 0.05f, 5.0f);
     const Engine::Color color = c.Color(o, "Color", {0.25f, 0.9f, 1.0f, 1.0f});
 

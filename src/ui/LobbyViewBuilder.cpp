@@ -26,8 +26,9 @@ namespace {
 using namespace ViewBuilderKit;
 using Engine::Vec2;
 
-// Layout of the 1440 x 2960 canvas, measured from the top edge.
-constexpr float SelectorTop = -560.0f;
+// Layout of the 1440 x 2960 canvas. An element anchored to the top or bottom
+// edge is placed by its own top or bottom edge.
+constexpr float SelectorTop = -520.0f;
 constexpr Vec2 CardSize{360.0f, 440.0f};
 constexpr float CardSpacing = 40.0f;
 
@@ -46,7 +47,7 @@ PadlockElement& BuildPadlock(Engine::Scene& scene, Engine::RectTransform* parent
     Engine::RectTransform& root = Element(scene, "Padlock", parent, Center, {0, -20}, {200, 240});
     // Dim the locked card under the lock.
     Box(scene, "Shade", &root, Center, {0, 20}, CardSize - Vec2{12, 12}, Engine::UISprite::Rounded(40),
-        WithAlpha(Palette::Night, 0.7f));
+        WithAlpha(Palette::Night, 0.78f));
     Engine::RectTransform& hookHolder = Element(scene, "HookHolder", &root, Center, {0, 100}, {120, 120});
     Engine::Image& hook = Box(scene, "Hook", &hookHolder, Center, PadlockElement::HookClosedPosition, {104, 104},
                               Engine::UISprite::Ring(16), Palette::TextDim);
@@ -126,7 +127,7 @@ Engine::ScrollView& BuildSelector(Engine::Scene& scene, Engine::RectTransform* p
 }
 
 void BuildTopBar(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    Engine::RectTransform& bar = Element(scene, "TopBar", view, Top, {0, -110}, {1360, 150});
+    Engine::RectTransform& bar = Element(scene, "TopBar", view, Top, {0, -40}, {1360, 150});
     for (int i = 0; i < 2; ++i) {
         const bool gold = i == 0;
         const Engine::Color accent = gold ? Palette::Gold : Palette::Gem;
@@ -190,8 +191,8 @@ void BuildBackground(Engine::Scene& scene, Engine::RectTransform* view, LobbyMan
 }
 
 void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    Term(scene, "Title", view, Top, {0, -300}, {1300, 160}, "LOBBY_TITLE", 132, Palette::Cyan, true);
-    Term(scene, "Subtitle", view, Top, {0, -420}, {1300, 70}, "LOBBY_SUBTITLE", 44, Palette::TextDim);
+    Term(scene, "Title", view, Top, {0, -230}, {1300, 160}, "LOBBY_TITLE", 132, Palette::Cyan, true);
+    Term(scene, "Subtitle", view, Top, {0, -395}, {1300, 70}, "LOBBY_SUBTITLE", 44, Palette::TextDim);
 
     Engine::ScrollView& normal = BuildSelector(scene, view, "NormalModeChapterHolder");
     for (const auto& entry : EnumEntries<EChapter>()) {
@@ -211,19 +212,20 @@ void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyMana
     lobby.TimeAttackModeChapterHolder = Engine::Ref<Engine::GameObject>(&timeAttack.Owner());
     timeAttack.Owner().SetActive(false);
 
-    Engine::Text& mode = Label(scene, "ModeLabel", view, Top, {-200, -1190}, {700, 80}, "", 50, Palette::Text, true);
+    Engine::Text& mode =
+        Term(scene, "ModeLabel", view, Top, {-260, -1150}, {700, 110}, "MODE_NORMAL", 50, Palette::Text, true);
     mode.Alignment = Engine::TextAnchor::MiddleLeft;
     lobby.ModeLabel = Engine::Ref<Engine::Text>(&mode);
-    Engine::Button& toggle = NeonButton(scene, "TimeAttackButton", view, Top, {400, -1190}, {440, 110},
+    Engine::Button& toggle = NeonButton(scene, "TimeAttackButton", view, Top, {400, -1130}, {440, 110},
                                         "LOBBY_MODE_SWITCH", Palette::Magenta, false, 44);
     toggle.Owner().SetActive(false);
     lobby.TimeAttackButton = Engine::Ref<Engine::Button>(&toggle);
-    Term(scene, "FlickHint", view, Top, {0, -1300}, {1200, 60}, "LOBBY_FLICK_HINT", 38, Palette::TextDim);
+    Term(scene, "FlickHint", view, Top, {0, -1330}, {1200, 60}, "LOBBY_FLICK_HINT", 38, Palette::TextDim);
 }
 
 void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
     // Equipped item: a ring frame with the item and its name; pressing it opens the upgrade screen.
-    Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {0, 700}, {760, 150});
+    Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {-40, 590}, {760, 150});
     Engine::Image& frame =
         Box(scene, "Frame", &item, {0.0f, 0.5f}, {75, 0}, {140, 140}, Engine::UISprite::Ring(10), Palette::Gold);
     frame.RaycastTarget = true;
@@ -233,7 +235,8 @@ void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager
                                Engine::UISprite::Circle(), Palette::Magenta);
     Term(scene, "Heading", &item, {0.0f, 0.5f}, {430, 32}, {520, 60}, "LOBBY_EQUIPPED_ITEM", 36, Palette::TextDim)
         .Alignment = Engine::TextAnchor::MiddleLeft;
-    Engine::Text& name = Label(scene, "Name", &item, {0.0f, 0.5f}, {430, -30}, {520, 70}, "", 48, Palette::Text, true);
+    Engine::Text& name =
+        Term(scene, "Name", &item, {0.0f, 0.5f}, {430, -30}, {520, 70}, "LOBBY_NO_ITEM", 48, Palette::Text, true);
     name.Alignment = Engine::TextAnchor::MiddleLeft;
     auto& itemButton = frame.Owner().AddComponent<Engine::Button>();
     SendOnClick(itemButton, UIFlowMessage::ToHyper);
@@ -242,12 +245,12 @@ void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager
     lobby.EquippedItemGrade = Engine::Ref<Engine::Image>(&grade);
     lobby.EquippedItemName = Engine::Ref<Engine::Text>(&name);
 
-    Engine::Button& start = NeonButton(scene, "StartButton", view, Bottom, {0, 470}, {900, 210}, "LOBBY_NAVI_START",
+    Engine::Button& start = NeonButton(scene, "StartButton", view, Bottom, {0, 300}, {900, 210}, "LOBBY_NAVI_START",
                                        Palette::Cyan, true, 96);
     lobby.StartButton = Engine::Ref<Engine::Button>(&start);
 
     // Menu bar: upgrade screen, home (here), shop.
-    Engine::Image& menu = Box(scene, "MenuBar", view, Bottom, {0, 120}, {1440, 240}, Engine::UISprite::Flat(),
+    Engine::Image& menu = Box(scene, "MenuBar", view, Bottom, {0, 0}, {1440, 240}, Engine::UISprite::Flat(),
                               WithAlpha(Palette::Panel, 0.96f));
     menu.RaycastTarget = true;
     Box(scene, "Edge", &menu.Rect(), Top, {0, 0}, {1440, 4}, Engine::UISprite::Flat(), WithAlpha(Palette::Cyan, 0.6f));

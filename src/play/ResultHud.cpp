@@ -98,7 +98,7 @@ Engine::GameObject& BuildGameOverSign(Engine::Scene& scene, Engine::Transform* c
     Kit::Glow(scene, "Glow", &sign, {0, 150}, {1500, 700}, look.GameOver.WithAlpha(0.4f));
     Engine::Image& frame = Kit::Panel(scene, "Frame", &sign, {0, 150}, {1160, 360},
                                       Engine::Color(0.08f, 0.01f, 0.04f, 0.9f), look.GameOver, 60);
-    Kit::Label(scene, "Text", &frame.Rect(), {0, 0}, {1100, 300}, "GAME OVER", 190, look.GameOver,
+    Kit::Label(scene, "Text", &frame.Rect(), {0, 0}, {1100, 300}, "GAME OVER", 160, look.GameOver,
                TextAnchor::MiddleCenter, true);
     controller.GameOverSign = sign.Owner();
     return root.Owner();
@@ -131,7 +131,7 @@ Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canv
     Engine::Scene::ConstructionScope construction(scene);
     constexpr float Width = 1000.0f;
     Engine::RectTransform& root = Engine::RectTransform::Create(scene, "BossHP", ParentRect(canvas));
-    root.SetFixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -330}, {Width + 40, 110});
+    root.SetFixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -420}, {Width + 40, 110});
     BossHPElement& element = root.Owner().AddComponent<BossHPElement>();
     element.Width = Width;
     Kit::Label(scene, "Label", &root, {0, 40}, {Width, 50}, "BOSS", 42, look.BossBar, TextAnchor::MiddleCenter, true);

@@ -10,6 +10,7 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "framework/NodeEvent.h"
 #include "framework/QVEvent.h"
 #include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
@@ -113,9 +114,15 @@ int main(int argc, char** argv) {
     store.AddComponent<PlayDataManager>();
     store.AddComponent<RecordManager>();
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "Canvas");
+    // The play view's read-outs sit under the result views.
+    Engine::Transform* hud = &Engine::Canvas::Create(scene, "HudCanvas", -10).Rect().GetTransform();
+    BuildBossHPBar(scene, hud);
+    BuildHeartCounter(scene, hud);
+    BuildTimeAttackClock(scene, hud);
+    BuildReadyGoSigns(scene, hud);
+    BuildGameOverSign(scene, hud);
     Engine::GameObject& result = BuildResultView(scene, &canvas.Rect().GetTransform());
     Engine::GameObject& attack = BuildTimeAttackResultView(scene, &canvas.Rect().GetTransform());
-    BuildTimeAttackClock(scene, &canvas.Rect().GetTransform()).SetActive(false);
     rt.RunFrames(70);  // the rewarded advertisement loads
 
     // A run of chapters 1 to 3 that reached the boss of 3-5.
@@ -147,6 +154,18 @@ int main(int argc, char** argv) {
     manager->RollUIs();
     rt.RunFrames(200);
     if (!Save(rt, render, out / "timeattack_result.png")) return 1;
+
+    // The run's signs and read-outs over the play view.
+    attack.SetActive(false);
+    PlayFlowHooks::SetupHeartCounter(3);
+    QVEvent::DecreaseHeartItemRestCount.Invoke();
+    PlayFlowHooks::SetBossHP(0.65f);
+    NodeEvent::OnReadyToStartFirstStage.Invoke();
+    rt.RunFrames(30);
+    if (!Save(rt, render, out / "hud_ready.png")) return 1;
+    NodeEvent::OnStartGameOverSign.Invoke();
+    rt.RunFrames(30);
+    if (!Save(rt, render, out / "hud_gameover.png")) return 1;
     Engine::DataDirectory::ClearOverride();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "audio/AudioTemplates.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
+#include "bonus/BonusTemplates.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "enemies/EnemyTemplates.h"
@@ -97,6 +98,8 @@ void BuildGameScene(Engine::Scene& scene) {
     scene.CreateObject("RunManager").AddComponent<RunManager>();
     // The main canvas with every view, the lobby and the popups.
     BuildMainScreens(scene);
+    // The bonus track sits away from the playfield with a camera of its own.
+    BuildBonusGame(scene, nullptr);
 }
 
 }  // namespace
@@ -108,6 +111,7 @@ void BootGame(Engine::Runtime& runtime) {
     InstallBalanceData();
     Engine::TemplateRegistry& templates = runtime.Templates();
     RegisterBallTemplates(templates);
+    RegisterBonusTemplates(templates);  // after the ball's: the bonus ball is dressed by them
     RegisterEnemyTemplates(templates);
     RegisterGimmickTemplates(templates);
     RegisterHyperTemplates(templates);

@@ -111,6 +111,8 @@ void TimeAttackResultManager::RollUIs() {
     const bool earned = goldEarnings > 0 || gemEarnings > 0;
     SetActive(SplitButtonHolder, earned);
     SetActive(BigButtonHolder, !earned);
+    // A new result offers the advertisement again, whatever the last one did to the button.
+    SetAdButtonInteractable(!AdButtonClicked);
     if (GoldScoreView) GoldScoreView->Clear();
     if (GemScoreView) GemScoreView->Clear();
     StopRoutine(rolling);

@@ -113,6 +113,9 @@ TEST_F(PlayTimeAttackResult, TheAdCanBePressedOnceEvenWhenItFails) {
     runtime->RunFrames(120);
     EXPECT_EQ(ads->ShowRequests(), 1);
     EXPECT_EQ(PlayDataManager::Gold(), 30);
+
+    PlayRun(TimeSpan(0, 0, 0, 31, 0), true);
+    EXPECT_TRUE(result->AdWatchButton->Interactable) << "the next result offers it again";
 }
 
 TEST_F(PlayTimeAttackResult, AFinishedAdPaysTwiceMore) {

@@ -3,6 +3,7 @@
 target_sources(quorvel_game PRIVATE
   src/progression/AbilitySlotElement.cpp
   src/progression/BallSkinCameraController.cpp
+  src/progression/BallSkinFloor.cpp
   src/progression/BallSkinLibrary.cpp
   src/progression/BallSkinSelectorController.cpp
   src/progression/BallSkinStore.cpp
@@ -18,10 +19,12 @@ target_sources(quorvel_game PRIVATE
   src/progression/ItemGridCustomLayout.cpp
   src/progression/ItemSlotElement.cpp
   src/progression/ProgressionContent.cpp
+  src/progression/ProgressionContentInstall.cpp
   src/progression/QuestData.cpp
   src/progression/QuestListenerUpdater.cpp
   src/progression/QuestManager.cpp
   src/progression/RandomBoxBalanceData.cpp
+  src/progression/RankController.cpp
   src/progression/RankPassManager.cpp
   src/progression/RankPassTables.cpp
 )

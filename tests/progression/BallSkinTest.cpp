@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "ball/BallViewer.h"
 #include "data/PlayDataManager.h"
 #include "framework/Library.h"
 #include "framework/UIEvent.h"
 #include "platform/core/Transform.h"
 #include "progression/BallSkinCameraController.h"
+#include "progression/BallSkinFloor.h"
 #include "progression/BallSkinLibrary.h"
 #include "progression/BallSkinSelectorController.h"
 #include "progression/BallSkinStore.h"
@@ -170,6 +172,25 @@ TEST_F(ProgressionBallSkinStore, SelectorWrapsAndBrowsingALockedSkinKeepsThePlay
     selector.OnClickRight();
     EXPECT_EQ(selector.SelectedIndex, 0);
     EXPECT_EQ(cam.SelectedBall(), 0);
+}
+
+TEST_F(ProgressionBallSkinStore, FloorStandsEverySkinInBallOrder) {
+    RegisterProgressionTemplates(runtime->Templates());
+    Engine::GameObject& floor = BuildBallSkinFloor(runtime->GetScene(), nullptr);
+    int points = 0;
+    for (Engine::Transform* child : floor.GetTransform().Children()) {
+        const std::string& name = child->Owner().Name();
+        if (name.rfind("Point - ", 0) != 0) continue;
+        const auto ball = ParseEnum<EBallName>(name.substr(8));
+        ASSERT_TRUE(ball) << name;
+        EXPECT_EQ(static_cast<int>(*ball), points);
+        EXPECT_FLOAT_EQ(child->LocalPosition().x, 14.4f * static_cast<float>(points));
+        const BallViewer* viewer = child->Owner().GetComponentInChildren<BallViewer>();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->SkinData.get(), Library::BallSkin().LookOf(*ball).get());
+        ++points;
+    }
+    EXPECT_EQ(points, 18);
 }
 
 }  // namespace Quorvel

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ball/BallTemplates.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "framework/ContentDirectory.h"
@@ -25,6 +26,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
+#include "progression/BallSkinCameraController.h"
+#include "progression/BallSkinFloor.h"
 #include "progression/BallSkinLibrary.h"
 #include "progression/HyperManager.h"
 #include "progression/HyperViewBuilder.h"
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
     BallSkinLibrary::Install();
 
     Engine::Scene& scene = rt.GetScene();
-    scene.CreateObject("Camera").AddComponent<Engine::Camera>();
+    Engine::GameObject& worldCamera = scene.CreateObject("Camera");
+    worldCamera.AddComponent<Engine::Camera>();
     Engine::GameObject& store = scene.CreateObject("PlayData");
     store.AddComponent<StatusViewerController>();
     store.AddComponent<PlayDataManager>();
@@ -117,6 +121,17 @@ int main(int argc, char** argv) {
     if (!HyperManager::ListItemRows.empty()) HyperManager::ListItemRows[1].Slot->OnClickItem();
     rt.RunFrames(10);
     if (!Save(rt, render, out / "hyper_items.png")) return 1;
+
+    // The skin floor on its own, the camera slid to the star ball.
+    view.SetActive(false);
+    worldCamera.SetActive(false);
+    RegisterBallTemplates(rt.Templates());
+    RegisterProgressionTemplates(rt.Templates());
+    Engine::GameObject& floor = BuildBallSkinFloor(scene, nullptr);
+    auto* cam = floor.GetComponentInChildren<BallSkinCameraController>();
+    cam->MoveTo(static_cast<int>(EBallName::Star), false);
+    rt.RunFrames(60);
+    if (!Save(rt, render, out / "hyper_skinfloor.png")) return 1;
     Engine::DataDirectory::ClearOverride();
     return 0;
 }

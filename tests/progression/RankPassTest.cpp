@@ -5,10 +5,13 @@
 #include "ProgressionFixture.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
 #include "framework/QVEvent.h"
 #include "framework/ScoreEvent.h"
 #include "framework/ShopEvent.h"
+#include "framework/UIEvent.h"
 #include "progression/ChestDraw.h"
+#include "progression/RankController.h"
 #include "progression/RankPassManager.h"
 
 namespace Quorvel {
@@ -174,6 +177,18 @@ TEST_F(ProgressionRankPass, SkinRewardUnlocksTheSkinAndRankUpsAreAnnounced) {
     ASSERT_TRUE(layout.Progress);
     EXPECT_NEAR(*layout.Progress, 1.0f / static_cast<float>(t.GetCutline(order->Rank + 1) - t.GetCutline(order->Rank)),
                 1e-6f);
+}
+
+TEST_F(ProgressionRankPass, ScoreRankFollowsTheCumulativeScore) {
+    auto& rank = store->AddComponent<RankController>();
+    const RankPassTables& t = RankPassTables::Current();
+    ASSERT_GE(t.ScoreRanks.size(), 3u);
+    RecordManager::CumulativePlayRecord.CumulativeScore = t.ScoreRanks[2].Cut;
+    UIEvent::ShowRank.Invoke();
+    EXPECT_EQ(rank.ShownRank, t.ScoreRanks[2].Rank);
+    RecordManager::CumulativePlayRecord.CumulativeScore = t.ScoreRanks[2].Cut - 1;
+    UIEvent::ShowRank.Invoke();
+    EXPECT_EQ(rank.ShownRank, t.ScoreRanks[1].Rank);
 }
 
 TEST(ProgressionRankPassManager, RewardTexts) {

@@ -1,5 +1,5 @@
-// Renders the result screen and the time-attack result offscreen at the
-// phone's aspect and writes two PNGs: a quick look at the neon style without
+// Renders the result screens and the run's signs and read-outs offscreen at
+// the phone's aspect and writes PNGs: a quick look at the neon style without
 // the rest of the game.
 //   results_shot OUT_DIR
 

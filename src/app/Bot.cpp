@@ -55,7 +55,14 @@ public:
         });
         TimerEvent::OnTimerEnd.AddListener(this, [this] { TimedOut = true; });
         NodeEvent::OnStartGameEnding.AddListener(this, [this] { Finish("ending"); });
-        NodeEvent::OnEndGameOverSign.AddListener(this, [this] { Finish(TimedOut ? "time_out" : "game_over"); });
+        // The ending raises the same end of sign before its own handlers here run: after the last
+        // stage of the last chapter the progression stands at stage 0.
+        NodeEvent::OnEndGameOverSign.AddListener(this, [this] {
+            if (StageManager::StageNumber() == 0)
+                Finish("ending");
+            else
+                Finish(TimedOut ? "time_out" : "game_over");
+        });
         // The tutorial's end takes the player back to the lobby.
         NodeEvent::OnAbandon.AddListener(this, [this] { Finish("ending"); });
         NodeEvent::OnReadyToStartFirstStage.AddListener(this, [] {
@@ -168,6 +175,16 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
             Step();
             rt.RunFrames(1);
         }
+        if (!observer->Finished) {
+            const TouchInputManager* modes = TouchInputManager::Instance();
+            Engine::Log::Warning("Bot",
+                                 "run stopped at the frame limit: stage {}, stage live {}, control mode {}, ball {}, "
+                                 "clock meant to run {}, runs set up {}",
+                                 StageManager::StageNumber(), PlayManager::Instance()->DuringStage,
+                                 EnumName(modes ? modes->CurrentMode : EControlMode::None),
+                                 MainBall::Live() ? "present" : "none", PlayManager::TimeCalculating,
+                                 PlayManager::SetupCount);
+        }
         harness.Key(Engine::Key::Left, false);
         harness.Key(Engine::Key::Right, false);
         result.StagesCleared = observer->StagesCleared;
@@ -191,6 +208,13 @@ void Bot::Step() {
     const EControlMode mode = modes ? modes->CurrentMode : EControlMode::None;
     if (mode == EControlMode::Start && launchCooldown == 0) {
         Launch();
+        return;
+    }
+    if (mode == EControlMode::Cannon && launchCooldown == 0) {
+        // The ball sits in a cannon: a press fires it, once the cannon has swung a little.
+        const Engine::Vec2 size = ScreenSize();
+        harness.Tap({size.x * 0.5f, size.y * 0.5f});
+        launchCooldown = 45;
         return;
     }
     Flip();

@@ -23,6 +23,17 @@ bool IsClaimed(int index) {
     return std::find(list.begin(), list.end(), index) != list.end();
 }
 
+EChest ChestOf(ERewardType reward) {
+    switch (reward) {
+        case ERewardType::GoldBox:
+            return EChest::GOLD;
+        case ERewardType::GemBox:
+            return EChest::GEM;
+        default:
+            return EChest::DAILY;
+    }
+}
+
 float ProgressBetween(int rankScore, int rank, int nextRank) {
     const int from = RankPassManager::GetCutline(rank);
     const int to = RankPassManager::GetCutline(nextRank);
@@ -60,13 +71,28 @@ bool RankPassManager::ClaimReward(int index) {
         const RankPassOrder* order = Tables().OrderOfReward(index);
         if (!order || rank < order->Rank) return false;
     }
+    // What a chest or skin pays is settled before the claim is stored, so a reward that cannot be paid
+    // stays open instead of being lost.
+    std::vector<EItem> items;
+    if (reward->Reward == ERewardType::GoldBox || reward->Reward == ERewardType::GemBox ||
+        reward->Reward == ERewardType::DailyBox) {
+        items = ChestDraw::DrawItems(ChestOf(reward->Reward), reward->Value);
+        if (items.empty()) {
+            Engine::Log::Error(Category, "reward {}: its chest gives no item; the reward stays open", index);
+            return false;
+        }
+    } else if (reward->Reward == ERewardType::Skin && !EnumFromInt<EBallName>(reward->Value)) {
+        Engine::Log::Error(Category, "reward {} names ball skin {}, which does not exist; the reward stays open", index,
+                           reward->Value);
+        return false;
+    }
     PlayDataManager::AddRewardedRankPass(index);
     UpdateRankPassSetupData();
-    PayReward(*reward);
+    PayReward(*reward, items);
     return true;
 }
 
-void RankPassManager::PayReward(const RankPassReward& reward) {
+void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<EItem>& items) {
     switch (reward.Reward) {
         case ERewardType::Gold:
         case ERewardType::Gem: {
@@ -84,10 +110,7 @@ void RankPassManager::PayReward(const RankPassReward& reward) {
         case ERewardType::GoldBox:
         case ERewardType::GemBox:
         case ERewardType::DailyBox: {
-            const EChest chest = reward.Reward == ERewardType::GoldBox  ? EChest::GOLD
-                                 : reward.Reward == ERewardType::GemBox ? EChest::GEM
-                                                                        : EChest::DAILY;
-            const std::vector<EItem> items = ChestDraw::DrawItems(chest, reward.Value);
+            const EChest chest = ChestOf(reward.Reward);
             for (EItem item : items) PlayDataManager::AddItem(item);
             PlayDataManager::Save();
             if (ItemBoxResultController* gacha = GachaController.Get(); gacha && !items.empty()) {
@@ -98,11 +121,7 @@ void RankPassManager::PayReward(const RankPassReward& reward) {
         }
         case ERewardType::Skin: {
             const auto ball = EnumFromInt<EBallName>(reward.Value);
-            if (!ball) {
-                Engine::Log::Error(Category, "reward {} names ball skin {}, which does not exist; nothing is paid",
-                                   reward.Index, reward.Value);
-                return;
-            }
+            if (!ball) return;
             PlayDataManager::UnlockBallSkin(*ball);
             PopupManager::ShowPopup("BallSkinGetPopup");
             QVEvent::OnGetBallSkinByRankPass.Invoke(*ball);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "items/EItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
@@ -85,7 +86,7 @@ public:
     void OnClickCloseButton();
 
 private:
-    void PayReward(const RankPassReward& reward);
+    void PayReward(const RankPassReward& reward, const std::vector<EItem>& items);
     bool rowsBuilt = false;
     bool isInstance = false;
 };

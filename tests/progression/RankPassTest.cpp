@@ -143,6 +143,19 @@ TEST_F(ProgressionRankPass, RewardsOpenWithTheRankAndPayOnce) {
     EXPECT_EQ(PlayDataManager::Gold(), 500);
 }
 
+TEST_F(ProgressionRankPass, ARewardThatCannotBePaidStaysOpen) {
+    auto t = std::make_shared<RankPassTables>();
+    t->ReadCutlines("{0:0,1:100}", "cut.json");
+    t->ReadOrders(R"([{"Order":0,"Rank":0,"Paid":1,"Free":0}])", "orders.json");
+    t->ReadRewards(R"([{"Index":0,"Reward":"Skin","Value":99},{"Index":1,"Reward":"GemBox","Value":0}])", "r.json");
+    RankPassTables::SetCurrent(t);
+    auto& manager = store->AddComponent<RankPassManager>();
+    EXPECT_FALSE(manager.ClaimReward(0));
+    EXPECT_FALSE(manager.ClaimReward(1));
+    EXPECT_TRUE(PlayDataManager::RankPass().RewardedList.empty());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "reward 0 names ball skin 99"));
+}
+
 TEST_F(ProgressionRankPass, SkinRewardUnlocksTheSkinAndRankUpsAreAnnounced) {
     auto& manager = store->AddComponent<RankPassManager>();
     int announced = 0;

@@ -104,7 +104,7 @@ TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
     g.StartRun(EChapter::Chapter1);
     g.Launch();
     ASSERT_TRUE(PlayManager::TimeCalculating) << "the launch starts the stage clock";
-    g.game.RunSeconds(1.0);
+    g.game.RunFrames(20);
     TimerController* timer = PlayManager::Instance()->Timer_.Get();
     ASSERT_NE(timer, nullptr);
     ASSERT_LT(timer->RestTime, StageManager::StageLimitTime()) << "the clock ran";

@@ -6,9 +6,11 @@
 #include "progression/AbilitySlotElement.h"
 #include "progression/HyperManager.h"
 #include "progression/HyperSlotViewers.h"
+#include "progression/HyperTabController.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSlotElement.h"
 #include "ui/LobbyViewBuilder.h"
+#include "ui/TabButton.h"
 #include "ui/ViewBuilderKit.h"
 
 namespace Quorvel {
@@ -172,16 +174,18 @@ Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* 
         NeonButton(scene, "ItemTab", &root, Top, {320, -370}, {560, 120}, "", Palette::Magenta, true, 52);
     Label(scene, "Caption", itemTab.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {520, 120}, "ITEMS", 52,
           Palette::Night, true);
-    Engine::Ref<Engine::GameObject> abilities(&abilityView.Owner());
-    Engine::Ref<Engine::GameObject> items(&itemView.Owner());
-    abilityTab.OnClick.AddListener(&abilityTab, [abilities, items] {
-        if (abilities.Get()) abilities->SetActive(true);
-        if (items.Get()) items->SetActive(false);
-    });
-    itemTab.OnClick.AddListener(&itemTab, [abilities, items] {
-        if (abilities.Get()) abilities->SetActive(false);
-        if (items.Get()) items->SetActive(true);
-    });
+    // Tabs grey out and fade when not chosen; the controller keeps the chosen one across shows.
+    auto& tabs = root.Owner().AddComponent<HyperTabController>();
+    const auto addTab = [&](Engine::Button& button, EUpgradable upgradable, Engine::RectTransform& view) {
+        auto& tab = button.Owner().AddComponent<TabButton>();
+        tab.Grayscale = Engine::Ref<Engine::UIGrayscale>(&button.Owner().AddComponent<Engine::UIGrayscale>());
+        tab.Group = Engine::Ref<Engine::CanvasGroup>(&button.Owner().AddComponent<Engine::CanvasGroup>());
+        tabs.TabGroups.push_back(
+            {upgradable, Engine::Ref<TabButton>(&tab), Engine::Ref<Engine::GameObject>(&view.Owner())});
+        return Engine::Ref<TabButton>(&tab);
+    };
+    addTab(abilityTab, EUpgradable::Ability, abilityView);
+    const Engine::Ref<TabButton> itemTabRef = addTab(itemTab, EUpgradable::Item, itemView);
 
     Engine::Button& back =
         NeonButton(scene, "BackButton", &root, Bottom, {0, 150}, {720, 150}, "COMMON_BACK", Palette::Cyan, true, 60);
@@ -191,6 +195,7 @@ Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* 
     auto& manager = managerObject.AddComponent<HyperManager>();
     manager.AbilityRoot = Engine::Ref<Engine::GameObject>(&abilityView.Owner());
     manager.ItemRoot = Engine::Ref<Engine::GameObject>(&itemView.Owner());
+    manager.ItemTabButton = itemTabRef;
     manager.ItemSlotLayout.CellSize = {290, 290};
     manager.ItemSlotLayout.Space = {16, 16};
     Engine::Scene* scenePtr = &scene;

@@ -13,6 +13,7 @@ target_sources(quorvel_game PRIVATE
   src/progression/DayPassChecker.cpp
   src/progression/HyperManager.cpp
   src/progression/HyperSlotViewers.cpp
+  src/progression/HyperTabController.cpp
   src/progression/HyperViewBuilder.cpp
   src/progression/ItemBoxResultController.cpp
   src/progression/ItemGradeSkinLibrary.cpp

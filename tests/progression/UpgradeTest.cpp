@@ -9,8 +9,10 @@
 #include "items/ItemDataLibrary.h"
 #include "progression/AbilitySlotElement.h"
 #include "progression/HyperManager.h"
+#include "progression/HyperTabController.h"
 #include "progression/ItemGridCustomLayout.h"
 #include "progression/ItemSlotElement.h"
+#include "ui/TabButton.h"
 
 namespace Quorvel {
 
@@ -189,6 +191,31 @@ TEST_F(ProgressionUpgrade, ItemDetailOffersTheLevelUpOnlyWhenAffordable) {
     EXPECT_EQ(max.BarText, "MAX LEVEL");
     EXPECT_FALSE(max.LevelUpShown);
     EXPECT_FALSE(max.GoToShopShown);
+}
+
+TEST_F(ProgressionUpgrade, TabClickShowsItsViewAndIsRememberedForTheNextShow) {
+    Engine::Scene& scene = runtime->GetScene();
+    Engine::GameObject& root = scene.CreateObject("Tabs");
+    root.SetActive(false);
+    auto& tabs = root.AddComponent<HyperTabController>();
+    Engine::GameObject& abilityView = scene.CreateObject("AbilityView", &root.GetTransform());
+    Engine::GameObject& itemView = scene.CreateObject("ItemView", &root.GetTransform());
+    auto& abilityTab = scene.CreateObject("AbilityTab", &root.GetTransform()).AddComponent<TabButton>();
+    auto& itemTab = scene.CreateObject("ItemTab", &root.GetTransform()).AddComponent<TabButton>();
+    tabs.TabGroups = {
+        {EUpgradable::Ability, Engine::Ref<TabButton>(&abilityTab), Engine::Ref<Engine::GameObject>(&abilityView)},
+        {EUpgradable::Item, Engine::Ref<TabButton>(&itemTab), Engine::Ref<Engine::GameObject>(&itemView)}};
+    root.SetActive(true);
+    EXPECT_TRUE(abilityView.ActiveSelf());
+    EXPECT_FALSE(itemView.ActiveSelf());
+
+    itemTab.Click();
+    EXPECT_FALSE(abilityView.ActiveSelf());
+    EXPECT_TRUE(itemView.ActiveSelf());
+    EXPECT_EQ(tabs.FirstDisplay, EUpgradable::Item);
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_TRUE(itemView.ActiveSelf());
 }
 
 }  // namespace Quorvel

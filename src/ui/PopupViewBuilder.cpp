@@ -68,7 +68,7 @@ Engine::Button& BottomButton(Engine::Scene& scene, Engine::Image& panel, const c
 }
 
 void BuildToast(Engine::Scene& scene, Engine::RectTransform* canvas, std::string_view name) {
-    Engine::RectTransform& root = Element(scene, std::string(name), canvas, Top, {0, -560}, {1200, 200});
+    Engine::RectTransform& root = Element(scene, std::string(name), canvas, Top, {0, -1330}, {1200, 200});
     root.Owner().SetActive(false);
     Engine::Image& panel = NeonPanel(scene, "Panel", &root, Center, {}, {1160, 170}, Palette::Warning, 85);
     panel.RaycastTarget = false;
@@ -141,9 +141,9 @@ void BuildTutorial(Engine::Scene& scene, Engine::RectTransform* canvas, std::str
                    std::initializer_list<Page> pages) {
     Frame frame =
         PopupFrame(scene, name, canvas, {1240, 1640}, Palette::Cyan, "TUTO_" + std::to_string(index) + "_TITLE");
-    Engine::Image& screen = Box(scene, "SlideFrame", &frame.panel.Rect(), Center, {0, 250}, {1060, 720},
+    Engine::Image& screen = Box(scene, "SlideFrame", &frame.panel.Rect(), Center, {0, 215}, {1060, 680},
                                 Engine::UISprite::Rounded(30), WithAlpha(Palette::Cyan, 0.5f));
-    Engine::Image& slide = Box(scene, "SlideShow", &screen.Rect(), Center, {}, {1050, 700}, Engine::UISprite::Flat(),
+    Engine::Image& slide = Box(scene, "SlideShow", &screen.Rect(), Center, {}, {1050, 660}, Engine::UISprite::Flat(),
                                Engine::Color::White());
     Engine::Text& guide =
         Term(scene, "Guide", &frame.panel.Rect(), Center, {0, -270}, {1060, 240}, "", 50, Palette::Text);

@@ -27,6 +27,10 @@ void HyperTabController::Select(const TabButton* tab, bool directly) {
     bool known = false;
     for (const TabGroup& group : TabGroups) known = known || group.Tab.Get() == tab;
     if (!known) return;
+    for (const auto& other : OtherViews) {
+        if (Engine::GameObject* view = other.Get()) view->SetActive(false);
+    }
+    if (Engine::GameObject* backdrop = Backdrop.Get()) backdrop->SetActive(true);
     for (const TabGroup& group : TabGroups) {
         const bool on = group.Tab.Get() == tab;
         if (on) FirstDisplay = group.Upgradable;

@@ -24,6 +24,10 @@ public:
 
     EUpgradable FirstDisplay = EUpgradable::Ability;
     std::vector<TabGroup> TabGroups;
+    /// Views outside the two tabs (the skin floor's), hidden whenever a tab is chosen.
+    std::vector<Engine::Ref<Engine::GameObject>> OtherViews;
+    /// Shown whenever a tab is chosen (the other views may hide it).
+    Engine::Ref<Engine::GameObject> Backdrop;
 
     void Awake() override;
     void OnEnable() override;

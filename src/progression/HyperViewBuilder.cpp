@@ -2,8 +2,13 @@
 
 #include "framework/Library.h"
 #include "items/ItemDataLibrary.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UIFlow.h"
 #include "progression/AbilitySlotElement.h"
+#include "progression/BallSkinBoardViewer.h"
+#include "progression/BallSkinCameraController.h"
+#include "progression/BallSkinFloor.h"
+#include "progression/BallSkinSelectorController.h"
 #include "progression/HyperManager.h"
 #include "progression/HyperSlotViewers.h"
 #include "progression/HyperTabController.h"
@@ -153,11 +158,63 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     return element;
 }
 
+// The skin tab: arrows, the index, and the board with the buy button; the floor lies far from the playfield
+// and its camera draws it only while this tab is shown.
+Engine::RectTransform& BuildSkinView(Engine::Scene& scene, Engine::RectTransform& root) {
+    Engine::RectTransform& view = Element(scene, "SkinView", &root, Top, {0, -495}, {1300, 1900});
+    Engine::GameObject& floor = BuildBallSkinFloor(scene, nullptr);
+    floor.GetTransform().SetPosition({1000.0f, 0.0f, 0.0f});
+    auto& selector = view.Owner().AddComponent<BallSkinSelectorController>();
+    selector.BallCam = Engine::Ref<BallSkinCameraController>(floor.GetComponentInChildren<BallSkinCameraController>());
+    // Drawn over the main camera while the tab shows the floor.
+    if (auto* camera = floor.GetComponentInChildren<Engine::Camera>()) camera->Depth = 5;
+    floor.SetActive(false);
+    auto& board = view.Owner().AddComponent<BallSkinBoardViewer>();
+    board.Selector = Engine::Ref<BallSkinSelectorController>(&selector);
+    board.Floor = Engine::Ref<Engine::GameObject>(&floor);
+
+    board.IndexNavi = Engine::Ref<Engine::Text>(
+        &Label(scene, "IndexNavi", &view, Top, {0, -40}, {600, 80}, "", 52, Palette::Gold, true));
+    Engine::Ref<BallSkinBoardViewer> ref(&board);
+    Engine::Button& left =
+        NeonButton(scene, "LeftButton", &view, {0.0f, 0.5f}, {40, 150}, {150, 150}, "", Palette::Gold, false);
+    Label(scene, "Arrow", left.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {150, 150}, "<", 80,
+          Palette::Gold, true);
+    left.OnClick.AddListener(&left, [ref] {
+        if (BallSkinBoardViewer* b = ref.Get()) b->OnClickLeft();
+    });
+    Engine::Button& right =
+        NeonButton(scene, "RightButton", &view, {1.0f, 0.5f}, {-40, 150}, {150, 150}, "", Palette::Gold, false);
+    Label(scene, "Arrow", right.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {150, 150}, ">", 80,
+          Palette::Gold, true);
+    right.OnClick.AddListener(&right, [ref] {
+        if (BallSkinBoardViewer* b = ref.Get()) b->OnClickRight();
+    });
+
+    Engine::Image& panel = NeonPanel(scene, "InfoBoard", &view, Bottom, {0, -150}, {1100, 330}, Palette::Gold, 50);
+    board.BallName = Engine::Ref<Engine::Text>(
+        &Label(scene, "BallName", &panel.Rect(), Center, {0, 90}, {1000, 90}, "", 64, Palette::Gold, true));
+    board.Status = Engine::Ref<Engine::Text>(
+        &Label(scene, "Status", &panel.Rect(), Center, {0, 0}, {1000, 70}, "", 44, Palette::TextDim));
+    Engine::Button& buy =
+        NeonButton(scene, "BuyButton", &panel.Rect(), Center, {0, -100}, {420, 110}, "", Palette::Gold, true);
+    Label(scene, "Caption", buy.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {400, 110}, "GET", 52,
+          Palette::Night, true);
+    buy.OnClick.AddListener(&buy, [ref] {
+        if (BallSkinBoardViewer* b = ref.Get()) b->OnClickBuy();
+    });
+    board.BuyButton = Engine::Ref<Engine::GameObject>(&buy.Owner());
+    view.Owner().SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Engine::RectTransform& root = Stretch(scene, std::string(HyperViewNames::Hyper), canvas);
-    root.Owner().AddComponent<Engine::Image>().Tint = Palette::Night;
+    // The backdrop hides the world behind the tabs; the skin tab lets the floor camera's picture through.
+    Engine::RectTransform& backdrop = Stretch(scene, "Backdrop", &root);
+    backdrop.Owner().AddComponent<Engine::Image>().Tint = Palette::Night;
 
     Engine::Image& header = NeonPanel(scene, "Header", &root, Top, {0, -170}, {1240, 190}, Palette::Lime, 60);
     Term(scene, "Title", &header.Rect(), Center, {}, {1140, 130}, "VIEW_HYPER_TITLE", 84, Palette::Lime, true);
@@ -166,14 +223,27 @@ Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* 
     Engine::RectTransform& itemView = Element(scene, "ItemView", &root, Top, {0, -495}, {1300, 1900});
     itemView.Owner().SetActive(false);
 
-    Engine::Button& abilityTab =
-        NeonButton(scene, "AbilityTab", &root, Top, {-320, -370}, {560, 120}, "", Palette::Cyan, true, 52);
-    Label(scene, "Caption", abilityTab.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {520, 120},
-          "ABILITIES", 52, Palette::Night, true);
-    Engine::Button& itemTab =
-        NeonButton(scene, "ItemTab", &root, Top, {320, -370}, {560, 120}, "", Palette::Magenta, true, 52);
-    Label(scene, "Caption", itemTab.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {520, 120}, "ITEMS", 52,
-          Palette::Night, true);
+    const auto tabButton = [&](const char* name, float x, Engine::Color accent,
+                               const char* caption) -> Engine::Button& {
+        Engine::Button& button = NeonButton(scene, name, &root, Top, {x, -370}, {380, 120}, "", accent, true, 48);
+        Label(scene, "Caption", button.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {360, 120}, caption,
+              48, Palette::Night, true);
+        return button;
+    };
+    Engine::Button& abilityTab = tabButton("AbilityTab", -420, Palette::Cyan, "ABILITIES");
+    Engine::Button& itemTab = tabButton("ItemTab", 0, Palette::Magenta, "ITEMS");
+    Engine::Button& skinTab = tabButton("SkinTab", 420, Palette::Gold, "SKINS");
+    Engine::RectTransform& skinView = BuildSkinView(scene, root);
+    Engine::Ref<Engine::GameObject> skinViewRef(&skinView.Owner());
+    Engine::Ref<Engine::GameObject> abilityViewRef(&abilityView.Owner());
+    Engine::Ref<Engine::GameObject> itemViewRef(&itemView.Owner());
+    Engine::Ref<Engine::GameObject> backdropRef(&backdrop.Owner());
+    skinTab.OnClick.AddListener(&skinTab, [skinViewRef, abilityViewRef, itemViewRef, backdropRef] {
+        for (const auto& other : {abilityViewRef, itemViewRef, backdropRef}) {
+            if (Engine::GameObject* view = other.Get()) view->SetActive(false);
+        }
+        if (Engine::GameObject* view = skinViewRef.Get()) view->SetActive(true);
+    });
     // Tabs grey out and fade when not chosen; the controller keeps the chosen one across shows.
     auto& tabs = root.Owner().AddComponent<HyperTabController>();
     const auto addTab = [&](Engine::Button& button, EUpgradable upgradable, Engine::RectTransform& view) {
@@ -184,6 +254,8 @@ Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* 
             {upgradable, Engine::Ref<TabButton>(&tab), Engine::Ref<Engine::GameObject>(&view.Owner())});
         return Engine::Ref<TabButton>(&tab);
     };
+    tabs.OtherViews.push_back(skinViewRef);
+    tabs.Backdrop = backdropRef;
     addTab(abilityTab, EUpgradable::Ability, abilityView);
     const Engine::Ref<TabButton> itemTabRef = addTab(itemTab, EUpgradable::Item, itemView);
 

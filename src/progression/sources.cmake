@@ -2,6 +2,7 @@
 # rewards, the upgrade screen.
 target_sources(quorvel_game PRIVATE
   src/progression/AbilitySlotElement.cpp
+  src/progression/BallSkinBoardViewer.cpp
   src/progression/BallSkinCameraController.cpp
   src/progression/BallSkinFloor.cpp
   src/progression/BallSkinLibrary.cpp

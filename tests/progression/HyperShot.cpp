@@ -26,7 +26,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "progression/BallSkinCameraController.h"
 #include "progression/BallSkinFloor.h"
 #include "progression/BallSkinLibrary.h"
 #include "progression/HyperManager.h"
@@ -104,6 +103,8 @@ int main(int argc, char** argv) {
     store.AddComponent<PlayDataManager>();
     store.AddComponent<RecordManager>();
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "Canvas");
+    RegisterBallTemplates(rt.Templates());
+    RegisterProgressionTemplates(rt.Templates());
     Engine::GameObject& view = BuildHyperView(scene, &canvas.Rect());
     rt.RunFrame();
 
@@ -122,14 +123,16 @@ int main(int argc, char** argv) {
     rt.RunFrames(10);
     if (!Save(rt, render, out / "hyper_items.png")) return 1;
 
-    // The skin floor on its own, the camera slid to the star ball.
-    view.SetActive(false);
-    worldCamera.SetActive(false);
-    RegisterBallTemplates(rt.Templates());
-    RegisterProgressionTemplates(rt.Templates());
-    Engine::GameObject& floor = BuildBallSkinFloor(scene, nullptr);
-    auto* cam = floor.GetComponentInChildren<BallSkinCameraController>();
-    cam->MoveTo(static_cast<int>(EBallName::Star), false);
+    // The skin tab, the camera slid from the selected skin to the star ball.
+    if (Engine::GameObject* tab = Find(view.GetTransform(), "SkinTab")) {
+        tab->GetComponent<Engine::Button>()->OnClick.Invoke();
+    }
+    rt.RunFrames(5);
+    for (int i = 0; i < static_cast<int>(EBallName::Star); ++i) {
+        if (Engine::GameObject* right = Find(view.GetTransform(), "RightButton")) {
+            right->GetComponent<Engine::Button>()->OnClick.Invoke();
+        }
+    }
     rt.RunFrames(60);
     if (!Save(rt, render, out / "hyper_skinfloor.png")) return 1;
     Engine::DataDirectory::ClearOverride();

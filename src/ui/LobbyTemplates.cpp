@@ -12,6 +12,7 @@
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RichText.h"
@@ -125,7 +126,7 @@ Engine::GameObject& BuildLobbyCage(Engine::Scene& scene, Engine::Transform* pare
     auto content = Content();
     const LobbyContent& c = *content;
     const nlohmann::json& o = c.Member("Cage");
-    const Engine::Vec2 center = c.Vec(o, "Center", {0.0f, -3.4f});
+    const Engine::Vec2 center = c.Vec(o, "Center", {120.0f, -3.4f});
     const Engine::Vec2 size = c.Vec(o, "Size", {10.4f, 6.8f});
     const float wall = c.Float(o, "WallThickness", 0.6f, 0.05f, 5.0f);
     const Engine::Color color = c.Color(o, "Color", {0.25f, 0.9f, 1.0f, 1.0f});
@@ -154,6 +155,13 @@ Engine::GameObject& BuildLobbyCage(Engine::Scene& scene, Engine::Transform* pare
         line.Blend = Engine::BlendMode::Additive;
         line.SortingOrder = 30 + pass;
     }
+    // The cage sits away from the play field, so its ball never meets the field's zones; a camera of
+    // its own shows it over the whole screen while the lobby is up.
+    Engine::GameObject& eye = scene.CreateObject("LobbyCamera", &cage.GetTransform());
+    eye.GetTransform().SetLocalPosition({0.0f, -center.y, -10.0f});
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.Depth = static_cast<int>(c.Float(o, "CameraDepth", 50.0f, -100.0f, 100.0f));
+    camera.BackgroundColor = c.Color(o, "Background", {0.016f, 0.016f, 0.05f, 1.0f});
     return root;
 }
 

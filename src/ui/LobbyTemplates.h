@@ -1,8 +1,9 @@
 #pragma once
 // The lobby's world-space pieces, built from content/templates/lobby.json:
 //   "Lobby.Ball"                  the ball the player flicks around the cage
-//   BuildLobbyCage(scene, parent) the cage: four glowing walls with colliders,
-//                                 shown only while the lobby view is
+//   BuildLobbyCage(scene, parent) the cage: four glowing walls with colliders
+//                                 and a camera of its own, away from the play
+//                                 field, present only while the lobby view is
 // A missing or damaged file logs an error naming the file and field and the
 // built-in look is used.
 

@@ -41,7 +41,8 @@ void BuildMainScreens(Engine::Scene& scene) {
     ChapterSkinLibrary::Install();
     RegisterLobbyTemplates(scene.GetRuntime().Templates());
 
-    if (!Cam::HasInstance()) {
+    // A play view built in the same scene brings its camera rig (its Cam wakes after the build).
+    if (!Cam::HasInstance() && !scene.FindObjectOfType<Cam>(true)) {
         Engine::GameObject& cameraObject = scene.CreateObject("MainCamera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         cameraObject.AddComponent<Engine::Camera>().BackgroundColor = ViewBuilderKit::Palette::Night;

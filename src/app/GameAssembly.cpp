@@ -15,6 +15,7 @@
 #include "framework/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
+#include "framework/TimeScaleManager.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
 #include "items/ItemTemplates.h"
@@ -24,7 +25,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFlow.h"
+#include "play/PlayField.h"
 #include "play/PlayTemplates.h"
+#include "play/ResultViews.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
@@ -96,8 +100,17 @@ void BuildGameScene(Engine::Scene& scene) {
     playData.AddComponent<PlayDataManager>();
     playData.AddComponent<RecordManager>();
     scene.CreateObject("RunManager").AddComponent<RunManager>();
+    // The play view first: its camera rig serves every screen.
+    Engine::GameObject& play = BuildPlayField(scene);
     // The main canvas with every view, the lobby and the popups.
     BuildMainScreens(scene);
+    // Real views take the place of the placeholders registered under the same names.
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    if (Engine::Canvas* hud = play.GetComponentInChildren<Engine::Canvas>(true)) flow.RegisterView("Play", hud->Owner());
+    if (Engine::GameObject* mainCanvas = scene.Find("MainCanvas")) {
+        BuildResultView(scene, &mainCanvas->GetTransform());
+        BuildTimeAttackResultView(scene, &mainCanvas->GetTransform());
+    }
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);
 }
@@ -107,6 +120,7 @@ void BuildGameScene(Engine::Scene& scene) {
 void BootGame(Engine::Runtime& runtime) {
     // Program-wide state of a previous boot in the same process (tests) starts over.
     WorldTimeAPIReciever::ResetState();
+    TimeScaleManager::ResetAll();
     LinkSubsystems();
     InstallBalanceData();
     Engine::TemplateRegistry& templates = runtime.Templates();

@@ -98,6 +98,8 @@ struct RunFlowScene {
         ASSERT_TRUE(StageManager::StartStage());
         for (int i = 0; i < index; ++i) ASSERT_TRUE(StageManager::NextStage().HasNext);
         PlayManager::CurrentChapter = StageManager::CurrentStageInfo().Chapter;
+        // As the run flow leaves it after moving on; without it a rebuild starts the chapter over.
+        PlayManager::CurrentStage = StageManager::CurrentStageData();
     }
 };
 

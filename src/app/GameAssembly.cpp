@@ -29,6 +29,14 @@
 #include "play/PlayField.h"
 #include "play/PlayTemplates.h"
 #include "play/ResultViews.h"
+#include "progression/BallSkinFloor.h"
+#include "progression/DayPassChecker.h"
+#include "progression/HyperViewBuilder.h"
+#include "progression/ProgressionContentInstall.h"
+#include "progression/QuestListenerUpdater.h"
+#include "progression/QuestManager.h"
+#include "progression/RankController.h"
+#include "progression/RankPassManager.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
@@ -110,7 +118,15 @@ void BuildGameScene(Engine::Scene& scene) {
     if (Engine::GameObject* mainCanvas = scene.Find("MainCanvas")) {
         BuildResultView(scene, &mainCanvas->GetTransform());
         BuildTimeAttackResultView(scene, &mainCanvas->GetTransform());
+        if (auto* rect = mainCanvas->GetComponent<Engine::RectTransform>()) BuildHyperView(scene, rect);
     }
+    // Daily quests, ranks and the day change follow play from the main scene.
+    Engine::GameObject& progression = scene.CreateObject("Progression");
+    progression.AddComponent<QuestManager>();
+    progression.AddComponent<QuestListenerUpdater>();
+    progression.AddComponent<RankPassManager>();
+    progression.AddComponent<RankController>();
+    progression.AddComponent<DayPassChecker>();
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);
 }
@@ -123,6 +139,7 @@ void BootGame(Engine::Runtime& runtime) {
     TimeScaleManager::ResetAll();
     LinkSubsystems();
     InstallBalanceData();
+    InstallProgressionContent();
     Engine::TemplateRegistry& templates = runtime.Templates();
     RegisterBallTemplates(templates);
     RegisterBonusTemplates(templates);  // after the ball's: the bonus ball is dressed by them
@@ -133,6 +150,7 @@ void BootGame(Engine::Runtime& runtime) {
     RegisterPlayTemplates(templates);
     RegisterAudioTemplates(templates);
     RegisterUITweenTemplates(templates);
+    RegisterProgressionTemplates(templates);
     runtime.Scenes().Register(LoadingSceneName, BuildLoadingScene);
     runtime.Scenes().Register(LoadingManager::MainSceneName, BuildGameScene);
     runtime.Scenes().LoadScene(LoadingSceneName);

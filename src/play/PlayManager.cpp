@@ -410,7 +410,8 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
     } else {
         ShownBackTile = std::string(EnumName(skin.BackgroundTile));
     }
-    if (Engine::SpriteRenderer* tile = BackTile.Get()) tile->Tint = skin.BackGridColor;
+    // The tile keeps its own (faint) opacity; the chapter gives it its colour.
+    if (Engine::SpriteRenderer* tile = BackTile.Get()) tile->Tint = skin.BackGridColor.WithAlpha(tile->Tint.a);
 
     if (WallResizer* walls = WallResizer_.Get()) walls->Resize(stage.CeilingHeight);
     if (BallFollower* follower = Cam::Follower()) follower->SetMaxYByStageHeight(stage.CeilingHeight);

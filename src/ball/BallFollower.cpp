@@ -1,5 +1,7 @@
 #include "ball/BallFollower.h"
 
+#include <algorithm>
+
 #include "ball/Cam.h"
 #include "ball/InputControllerHooks.h"
 #include "ball/MainBall.h"
@@ -45,6 +47,8 @@ void BallFollower::SetMaxYByStageHeight(float height) {
     const float halfHeight = main ? main->OrthographicSize : Engine::Camera::DefaultOrthographicSize;
     minY = Cam::ResetPosition.y;
     maxY = height - Engine::Camera::DefaultOrthographicSize - halfHeight + TopUIPadding;
+    // A stage lower than one view never moves the camera below its resting place.
+    maxY = std::max(maxY, minY);
 }
 
 }  // namespace Quorvel

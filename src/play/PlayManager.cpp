@@ -40,6 +40,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
@@ -414,7 +415,9 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
     if (Engine::SpriteRenderer* tile = BackTile.Get()) tile->Tint = skin.BackGridColor.WithAlpha(tile->Tint.a);
 
     if (WallResizer* walls = WallResizer_.Get()) walls->Resize(stage.CeilingHeight);
-    if (BallFollower* follower = Cam::Follower()) follower->SetMaxYByStageHeight(stage.CeilingHeight);
+    // Layouts give the ceiling above the view's centre; the follower takes the height from the view's bottom.
+    if (BallFollower* follower = Cam::Follower())
+        follower->SetMaxYByStageHeight(stage.CeilingHeight + Engine::Camera::DefaultOrthographicSize);
 
     BuildGimmicks(stage);
     BuildEnemies(stage, boss);

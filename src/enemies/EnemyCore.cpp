@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "enemies/EnemyCell.h"
-#include "enemies/EnemyHooks.h"
 #include "framework/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
@@ -36,36 +35,11 @@ void EnemyCore::OnEnable() {
 }
 
 void EnemyCore::OnCollisionEnter(const Engine::Collision2D& collision) {
-    Engine::GameObject* other = collision.Other.Get();
-    if (isBroken || !other) return;
-    switch (LayerOf(*other)) {
-        case ELayer::Ball:
-        case ELayer::Weapon:
-        case ELayer::Clone:
-            Damage(&other->GetTransform());
-            break;
-        case ELayer::Pass:
-            Damage(&other->GetTransform());
-            EnemyHooks::CallSubtractPenetration(*other);
-            break;
-        default:
-            break;
-    }
+    ApplySharedSolidHit(collision, [this](Engine::Transform* attacker) { Damage(attacker); });
 }
 
 void EnemyCore::OnTriggerEnter(Engine::Collider2D& other) {
-    Engine::GameObject& attacker = other.Owner();
-    if (isBroken) return;
-    switch (LayerOf(attacker)) {
-        case ELayer::Weapon:
-        case ELayer::Ghost:
-        case ELayer::Pass:
-            Damage(&attacker.GetTransform());
-            DisableAttacker(attacker);
-            break;
-        default:
-            break;
-    }
+    ApplySharedTriggerHit(other, [this](Engine::Transform* attacker) { Damage(attacker); });
 }
 
 void EnemyCore::Damage(Engine::Transform* attacker) {

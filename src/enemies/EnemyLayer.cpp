@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "enemies/EnemyCell.h"
-#include "enemies/EnemyHooks.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "framework/QVEvent.h"
 #include "platform/core/GameObject.h"
@@ -16,36 +15,11 @@
 namespace Quorvel {
 
 void EnemyLayer::OnCollisionEnter(const Engine::Collision2D& collision) {
-    Engine::GameObject* other = collision.Other.Get();
-    if (isBroken || !other) return;
-    switch (LayerOf(*other)) {
-        case ELayer::Ball:
-        case ELayer::Weapon:
-        case ELayer::Clone:
-            OnHitLayer(&other->GetTransform());
-            break;
-        case ELayer::Pass:
-            OnHitLayer(&other->GetTransform());
-            EnemyHooks::CallSubtractPenetration(*other);
-            break;
-        default:
-            break;
-    }
+    ApplySharedSolidHit(collision, [this](Engine::Transform* attacker) { OnHitLayer(attacker); });
 }
 
 void EnemyLayer::OnTriggerEnter(Engine::Collider2D& other) {
-    Engine::GameObject& attacker = other.Owner();
-    if (isBroken) return;
-    switch (LayerOf(attacker)) {
-        case ELayer::Weapon:
-        case ELayer::Ghost:
-        case ELayer::Pass:
-            OnHitLayer(&attacker.GetTransform());
-            DisableAttacker(attacker);
-            break;
-        default:
-            break;
-    }
+    ApplySharedTriggerHit(other, [this](Engine::Transform* attacker) { OnHitLayer(attacker); });
 }
 
 void EnemyLayer::OnHitLayer(Engine::Transform* attacker) {

@@ -3,6 +3,7 @@
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyChapterSkin.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/EnemyPartEffector.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -71,6 +72,40 @@ bool EnemyParts::HasAttackable(const Engine::GameObject& attacker) {
 
 bool EnemyParts::DisableAttacker(Engine::GameObject& attacker) {
     return DisableAttackableObject(attacker);
+}
+
+void EnemyParts::ApplySharedSolidHit(const Engine::Collision2D& collision,
+                                     const std::function<void(Engine::Transform*)>& hit) {
+    Engine::GameObject* other = collision.Other.Get();
+    if (isBroken || !other) return;
+    switch (LayerOf(*other)) {
+        case ELayer::Ball:
+        case ELayer::Weapon:
+        case ELayer::Clone:
+            hit(&other->GetTransform());
+            break;
+        case ELayer::Pass:
+            hit(&other->GetTransform());
+            EnemyHooks::CallSubtractPenetration(*other);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyParts::ApplySharedTriggerHit(Engine::Collider2D& other, const std::function<void(Engine::Transform*)>& hit) {
+    Engine::GameObject& attacker = other.Owner();
+    if (isBroken) return;
+    switch (LayerOf(attacker)) {
+        case ELayer::Weapon:
+        case ELayer::Ghost:
+        case ELayer::Pass:
+            hit(&attacker.GetTransform());
+            DisableAttacker(attacker);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace Quorvel

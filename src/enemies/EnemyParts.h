@@ -4,6 +4,7 @@
 // `isBroken` only ever goes from false to true. The owning cell (EnemyCell)
 // carries out the break of a whole cell.
 
+#include <functional>
 #include <vector>
 
 #include "ball/ELayer.h"
@@ -66,6 +67,13 @@ protected:
     /// Calls Disable on the attacker's AttackableObject, when it has one.
     static bool DisableAttacker(Engine::GameObject& attacker);
     static bool HasAttackable(const Engine::GameObject& attacker);
+
+    // The contact rules cores and layers share. A solid hit by the ball, a weapon or a
+    // clone counts; a piercing ball also loses a penetration. Through a trigger, weapons,
+    // ghost-layer strikes and the piercing ball count and the attacker is disabled.
+    // `hit` runs the part's own response with the attacker's transform.
+    void ApplySharedSolidHit(const Engine::Collision2D& collision, const std::function<void(Engine::Transform*)>& hit);
+    void ApplySharedTriggerHit(Engine::Collider2D& other, const std::function<void(Engine::Transform*)>& hit);
 
     bool isBroken = false;
     Engine::Ref<Engine::SpriteRenderer> rend;

@@ -34,6 +34,8 @@ ItemGradeSkinLibrary ItemGradeSkinLibrary::LoadFromText(std::string_view text, c
             skin.ItemGrade = *grade;
             skin.SortingOrder = read.Int(o, "SortingOrder", static_cast<int>(*grade), where);
             skin.ProperColor = read.Color(o, "ProperColor", skin.ProperColor, where);
+            skin.GradeIcon = read.String(o, "GradeIcon", "Grade" + std::string(EnumName(*grade)), where);
+            skin.GradeCube = read.String(o, "GradeCube", "Cube" + std::string(EnumName(*grade)), where);
             library.ItemGradeSkins.push_back(skin);
         }
     }
@@ -41,7 +43,8 @@ ItemGradeSkinLibrary ItemGradeSkinLibrary::LoadFromText(std::string_view text, c
         if (library.Get(entry.value)) continue;
         Engine::Log::Error(ProgressionContent::Category, "{}: grade {} has no skin; it is shown white", sourceName,
                            entry.name);
-        library.ItemGradeSkins.push_back({entry.value, static_cast<int>(entry.value), Engine::Color::White()});
+        library.ItemGradeSkins.push_back({entry.value, static_cast<int>(entry.value), Engine::Color::White(),
+                                          "Grade" + std::string(entry.name), "Cube" + std::string(entry.name)});
     }
     return library;
 }

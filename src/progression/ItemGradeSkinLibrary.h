@@ -1,5 +1,5 @@
 #pragma once
-// Looks of the item grades (frame colour, display order), read from
+// Looks of the item grades (frame colour, display order, badge and cube icons), read from
 // content/progression/upgradeskins.json ("ItemGradeSkins") and installed in
 // Library (Library::ItemGradeSkin()). Every grade has one entry after loading.
 
@@ -15,6 +15,9 @@ struct ItemGradeSkinData {
     EItemGrade ItemGrade = EItemGrade::Normal;
     int SortingOrder = 0;
     Engine::Color ProperColor = Engine::Color::White();
+    /// Icon names (IconPainter) of the grade's badge and of its cube; both are tinted with ProperColor.
+    std::string GradeIcon;
+    std::string GradeCube;
 };
 
 class ItemGradeSkinLibrary {

@@ -1,10 +1,13 @@
 #include "progression/ProgressionContentInstall.h"
 
+#include "progression/AbilitySlotSkinLibrary.h"
 #include "progression/BallSkinLibrary.h"
 #include "progression/ItemGradeSkinLibrary.h"
+#include "progression/ItemSkinLibrary.h"
 #include "progression/QuestData.h"
 #include "progression/RandomBoxBalanceData.h"
 #include "progression/RankPassTables.h"
+#include "shop/CurrencySkinLibrary.h"
 
 namespace Quorvel {
 
@@ -13,6 +16,9 @@ void InstallProgressionContent() {
     QuestDataLibrary::Install();
     RandomBoxBalanceData::Install();
     ItemGradeSkinLibrary::Install();
+    ItemSkinLibrary::Install();  // after the grades: each item skin takes its grade's skin
+    AbilitySlotSkinLibrary::Install();
+    CurrencySkinLibrary::Install();
     RankPassTables::SetCurrent(nullptr);
 }
 

@@ -17,11 +17,12 @@
 namespace Quorvel {
 
 /// A procedural tile pattern drawn by the lobby and the play background.
-enum class ETilePattern { Grid, Hexagon, Diamond, Dots, Stripes, Circuit };
+enum class ETilePattern { Grid, Hexagon, Diamond, Dots, Stripes, Circuit, Triangles, Waves, Stars };
 
 QUORVEL_ENUM_NAMES(ETilePattern, {ETilePattern::Grid, "Grid"}, {ETilePattern::Hexagon, "Hexagon"},
                    {ETilePattern::Diamond, "Diamond"}, {ETilePattern::Dots, "Dots"}, {ETilePattern::Stripes, "Stripes"},
-                   {ETilePattern::Circuit, "Circuit"});
+                   {ETilePattern::Circuit, "Circuit"}, {ETilePattern::Triangles, "Triangles"},
+                   {ETilePattern::Waves, "Waves"}, {ETilePattern::Stars, "Stars"});
 
 struct ChapterSkinData {
     EChapter Chapter = EChapter::Chapter0;

@@ -5,6 +5,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "ui/ProceduralTextures.h"
 
 namespace Quorvel {
 
@@ -88,8 +90,101 @@ void PixelCanvas::RoundedBox(Engine::Vec2 min, Engine::Vec2 max, float radius, E
     });
 }
 
+void PixelCanvas::RoundedFrame(Engine::Vec2 min, Engine::Vec2 max, float radius, float thickness, Engine::Color color) {
+    const Engine::Vec2 c = (min + max) * 0.5f;
+    const Engine::Vec2 half = (max - min) * 0.5f - Engine::Vec2{radius, radius};
+    const Engine::Vec2 pad{thickness, thickness};
+    Paint(min - pad, max + pad, color, 1.0f, [&](Engine::Vec2 p) {
+        const float qx = std::abs(p.x - c.x) - half.x, qy = std::abs(p.y - c.y) - half.y;
+        const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+        return std::abs(d) - thickness * 0.5f;
+    });
+}
+
+namespace {
+// Distance from p to the segment ab.
+float SegmentDistance(Engine::Vec2 p, Engine::Vec2 a, Engine::Vec2 b) {
+    const Engine::Vec2 ab = b - a, ap = p - a;
+    const float len2 = std::max(ab.SqrLength(), 1e-6f);
+    const float t = std::clamp(Engine::Vec2::Dot(ap, ab) / len2, 0.0f, 1.0f);
+    return (p - (a + ab * t)).Length();
+}
+
+void Bounds(const std::vector<Engine::Vec2>& points, Engine::Vec2& lo, Engine::Vec2& hi) {
+    lo = hi = points.front();
+    for (const Engine::Vec2& p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+}
+}  // namespace
+
+void PixelCanvas::Polygon(const std::vector<Engine::Vec2>& points, Engine::Color color) {
+    if (points.size() < 3) return;
+    Engine::Vec2 lo, hi;
+    Bounds(points, lo, hi);
+    Paint(lo, hi, color, 1.0f, [&](Engine::Vec2 p) {
+        float nearest = 1e9f;
+        bool inside = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const Engine::Vec2 a = points[i], b = points[j];
+            nearest = std::min(nearest, SegmentDistance(p, a, b));
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        return inside ? -nearest : nearest;
+    });
+}
+
+void PixelCanvas::Stroke(const std::vector<Engine::Vec2>& points, bool closed, float thickness, Engine::Color color) {
+    if (points.size() < 2) return;
+    Engine::Vec2 lo, hi;
+    Bounds(points, lo, hi);
+    const Engine::Vec2 pad{thickness, thickness};
+    Paint(lo - pad, hi + pad, color, 1.0f, [&](Engine::Vec2 p) {
+        float nearest = 1e9f;
+        const std::size_t count = closed ? points.size() : points.size() - 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            nearest = std::min(nearest, SegmentDistance(p, points[i], points[(i + 1) % points.size()]));
+        }
+        return nearest - thickness * 0.5f;
+    });
+}
+
+void PixelCanvas::Arc(Engine::Vec2 c, float radius, float fromDeg, float toDeg, float thickness, Engine::Color color) {
+    const float from = fromDeg * Engine::Deg2Rad, to = toDeg * Engine::Deg2Rad;
+    const float sweep = to - from;
+    const Engine::Vec2 a{c.x + std::cos(from) * radius, c.y + std::sin(from) * radius};
+    const Engine::Vec2 b{c.x + std::cos(to) * radius, c.y + std::sin(to) * radius};
+    const float pad = radius + thickness;
+    Paint(c - Engine::Vec2{pad, pad}, c + Engine::Vec2{pad, pad}, color, 1.0f, [&](Engine::Vec2 p) {
+        const Engine::Vec2 d = p - c;
+        float angle = std::atan2(d.y, d.x) - from;
+        const float turn = 2.0f * Engine::Pi;
+        angle = std::fmod(angle, turn);
+        if (angle < 0.0f) angle += turn;
+        if (std::abs(sweep) >= turn || (sweep >= 0.0f ? angle <= sweep : angle >= turn + sweep)) {
+            return std::abs(d.Length() - radius) - thickness * 0.5f;
+        }
+        return std::min((p - a).Length(), (p - b).Length()) - thickness * 0.5f;
+    });
+}
+
 namespace ChapterSkinTextures {
-namespace {}  // namespace
+namespace {
+
+// A five-pointed star's corners around `c`, the first point up.
+std::vector<Engine::Vec2> StarPoints(Engine::Vec2 c, float outer, float inner) {
+    std::vector<Engine::Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = (-90.0f + 36.0f * static_cast<float>(i)) * Engine::Deg2Rad;
+        const float r = i % 2 == 0 ? outer : inner;
+        points.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+    }
+    return points;
+}
+
+}  // namespace
 
 PixelCanvas TilePixels(ETilePattern pattern) {
     PixelCanvas c(TileSize, TileSize);
@@ -143,6 +238,35 @@ PixelCanvas TilePixels(ETilePattern pattern) {
             c.Ring({s * 0.3f, s * 0.7f}, 7, 3, line);
             c.Disc({s * 0.6f, s * 0.5f}, 6, line);
             break;
+        case ETilePattern::Triangles:
+            // Two rows of triangles whose edges meet across tiles: an up-pointing one and two halves.
+            c.Stroke({{0, s}, {s * 0.5f, 0}, {s, s}}, false, 3, line);
+            c.Line({0, s}, {s, s}, 3, line);
+            c.Line({0, 0}, {s, 0}, 1.5f, faint);
+            c.Stroke({{0, 0}, {s * 0.25f, s * 0.5f}}, false, 1.5f, faint);
+            c.Stroke({{s, 0}, {s * 0.75f, s * 0.5f}}, false, 1.5f, faint);
+            c.Disc({s * 0.5f, s * 0.68f}, 4, faint);
+            break;
+        case ETilePattern::Waves: {
+            // Two sine waves one period per tile, so rows join seamlessly.
+            for (int row = 0; row < 2; ++row) {
+                std::vector<Engine::Vec2> wave;
+                const float y0 = s * (0.25f + 0.5f * static_cast<float>(row));
+                for (int i = 0; i <= 32; ++i) {
+                    const float x = s * static_cast<float>(i) / 32.0f;
+                    wave.push_back({x, y0 + std::sin(x / s * 2.0f * Engine::Pi) * s * 0.1f});
+                }
+                c.Stroke(wave, false, row == 0 ? 3.0f : 1.5f, row == 0 ? line : faint);
+            }
+            break;
+        }
+        case ETilePattern::Stars:
+            c.Stroke(StarPoints({s * 0.3f, s * 0.32f}, s * 0.17f, s * 0.07f), true, 2.5f, line);
+            c.Disc({s * 0.78f, s * 0.2f}, 3, line);
+            c.Disc({s * 0.7f, s * 0.78f}, 5, faint);
+            c.Disc({s * 0.15f, s * 0.85f}, 2.5f, line);
+            c.Ring({s * 0.7f, s * 0.78f}, 11, 1.5f, faint);
+            break;
     }
     return c;
 }
@@ -158,6 +282,20 @@ void Release(Engine::TextureId id) {
     Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull();
     Engine::RenderSystem* render = runtime ? Engine::RenderSystem::Of(*runtime) : nullptr;
     if (render && id) render->Device().DestroyTexture(id);
+}
+
+void ApplyBackTile(Engine::SpriteRenderer& renderer, ETilePattern pattern, float tileSize) {
+    const Engine::TextureId id =
+        ProceduralTextures::Get("Tile." + std::string(EnumName(pattern)), [pattern] { return TilePixels(pattern); });
+    if (!id) return;
+    // The area is the plain shape's size the first time, then the tiled area already set.
+    const Engine::Vec2 area =
+        renderer.Shape.Kind == Engine::SpriteKind::Texture && renderer.DrawMode == Engine::SpriteDrawMode::Tiled
+            ? renderer.TiledSize
+            : renderer.Shape.Size;
+    renderer.Shape = Engine::Sprite::FromTexture(id, {tileSize, tileSize});
+    renderer.DrawMode = Engine::SpriteDrawMode::Tiled;
+    renderer.TiledSize = area;
 }
 
 }  // namespace ChapterSkinTextures

@@ -1,0 +1,101 @@
+// Renders the painted icons and the chapter back tiles offscreen and writes
+// one PNG of each sheet: a quick look at the neon style of every icon.
+//   looks_shot OUT_DIR
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "framework/EnumNames.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/ContentPaths.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderDevice.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UISystem.h"
+#include "ui/ChapterSkinData.h"
+#include "ui/IconPainter.h"
+#include "ui/ProceduralTextures.h"
+#include "ui/ViewBuilderKit.h"
+
+using namespace Quorvel;
+using namespace Quorvel::ViewBuilderKit;
+
+namespace {
+bool Save(Engine::Runtime& rt, Engine::RenderSystem& render, const std::filesystem::path& path) {
+    render.Device().RetainNextFrame();
+    rt.RunFrame();
+    if (!render.Device().SavePng(path.string())) {
+        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+        return false;
+    }
+    std::printf("%s\n", path.string().c_str());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: looks_shot OUT_DIR\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+
+    Engine::Runtime rt;
+    Engine::SdlDeviceOptions options;
+    options.offscreen = true;
+    options.width = 720;
+    options.height = 1480;
+    options.fontPath = Engine::ContentPath("fonts/DejaVuSans.ttf").string();
+    auto device = Engine::SdlRenderDevice::Create(options);
+    if (!device) {
+        std::fprintf(stderr, "no offscreen render device\n");
+        return 1;
+    }
+    auto& render = rt.AddSystem<Engine::RenderSystem>(std::move(device));
+    rt.AddSystem<Engine::UISystem>();
+    rt.SetScreenSize(options.width, options.height);
+    Engine::Scene& scene = rt.GetScene();
+    scene.CreateObject("Camera").AddComponent<Engine::Camera>();
+    Engine::Canvas& canvas = Engine::Canvas::Create(scene, "Canvas");
+    Box(scene, "Back", &canvas.Rect(), Center, {}, {1440, 2960}, Engine::UISprite::Flat(), Palette::Night);
+
+    // Icons: five to a row, tintable ones in the interface's accent colours.
+    const Engine::Color accents[] = {Palette::Cyan, Palette::Magenta, Palette::Gold, Palette::Lime, Palette::Gem};
+    const auto& names = IconPainter::Names();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float x = -560.0f + 280.0f * static_cast<float>(i % 5);
+        const float y = 1320.0f - 265.0f * static_cast<float>(i / 5);
+        Box(scene, "Cell", &canvas.Rect(), Center, {x, y}, {250, 250}, Engine::UISprite::Rounded(30), Palette::Panel);
+        Engine::Image& icon = Box(scene, names[i], &canvas.Rect(), Center, {x, y + 16}, {190, 190},
+                                  IconPainter::Sprite(names[i]), Engine::Color::White());
+        if (IconPainter::IsTintable(names[i])) icon.Tint = accents[i % 5];
+        Label(scene, "Name", &canvas.Rect(), Center, {x, y - 104}, {250, 40}, names[i], 26, Palette::TextDim);
+    }
+    rt.RunFrames(2);
+    if (!Save(rt, render, out / "icons.png")) return 1;
+
+    // Back tiles, one band per pattern.
+    for (Engine::Transform* child : canvas.Owner().GetTransform().Children()) child->Owner().SetActive(false);
+    Box(scene, "Back", &canvas.Rect(), Center, {}, {1440, 2960}, Engine::UISprite::Flat(), Palette::Night);
+    const auto& patterns = EnumEntries<ETilePattern>();
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        const float y = 1300.0f - 320.0f * static_cast<float>(i);
+        const ETilePattern pattern = patterns[i].value;
+        const Engine::TextureId id = ProceduralTextures::Get(
+            "Tile." + std::string(patterns[i].name), [pattern] { return ChapterSkinTextures::TilePixels(pattern); });
+        Engine::Image& tile = Box(scene, "Tile", &canvas.Rect(), Center, {0, y}, {1400, 290},
+                                  Engine::UISprite::FromTexture(id, {128, 128}), WithAlpha(accents[i % 5], 0.6f));
+        tile.Type = Engine::Image::ImageType::Tiled;
+        tile.TileSize = {180, 180};
+        Label(scene, "Name", &canvas.Rect(), Center, {0, y}, {600, 80}, std::string(patterns[i].name), 56,
+              Palette::Text, true);
+    }
+    rt.RunFrames(2);
+    return Save(rt, render, out / "tiles.png") ? 0 : 1;
+}

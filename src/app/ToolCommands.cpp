@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/Commands.h"
-#include "data/SaveRecords.h"
 #include "data/SaveTool.h"
 #include "platform/host/ContentPaths.h"
 #include "stage/ContentCheck.h"
@@ -12,15 +11,14 @@
 namespace Quorvel::App {
 
 void AddSaveCommand(CLI::App& app, CommandAction& run) {
-    // The tools read every file into the game's own record.
-    RegisterSaveRecords();
     CLI::App* save = app.add_subcommand("save", "Inspect and write save files");
     save->require_subcommand(1);
     static std::string file, dir;
     CLI::App* decode = save->add_subcommand("decode", "Print the JSON text inside a save file");
     decode->add_option("FILE", file, "Save file")->required();
     decode->callback([&run] { run = [] { return SaveDecode(file, std::cout, std::cerr); }; });
-    CLI::App* encode = save->add_subcommand("encode", "Write a save file from JSON on standard input (key from the file name)");
+    CLI::App* encode =
+        save->add_subcommand("encode", "Write a save file from JSON on standard input (key from the file name)");
     encode->add_option("FILE", file, "Save file to write")->required();
     encode->callback([&run] { run = [] { return SaveEncode(file, std::cin, std::cout, std::cerr); }; });
     CLI::App* check = save->add_subcommand("check", "Load every save file of a directory into its record and print it");
@@ -36,7 +34,8 @@ void AddContentCommand(CLI::App& app, CommandAction& run) {
     check->add_option("--content", contentDir, "Content directory (default: the game's own)");
     check->callback([&run] {
         run = [] {
-            const std::filesystem::path dir = contentDir.empty() ? Engine::ContentDirectory() : std::filesystem::path(contentDir);
+            const std::filesystem::path dir =
+                contentDir.empty() ? Engine::ContentDirectory() : std::filesystem::path(contentDir);
             return RunContentCheck(dir, std::cout, std::cerr);
         };
     });

@@ -1,6 +1,15 @@
 #include "data/SaveRecordRegistry.h"
 
-#include "data/SaveDocumentShapes.h"
+#include "data/AbilityPlayData.h"
+#include "data/BallSkinPlayData.h"
+#include "data/ChapterRecord.h"
+#include "data/CumulativeRecord.h"
+#include "data/Currency.h"
+#include "data/ExtraBonusPlayData.h"
+#include "data/HighScorePlayData.h"
+#include "data/ItemPlayData.h"
+#include "data/QuestPlayData.h"
+#include "data/RankPassPlayData.h"
 
 namespace Quorvel {
 
@@ -23,8 +32,7 @@ std::vector<ESaveData> SaveRecordRegistry::Keys() const {
     return keys;
 }
 
-SaveRecordRegistry SaveRecordRegistry::WithDocumentShapes() {
-    using namespace SaveShapes;
+SaveRecordRegistry SaveRecordRegistry::WithGameRecords() {
     SaveRecordRegistry registry;
     registry.Register<Currency>(ESaveData::Currency);
     registry.Register<std::vector<AbilityPlayData>>(ESaveData::Abilities);
@@ -40,7 +48,7 @@ SaveRecordRegistry SaveRecordRegistry::WithDocumentShapes() {
 }
 
 SaveRecordRegistry& SaveRecordRegistry::Default() {
-    static SaveRecordRegistry registry = WithDocumentShapes();
+    static SaveRecordRegistry registry = WithGameRecords();
     return registry;
 }
 

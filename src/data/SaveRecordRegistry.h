@@ -1,8 +1,7 @@
 #pragma once
 // Which record type each save file holds, for the save tools: a file's
-// document is read into its record and written back, the way the game would
-// load it. The default registry starts with the document shapes; an owning
-// record registers itself under its key to take their place.
+// document is read into the game's own record and written back, exactly as
+// the player data and the records of play load it.
 
 #include <filesystem>
 #include <functional>
@@ -46,10 +45,10 @@ public:
     /// The registered keys in key order.
     std::vector<ESaveData> Keys() const;
 
-    /// The registry the tools use, filled with the document shapes on first use.
+    /// The registry the tools use: the game's records, filled on first use.
     static SaveRecordRegistry& Default();
-    /// A registry holding the document shapes of all ten save files.
-    static SaveRecordRegistry WithDocumentShapes();
+    /// A registry holding the game's record of each of the ten save files.
+    static SaveRecordRegistry WithGameRecords();
 
 private:
     std::map<ESaveData, Loader> loaders;

@@ -15,7 +15,6 @@ target_sources(quorvel_game PRIVATE
   src/data/SaveContainer.cpp
   src/data/SaveJson.cpp
   src/data/SaveManager.cpp
-  src/data/SaveRecords.cpp
   src/data/SaveRecordRegistry.cpp
   src/data/SaveSystem.cpp
   src/data/SaveTool.cpp)

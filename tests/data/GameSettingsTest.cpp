@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "data/GameSettings.h"
+#include "data/LastSelectedData.h"
 #include "data/SaveDataDirectoryFixture.h"
-#include "data/SaveDocumentShapes.h"
 
 namespace Quorvel {
 namespace {
@@ -64,11 +64,11 @@ TEST_F(DataGameSettings, ValuesAreReadBackAtOnceAndSurviveAReload) {
 }
 
 TEST_F(DataGameSettings, JsonValueThatDoesNotReadIsNothingWithAWarningNamingTheKey) {
-    EXPECT_FALSE(GameSettings::GetJson<SaveShapes::LastSelectedData>(GameSettings::Last, *storage).has_value());
+    EXPECT_FALSE(GameSettings::GetJson<LastSelectedData>(GameSettings::Last, *storage).has_value());
 
     GameSettings::Set(GameSettings::Last, R"({"SelectedBallSkin":"Pyramid"})", *storage);
     LogCapture log;
-    EXPECT_FALSE(GameSettings::GetJson<SaveShapes::LastSelectedData>(GameSettings::Last, *storage).has_value());
+    EXPECT_FALSE(GameSettings::GetJson<LastSelectedData>(GameSettings::Last, *storage).has_value());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, R"(settings value "last" does not read: SelectedBallSkin:)"));
 }
 

@@ -4,13 +4,22 @@
 #include <map>
 #include <string>
 
-#include "data/SaveDocumentShapes.h"
+#include "data/AbilityPlayData.h"
+#include "data/BallSkinPlayData.h"
+#include "data/ChapterRecord.h"
+#include "data/CumulativeRecord.h"
+#include "data/Currency.h"
+#include "data/ExtraBonusPlayData.h"
+#include "data/HighScorePlayData.h"
+#include "data/ItemPlayData.h"
+#include "data/LastSelectedData.h"
+#include "data/PlayCounter.h"
+#include "data/QuestPlayData.h"
+#include "data/RankPassPlayData.h"
 #include "data/SaveJson.h"
 
 namespace Quorvel {
 namespace {
-
-using namespace SaveShapes;
 
 // Reads `text` as T and writes it back; the text of the write, or the read error.
 template <class T>
@@ -20,14 +29,16 @@ std::string ReadAndWrite(const std::string& text) {
     return value ? ToSaveJson(*value) : "read failed: " + error;
 }
 
-struct ShapeCase {
+struct DocumentCase {
     const char* name;
     std::function<std::string(const std::string&)> roundTrip;
     std::string text;
 };
 
-TEST(DataSaveJson, EveryDocumentShapeRoundTripsToTheSameText) {
-    const ShapeCase cases[] = {
+// The reference document of every save file and JSON setting: each record reads it
+// and writes back exactly the same text.
+TEST(DataSaveJson, EveryRecordRoundTripsItsReferenceDocument) {
+    const DocumentCase cases[] = {
         {"currency", ReadAndWrite<Currency>, R"({"Gold":1500,"Gem":700})"},
         {"abilities", ReadAndWrite<std::vector<AbilityPlayData>>,
          R"([{"Ability":"TIMELIMIT","Level":3},{"Ability":"MOVESPEED","Level":0}])"},
@@ -60,15 +71,30 @@ TEST(DataSaveJson, EveryDocumentShapeRoundTripsToTheSameText) {
         {"dailybox", ReadAndWrite<Engine::DateTime>, R"("2024-05-01 00:00:00")"},
         {"int-keyed dictionary", ReadAndWrite<std::map<int, int>>, "{-2:7,0:0,1:100}"},
     };
-    for (const ShapeCase& c : cases) EXPECT_EQ(c.roundTrip(c.text), c.text) << c.name;
+    for (const DocumentCase& c : cases) EXPECT_EQ(c.roundTrip(c.text), c.text) << c.name;
 }
 
+// A new player's files: every record's constructor values, as written to disk.
 TEST(DataSaveJson, FreshRecordsWriteTheirConstructorValues) {
-    EXPECT_EQ(ToSaveJson(Currency{}), R"({"Gold":0,"Gem":0})");
-    EXPECT_EQ(ToSaveJson(ChapterRecord{}),
-              R"({"ListCleared":[],"ListOpened":[],"HighestChapter":"Chapter0","HighestStageNumber":1,)"
-              R"("HighestBlockBossClear":-1,"CumulativeBossClearCount":0,"IsDirty":false})");
-    EXPECT_EQ(ToSaveJson(std::optional<Currency>{}), "null");
+    const std::pair<std::string, std::string> cases[] = {
+        {ToSaveJson(Currency{}), R"({"Gold":0,"Gem":0})"},
+        {ToSaveJson(std::vector{AbilityPlayData{}}), R"([{"Ability":"TIMELIMIT","Level":0}])"},
+        {ToSaveJson(std::vector{ItemPlayData{}}),
+         R"([{"Item":"CLOCK","Known":false,"Level":0,"Count":{"Now":0,"Cum":0}}])"},
+        {ToSaveJson(std::vector{BallSkinPlayData{}}), R"([{"Ball":"Basic","Have":"None"}])"},
+        {ToSaveJson(ChapterRecord{}),
+         R"({"ListCleared":[],"ListOpened":[],"HighestChapter":"Chapter0","HighestStageNumber":1,)"
+         R"("HighestBlockBossClear":-1,"CumulativeBossClearCount":0,"IsDirty":false})"},
+        {ToSaveJson(CumulativeRecord{}), R"({"CumulativeScore":0,"CumBossClear":0,"CumPlayCount":0,"IsDirty":false})"},
+        {ToSaveJson(RankPassPlayData{}), R"({"RankScore":0,"RewardedList":[],"IsDirty":false})"},
+        {ToSaveJson(HighScorePlayData{}), R"({"NormalHighScore":0,"DicChapterMinimumTime":{},"IsDirty":false})"},
+        {ToSaveJson(ExtraBonusPlayData{}), R"({"GetTutoBonus":false,"GetComingSoonBonus":0,"IsDirty":false})"},
+        {ToSaveJson(LastSelectedData{}),
+         R"({"SelectedBallSkin":"Basic","EquippedBallSkin":"Basic","ItemEquipped":false,"Item":"CLOCK"})"},
+        {ToSaveJson(PlayCounter{}), R"({"Today":"0001-01-01 00:00:00","count":0,"cumulative":0})"},
+        {ToSaveJson(std::optional<Currency>{}), "null"},
+    };
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 }
 
 TEST(DataSaveJson, ReadingSkipsUnknownMembersAndKeepsConstructorValuesForMissingOnes) {

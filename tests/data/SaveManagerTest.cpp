@@ -4,9 +4,13 @@
 #include <string>
 
 #include "data/AESEncryption.h"
+#include "data/CumulativeRecord.h"
+#include "data/Currency.h"
+#include "data/ExtraBonusPlayData.h"
+#include "data/ItemPlayData.h"
+#include "data/RankPassPlayData.h"
 #include "data/SaveContainer.h"
 #include "data/SaveDataDirectoryFixture.h"
-#include "data/SaveDocumentShapes.h"
 #include "data/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
@@ -16,7 +20,6 @@ namespace {
 
 using Engine::LogCapture;
 using Engine::LogLevel;
-using namespace SaveShapes;
 
 constexpr const char* InvalidWarning = "Invalid. Error occurs on loading data from saved file.";
 

@@ -8,11 +8,9 @@
 #include "data/PlayDataFixture.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "data/SaveDocumentShapes.h"
 #include "data/SaveJson.h"
 #include "data/SaveManager.h"
 #include "data/SaveRecordRegistry.h"
-#include "data/SaveRecords.h"
 #include "data/SaveTool.h"
 #include "framework/QVEvent.h"
 #include "framework/ScoreEvent.h"
@@ -56,8 +54,6 @@ TEST_F(DataSaveRecords, ThePlayedGamesFilesRoundTripThroughSaveCheck) {
     EXPECT_EQ(Document("highscore.sav"),
               R"({"NormalHighScore":6400,"DicChapterMinimumTime":{"Chapter2":"1.02:00:00"},"IsDirty":true})");
 
-    RegisterSaveRecords();
-    RegisterSaveRecords();  // a second call changes nothing
     std::ostringstream out, err;
     EXPECT_EQ(SaveCheck(dir, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), expected);
@@ -69,42 +65,6 @@ TEST_F(DataSaveRecords, ThePlayedGamesFilesRoundTripThroughSaveCheck) {
     EXPECT_EQ(SaveCheck(dir, out2, err2), 1);
     EXPECT_NE(out2.str().find("quest.sav: Invalid. Error occurs on loading data from saved file."), std::string::npos);
     EXPECT_NE(err2.str().find("Date"), std::string::npos);
-}
-
-// The records write exactly the reference documents of their files.
-TEST(DataSaveRecordShapes, RecordsWriteTheReferenceDocuments) {
-    ItemPlayData item{EItem::KNIFE, true, 2, {3, 7}};
-    SaveShapes::ItemPlayData itemShape{EItem::KNIFE, true, 2, {3, 7}};
-    EXPECT_EQ(ToSaveJson(std::vector{item}), ToSaveJson(std::vector{itemShape}));
-
-    QuestPlayData quest;
-    quest.Date = Engine::DateTime{2026, 12, 23};
-    quest.SubQuests = {{EQuest::Combo, EQuestState::Complete, 4}};
-    quest.SetDirty();
-    SaveShapes::QuestPlayData questShape;
-    questShape.Date = quest.Date;
-    questShape.SubQuests = {{EQuest::Combo, EQuestState::Complete, 4}};
-    questShape.SetDirty();
-    EXPECT_EQ(ToSaveJson(quest), ToSaveJson(questShape));
-
-    ChapterRecord chapter;
-    chapter.ListOpened = {EChapter::Chapter1};
-    SaveShapes::ChapterRecord chapterShape;
-    chapterShape.ListOpened = {EChapter::Chapter1};
-    EXPECT_EQ(ToSaveJson(chapter), ToSaveJson(chapterShape));
-
-    const std::vector<std::pair<std::string, std::string>> defaults = {
-        {ToSaveJson(Currency{}), ToSaveJson(SaveShapes::Currency{})},
-        {ToSaveJson(AbilityPlayData{}), ToSaveJson(SaveShapes::AbilityPlayData{})},
-        {ToSaveJson(BallSkinPlayData{}), ToSaveJson(SaveShapes::BallSkinPlayData{})},
-        {ToSaveJson(CumulativeRecord{}), ToSaveJson(SaveShapes::CumulativeRecord{})},
-        {ToSaveJson(RankPassPlayData{}), ToSaveJson(SaveShapes::RankPassPlayData{})},
-        {ToSaveJson(HighScorePlayData{}), ToSaveJson(SaveShapes::HighScorePlayData{})},
-        {ToSaveJson(ExtraBonusPlayData{}), ToSaveJson(SaveShapes::ExtraBonusPlayData{})},
-        {ToSaveJson(LastSelectedData{}), ToSaveJson(SaveShapes::LastSelectedData{})},
-        {ToSaveJson(PlayCounter{}), ToSaveJson(SaveShapes::PlayCounter{})},
-    };
-    for (const auto& [record, shape] : defaults) EXPECT_EQ(record, shape);
 }
 
 }  // namespace

@@ -111,12 +111,12 @@ TEST_F(DataSaveTool, CheckReportsDamagedFilesAndFailsButReadsTheRest) {
     EXPECT_EQ(SaveCheck(File("no-such-dir"), out, err), 2);
 }
 
-TEST_F(DataSaveTool, RegisteredRecordTakesTheDocumentShapesPlace) {
+TEST_F(DataSaveTool, ARecordRegisteredLaterTakesItsKeysPlace) {
     struct Gems {
         int Gem = 0;
         static constexpr auto JsonFields() { return std::tuple{JsonField("Gem", &Gems::Gem)}; }
     };
-    SaveRecordRegistry registry = SaveRecordRegistry::WithDocumentShapes();
+    SaveRecordRegistry registry = SaveRecordRegistry::WithGameRecords();
     registry.Register<Gems>(ESaveData::Currency);
     std::filesystem::copy_file(Fixtures / "good" / "currency.sav", File("currency.sav"));
     ASSERT_EQ(SaveCheck(dir, registry, out, err), 0) << err.str();

@@ -70,8 +70,8 @@ AbilitySlotElement& BuildAbilityRow(Engine::Scene& scene, Engine::RectTransform*
     Engine::Image& halo = Box(scene, "IconGlow", &body, Center, {-500, 0}, {170, 170}, Engine::UISprite::Circle(),
                               WithAlpha(accent, 0.25f));
     halo.Blend = Engine::BlendMode::Additive;
-    Box(scene, "AbilityIcon", &body, Center, {-500, 0}, {110, 110}, Engine::UISprite::Ring(12), accent);
-    Box(scene, "AbilityCore", &body, Center, {-500, 0}, {44, 44}, Engine::UISprite::Circle(), accent);
+    viewer.AbilityIcon = Engine::Ref<Engine::Image>(
+        &Box(scene, "AbilityIcon", &body, Center, {-500, 0}, {130, 130}, Engine::UISprite::Ring(12), accent));
     Label(scene, "Name", &body, Center, {-200, 38}, {380, 70}, AbilityName(ability), 50, accent, true);
     viewer.Level = Engine::Ref<Engine::Text>(
         &Label(scene, "Level", &body, Center, {-200, -42}, {380, 60}, "", 40, Palette::TextDim));
@@ -84,7 +84,10 @@ AbilitySlotElement& BuildAbilityRow(Engine::Scene& scene, Engine::RectTransform*
     Engine::Button& up = NeonButton(scene, "UpButton", &body, {1.0f, 0.5f}, {-40, 0}, {200, 120}, "", accent, false);
     viewer.ButtonFace = Engine::Ref<Engine::Image>(dynamic_cast<Engine::Image*>(up.TargetGraphic.Get()));
     viewer.Price = Engine::Ref<Engine::Text>(&Label(scene, "Price", up.Owner().GetComponent<Engine::RectTransform>(),
-                                                    Center, {0, 0}, {220, 80}, "", 46, accent, true));
+                                                    Center, {24, 0}, {160, 80}, "", 46, accent, true));
+    viewer.CurrencyIcon =
+        Engine::Ref<Engine::Image>(&Box(scene, "CurrencyIcon", up.Owner().GetComponent<Engine::RectTransform>(),
+                                        {0.0f, 0.5f}, {36, 0}, {52, 52}, Engine::UISprite::Circle(), accent));
     Engine::Ref<AbilitySlotElement> ref(&element);
     up.OnClick.AddListener(&up, [ref] {
         if (AbilitySlotElement* e = ref.Get()) e->OnClickUpButton();
@@ -118,6 +121,8 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     Engine::Image& icon = Box(scene, "Icon", &body, Center, {0, 36}, {90, 90}, Engine::UISprite::Rounded(24), grade);
     icon.Blend = Engine::BlendMode::Additive;
     viewer.Icon = Engine::Ref<Engine::Image>(&icon);
+    viewer.Grade = Engine::Ref<Engine::Image>(
+        &Box(scene, "Grade", &body, {0.0f, 1.0f}, {34, -34}, {44, 44}, Engine::UISprite::Circle(), grade));
     Label(scene, "Name", &body, Top, {0, -20}, {cellSize.x - 20, 44}, std::string(EnumName(item)), 30, grade, true);
     viewer.Level = Engine::Ref<Engine::Text>(
         &Label(scene, "Level", &body, Bottom, {-20, 90}, {cellSize.x - 80, 40}, "", 30, Palette::Text, true));

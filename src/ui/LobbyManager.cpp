@@ -23,7 +23,9 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
 #include "play/StageManager.h"
+#include "progression/ItemSkinLibrary.h"
 #include "ui/ChapterSkinData.h"
+#include "ui/IconPainter.h"
 #include "ui/LobbyHooks.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/PopupManager.h"
@@ -236,12 +238,28 @@ void LobbyManager::SetupTile(bool force) {
 
 void LobbyManager::SetupEquippedItem() {
     const auto [equipped, item] = PlayDataManager::LastItem();
-    if (Engine::Image* grade = EquippedItemGrade.Get()) grade->Owner().SetActive(equipped);
-    if (Engine::Image* frame = EquippedItemFrame.Get()) {
-        frame->Tint = equipped ? Engine::Color{1.0f, 0.78f, 0.25f, 1.0f} : Engine::Color{0.45f, 0.45f, 0.5f, 1.0f};
+    // The item's painted icon inside a frame of its grade's colour, with the grade's badge.
+    const ItemSkinData* skin = equipped && Library::Has<ItemSkinLibrary>() ? Library::ItemSkin().Get(item) : nullptr;
+    if (Engine::Image* grade = EquippedItemGrade.Get()) {
+        grade->Owner().SetActive(equipped);
+        if (skin) {
+            grade->Sprite = IconPainter::Sprite(skin->GradeSkin.GradeIcon);
+            grade->Tint = skin->GradeSkin.ProperColor;
+        }
     }
-    if (Engine::Image* icon = EquippedItemIcon.Get()) icon->Sprite = equipped ? ItemSprite : NoItemSprite;
-    ShowTerm(EquippedItemName.Get(), equipped ? "ITEM_" + std::string(EnumName(item)) : std::string("LOBBY_NO_ITEM"));
+    if (Engine::Image* frame = EquippedItemFrame.Get()) {
+        frame->Tint = !equipped ? Engine::Color{0.45f, 0.45f, 0.5f, 1.0f}
+                      : skin    ? skin->GradeSkin.ProperColor
+                                : Engine::Color{1.0f, 0.78f, 0.25f, 1.0f};
+    }
+    if (Engine::Image* icon = EquippedItemIcon.Get()) {
+        icon->Sprite = !equipped ? NoItemSprite : skin ? IconPainter::Sprite(skin->ItemSprite) : ItemSprite;
+        icon->Tint = skin ? Engine::Color::White() : Engine::Color{0.95f, 0.97f, 1.0f, 1.0f};
+        icon->PreserveAspect = true;
+    }
+    ShowTerm(EquippedItemName.Get(), !equipped ? std::string("LOBBY_NO_ITEM")
+                                     : skin    ? skin->ItemNameKey
+                                               : "ITEM_" + std::string(EnumName(item)) + "_NAME");
 }
 
 // ---- The lobby ball ----

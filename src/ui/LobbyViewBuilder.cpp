@@ -11,8 +11,10 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UIGradient.h"
+#include "shop/CurrencySkinLibrary.h"
 #include "ui/ChapterFrameGlower.h"
 #include "ui/ChapterSkinData.h"
+#include "ui/IconPainter.h"
 #include "ui/IssueCheckManager.h"
 #include "ui/LastChapterGlower.h"
 #include "ui/LobbyDragArea.h"
@@ -136,7 +138,15 @@ void BuildTopBar(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager
         Box(scene, "Inner", &pill.Rect(), Center, {}, {392, 96}, Engine::UISprite::Rounded(48), Palette::Panel);
         Engine::Image& icon = Box(scene, "Icon", &pill.Rect(), {0.0f, 0.5f}, {56, 0}, {64, 64},
                                   gold ? Engine::UISprite::Circle() : Engine::UISprite::Rounded(12), accent);
-        if (!gold) icon.GetTransform().SetLocalEulerAngles({0, 0, 45});
+        if (const CurrencySkinData* skin = Library::Has<CurrencySkinLibrary>()
+                                               ? Library::CurrencySkin().Get(gold ? EPayment::Gold : EPayment::Gem)
+                                               : nullptr) {
+            icon.Sprite = IconPainter::Sprite(skin->MainIcon);
+            icon.Rect().SizeDelta = {84, 84};
+            icon.Tint = Engine::Color::White();
+        } else if (!gold) {
+            icon.GetTransform().SetLocalEulerAngles({0, 0, 45});
+        }
         Engine::Text& amount =
             Label(scene, "Amount", &pill.Rect(), Center, {36, 0}, {280, 90}, "0", 54, Palette::Text, true);
         amount.Alignment = Engine::TextAnchor::MiddleRight;
@@ -230,7 +240,7 @@ void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager
         Box(scene, "Frame", &item, {0.0f, 0.5f}, {75, 0}, {140, 140}, Engine::UISprite::Ring(10), Palette::Gold);
     frame.RaycastTarget = true;
     Engine::Image& icon =
-        Box(scene, "Icon", &frame.Rect(), Center, {}, {84, 84}, Engine::UISprite::Circle(), Palette::Text);
+        Box(scene, "Icon", &frame.Rect(), Center, {}, {104, 104}, Engine::UISprite::Circle(), Palette::Text);
     Engine::Image& grade = Box(scene, "Grade", &frame.Rect(), {1.0f, 1.0f}, {-12, -12}, {44, 44},
                                Engine::UISprite::Circle(), Palette::Magenta);
     Term(scene, "Heading", &item, {0.0f, 0.5f}, {430, 32}, {520, 60}, "LOBBY_EQUIPPED_ITEM", 36, Palette::TextDim)

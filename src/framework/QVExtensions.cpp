@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
@@ -53,7 +54,8 @@ std::string QVExtensions::ToItemCounterString(int count) {
 }
 
 std::string QVExtensions::ToGroupedNumber(long long value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+    std::string digits =
+        std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
     std::string out;
     out.reserve(digits.size() + digits.size() / 3 + 1);
     if (value < 0) out += '-';
@@ -85,7 +87,9 @@ std::string QVExtensions::ToPercentClamped(float value, bool addPercent) {
 }
 
 std::string QVExtensions::ToShiftedDecimalString(int value) {
-    return fmt::format("{}.{}", value / 10, value % 10);
+    // The sign is written once, in front: -15 reads "-1.5", not "-1.-5".
+    const long long magnitude = std::llabs(static_cast<long long>(value));
+    return fmt::format("{}{}.{}", value < 0 ? "-" : "", magnitude / 10, magnitude % 10);
 }
 
 bool QVExtensions::IsHit(float value01) {

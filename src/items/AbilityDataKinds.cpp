@@ -1,5 +1,6 @@
 // The ability data base and its three kinds.
 
+#include "framework/QVExtensions.h"
 #include "items/IntAbilityData.h"
 #include "items/PercentAbilityData.h"
 #include "items/TimeSpanAbilityData.h"
@@ -34,10 +35,10 @@ float PercentAbilityData::GetRate(int level) const {
     return LevelLineValue(StartValue, UpgradeValue, MaxValue, StartLevel, MaxLevel, level) / 100.0f;
 }
 std::string PercentAbilityData::GetValueString(int level) const {
-    return ValueText::ToPercentClamped(GetRate(level));
+    return QVExtensions::ToPercentClamped(GetRate(level), false);
 }
 std::string PercentAbilityData::GetChangeValueString(int currentLevel, int targetLevel) const {
-    return ValueText::ToPercentClamped(GetRate(targetLevel) - GetRate(currentLevel));
+    return QVExtensions::ToPercentClamped(GetRate(targetLevel) - GetRate(currentLevel), false);
 }
 
 int IntAbilityData::GetIntValue(int level) const {

@@ -1,5 +1,6 @@
 // Values and texts of the four item data kinds.
 
+#include "framework/QVExtensions.h"
 #include "items/CountItemData.h"
 #include "items/DecimalItemData.h"
 #include "items/PercentItemData.h"
@@ -12,7 +13,7 @@ float PercentItemData::GetRate(int level) const {
     return LevelLineValue(StartValue, UpgradeValue, MaxValue, StartLevel, MaxLevel, level) / 100.0f;
 }
 std::string PercentItemData::RateToPercentString(float rate) {
-    return ValueText::ToPercentClamped(rate);
+    return QVExtensions::ToPercentClamped(rate, false);
 }
 std::string PercentItemData::GetValueString(int level) const {
     return RateToPercentString(GetRate(level));
@@ -35,10 +36,10 @@ int DecimalItemData::GetDecimalValue(int level) const {
     return LevelLineValue(StartValue, UpgradeValue, MaxValue, StartLevel, MaxLevel, level);
 }
 std::string DecimalItemData::GetValueString(int level) const {
-    return ValueText::ToShiftedDecimalString(GetDecimalValue(level));
+    return QVExtensions::ToShiftedDecimalString(GetDecimalValue(level));
 }
 std::string DecimalItemData::GetChangeValueString(int currentLevel, int targetLevel) const {
-    return ValueText::ToShiftedDecimalString(GetDecimalValue(targetLevel) - GetDecimalValue(currentLevel));
+    return QVExtensions::ToShiftedDecimalString(GetDecimalValue(targetLevel) - GetDecimalValue(currentLevel));
 }
 
 Engine::TimeSpan TimeSpanItemData::GetTimeSpan(int level) const {

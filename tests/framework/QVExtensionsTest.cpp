@@ -70,6 +70,7 @@ TEST(FrameworkQVExtensions, PercentAndDecimalTexts) {
         {0.999f, false, "99.9"},  {0.0625f, false, "6.2"},  // 62.5 rounds half to even: 62
         {0.1875f, false, "18.8"},                           // 187.5 rounds half to even: 188
         {0.9996f, false, "100"},                            // rounds up to 1000
+        {0.0006f, false, "0.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -78,6 +79,8 @@ TEST(FrameworkQVExtensions, PercentAndDecimalTexts) {
     EXPECT_EQ(QVExtensions::ToShiftedDecimalString(15), "1.5");
     EXPECT_EQ(QVExtensions::ToShiftedDecimalString(0), "0.0");
     EXPECT_EQ(QVExtensions::ToShiftedDecimalString(120), "12.0");
+    EXPECT_EQ(QVExtensions::ToShiftedDecimalString(-15), "-1.5");
+    EXPECT_EQ(QVExtensions::ToShiftedDecimalString(-5), "-0.5");
 }
 
 TEST(FrameworkQVExtensions, DirectionsVectorsAndPlacement) {

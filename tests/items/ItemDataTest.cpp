@@ -35,17 +35,6 @@ TEST(ItemsPercentItemData, LineUpToMaxLevelThenCapValue) {
     EXPECT_TRUE(d.IsMaxLevel(5));
 }
 
-TEST(ItemsValueText, PercentTextRoundsClampsAndKeepsOneDecimal) {
-    struct Case {
-        float rate;
-        const char* text;
-    };
-    for (Case c : {Case{0.125f, "12.5"}, Case{0.05f, "5.0"}, Case{0.9996f, "100"}, Case{1.2f, "100"},
-                   Case{0.0004f, "0.0"}, Case{-0.3f, "0.0"}, Case{0.0006f, "0.1"}, Case{0.0625f, "6.2"}}) {
-        EXPECT_EQ(ValueText::ToPercentClamped(c.rate), c.text) << c.rate;
-    }
-}
-
 TEST(ItemsIntegerItemData, CountAndDecimalKinds) {
     CountItemData count;
     count.StartLevel = 1;
@@ -70,7 +59,7 @@ TEST(ItemsIntegerItemData, CountAndDecimalKinds) {
     EXPECT_EQ(tenths.GetValueString(1), "3.5");
     EXPECT_EQ(tenths.GetChangeValueString(1, 4), "1.5") << "raw 35 -> 50";
     EXPECT_EQ(tenths.GetValueString(10), "10.0");
-    EXPECT_EQ(ValueText::ToShiftedDecimalString(-15), "-1.5");
+    EXPECT_EQ(tenths.GetChangeValueString(4, 1), "-1.5") << "a falling value keeps one sign";
 }
 
 TEST(ItemsTimeSpanItemData, DurationRoundsToMillisecondsAndShowsSecondsComponent) {

@@ -2,97 +2,13 @@
 
 #include "framework/ContentDirectory.h"
 #include "framework/JsonContent.h"
+#include "framework/LookReader.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RichText.h"
 
 namespace Quorvel {
 
 namespace {
 constexpr std::string_view Category = "Bonus";
-
-struct Reader {
-    const nlohmann::json& doc;
-    std::string_view source;
-
-    void Float(std::string_view field, float& value, float min, float max) const {
-        value = JsonContent::ReadFloat(doc, field, value, min, max, source, Category);
-    }
-    void Int(std::string_view field, int& value, int min, int max) const {
-        value = static_cast<int>(JsonContent::ReadFloat(doc, field, static_cast<float>(value), static_cast<float>(min),
-                                                        static_cast<float>(max), source, Category));
-    }
-    bool Numbers(std::string_view field, float* out, std::size_t count) const {
-        auto it = doc.find(field);
-        if (it == doc.end()) return false;
-        if (it->is_array() && (it->size() == count || (count == 3 && it->size() == 2))) {
-            float read[3] = {0.0f, 0.0f, 0.0f};
-            bool ok = true;
-            for (std::size_t i = 0; i < it->size(); ++i) {
-                if (!(*it)[i].is_number())
-                    ok = false;
-                else
-                    read[i] = (*it)[i].get<float>();
-            }
-            if (ok) {
-                for (std::size_t i = 0; i < count; ++i) out[i] = read[i];
-                return true;
-            }
-        }
-        Engine::Log::Error(Category, "{}: field \"{}\" must be an array of {} numbers", source, field, count);
-        return false;
-    }
-    void Vec2(std::string_view field, Engine::Vec2& value) const {
-        float v[2] = {value.x, value.y};
-        if (Numbers(field, v, 2)) value = {v[0], v[1]};
-    }
-    void Vec3(std::string_view field, Engine::Vec3& value) const {
-        float v[3] = {value.x, value.y, value.z};
-        if (Numbers(field, v, 3)) value = {v[0], v[1], v[2]};
-    }
-    static std::optional<Engine::Color> ParseColor(const nlohmann::json& j) {
-        if (!j.is_string()) return std::nullopt;
-        return Engine::RichText::ParseColor(j.get<std::string>());
-    }
-    void Color(std::string_view field, Engine::Color& value) const {
-        auto it = doc.find(field);
-        if (it == doc.end()) return;
-        if (auto parsed = ParseColor(*it)) {
-            value = *parsed;
-            return;
-        }
-        Engine::Log::Error(Category, "{}: field \"{}\" must be a colour such as \"#RRGGBB\" or \"#RRGGBBAA\"", source,
-                           field);
-    }
-    void Colors(std::string_view field, std::vector<Engine::Color>& value) const {
-        auto it = doc.find(field);
-        if (it == doc.end()) return;
-        std::vector<Engine::Color> read;
-        if (it->is_array()) {
-            for (const auto& entry : *it) {
-                if (auto parsed = ParseColor(entry))
-                    read.push_back(*parsed);
-                else
-                    read.clear();
-                if (read.empty()) break;
-            }
-        }
-        if (read.empty()) {
-            Engine::Log::Error(Category, "{}: field \"{}\" must be a non-empty array of colours", source, field);
-            return;
-        }
-        value = std::move(read);
-    }
-    void Curve(std::string_view field, Engine::AnimationCurve& value) const {
-        auto it = doc.find(field);
-        if (it == doc.end()) return;
-        const std::string where = std::string(source) + ": field \"" + std::string(field) + "\"";
-        if (auto curve = Engine::AnimationCurve::FromJson(*it, where))
-            value = std::move(*curve);
-        else
-            Engine::Log::Error(Category, "{} must be a list of keys [time, value, in, out]; the default curve is kept",
-                               where);
-    }
-};
 }  // namespace
 
 BonusLook BonusLook::LoadFromText(std::string_view jsonText, std::string_view sourceName) {
@@ -103,7 +19,7 @@ BonusLook BonusLook::LoadFromText(std::string_view jsonText, std::string_view so
         Engine::Log::Error(Category, "{}: the document must be an object; defaults are used", sourceName);
         return look;
     }
-    const Reader r{*doc, sourceName};
+    const LookReader r(*doc, sourceName, Category);
     r.Vec2("Origin", look.Origin);
     r.Float("StartSpeed", look.StartSpeed, 0.0f, 500.0f);
     r.Float("MaxSpeed", look.MaxSpeed, 0.0f, 500.0f);

@@ -3,6 +3,7 @@
 target_sources(quorvel_game PRIVATE
   src/framework/ContentDirectory.cpp
   src/framework/JsonContent.cpp
+  src/framework/LookReader.cpp
   src/framework/LoadingManager.cpp
   src/framework/Library.cpp
   src/framework/ManagerParent.cpp

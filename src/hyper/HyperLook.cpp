@@ -2,45 +2,20 @@
 
 #include "framework/ContentDirectory.h"
 #include "framework/JsonContent.h"
+#include "framework/LookReader.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RichText.h"
 
 namespace Quorvel {
 
 namespace {
 constexpr std::string_view Category = "Hyper";
-
-struct Reader {
-    const nlohmann::json& doc;
-    std::string_view source;
-
-    void Float(std::string_view field, float& value, float min, float max) const {
-        value = JsonContent::ReadFloat(doc, field, value, min, max, source, Category);
-    }
-    void Int(std::string_view field, int& value, int min, int max) const {
-        value = static_cast<int>(JsonContent::ReadFloat(doc, field, static_cast<float>(value), static_cast<float>(min),
-                                                        static_cast<float>(max), source, Category));
-    }
-    void Color(std::string_view field, Engine::Color& value) const {
-        auto it = doc.find(field);
-        if (it == doc.end()) return;
-        if (it->is_string()) {
-            if (auto parsed = Engine::RichText::ParseColor(it->get<std::string>())) {
-                value = *parsed;
-                return;
-            }
-        }
-        Engine::Log::Error(Category, "{}: field \"{}\" must be a colour such as \"#RRGGBB\" or \"#RRGGBBAA\"", source,
-                           field);
-    }
-};
 }  // namespace
 
 HyperLook HyperLook::LoadFromText(std::string_view jsonText, std::string_view sourceName) {
     HyperLook look;
     auto doc = JsonContent::Parse(jsonText, sourceName, Category);
     if (!doc) return look;
-    const Reader r{*doc, sourceName};
+    const LookReader r(*doc, sourceName, Category);
     r.Color("ArrowColor", look.ArrowColor);
     r.Float("ArrowLength", look.ArrowLength, 0.5f, 20.0f);
     r.Float("ArrowStartGap", look.ArrowStartGap, 0.0f, 5.0f);

@@ -2,6 +2,7 @@
 
 #include "framework/ContentDirectory.h"
 #include "framework/JsonContent.h"
+#include "framework/LookReader.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RichText.h"
 
@@ -14,22 +15,6 @@ std::optional<Engine::Color> ParseColor(const nlohmann::json& value) {
     if (!value.is_string()) return std::nullopt;
     return Engine::RichText::ParseColor(value.get<std::string>());
 }
-
-struct Reader {
-    const nlohmann::json& doc;
-    std::string_view source;
-
-    void Color(std::string_view field, Engine::Color& value) const {
-        auto it = doc.find(field);
-        if (it == doc.end()) return;
-        if (auto parsed = ParseColor(*it)) {
-            value = *parsed;
-            return;
-        }
-        Engine::Log::Error(Category, "{}: field \"{}\" must be a colour such as \"#RRGGBB\" or \"#RRGGBBAA\"", source,
-                           field);
-    }
-};
 
 void ReadSigns(const nlohmann::json& doc, std::string_view source, std::vector<ResultLook::Sign>& signs) {
     auto it = doc.find("Signs");
@@ -56,7 +41,7 @@ void ReadSigns(const nlohmann::json& doc, std::string_view source, std::vector<R
         sign.Still = JsonContent::ReadFloat(entry, "Still", 0.0f, 0.0f, 10.0f, where, Category);
         sign.Hide = JsonContent::ReadFloat(entry, "Hide", 0.0f, 0.0f, 10.0f, where, Category);
         sign.FontSize = JsonContent::ReadFloat(entry, "FontSize", sign.FontSize, 8.0f, 1000.0f, where, Category);
-        Reader{entry, where}.Color("Color", sign.Color);
+        LookReader(entry, where, Category).Color("Color", sign.Color);
         read.push_back(std::move(sign));
     }
     signs = std::move(read);
@@ -79,7 +64,7 @@ ResultLook ResultLook::LoadFromText(std::string_view jsonText, std::string_view 
         Engine::Log::Error(Category, "{}: the document must be an object; the default look is used", sourceName);
         return look;
     }
-    const Reader r{*doc, sourceName};
+    const LookReader r(*doc, sourceName, Category);
     r.Color("Backdrop", look.Backdrop);
     r.Color("Panel", look.Panel);
     r.Color("PanelEdge", look.PanelEdge);

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Writes the stage layouts and chapter files of chapters 1 to 6.
+
+    python3 tools/stagegen/stagegen.py              # regenerate content/ in place
+    python3 tools/stagegen/stagegen.py --check      # exit 1 if content/ differs from what would be written
+    python3 tools/stagegen/stagegen.py --out DIR    # write a content tree elsewhere (chapters/, stages/)
+
+The same seed and options always give byte-identical files.
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bosses  # noqa: E402
+import compose  # noqa: E402
+import fairness  # noqa: E402
+import layout  # noqa: E402
+
+CHAPTERS = range(1, 7)
+BLOCKS = range(3)
+POOL_SIZE = 12
+NORMAL_STAGE_COUNT = 9
+DEFAULT_SEED = "quorvel"
+
+# Seconds every stage of a chapter gets before its own addition.
+BASE_SECONDS = {1: 60.0, 2: 60.0, 3: 65.0, 4: 65.0, 5: 70.0, 6: 70.0}
+SECONDS_PER_HIT = 4.0       # a part to break, on average, for the time estimate
+SECONDS_PER_HEIGHT = 2.5    # each unit of field above one view
+
+ENEMY_TYPES = ["Normal", "Boss", "LineFollow", "MoveRound", "Shield_Half", "Shield_Split", "Shield_CType",
+               "Shield_Double"]
+SHAPES = ["Triangle", "Square", "Hexagon", "Octagon", "Follower", "Shielder", "Arounder"]
+GIMMICK_TYPES = ["Slope45", "Slope60", "Round", "Linear", "SwingCannon", "SpinCannon", "Fan", "WallRectangle",
+                 "WallTriangle", "WallArc", "Hole"]
+PARTS = ["Core", "Layer", "Armor", "Weakpoint"]
+
+
+def difficulty(chapter, block):
+    """0 for the first block of chapter 1, 1 for the last block of chapter 6."""
+    return ((chapter - 1) * len(BLOCKS) + block) / (len(CHAPTERS) * len(BLOCKS) - 1)
+
+
+def stage_name(chapter, block, index):
+    return "ST_%d_%d_%s" % (chapter, block, "B" if index is None else "%02d" % (index + 1))
+
+
+def additional_seconds(chapter, pieces, ceiling, boss_extra=0.0):
+    """Time on top of the chapter's base: the work of the stage beyond what the base covers."""
+    hits = sum(p.hits for p in pieces)
+    need = hits * SECONDS_PER_HIT + (ceiling - compose.SCREEN) * SECONDS_PER_HEIGHT + boss_extra
+    extra = max(0.0, need - BASE_SECONDS[chapter] * 0.4)
+    return float(5 * int((extra + 4.999) // 5))
+
+
+def memo_of(pieces):
+    names = []
+    for p in pieces:
+        if p.label != "slingshot" and p.label not in names:
+            names.append(p.label)
+    return ", ".join(names)
+
+
+def stage_record(chapter, number, memo, seconds, ceiling, pieces):
+    gimmicks = [g for p in pieces for g in p.gimmicks]
+    enemies = [e for p in pieces for e in p.enemies]
+    return layout.stage(chapter, number, memo, seconds, ceiling, gimmicks, enemies)
+
+
+def build_block(seed, chapter, block):
+    """The block's layouts as (name, record, kinds) and the boss's name."""
+    t = difficulty(chapter, block)
+    out = []
+    first_number = block * (NORMAL_STAGE_COUNT + 1) + 1
+    for index in range(POOL_SIZE):
+        shift = chapter * 3 + block
+        enemy_feature = compose.ENEMY_FEATURES[(index + shift) % len(compose.ENEMY_FEATURES)]
+        gimmick_feature = compose.GIMMICK_FEATURES[(index + shift) % len(compose.GIMMICK_FEATURES)]
+        # A little spread inside the block so its pool is not all alike.
+        local_t = min(1.0, max(0.0, t + (index % 4 - 1.5) * 0.02))
+        name = stage_name(chapter, block, index)
+        plan = compose.compose("%s/%s" % (seed, name), local_t, enemy_feature, gimmick_feature)
+        memo = memo_of(plan.pieces)
+        seconds = additional_seconds(chapter, plan.pieces, plan.ceiling)
+        out.append((name, stage_record(chapter, first_number, memo, seconds, plan.ceiling, plan.pieces),
+                    kinds_of(plan.pieces)))
+    memo, ceiling, seconds, pieces = bosses.BOSSES[(chapter, block)]()
+    pieces = fairness_pieces(pieces)
+    problems = fairness.check_stage(pieces, ceiling)
+    name = stage_name(chapter, block, None)
+    if problems:
+        raise RuntimeError("%s: %s" % (name, "; ".join(problems)))
+    out.append((name, stage_record(chapter, first_number + NORMAL_STAGE_COUNT, memo, seconds, ceiling, pieces),
+                kinds_of(pieces)))
+    return out
+
+
+def fairness_pieces(pieces):
+    from pieces import slingshots
+    return slingshots() + list(pieces)
+
+
+def kinds_of(pieces):
+    kinds = set()
+    for p in pieces:
+        kinds |= p.kinds
+    return kinds
+
+
+def chapter_record(chapter, blocks):
+    records = []
+    for block, names in blocks:
+        records.append(layout.block(block, NORMAL_STAGE_COUNT, names[:-1], names[-1]))
+    next_chapter = "CH_%d" % (chapter + 1) if chapter + 1 in CHAPTERS else None
+    last = len(BLOCKS) * (NORMAL_STAGE_COUNT + 1)
+    return layout.chapter(chapter, BASE_SECONDS[chapter], records, next_chapter, 1, last, "")
+
+
+def generate(seed):
+    """Every file this tool owns as {relative path: text}, and the kinds of things the layouts use."""
+    files = {}
+    kinds = set()
+    for chapter in CHAPTERS:
+        blocks = []
+        for block in BLOCKS:
+            entries = build_block(seed, chapter, block)
+            for name, record, used in entries:
+                files[os.path.join("stages", name + ".asset")] = layout.text(record)
+                kinds |= used
+            blocks.append((block, [name for name, _, _ in entries]))
+        files[os.path.join("chapters", "CH_%d.asset" % chapter)] = layout.text(chapter_record(chapter, blocks))
+    library = {"ChapterStages": ["CH_0"] + ["CH_%d" % c for c in CHAPTERS]}
+    files[os.path.join("chapters", "library.json")] = layout.text(library)
+    return files, kinds
+
+
+def missing_kinds(kinds):
+    wanted = (["enemy:" + k for k in ENEMY_TYPES] + ["shape:" + k for k in SHAPES] +
+              ["gimmick:" + k for k in GIMMICK_TYPES] + ["part:" + k for k in PARTS])
+    return [k for k in wanted if k not in kinds]
+
+
+def owned_layouts(stages_dir):
+    """Layout files of chapters 1 to 6 now on disk (the tutorial's are left alone)."""
+    if not os.path.isdir(stages_dir):
+        return []
+    return sorted(f for f in os.listdir(stages_dir)
+                  if f.endswith(".asset") and f.startswith("ST_") and not f.startswith("ST_0_"))
+
+
+def main(argv=None):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--seed", default=DEFAULT_SEED, help="seed of every random draw (default %(default)s)")
+    parser.add_argument("--out", default=os.path.normpath(os.path.join(here, "..", "..", "content")),
+                        help="content directory to write (default: the repository's content/)")
+    parser.add_argument("--check", action="store_true", help="compare with the files instead of writing them")
+    args = parser.parse_args(argv)
+
+    files, kinds = generate(args.seed)
+    missing = missing_kinds(kinds)
+    if missing:
+        print("stagegen: the layouts never use %s" % ", ".join(missing), file=sys.stderr)
+        return 1
+
+    stages_dir = os.path.join(args.out, "stages")
+    stale = [f for f in owned_layouts(stages_dir) if os.path.join("stages", f) not in files]
+    if args.check:
+        differ = []
+        for rel, content in sorted(files.items()):
+            try:
+                with open(os.path.join(args.out, rel), encoding="utf-8") as f:
+                    same = f.read() == content
+            except OSError:
+                same = False
+            if not same:
+                differ.append(rel)
+        differ.extend(os.path.join("stages", f) + " (not generated)" for f in stale)
+        for rel in differ:
+            print("stagegen: %s differs from the generated file" % rel, file=sys.stderr)
+        if differ:
+            print("stagegen: %d file(s) out of date; run python3 tools/stagegen/stagegen.py" % len(differ),
+                  file=sys.stderr)
+            return 1
+        print("stagegen: %d files up to date" % len(files))
+        return 0
+
+    os.makedirs(stages_dir, exist_ok=True)
+    os.makedirs(os.path.join(args.out, "chapters"), exist_ok=True)
+    changed = sum(layout.write_file(os.path.join(args.out, rel), content) for rel, content in sorted(files.items()))
+    for f in stale:
+        os.unlink(os.path.join(stages_dir, f))
+    print("stagegen: %d files written (%d changed, %d stale removed)" % (len(files), changed, len(stale)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,6 +1,7 @@
 // `quorvel autoplay`: the bot plays real runs headless on the virtual clock as
 // fast as the machine allows and prints one JSON line per run on standard
-// output; the game's log goes to standard error.
+// output; the game's log goes to standard error. With --stage it plays one
+// stage layout through the stage tester instead, one try per line.
 
 #include <atomic>
 #include <filesystem>
@@ -14,7 +15,11 @@
 #include "app/Bot.h"
 #include "app/Commands.h"
 #include "app/GameHarness.h"
+#include "framework/ContentDirectory.h"
 #include "framework/EnumNames.h"
+#include "stage/ChapterLibraryFormat.h"
+#include "stage/ContentErrors.h"
+#include "stage/TestManager.h"
 
 namespace Quorvel::App {
 
@@ -26,7 +31,13 @@ struct AutoplayOptions {
     std::uint64_t seed = 1;
     int maxFrames = 60 * 60 * 20;
     std::string dataDir;
+    std::string stage;
+    int tries = 1;
+    bool listStages = false;
 };
+
+/// Stage tries stop by themselves at the stage's end; this only bounds a try whose clock never starts.
+constexpr int StageTryMaxFrames = 60 * 60 * 8;
 
 /// A data directory for all runs of one command, removed at the end unless the caller gave it.
 class RunDirectory {
@@ -63,7 +74,64 @@ private:
     bool owned = false;
 };
 
+ChapterStageDataLibrary LoadLibrary() {
+    ContentErrors errors;
+    return LoadChapterLibrary(std::filesystem::path(ContentDirectory::Root()), errors);
+}
+
+/// One line per layout the chapter library lists, in play order: name, chapter number, block index, boss flag.
+int ListStages() {
+    const ChapterStageDataLibrary library = LoadLibrary();
+    for (const auto& chapter : library.ChapterStages) {
+        if (!chapter) continue;
+        for (const StageBlock& block : chapter->StageBlocks) {
+            auto print = [&](const StageLayoutPtr& layout, bool boss) {
+                if (layout)
+                    std::cout << layout->Name << ' ' << static_cast<int>(chapter->Chapter) << ' ' << block.BlockIndex
+                              << ' ' << (boss ? "boss" : "normal") << '\n';
+            };
+            for (const StageLayoutPtr& layout : block.Stages) print(layout, false);
+            print(block.BossStage, true);
+        }
+    }
+    std::cout.flush();
+    return 0;
+}
+
+int RunStageTries(const AutoplayOptions& o) {
+    {
+        const ChapterStageDataLibrary library = LoadLibrary();
+        if (!TestManager::FindStage(library, o.stage)) {
+            std::cerr << "autoplay: --stage " << o.stage << " is not a stage layout listed by the chapter library ("
+                      << ContentDirectory::PathOf("chapters/library.json") << ")\n";
+            return 2;
+        }
+    }
+    RunDirectory dir(o.dataDir);
+    for (int attempt = 0; attempt < o.tries; ++attempt) {
+        // Every try is a fresh game with a fresh save of its own.
+        const std::filesystem::path tryDir = dir.path / ("try-" + std::to_string(attempt));
+        std::error_code ec;
+        std::filesystem::remove_all(tryDir, ec);
+        std::filesystem::create_directories(tryDir, ec);
+        GameHarnessOptions ho;
+        ho.seed = o.seed + static_cast<std::uint64_t>(attempt);
+        ho.dataDir = tryDir;
+        StageTryResult result;
+        {
+            GameHarness harness(ho);
+            Bot bot(harness);
+            result = bot.PlayStage(o.stage, ho.seed, o.maxFrames);
+        }
+        std::filesystem::remove_all(tryDir, ec);
+        std::cout << result.ToJson() << std::endl;
+    }
+    return 0;
+}
+
 int RunAutoplay(const AutoplayOptions& o) {
+    if (o.listStages) return ListStages();
+    if (!o.stage.empty()) return RunStageTries(o);
     const auto chapter = EnumFromInt<EChapter>(o.chapter);
     if (!chapter) {
         std::cerr << "autoplay: --chapter " << o.chapter << " is not a chapter of the game\n";
@@ -87,13 +155,28 @@ int RunAutoplay(const AutoplayOptions& o) {
 void AddAutoplayCommand(CLI::App& app, CommandAction& run) {
     auto options = std::make_shared<AutoplayOptions>();
     CLI::App* cmd = app.add_subcommand("autoplay", "Let the bot play runs headless and print a JSON summary per run");
+    cmd->footer(
+        "With --stage NAME the bot plays that one layout (its asset name, e.g. ST_2_1_07) through the stage "
+        "tester, --tries times, and prints per try: stage, chapter, seed, cleared, seconds_used (stage clock), "
+        "time_limit, end (cleared, game_over, time_out, max_frames), frames, wall_seconds. Each try is a fresh "
+        "game with a fresh save, under a fresh save's rules: one ball (a fall ends the try as game_over, and the "
+        "tutorial boss's retry is not played), no item equipped, every ability at level 0; the first end of the "
+        "stage ends the try.");
     cmd->add_option("--chapter", options->chapter, "Chapter to play (0 is the tutorial)")->check(CLI::Range(0, 6));
+    cmd->add_option("--stage", options->stage, "Play only this stage layout (asset name without extension)");
+    cmd->add_option("--tries", options->tries, "With --stage: number of tries, each a fresh game (seed + try)")
+        ->check(CLI::PositiveNumber);
+    cmd->add_flag("--list-stages", options->listStages,
+                  "Print every layout the chapter library lists: name, chapter, block, normal or boss");
     cmd->add_option("--runs", options->runs, "Number of runs")->check(CLI::PositiveNumber);
     cmd->add_option("--seed", options->seed, "Seed of the first run; each further run adds one");
-    cmd->add_option("--max-frames", options->maxFrames, "Frames after which a run is stopped")
-        ->check(CLI::PositiveNumber);
+    auto* maxFrames = cmd->add_option("--max-frames", options->maxFrames, "Frames after which a run or try is stopped")
+                          ->check(CLI::PositiveNumber);
     cmd->add_option("--data-dir", options->dataDir, "Directory for save files (default: a fresh temporary one)");
-    cmd->callback([&run, options] { run = [options] { return RunAutoplay(*options); }; });
+    cmd->callback([&run, options, maxFrames] {
+        if (!options->stage.empty() && maxFrames->count() == 0) options->maxFrames = StageTryMaxFrames;
+        run = [options] { return RunAutoplay(*options); };
+    });
 }
 
 }  // namespace Quorvel::App

@@ -13,6 +13,7 @@
 #include "ball/Playfield.h"
 #include "ball/TouchInputManager.h"
 #include "enemies/EnemyCore.h"
+#include "framework/BallEvent.h"
 #include "framework/EnumNames.h"
 #include "framework/LoadingManager.h"
 #include "framework/NodeEvent.h"
@@ -31,6 +32,8 @@
 #include "play/PlayManager.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
+#include "play/TimerController.h"
+#include "stage/TestManager.h"
 
 namespace Quorvel::App {
 
@@ -46,8 +49,19 @@ public:
     bool TimedOut = false;
     bool Finished = false;
     std::string End = "max_frames";
+    /// The first end of the current stage ("cleared", "game_over", "time_out"), empty while it goes on, with the
+    /// stage clock's limit and the seconds it had counted then.
+    std::string StageEnd;
+    double StageLimit = 0.0;
+    double StageUsed = 0.0;
 
     void Awake() override {
+        TimerEvent::SetTimer.AddListener(this, [this](Engine::TimeSpan limit) { StageLimit = limit.TotalSeconds(); });
+        QVEvent::OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
+            if (alive == 0) EndStage("cleared");
+        });
+        BallEvent::OnFallDown.AddListener(this, [this] { EndStage("game_over"); });
+        TimerEvent::OnTimerEnd.AddListener(this, [this] { EndStage("time_out"); });
         QVEvent::OnChapterStageClear.AddListener(this, [this](StageForm) { ++StagesCleared; });
         NodeEvent::OnStartPlayingStage.AddListener(this, [this] {
             TimedOut = false;
@@ -82,9 +96,25 @@ public:
         TimedOut = false;
         Finished = false;
         End = "max_frames";
+        StageEnd.clear();
+        StageLimit = 0.0;
+        StageUsed = 0.0;
+    }
+
+    /// Seconds the stage clock has counted so far.
+    double ClockUsed() const {
+        const PlayManager* play = PlayManager::Instance();
+        const TimerController* timer = play ? play->Timer_.Get() : nullptr;
+        return timer ? (timer->MaxTime - timer->RestTime).TotalSeconds() : 0.0;
     }
 
 private:
+    void EndStage(const char* end) {
+        if (!StageEnd.empty()) return;
+        StageEnd = end;
+        StageUsed = ClockUsed();
+    }
+
     void Finish(const char* end) {
         if (Finished) return;
         Finished = true;
@@ -120,6 +150,14 @@ std::string BotRunResult::ToJson() const {
         "{{\"chapter\": {}, \"seed\": {}, \"stages_cleared\": {}, \"highest_stage\": {}, \"score\": {}, \"gold\": {}, "
         "\"gems\": {}, \"end\": \"{}\", \"frames\": {}, \"wall_seconds\": {:.3f}}}",
         static_cast<int>(Chapter), Seed, StagesCleared, HighestStage, Score, Gold, Gems, End, Frames, WallSeconds);
+}
+
+std::string StageTryResult::ToJson() const {
+    return fmt::format(
+        "{{\"stage\": \"{}\", \"chapter\": {}, \"seed\": {}, \"cleared\": {}, \"seconds_used\": {:.3f}, "
+        "\"time_limit\": {:.3f}, \"end\": \"{}\", \"frames\": {}, \"wall_seconds\": {:.3f}}}",
+        Stage, static_cast<int>(Chapter), Seed, Cleared ? "true" : "false", SecondsUsed, TimeLimit, End, Frames,
+        WallSeconds);
 }
 
 bool Bot::EnsurePlayView(int maxFrames) {
@@ -163,14 +201,7 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
     if (ready) {
         RunObserver* observer = observerRef.Get();
         observer->Reset();
-        StageManager::UpdateStartChapter(chapter);
-        const int setups = PlayManager::SetupCount;
-        harness.Send(std::string(UIFlowMessage::StartGameFromLobby));
-        rt.RunFrames(2);
-        // The UI flow graph opens the play view and sets the run up; without it, set up directly.
-        if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
-
-        flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = 0;
+        StartRun(chapter);
         while (!observer->Finished && framesUsed() < maxFrames) {
             Step();
             rt.RunFrames(1);
@@ -195,6 +226,62 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
     if (EarningsManager* earnings = EarningsManager::Instance()) {
         result.Gold = earnings->Gold.Show();
         result.Gems = earnings->Gem.Show();
+    }
+    result.Frames = framesUsed();
+    result.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+bool Bot::StartRun(EChapter chapter) {
+    StageManager::UpdateStartChapter(chapter);
+    const int setups = PlayManager::SetupCount;
+    harness.Send(std::string(UIFlowMessage::StartGameFromLobby));
+    harness.RunFrames(2);
+    // The UI flow graph opens the play view and sets the run up; without it, set up directly.
+    if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+    flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = 0;
+    return PlayManager::SetupCount != setups;
+}
+
+StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int maxFrames) {
+    StageTryResult result;
+    result.Stage = stage;
+    result.Seed = seed;
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine::Runtime& rt = harness.Runtime();
+    const bool ready = EnsurePlayView() && observerRef;
+    const std::uint64_t firstFrame = rt.GetTime().frameCount;
+    auto framesUsed = [&] { return static_cast<int>(rt.GetTime().frameCount - firstFrame); };
+
+    const ChapterStageDataLibrary* library = StageManager::ChapterLibrary();
+    const std::optional<TestStagePlace> place = library ? TestManager::FindStage(*library, stage) : std::nullopt;
+    if (ready && place) {
+        result.Chapter = place->Chapter->Chapter;
+        TestManager::Ensure(rt.GetScene()).UseTestStage(place->Layout);
+        RunObserver* observer = observerRef.Get();
+        observer->Reset();
+        StartRun(place->Chapter->Chapter);
+        while (observer->StageEnd.empty() && framesUsed() < maxFrames) {
+            Step();
+            rt.RunFrames(1);
+        }
+        harness.Key(Engine::Key::Left, false);
+        harness.Key(Engine::Key::Right, false);
+        result.TimeLimit = observer->StageLimit;
+        if (observer->StageEnd.empty()) {
+            result.SecondsUsed = observer->ClockUsed();
+            Engine::Log::Warning("Bot", "stage {} stopped at the frame limit: stage live {}, control mode {}, ball {}",
+                                 stage, PlayManager::Instance()->DuringStage,
+                                 EnumName(TouchInputManager::Instance() ? TouchInputManager::Instance()->CurrentMode
+                                                                        : EControlMode::None),
+                                 MainBall::Live() ? "present" : "none");
+        } else {
+            result.End = observer->StageEnd;
+            result.SecondsUsed = observer->StageUsed;
+        }
+        result.Cleared = result.End == "cleared";
+    } else if (ready) {
+        Engine::Log::Error("Bot", "stage {} is not listed by any chapter", stage);
     }
     result.Frames = framesUsed();
     result.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -36,6 +36,25 @@ struct BotRunResult {
     std::string ToJson() const;
 };
 
+/// One try of a single stage layout: one ball, from the drop until the clear or the first end.
+struct StageTryResult {
+    std::string Stage;
+    EChapter Chapter = EChapter::Chapter0;
+    std::uint64_t Seed = 0;
+    /// The last core died before the stage's time ran out.
+    bool Cleared = false;
+    /// Stage-clock seconds counted until the clear or the end.
+    double SecondsUsed = 0.0;
+    /// The limit the stage clock was set to.
+    double TimeLimit = 0.0;
+    /// "cleared", "game_over" (the ball fell), "time_out" or "max_frames".
+    std::string End = "max_frames";
+    int Frames = 0;
+    double WallSeconds = 0.0;
+
+    std::string ToJson() const;
+};
+
 class Bot {
 public:
     explicit Bot(GameHarness& harness) : harness(harness) {}
@@ -43,12 +62,19 @@ public:
     /// Boots to the main scene (once) and plays one run of `chapter` for at most `maxFrames` frames.
     BotRunResult PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames);
 
+    /// Boots to the main scene (once) and plays the layout `stage` (an asset name listed by the chapter library)
+    /// through the stage tester's test stage, until it is cleared, the ball is lost, its time runs out or
+    /// `maxFrames` frames have run. The run's rules are a fresh save's: one ball, no item, abilities at level 0.
+    StageTryResult PlayStage(const std::string& stage, std::uint64_t seed, int maxFrames);
+
     /// Waits for the main scene and makes sure it has a play view; false when the game never got there.
     bool EnsurePlayView(int maxFrames = 1200);
 
 private:
     enum class Phase { Waiting, Launching, Playing };
 
+    /// Starts a run of `chapter` as the lobby does; false when the play view never set it up.
+    bool StartRun(EChapter chapter);
     void Step();
     void Launch();
     void Flip();

@@ -22,6 +22,8 @@ struct PlayOptions {
     std::string screenshot;
     std::string content;
     bool showcase = false;
+    /// A stage layout's asset name: the game opens that layout directly through the stage tester.
+    std::string stage;
 };
 
 /// Registers `play`; returns its option block, which also serves the default (no subcommand) run.

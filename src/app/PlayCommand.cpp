@@ -5,12 +5,25 @@
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
 #include "app/ShowcaseScene.h"
+#include "framework/ContentDirectory.h"
+#include "framework/LoadingManager.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/host/Application.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
+#include "play/PlayManager.h"
+#include "play/StageManager.h"
+#include "stage/ChapterLibraryFormat.h"
+#include "stage/ContentErrors.h"
+#include "stage/TestManager.h"
 
 namespace Quorvel::App {
 namespace {
@@ -23,6 +36,49 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
     w = a;
     h = b;
     return true;
+}
+
+/// Opens one stage layout as soon as the main scene is up: the stage tester's test stage is switched on with
+/// that layout and a run of its chapter starts as the lobby's start button would start one.
+class StageOpener : public Engine::EngineSystem {
+public:
+    explicit StageOpener(std::string stage) : stage(std::move(stage)) {}
+
+    void OnAfterUpdate(Engine::Runtime& rt) override {
+        if (done) return;
+        if (rt.Scenes().ActiveSceneName() != LoadingManager::MainSceneName || !PlayManager::HasInstance()) return;
+        // A couple of frames for the main scene's views to settle, as a player's first tap would.
+        if (++framesInScene < 3) return;
+        if (setupsBefore >= 0) {
+            // The UI flow graph sets the run up when it opens the play view; without it, set up directly.
+            if (PlayManager::SetupCount == setupsBefore) PlayManager::Instance()->Setup();
+            done = true;
+            return;
+        }
+        const ChapterStageDataLibrary* library = StageManager::ChapterLibrary();
+        const auto place = library ? TestManager::FindStage(*library, stage) : std::nullopt;
+        if (!place) {
+            Engine::Log::Error("Play", "stage {} cannot be opened: no chapter lists it", stage);
+            done = true;
+            return;
+        }
+        TestManager::Ensure(rt.GetScene()).UseTestStage(place->Layout);
+        StageManager::UpdateStartChapter(place->Chapter->Chapter);
+        setupsBefore = PlayManager::SetupCount;
+        Engine::UIFlow::Send(std::string(UIFlowMessage::StartGameFromLobby));
+    }
+
+private:
+    std::string stage;
+    int framesInScene = 0;
+    int setupsBefore = -1;
+    bool done = false;
+};
+
+bool StageIsListed(const std::string& stage) {
+    ContentErrors errors;
+    const ChapterStageDataLibrary library = LoadChapterLibrary(std::filesystem::path(ContentDirectory::Root()), errors);
+    return TestManager::FindStage(library, stage).has_value();
 }
 
 }  // namespace
@@ -39,6 +95,9 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& o, CommandAction& run) {
     play->add_option("--screenshot", o.screenshot, "Write the last frame as PNG to this path");
     play->add_option("--content", o.content, "Directory of the game's content");
     play->add_flag("--showcase", o.showcase, "Show the engine showcase scene instead of the game");
+    play->add_option("--stage", o.stage,
+                     "Open this stage layout directly (asset name without extension, e.g. ST_2_1_07) with a fresh "
+                     "run's rules; after its clear the same layout is played again");
     play->callback([&o, &run] { run = [&o] { return RunPlay(o); }; });
     return play;
 }
@@ -54,6 +113,11 @@ int RunPlay(const PlayOptions& o) {
         Engine::DataDirectory::SetOverride(o.dataDir);
         Engine::SettingsStore::ResetDefault();
     }
+    if (!o.stage.empty() && !StageIsListed(o.stage)) {
+        std::cerr << "play: --stage " << o.stage << " is not a stage layout listed by the chapter library ("
+                  << ContentDirectory::PathOf("chapters/library.json") << ")\n";
+        return 2;
+    }
     ao.headless = o.headless;
     // Headless runs are for tests, tools and screenshots: they stay off the network.
     if (o.headless) Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
@@ -62,6 +126,8 @@ int RunPlay(const PlayOptions& o) {
     ao.seed = o.seed;
     Engine::Application app(ao);
     InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
+    if (!o.stage.empty())
+        app.AddSystemFactory([stage = o.stage](Engine::Runtime& rt) { rt.AddSystem<StageOpener>(stage); });
     if (!app.Initialize()) {
         std::cerr << "play: could not start (see the log above)\n";
         return 1;
@@ -74,8 +140,10 @@ int RunPlay(const PlayOptions& o) {
         }
         if (Engine::UISystem* ui = Engine::UISystem::Of(app.GetRuntime())) ui->Locale().SetLanguage(o.lang);
     }
-    if (o.showcase) BuildShowcaseScene(app.GetRuntime());
-    else BootGame(app.GetRuntime());
+    if (o.showcase)
+        BuildShowcaseScene(app.GetRuntime());
+    else
+        BootGame(app.GetRuntime());
     return app.Run();
 }
 

@@ -100,6 +100,17 @@ NextStageResult StageManager::NextStage() {
     return {};
 }
 
+void StageManager::PlaceStage(const ChapterStagesData* chapter, const StageBlock* block, StageLayoutPtr layout,
+                              bool isBoss, int number) {
+    completed = false;
+    currentChapterData = chapter;
+    currentBlock = chapter != nullptr ? block : nullptr;
+    queueRestStagesToBoss.clear();
+    currentStageData = std::move(layout);
+    isBossStage = isBoss;
+    stageNumber = number;
+}
+
 StageInfo StageManager::CurrentStageInfo() {
     StageInfo info;
     info.Chapter = currentChapterData != nullptr ? currentChapterData->Chapter : startChapter;

@@ -44,6 +44,11 @@ public:
     /// After the last stage of the last chapter: (false, null), and StageNumber is 0 until the next StartStage.
     static NextStageResult NextStage();
     static void UpdateStartChapter(EChapter chapter) { startChapter = chapter; }
+    /// Makes `layout` the current stage as if a run had reached it: `chapter` and `block` become current with
+    /// nothing queued, so the next stage is the block's boss stage or the next block. Either may be null (a
+    /// layout outside the library: its time limit is then its own addition alone). Used by the stage tester.
+    static void PlaceStage(const ChapterStagesData* chapter, const StageBlock* block, StageLayoutPtr layout,
+                           bool isBoss, int number);
 
     static StageInfo CurrentStageInfo();
     static StageForm CurrentStageForm();

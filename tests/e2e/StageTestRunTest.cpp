@@ -1,0 +1,83 @@
+// The stage tester on the booted game: one chosen layout instead of the run's
+// stages, with its own time limit and chapter, and the bot's single-stage tries.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Bot.h"
+#include "app/GameHarness.h"
+#include "enemies/EnemyCore.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/core/Runtime.h"
+#include "play/PlayManager.h"
+#include "play/StageManager.h"
+#include "play/TimerController.h"
+#include "stage/TestManager.h"
+
+using namespace Quorvel;
+
+TEST(E2EStageTestRun, TestStageBuildsTheChosenLayoutWithItsOwnLimitAndChapter) {
+    App::GameHarness game;
+    App::Bot bot{game};
+    ASSERT_TRUE(bot.EnsurePlayView());
+    // A normal game has no tester: every switch reads off.
+    EXPECT_EQ(TestManager::Instance(), nullptr);
+    ASSERT_NE(StageManager::ChapterLibrary(), nullptr);
+    // A boss layout of chapter 1, while the run itself starts in the tutorial chapter.
+    const auto place = TestManager::FindStage(*StageManager::ChapterLibrary(), "ST_1_0_B");
+    ASSERT_TRUE(place.has_value());
+    TestManager::Ensure(game.Runtime().GetScene()).UseTestStage(place->Layout);
+
+    StageManager::UpdateStartChapter(EChapter::Chapter0);
+    const int setups = PlayManager::SetupCount;
+    game.Send(std::string(UIFlowMessage::StartGameFromLobby));
+    game.RunFrames(2);
+    if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+
+    EXPECT_EQ(StageManager::CurrentStageData(), place->Layout);
+    EXPECT_EQ(PlayManager::CurrentStage, place->Layout);
+    EXPECT_TRUE(StageManager::IsCurrentBossStage());
+    EXPECT_EQ(PlayManager::CurrentChapter, EChapter::Chapter1);
+    ASSERT_TRUE(PlayManager::CurrentChapterSkinData.has_value());
+    EXPECT_EQ(PlayManager::CurrentChapterSkinData->Chapter, EChapter::Chapter1);
+    EXPECT_FALSE(EnemyCore::ListAliveEnemies.empty());
+
+    const double limit = place->Chapter->BaseTimeLimitSeconds + place->Layout->AdditionalSeconds;
+    const TimerController* timer = PlayManager::Instance()->Timer_.Get();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_NEAR(timer->MaxTime.TotalSeconds(), limit, 1e-6);
+    EXPECT_NEAR(StageManager::StageLimitTime().TotalSeconds(), limit, 1e-6);
+    // Turned off again, a run builds its own stages.
+    TestManager::Instance()->TEST_MODE = false;
+    PlayManager::Instance()->Setup();
+    EXPECT_EQ(StageManager::CurrentStageData(), PlayManager::CurrentStage);
+    EXPECT_EQ(StageManager::CurrentStageForm().Chapter, EChapter::Chapter0);
+}
+
+TEST(E2EStageTestRun, BotClearsTheTutorialsFirstStageAndReportsItsClock) {
+    App::GameHarness game;
+    App::Bot bot{game};
+    const App::StageTryResult result = bot.PlayStage("ST_0_0_01", 1, 60 * 60 * 4);
+    EXPECT_EQ(result.End, "cleared");
+    EXPECT_TRUE(result.Cleared);
+    EXPECT_EQ(result.Chapter, EChapter::Chapter0);
+    EXPECT_GT(result.SecondsUsed, 0.0);
+    EXPECT_LT(result.SecondsUsed, result.TimeLimit);
+    const auto place = TestManager::FindStage(*StageManager::ChapterLibrary(), "ST_0_0_01");
+    ASSERT_TRUE(place.has_value());
+    EXPECT_NEAR(result.TimeLimit, place->Chapter->BaseTimeLimitSeconds + place->Layout->AdditionalSeconds, 1e-3);
+
+    const std::string json = result.ToJson();
+    EXPECT_NE(json.find("\"stage\": \"ST_0_0_01\""), std::string::npos);
+    EXPECT_NE(json.find("\"cleared\": true"), std::string::npos);
+}
+
+TEST(E2EStageTestRun, AnUnlistedStageIsReportedAndNotPlayed) {
+    App::GameHarness game;
+    App::Bot bot{game};
+    const App::StageTryResult result = bot.PlayStage("ST_9_9_99", 1, 600);
+    EXPECT_FALSE(result.Cleared);
+    EXPECT_EQ(result.End, "max_frames");
+    EXPECT_EQ(result.Frames, 0);
+}

@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""Play-tests stage layouts with the bot and writes a report.
+
+Every layout listed by the chapter library (or those picked with --chapter or
+--stage) is played by `quorvel autoplay --stage NAME --tries N --seed S`, in
+parallel processes. Seeds are fixed, so the same build and content give the
+same report. Writes tools/playtest-report.md and the raw JSON lines, one per
+try, next to it (playtest-results.jsonl).
+
+Build the game in release first, for example:
+  cmake -S . -B build/playtest-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_BENCH=OFF
+  ninja -C build/playtest-rel quorvel
+  tools/playtest.py --exe build/playtest-rel/quorvel
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from collections import OrderedDict
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEFAULT_EXE_CANDIDATES = [
+    "build/playtest-rel/quorvel",
+    "build/release/quorvel",
+    "build/playtest/quorvel",
+]
+LOW_CLEAR_RATE = 0.5
+
+
+class Layout:
+    def __init__(self, name, chapter, block, boss):
+        self.name = name
+        self.chapter = chapter
+        self.block = block
+        self.boss = boss
+        self.tries = []
+        self.error = ""
+
+    def clears(self):
+        return [t for t in self.tries if t.get("cleared")]
+
+    def clear_rate(self):
+        return len(self.clears()) / len(self.tries) if self.tries else 0.0
+
+
+def find_exe(given):
+    if given:
+        return os.path.abspath(given)
+    for candidate in DEFAULT_EXE_CANDIDATES:
+        path = os.path.join(ROOT, candidate)
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            return path
+    sys.exit("playtest: no quorvel executable found; build one (see --help) or pass --exe")
+
+
+def list_layouts(exe):
+    out = subprocess.run([exe, "autoplay", "--list-stages"], capture_output=True, text=True)
+    if out.returncode != 0:
+        sys.exit("playtest: `%s autoplay --list-stages` failed (exit %d):\n%s" % (exe, out.returncode, out.stderr))
+    layouts = []
+    for number, line in enumerate(out.stdout.splitlines(), 1):
+        parts = line.split()
+        if len(parts) != 4 or parts[3] not in ("normal", "boss"):
+            sys.exit("playtest: line %d of the stage list is not 'name chapter block normal|boss': %r" % (number, line))
+        layouts.append(Layout(parts[0], int(parts[1]), int(parts[2]), parts[3] == "boss"))
+    return layouts
+
+
+def play(exe, layout, tries, seed, timeout):
+    """Runs the tries of one layout; fills layout.tries or layout.error."""
+    cmd = [exe, "autoplay", "--stage", layout.name, "--tries", str(tries), "--seed", str(seed)]
+    try:
+        out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        layout.error = "no answer within %d s" % timeout
+        return layout
+    for line in out.stdout.splitlines():
+        line = line.strip()
+        if not line.startswith("{"):
+            continue
+        try:
+            layout.tries.append(json.loads(line))
+        except json.JSONDecodeError as e:
+            layout.error = "unreadable result line %r (%s)" % (line[:80], e)
+    if out.returncode != 0:
+        tail = out.stderr.strip().splitlines()[-3:]
+        layout.error = "exit %d: %s" % (out.returncode, " | ".join(tail))
+    elif len(layout.tries) != tries:
+        layout.error = "%d of %d tries reported" % (len(layout.tries), tries)
+    return layout
+
+
+def write_atomically(path, text):
+    directory = os.path.dirname(os.path.abspath(path))
+    fd, tmp = tempfile.mkstemp(dir=directory, prefix=".playtest-")
+    try:
+        with os.fdopen(fd, "w") as f:
+            f.write(text)
+            f.flush()
+            os.fsync(f.fileno())
+        os.replace(tmp, path)
+    except BaseException:
+        os.unlink(tmp)
+        raise
+
+
+def seconds(value):
+    return "%.1f" % value
+
+
+def ends_text(layout):
+    counts = OrderedDict()
+    for t in layout.tries:
+        counts[t.get("end", "?")] = counts.get(t.get("end", "?"), 0) + 1
+    return ", ".join("%s %d" % (k, v) for k, v in counts.items())
+
+
+def layout_row(layout):
+    limit = max((t.get("time_limit", 0.0) for t in layout.tries), default=0.0)
+    clears = layout.clears()
+    if clears:
+        used = [t["seconds_used"] for t in clears]
+        mean, worst = sum(used) / len(used), max(used)
+        timing = "%s | %s | %d%%" % (seconds(mean), seconds(worst), round(100 * worst / limit) if limit else 0)
+    else:
+        timing = "– | – | –"
+    name = layout.name + (" (boss)" if layout.boss else "")
+    rate = "%d/%d" % (len(clears), len(layout.tries))
+    if layout.error:
+        rate += " ⚠"
+    return "| %s | %s | %s | %s | %s |" % (name, rate, timing, seconds(limit), ends_text(layout))
+
+
+def report(layouts, args, command):
+    lines = ["# Play-test report", ""]
+    lines.append("The bot plays each layout %d times, each try a fresh game with a fresh save (one ball, no item, "
+                 "abilities at level 0), seeds %d to %d. A try ends at the stage's first end: cleared (the last core "
+                 "died in time), game_over (the ball fell), time_out, or max_frames. Times are stage-clock seconds; "
+                 "mean and worst are over the cleared tries, and the percentage is the worst clear against the limit."
+                 % (args.tries, args.seed, args.seed + args.tries - 1))
+    lines += ["", "Reproduce: `%s`" % command, ""]
+
+    chapters = OrderedDict()
+    for layout in layouts:
+        chapters.setdefault(layout.chapter, OrderedDict()).setdefault(layout.block, []).append(layout)
+
+    total_tries = sum(len(l.tries) for l in layouts)
+    total_clears = sum(len(l.clears()) for l in layouts)
+    lines += ["## Totals", "", "| chapter | layouts | tries | clears | clear rate | layouts below 50 % |",
+              "|---|---|---|---|---|---|"]
+    for chapter, blocks in chapters.items():
+        members = [l for ls in blocks.values() for l in ls]
+        tries = sum(len(l.tries) for l in members)
+        clears = sum(len(l.clears()) for l in members)
+        low = sum(1 for l in members if l.clear_rate() < LOW_CLEAR_RATE)
+        lines.append("| %d | %d | %d | %d | %d %% | %d |" % (chapter, len(members), tries, clears,
+                                                               round(100 * clears / tries) if tries else 0, low))
+    lines.append("| all | %d | %d | %d | %d %% | %d |" % (
+        len(layouts), total_tries, total_clears, round(100 * total_clears / total_tries) if total_tries else 0,
+        sum(1 for l in layouts if l.clear_rate() < LOW_CLEAR_RATE)))
+    lines.append("")
+
+    for chapter, blocks in chapters.items():
+        lines += ["## Chapter %d" % chapter, ""]
+        for block, members in blocks.items():
+            tries = sum(len(l.tries) for l in members)
+            clears = sum(len(l.clears()) for l in members)
+            lines += ["### Block %d — %d of %d tries cleared" % (block, clears, tries), "",
+                      "| layout | cleared | mean s | worst s | worst/limit | limit s | ends |",
+                      "|---|---|---|---|---|---|---|"]
+            lines += [layout_row(l) for l in members]
+            lines.append("")
+
+    low = [l for l in layouts if l.clear_rate() < LOW_CLEAR_RATE]
+    lines += ["## Below a 50 % clear rate", ""]
+    if low:
+        lines += ["- %s (chapter %d, block %d%s): %d/%d cleared; %s%s" % (
+            l.name, l.chapter, l.block, ", boss" if l.boss else "", len(l.clears()), len(l.tries), ends_text(l),
+            "; " + l.error if l.error else "") for l in low]
+    else:
+        lines.append("None.")
+    errors = [l for l in layouts if l.error]
+    if errors:
+        lines += ["", "## Runs that went wrong", ""]
+        lines += ["- %s: %s" % (l.name, l.error) for l in errors]
+    lines.append("")
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--exe", help="the quorvel executable (default: a release build under build/)")
+    parser.add_argument("--chapter", type=int, action="append", help="only layouts of this chapter (repeatable)")
+    parser.add_argument("--stage", action="append", help="only this layout (repeatable)")
+    parser.add_argument("--tries", type=int, default=4, help="tries per layout (default 4)")
+    parser.add_argument("--seed", type=int, default=1, help="seed of each layout's first try (default 1)")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="parallel processes (default: CPUs)")
+    parser.add_argument("--timeout", type=int, default=1800, help="seconds one layout's tries may take")
+    parser.add_argument("--out", default=os.path.join(ROOT, "tools", "playtest-report.md"),
+                        help="report path; the raw JSON lines go next to it as playtest-results.jsonl")
+    args = parser.parse_args()
+    if args.tries < 1 or args.jobs < 1:
+        sys.exit("playtest: --tries and --jobs must be at least 1")
+
+    exe = find_exe(args.exe)
+    layouts = list_layouts(exe)
+    if args.chapter:
+        layouts = [l for l in layouts if l.chapter in args.chapter]
+    if args.stage:
+        known = {l.name for l in layouts}
+        missing = [s for s in args.stage if s not in known]
+        if missing:
+            sys.exit("playtest: not listed by the chapter library: %s" % ", ".join(missing))
+        layouts = [l for l in layouts if l.name in args.stage]
+    if not layouts:
+        sys.exit("playtest: no layout to play")
+
+    print("playtest: %d layouts x %d tries with %d jobs (%s)" % (len(layouts), args.tries, args.jobs, exe),
+          file=sys.stderr)
+    done = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        futures = [pool.submit(play, exe, l, args.tries, args.seed, args.timeout) for l in layouts]
+        for future in concurrent.futures.as_completed(futures):
+            layout = future.result()
+            done += 1
+            print("playtest: [%d/%d] %s %d/%d cleared%s" % (done, len(layouts), layout.name, len(layout.clears()),
+                                                          len(layout.tries), " (" + layout.error + ")"
+                                                          if layout.error else ""), file=sys.stderr)
+
+    command = "tools/playtest.py --tries %d --seed %d" % (args.tries, args.seed)
+    command += "".join(" --chapter %d" % c for c in args.chapter or [])
+    command += "".join(" --stage %s" % s for s in args.stage or [])
+    write_atomically(args.out, report(layouts, args, command))
+    raw = os.path.join(os.path.dirname(os.path.abspath(args.out)), "playtest-results.jsonl")
+    write_atomically(raw, "".join(json.dumps(t, sort_keys=True) + "\n" for l in layouts for t in l.tries))
+    print("playtest: wrote %s and %s" % (args.out, raw), file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

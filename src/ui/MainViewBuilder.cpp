@@ -9,6 +9,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
 #include "ui/ChapterSkinData.h"
+#include "ui/CutSceneViewBuilder.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/LobbyViewBuilder.h"
 #include "ui/PlaceholderViewBuilder.h"
@@ -58,13 +59,13 @@ void BuildMainScreens(Engine::Scene& scene) {
         {"Play", "VIEW_PLAY_TITLE", "VIEW_PLAY_BODY", false, false},
         {"Result", "VIEW_RESULT_TITLE", "VIEW_RESULT_BODY", true, false},
         {"TimeAttackResult", "VIEW_TIMEATTACKRESULT_TITLE", "VIEW_TIMEATTACKRESULT_BODY", true, false},
-        {"CutScene", "VIEW_CUTSCENE_TITLE", "VIEW_CUTSCENE_BODY", false, false},
         {"Bonus", "VIEW_BONUS_TITLE", "VIEW_BONUS_BODY", false, false},
         {"Hyper", "VIEW_HYPER_TITLE", "VIEW_HYPER_BODY", true, true},
         {"Shop", "VIEW_SHOP_TITLE", "VIEW_SHOP_BODY", true, true},
     };
     BuildLobbyView(scene, &canvas.Rect(), cageAnchor);
     for (const PlaceholderView& view : placeholders) BuildPlaceholderView(scene, &canvas.Rect(), view);
+    BuildCutSceneView(scene, &canvas.Rect());
 
     Engine::Canvas& popupCanvas = Engine::Canvas::Create(scene, "PopupCanvas", 20);
     popupCanvas.MatchWidthOrHeight = 0.5f;

@@ -1,0 +1,70 @@
+// Plays chapter 1 headless, clears its first stage and writes PNGs of the
+// stage-move cut scene as it runs: a look at the progress column and the
+// stage headers (not a test).
+//   cutscene_shot OUT_DIR
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Bot.h"
+#include "app/GameHarness.h"
+#include "ball/MainBall.h"
+#include "enemies/EnemyCore.h"
+#include "framework/UIFlowMessage.h"
+#include "platform/ui/UIFlow.h"
+#include "play/PlayManager.h"
+#include "play/StageManager.h"
+
+using namespace Quorvel;
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: cutscene_shot OUT_DIR\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+
+    App::GameHarnessOptions options;
+    options.offscreen = true;
+    App::GameHarness game(options);
+    App::Bot bot(game);
+    if (!bot.EnsurePlayView()) {
+        std::fprintf(stderr, "the play view did not open\n");
+        return 1;
+    }
+    StageManager::UpdateStartChapter(EChapter::Chapter1);
+    game.Send(std::string(UIFlowMessage::StartGameFromLobby));
+    game.RunFrames(2);
+    if (!game.RunUntil([] { return PlayManager::Instance() && PlayManager::Instance()->DuringStage; }, 600)) {
+        std::fprintf(stderr, "the first stage did not start\n");
+        return 1;
+    }
+    game.RunFrames(30);
+    MainBall* ball = MainBall::Live();
+    while (ball && !EnemyCore::ListAliveEnemies.empty()) {
+        EnemyCore* core = EnemyCore::ListAliveEnemies.front().Get();
+        if (!core) break;
+        core->OnHitCore(&ball->GetTransform());
+    }
+    if (!game.RunUntil([] { return Engine::UIFlow::Current().IsViewShown("CutScene"); }, 600)) {
+        std::fprintf(stderr, "the cut scene did not show\n");
+        return 1;
+    }
+    const int frames[] = {12, 30, 45, 60, 95};
+    int at = 0;
+    for (int frame : frames) {
+        game.RunFrames(frame - at);
+        at = frame;
+        const std::filesystem::path path = out / ("cutscene_" + std::to_string(frame) + ".png");
+        if (!game.Screenshot(path.string())) {
+            std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.string().c_str());
+    }
+    return 0;
+}

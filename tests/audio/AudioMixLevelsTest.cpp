@@ -66,8 +66,7 @@ TEST_F(AudioMixLevels, EveryPatchAlonePeaksBelowMinusOneDecibel) {
     for (const Sound& s : sounds) {
         ASSERT_TRUE(s.value.AudioClip) << EnumName(s.clip);
         const float peak = Peak(*s.value.AudioClip);
-        EXPECT_LT(peak, PatchPeakLimit) << EnumName(s.clip) << " (" << s.value.AudioClip->name << ") peaks at "
-                                        << peak;
+        EXPECT_LT(peak, PatchPeakLimit) << EnumName(s.clip) << " (" << s.value.AudioClip->name << ") peaks at " << peak;
     }
 }
 

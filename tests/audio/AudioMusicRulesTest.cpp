@@ -9,8 +9,8 @@
 
 #include "audio/AudioClipLibrary.h"
 #include "framework/AudioEvent.h"
-#include "play/PlayManager.h"
 #include "platform/core/Runtime.h"
+#include "play/PlayManager.h"
 
 namespace Quorvel {
 namespace {

@@ -1,0 +1,181 @@
+// The shipped English and Korean terms: both files hold the same terms with
+// the same markup, and every term the content, the code and the running game
+// ask for is translated in both.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameHarness.h"
+#include "framework/EnumNames.h"
+#include "items/EAbility.h"
+#include "items/EItem.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/LocalizedText.h"
+#include "progression/EBallName.h"
+#include "progression/EQuest.h"
+
+namespace Quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using Terms = std::map<std::string, std::string>;
+
+const fs::path Root = QUORVEL_SOURCE_DIR;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Terms Load(const char* language) {
+    const fs::path path = Root / "content" / "locale" / (std::string(language) + ".json");
+    const nlohmann::json doc = nlohmann::json::parse(ReadAll(path));
+    Terms terms;
+    for (const auto& [key, value] : doc.items()) terms[key] = value.get<std::string>();
+    return terms;
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+    return out;
+}
+
+/// Placeholders and markup tags in order: a translation must keep them all.
+std::vector<std::string> Markup(const std::string& text) {
+    static const std::regex tag(R"(\{\d+\}|<[^>]*>)");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool HasHangul(const std::string& utf8) {
+    // Hangul syllables U+AC00..U+D7A3 are encoded with a lead byte 0xEA..0xED.
+    return std::any_of(utf8.begin(), utf8.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0xEA && b <= 0xED;
+    });
+}
+
+/// Values of every "...Key" field of the authored content (the locale files aside).
+void CollectContentKeys(const nlohmann::json& node, const std::string& file, std::map<std::string, std::string>& out) {
+    if (node.is_object()) {
+        for (const auto& [name, value] : node.items()) {
+            if (value.is_string() && name.size() > 3 && name.ends_with("Key") && !value.get<std::string>().empty())
+                out.emplace(value.get<std::string>(), file + ": " + name);
+            else
+                CollectContentKeys(value, file, out);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectContentKeys(value, file, out);
+    }
+}
+
+TEST(UILocaleTerms, BothLanguagesHoldTheSameTermsWithTheSameMarkup) {
+    const Terms en = Load("en");
+    const Terms ko = Load("ko");
+    for (const auto& [key, text] : en) {
+        EXPECT_FALSE(text.empty()) << key << " is empty in en.json";
+        const auto other = ko.find(key);
+        if (other == ko.end()) {
+            ADD_FAILURE() << key << " is missing from ko.json";
+            continue;
+        }
+        EXPECT_FALSE(other->second.empty()) << key << " is empty in ko.json";
+        EXPECT_EQ(Markup(text), Markup(other->second)) << key << ": placeholders or tags differ";
+        // Words need a translation; the game's name and symbols such as "%" stay as they are.
+        const bool words = std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+        if (words && key != "LOBBY_TITLE") {
+            EXPECT_TRUE(HasHangul(other->second)) << key << " is not translated: \"" << other->second << "\"";
+        }
+    }
+    for (const auto& [key, text] : ko) EXPECT_TRUE(en.contains(key)) << key << " is missing from en.json";
+}
+
+TEST(UILocaleTerms, EveryTermNamedByContentOrCodeExists) {
+    const Terms en = Load("en");
+    const Terms ko = Load("ko");
+    std::map<std::string, std::string> wanted;  // term -> where it is asked for
+
+    for (const auto& entry : fs::recursive_directory_iterator(Root / "content")) {
+        if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "locale") continue;
+        const std::string text = ReadAll(entry.path());
+        const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        if (doc.is_discarded()) continue;  // not plain JSON; the content check reads those files
+        CollectContentKeys(doc, fs::relative(entry.path(), Root).string(), wanted);
+    }
+
+    // Code literals that look like terms: upper-case words joined by '_' starting with a prefix the
+    // term files use. Literals ending in '_' are prefixes completed at run time (listed below).
+    std::set<std::string> prefixes;
+    for (const auto& [key, text] : en) prefixes.insert(key.substr(0, key.find('_')));
+    static const std::regex literal(R"re("([A-Z][A-Z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9])")re");
+    for (const auto& entry : fs::recursive_directory_iterator(Root / "src")) {
+        const auto ext = entry.path().extension();
+        if ((ext != ".cpp" && ext != ".h") || entry.path().string().find("/src/platform/") != std::string::npos)
+            continue;
+        const std::string text = ReadAll(entry.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
+            const std::string term = (*it)[1].str();
+            if (prefixes.contains(term.substr(0, term.find('_'))))
+                wanted.emplace(term, fs::relative(entry.path(), Root).string());
+        }
+    }
+
+    // Terms the code builds from identifiers.
+    for (const auto& item : EnumEntries<EItem>()) {
+        const std::string name(item.name);
+        for (const std::string& term :
+             {"ITEM_" + name, "ITEM_" + name + "_NAME", "ITEM_" + name + "_DETAIL", "ITEM_INVOKE_" + name})
+            wanted.emplace(term, "item " + name);
+    }
+    for (const auto& quest : EnumEntries<EQuest>()) wanted.emplace("QUEST_" + Upper(quest.name), "quest default");
+    for (const auto& ball : EnumEntries<EBallName>())
+        wanted.emplace("BALL_" + Upper(ball.name) + "_NAME", "ball skin default");
+    for (const auto& ability : EnumEntries<EAbility>())
+        wanted.emplace("ABILITY_" + std::string(ability.name) + "_NAME", "ability");
+
+    ASSERT_GT(wanted.size(), 100u) << "the scan found the terms";
+    for (const auto& [term, where] : wanted)
+        EXPECT_TRUE(en.contains(term) && ko.contains(term))
+            << term << " (" << where << ") is missing from" << (en.contains(term) ? "" : " en.json")
+            << (ko.contains(term) ? "" : " ko.json");
+}
+
+TEST(UILocaleTerms, EveryTranslatedLabelOfTheRunningGameHasItsTerm) {
+    const Terms en = Load("en");
+    const Terms ko = Load("ko");
+    App::GameHarness game;
+    auto& scenes = game.Runtime().Scenes();
+    ASSERT_TRUE(game.RunUntil([&] { return scenes.ActiveSceneName() == "Game"; }, 6 * 60));
+    game.RunFrames(2);
+
+    const auto labels = game.Runtime().GetScene().FindObjectsOfType<Engine::LocalizedText>(true);
+    ASSERT_GT(labels.size(), 20u) << "the screens and popups are built";
+    for (const Engine::LocalizedText* label : labels) {
+        const std::string& term = label->Term();
+        if (term.empty()) continue;
+        EXPECT_TRUE(en.contains(term) && ko.contains(term))
+            << term << " on " << label->Owner().Name() << " is missing from" << (en.contains(term) ? "" : " en.json")
+            << (ko.contains(term) ? "" : " ko.json");
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel

@@ -40,6 +40,7 @@
 #include "play/ScoreCalcBalanceData.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
+#include "ui/ChapterEffectTemplates.h"
 #include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
 #include "ui/UITweenTemplates.h"
@@ -150,6 +151,7 @@ void BootGame(Engine::Runtime& runtime) {
     RegisterPlayTemplates(templates);
     RegisterAudioTemplates(templates);
     RegisterUITweenTemplates(templates);
+    RegisterChapterEffectTemplates(templates);
     RegisterProgressionTemplates(templates);
     runtime.Scenes().Register(LoadingSceneName, BuildLoadingScene);
     runtime.Scenes().Register(LoadingManager::MainSceneName, BuildGameScene);

@@ -40,9 +40,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
@@ -54,6 +54,7 @@
 #include "play/TimeAttackManager.h"
 #include "play/TimerController.h"
 #include "ui/BackgroundGridOverlayController.h"
+#include "ui/ChapterSkinTextures.h"
 
 namespace Quorvel {
 
@@ -412,7 +413,11 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
         ShownBackTile = std::string(EnumName(skin.BackgroundTile));
     }
     // The tile keeps its own (faint) opacity; the chapter gives it its colour.
-    if (Engine::SpriteRenderer* tile = BackTile.Get()) tile->Tint = skin.BackGridColor.WithAlpha(tile->Tint.a);
+    if (Engine::SpriteRenderer* tile = BackTile.Get()) {
+        tile->Tint = skin.BackGridColor.WithAlpha(tile->Tint.a);
+        // The chapter's pattern repeats over the backdrop (a time-attack run keeps the chapter's pattern too).
+        ChapterSkinTextures::ApplyBackTile(*tile, skin.BackgroundTile, BackTileSize);
+    }
 
     if (WallResizer* walls = WallResizer_.Get()) walls->Resize(stage.CeilingHeight);
     // Layouts give the ceiling above the view's centre; the follower takes the height from the view's bottom.

@@ -83,6 +83,8 @@ public:
     std::array<Engine::Ref<Engine::SpriteRenderer>, 5> TutorialBackImages;
     Engine::Ref<BackgroundGridOverlayController> BackGrid;
     Engine::Ref<Engine::SpriteRenderer> BackTile;
+    /// World units between repeats of the back tile's pattern.
+    static constexpr float BackTileSize = 2.4f;
     Engine::Ref<CatcherAreaViewer> Catcher;
 
     // Run state.

@@ -294,6 +294,8 @@ void ApplyBackTile(Engine::SpriteRenderer& renderer, ETilePattern pattern, float
             ? renderer.TiledSize
             : renderer.Shape.Size;
     renderer.Shape = Engine::Sprite::FromTexture(id, {tileSize, tileSize});
+    // Only the pattern's lines are drawn now, not a wash over the whole area, so they may show stronger.
+    renderer.Tint.a = std::max(renderer.Tint.a, PatternOpacity);
     renderer.DrawMode = Engine::SpriteDrawMode::Tiled;
     renderer.TiledSize = area;
 }

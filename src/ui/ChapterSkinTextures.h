@@ -53,6 +53,8 @@ private:
 namespace ChapterSkinTextures {
 
 inline constexpr int TileSize = 128;
+/// The least opacity of a play background drawn with ApplyBackTile.
+inline constexpr float PatternOpacity = 0.3f;
 
 /// One tile of a pattern, white lines on transparent, TileSize pixels square.
 PixelCanvas TilePixels(ETilePattern pattern);

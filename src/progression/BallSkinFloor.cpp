@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/BallSkinCameraController.h"
+#include "progression/BallSkinEffectTemplates.h"
 #include "progression/BallSkinLibrary.h"
 #include "progression/ProgressionContent.h"
 
@@ -62,6 +63,7 @@ void BuildDisplayBall(Engine::GameObject& root, const FloorContent& c) {
 
 void RegisterProgressionTemplates(Engine::TemplateRegistry& registry) {
     auto content = Content();
+    RegisterBallSkinEffectTemplates(registry);  // the skins' effects, which display and play balls spawn
     registry.Register(std::string(ProgressionTemplateNames::DisplayBall),
                       [content](Engine::GameObject& root) { BuildDisplayBall(root, *content); });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "data/PlayDataManager.h"
 #include "framework/ContentDirectory.h"
@@ -22,13 +24,85 @@ Engine::Sprite RegularPolygon(int sides, float radius) {
     return Engine::Sprite::Polygon(std::move(loop));
 }
 
+// A star of `points` tips on a circle of `radius`, its inner corners at `inner` x radius, a tip at the top.
+Engine::Sprite StarPolygon(int points, float radius, float inner) {
+    std::vector<Engine::Vec2> loop;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = Engine::Pi * 0.5f + Engine::Pi * static_cast<float>(i) / static_cast<float>(points);
+        const float r = i % 2 == 0 ? radius : radius * inner;
+        loop.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return Engine::Sprite::Polygon(std::move(loop));
+}
+
+// Outlines traced from a curve t in [0, 1) sampled `steps` times.
+template <class F>
+Engine::Sprite Traced(int steps, F&& at) {
+    std::vector<Engine::Vec2> loop;
+    for (int i = 0; i < steps; ++i) loop.push_back(at(static_cast<float>(i) / static_cast<float>(steps)));
+    return Engine::Sprite::Polygon(std::move(loop));
+}
+
+// Named body outlines beyond circles and regular polygons; nullopt for an unknown name.
+std::optional<Engine::Sprite> NamedShape(std::string_view name, float r, int points, float inner) {
+    const float turn = 2.0f * Engine::Pi;
+    if (name == "Star") return StarPolygon(std::clamp(points, 3, 12), r, inner);
+    if (name == "Heart") {
+        return Traced(40, [&](float t) {
+            const float a = t * turn;
+            const float x = 16.0f * std::pow(std::sin(a), 3.0f);
+            const float y = 13.0f * std::cos(a) - 5.0f * std::cos(2 * a) - 2.0f * std::cos(3 * a) - std::cos(4 * a);
+            return Engine::Vec2{x, y + 2.0f} * (r / 16.0f);
+        });
+    }
+    if (name == "Drop") {
+        // Round at the bottom, drawn to a point at the top.
+        return Traced(36, [&](float t) {
+            const float a = t * turn;
+            const float pinch = 1.0f - 0.55f * std::pow(std::max(0.0f, std::sin(a)), 3.0f);
+            return Engine::Vec2{std::cos(a) * r * pinch, std::sin(a) * r * 1.15f - r * 0.1f};
+        });
+    }
+    if (name == "Crescent") {
+        std::vector<Engine::Vec2> loop;
+        for (int i = 0; i <= 20; ++i) {
+            const float a = Engine::Pi * (0.25f + 1.5f * static_cast<float>(i) / 20.0f);
+            loop.push_back({r * std::cos(a), r * std::sin(a)});
+        }
+        for (int i = 20; i >= 0; --i) {
+            const float a = Engine::Pi * (0.3f + 1.4f * static_cast<float>(i) / 20.0f);
+            loop.push_back({r * 0.35f + r * 0.75f * std::cos(a), r * 0.85f * std::sin(a)});
+        }
+        return Engine::Sprite::Polygon(std::move(loop));
+    }
+    if (name == "Chevron") {
+        return Engine::Sprite::Polygon({{0.0f, r},
+                                        {r, -r * 0.7f},
+                                        {r * 0.55f, -r * 0.85f},
+                                        {0.0f, r * 0.1f},
+                                        {-r * 0.55f, -r * 0.85f},
+                                        {-r, -r * 0.7f}});
+    }
+    return std::nullopt;
+}
+
 BallBodySprite ReadBody(const ProgressionContent& read, const nlohmann::json& o, const std::string& where,
                         const BallBodySprite& fallback) {
     BallBodySprite body = fallback;
     if (!o.is_object()) return body;
     const float radius = read.Float(o, "Radius", fallback.Shape.Size.x * 0.5f, where);
     const int sides = read.Int(o, "Sides", 0, where);
-    if (sides >= 3 && sides <= 8) {
+    const std::string shape = read.String(o, "Shape", "", where);
+    if (!shape.empty()) {
+        const std::optional<Engine::Sprite> named =
+            NamedShape(shape, radius, read.Int(o, "Points", 5, where), read.Float(o, "Inner", 0.5f, where));
+        if (named) {
+            body.Shape = *named;
+        } else {
+            read.Error(where, "Shape", "must be Star, Heart, Drop, Crescent or Chevron; a circle is used");
+            body.Shape = Engine::Sprite::Circle(radius);
+        }
+    } else if (sides >= 3 && sides <= 8) {
         body.Shape = RegularPolygon(sides, radius);
     } else {
         if (sides != 0) read.Error(where, "Sides", "must be 0 (a circle) or 3 to 8; a circle is used");

@@ -1,5 +1,6 @@
-# Looks of the upgrade screen's items and abilities.
+# Looks of the upgrade screen's items and abilities, and the ball skins' effects.
 target_sources(quorvel_game PRIVATE
   src/progression/AbilitySlotSkinLibrary.cpp
+  src/progression/BallSkinEffectTemplates.cpp
   src/progression/ItemSkinLibrary.cpp
 )

@@ -304,8 +304,20 @@ void Bot::Step() {
         launchCooldown = 45;
         return;
     }
-    Flip();
-    if (mode == EControlMode::Hyper) AimHyper();
+    // Flippers only in play: a flip while the ball comes out of the spawn hole would knock it up the field
+    // before the launch gesture, and the stage clock would never start.
+    if (mode == EControlMode::Hyper) {
+        Flip();
+        AimHyper();
+    } else {
+        ReleaseFlippers();
+    }
+}
+
+void Bot::ReleaseFlippers() {
+    if (flipHoldLeft > 0) harness.Key(Engine::Key::Left, false);
+    if (flipHoldRight > 0) harness.Key(Engine::Key::Right, false);
+    flipHoldLeft = flipHoldRight = 0;
 }
 
 void Bot::Drag(Engine::Vec2 from, Engine::Vec2 to) {

@@ -78,6 +78,7 @@ private:
     void Step();
     void Launch();
     void Flip();
+    void ReleaseFlippers();
     void AimHyper();
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
     Engine::Vec2 ScreenSize() const;

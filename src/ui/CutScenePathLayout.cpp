@@ -66,6 +66,8 @@ void CutScenePathLayout::Arrange(const StageForm& from, const StageForm& to) {
                 dot->Tint = WithAlpha(accent, 0.3f);
         }
         if (Engine::Text* number = slot.Number.Get()) {
+            // The marker carries the number of the two stages it moves between.
+            number->Owner().SetActive(n != from.StageNumber && n != from.StageNumber + 1);
             number->SetText(boss ? "BOSS" : std::to_string(n));
             number->Tint = n <= from.StageNumber + 1 ? WithAlpha(accent, 0.9f) : WithAlpha(Palette::TextDim, 0.45f);
         }

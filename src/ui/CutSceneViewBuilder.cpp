@@ -29,13 +29,15 @@ namespace {
 constexpr Vec2 BottomLeft{0.0f, 0.0f};
 constexpr Vec2 LeftMiddle{0.0f, 0.5f};
 
-// The path is drawn in its own units (a stage every 60) at twice that size on the canvas.
-constexpr float PathScale = 2.0f;
-constexpr int PathSlots = 24;
+// The path is drawn in its own units (a stage every 60), enlarged on the canvas.
+constexpr float PathScale = 1.75f;
+constexpr int PathSlots = 40;
 constexpr float ColumnWidth = 300.0f;
-constexpr float ColumnHeight = 1640.0f;
-constexpr float PathViewportHeight = 1320.0f;
+constexpr float ColumnHeight = 1500.0f;
+constexpr float PathViewportHeight = 1180.0f;
 constexpr float HeaderWidth = 1240.0f;
+// The marker's centre from the path viewport's left edge, in canvas units.
+constexpr float MarkerCentre = 84.0f;
 constexpr float HeaderHeight = 240.0f;
 
 // A rising stroke and a soft cubic settle; the small overshoot past 1 lands the marker with a nudge.
@@ -67,7 +69,7 @@ void BuildBossRow(Engine::Scene& scene, Engine::RectTransform* column, LocationC
     for (int k = 0; k < LocationController::BossMarkerCount; ++k) {
         Engine::RectTransform& slot = Element(scene, "BossSlot" + std::to_string(k), &row, Center, {}, {80, 120});
         Engine::RectTransform& marker = Element(scene, "BossMarker", &slot, BottomLeft, {}, {80, 80});
-        Glow(scene, "Halo", &marker, Center, {}, {104, 104}, WithAlpha(Palette::Magenta, 0.12f), 30);
+        Glow(scene, "Halo", &marker, Center, {}, {86, 86}, WithAlpha(Palette::Magenta, 0.12f), 30);
         Engine::Image& face = Box(scene, "Face", &marker, Center, {}, {58, 58}, Engine::UISprite::Rounded(12),
                                   Color(0.4f, 0.1f, 0.3f, 1.0f));
         face.Rect().GetTransform().SetLocalEulerAngles({0, 0, 45});
@@ -93,10 +95,10 @@ void BuildPath(Engine::Scene& scene, Engine::RectTransform* column, LocationCont
     viewport.Pivot = {0.5f, 0.0f};
     viewport.Owner().AddComponent<Engine::RectMask2D>();
 
-    // The marker's x (30 path units) falls on the viewport's centre.
+    // The marker (30 path units in) sits left of centre, the stage numbers to its right.
     const float contentWidth = 2.0f * LocationController::MarkerX;
     Engine::RectTransform& content = Element(scene, "PathContent", &viewport, BottomLeft,
-                                             {(ColumnWidth - 20) * 0.5f - LocationController::MarkerX * PathScale, 0},
+                                             {MarkerCentre - LocationController::MarkerX * PathScale, 0},
                                              {contentWidth, (PathSlots + 1) * LocationController::SlotSpacing});
     content.Pivot = BottomLeft;
     content.GetTransform().SetLocalScale({PathScale, PathScale, 1.0f});
@@ -125,7 +127,7 @@ void BuildPath(Engine::Scene& scene, Engine::RectTransform* column, LocationCont
         slot.Pivot = Center;
         Engine::Image& dot = Box(scene, "Dot", &slot, Center, {}, {14, 14}, Engine::UISprite::Circle(), Palette::Cyan);
         Engine::Text& number =
-            Label(scene, "Number", &slot, Center, {48, 0}, {56, 30}, std::to_string(n), 17, Palette::TextDim, true);
+            Label(scene, "Number", &slot, Center, {80, 0}, {60, 30}, std::to_string(n), 17, Palette::TextDim, true);
         number.Alignment = Engine::TextAnchor::MiddleLeft;
         layout.Slots.push_back({Engine::Ref<Engine::RectTransform>(&slot), Engine::Ref<Engine::Image>(&dot),
                                 Engine::Ref<Engine::Text>(&number)});
@@ -135,11 +137,11 @@ void BuildPath(Engine::Scene& scene, Engine::RectTransform* column, LocationCont
     Engine::RectTransform& marker = Element(scene, "LocMarker", &content, BottomLeft,
                                             {LocationController::MarkerX, LocationController::SlotSpacing}, {52, 40});
     marker.Pivot = Center;
-    Glow(scene, "Halo", &marker, Center, {}, {80, 66}, WithAlpha(Palette::Cyan, 0.3f), 24);
-    Box(scene, "Rim", &marker, Center, {}, {52, 40}, Engine::UISprite::Rounded(12), Palette::Cyan);
-    Box(scene, "Plate", &marker, Center, {}, {46, 34}, Engine::UISprite::Rounded(9), Palette::Panel);
+    Glow(scene, "Halo", &marker, Center, {}, {84, 70}, WithAlpha(Palette::Cyan, 0.35f), 26);
+    Box(scene, "Rim", &marker, Center, {}, {52, 40}, Engine::UISprite::Rounded(12), Palette::Text);
+    Box(scene, "Plate", &marker, Center, {}, {47, 35}, Engine::UISprite::Rounded(10), Palette::Cyan);
     Engine::Text& markerText =
-        Label(scene, "MarkerText", &marker, Center, {0, 1}, {52, 40}, "1", 24, Palette::Cyan, true);
+        Label(scene, "MarkerText", &marker, Center, {0, 1}, {52, 40}, "1", 26, Palette::Night, true);
     location.LocMarker = Engine::Ref<Engine::RectTransform>(&marker);
     location.MarkerText = Engine::Ref<Engine::Text>(&markerText);
 }
@@ -147,7 +149,7 @@ void BuildPath(Engine::Scene& scene, Engine::RectTransform* column, LocationCont
 Engine::GameObject& BuildColumn(Engine::Scene& scene, Engine::RectTransform* root, LocationController& location,
                                 CutScenePathLayout& layout) {
     Engine::RectTransform& view = Element(scene, CutSceneViewNames::Column, root, LeftMiddle,
-                                          {ColumnWidth * 0.5f + 56, -60}, {ColumnWidth + 36, ColumnHeight + 36});
+                                          {ColumnWidth * 0.5f + 56, 10}, {ColumnWidth + 36, ColumnHeight + 36});
     view.Pivot = Center;
     Engine::Image& panel =
         NeonPanel(scene, "Panel", &view, Center, {}, {ColumnWidth, ColumnHeight}, WithAlpha(Palette::Cyan, 0.7f), 48);
@@ -160,16 +162,16 @@ Engine::GameObject& BuildColumn(Engine::Scene& scene, Engine::RectTransform* roo
 
 // The two headers stacked one shift apart inside a window that shows one of them.
 Engine::GameObject& BuildHeaders(Engine::Scene& scene, Engine::RectTransform* root, LocationController& location) {
-    Engine::RectTransform& view = Element(scene, CutSceneViewNames::Text, root, Top, {0, -560}, {1440, 520});
+    Engine::RectTransform& view = Element(scene, CutSceneViewNames::Text, root, Top, {0, -540}, {1440, 520});
     view.Pivot = Center;
-    Glow(scene, "Haze", &view, Center, {}, {1300, 420}, WithAlpha(Palette::Cyan, 0.07f), 200);
-    Box(scene, "TopRule", &view, Center, {0, HeaderHeight * 0.5f + 26}, {900, 4}, Engine::UISprite::Flat(),
+    Glow(scene, "Haze", &view, Center, {}, {1100, 300}, WithAlpha(Palette::Cyan, 0.045f), 150);
+    Box(scene, "TopRule", &view, Center, {0, HeaderHeight * 0.5f + 26}, {780, 4}, Engine::UISprite::Flat(),
         WithAlpha(Palette::Cyan, 0.8f));
-    Box(scene, "BottomRule", &view, Center, {0, -HeaderHeight * 0.5f - 26}, {900, 4}, Engine::UISprite::Flat(),
+    Box(scene, "BottomRule", &view, Center, {0, -HeaderHeight * 0.5f - 26}, {780, 4}, Engine::UISprite::Flat(),
         WithAlpha(Palette::Cyan, 0.8f));
-    Glow(scene, "TopRuleGlow", &view, Center, {0, HeaderHeight * 0.5f + 26}, {940, 22}, WithAlpha(Palette::Cyan, 0.25f),
+    Glow(scene, "TopRuleGlow", &view, Center, {0, HeaderHeight * 0.5f + 26}, {820, 22}, WithAlpha(Palette::Cyan, 0.25f),
          11);
-    Glow(scene, "BottomRuleGlow", &view, Center, {0, -HeaderHeight * 0.5f - 26}, {940, 22},
+    Glow(scene, "BottomRuleGlow", &view, Center, {0, -HeaderHeight * 0.5f - 26}, {820, 22},
          WithAlpha(Palette::Cyan, 0.25f), 11);
 
     Engine::RectTransform& window = Element(scene, "HeaderWindow", &view, Center, {}, {HeaderWidth, HeaderHeight});

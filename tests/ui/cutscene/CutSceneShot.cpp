@@ -11,8 +11,12 @@
 #include "app/Bot.h"
 #include "app/GameHarness.h"
 #include "ball/MainBall.h"
+#include "enemies/DissolveController.h"
 #include "enemies/EnemyCore.h"
 #include "framework/UIFlowMessage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/UIFlow.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
@@ -66,5 +70,28 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", path.string().c_str());
     }
+
+    // Later in the chapter: the second block's boss cleared, the path scrolled, two boss markers lit.
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    if (!game.RunUntil([&] { return !flow.IsViewShown("CutScene") && !flow.IsTransitioning("CutScene"); }, 600)) {
+        std::fprintf(stderr, "the cut scene did not end\n");
+        return 1;
+    }
+    PlayManager::SetupLocation({{EChapter::Chapter1, 1, 20, true},
+                                {EChapter::Chapter1, 2, 21, false},
+                                "20",
+                                "21",
+                                "STAGE 20",
+                                "STAGE 21",
+                                ECutsceneUIState::ShowAll});
+    flow.ShowView("CutScene");
+    if (auto* dissolve = game.Runtime().GetScene().FindObjectOfType<DissolveController>(true)) {
+        dissolve->CutSceneUIViewColumn->SetActive(true);
+        dissolve->CutSceneUIViewText->SetActive(true);
+    }
+    game.RunFrames(100);
+    const std::filesystem::path later = out / "cutscene_block3.png";
+    if (!game.Screenshot(later.string())) return 1;
+    std::printf("%s\n", later.string().c_str());
     return 0;
 }

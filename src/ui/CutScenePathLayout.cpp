@@ -4,10 +4,13 @@
 
 #include "framework/Library.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 #include "play/LocationController.h"
 #include "stage/ChapterStageDataLibrary.h"
 #include "ui/ViewBuilderKit.h"
@@ -20,6 +23,14 @@ namespace Palette = ViewBuilderKit::Palette;
 using ViewBuilderKit::WithAlpha;
 
 constexpr float Spacing = LocationController::SlotSpacing;
+
+std::string BossLabel() {
+    if (Engine::UISystem::Of(Engine::Runtime::Current())) {
+        const Engine::Localization& locale = Engine::Localization::Current();
+        if (locale.Has("CUTSCENE_BOSS")) return locale.Get("CUTSCENE_BOSS");
+    }
+    return "BOSS";
+}
 
 }  // namespace
 
@@ -44,6 +55,7 @@ void CutScenePathLayout::Arrange(const StageForm& from, const StageForm& to) {
     const int last =
         std::clamp(std::max({known, from.StageNumber + 1, to.StageNumber}), 1, static_cast<int>(Slots.size()));
     const auto isBoss = [&](int n) { return std::find(bosses.begin(), bosses.end(), n) != bosses.end(); };
+    const std::string bossLabel = BossLabel();
 
     for (int i = 0; i < static_cast<int>(Slots.size()); ++i) {
         const int n = i + 1;
@@ -68,7 +80,7 @@ void CutScenePathLayout::Arrange(const StageForm& from, const StageForm& to) {
         if (Engine::Text* number = slot.Number.Get()) {
             // The marker carries the number of the two stages it moves between.
             number->Owner().SetActive(n != from.StageNumber && n != from.StageNumber + 1);
-            number->SetText(boss ? "BOSS" : std::to_string(n));
+            number->SetText(boss ? bossLabel : std::to_string(n));
             number->Tint = n <= from.StageNumber + 1 ? WithAlpha(accent, 0.9f) : WithAlpha(Palette::TextDim, 0.45f);
         }
     }

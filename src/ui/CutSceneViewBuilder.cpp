@@ -59,8 +59,8 @@ Engine::Image& Glow(Engine::Scene& scene, std::string name, Engine::RectTransfor
 
 // Three boss markers in a row of slots taller than a marker: a passed marker rises to the slot's top.
 void BuildBossRow(Engine::Scene& scene, Engine::RectTransform* column, LocationController& location) {
-    Label(scene, "BossCaption", column, Top, {0, -52}, {ColumnWidth, 50}, "BOSS", 34, WithAlpha(Palette::Magenta, 0.8f),
-          true);
+    Term(scene, "BossCaption", column, Top, {0, -52}, {ColumnWidth, 50}, "CUTSCENE_BOSS", 34,
+         WithAlpha(Palette::Magenta, 0.8f), true);
     Engine::RectTransform& row = Element(scene, "BossRow", column, Top, {0, -150}, {264, 120});
     auto& layout = row.Owner().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.Spacing = 12.0f;

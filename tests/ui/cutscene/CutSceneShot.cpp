@@ -1,7 +1,7 @@
 // Plays chapter 1 headless, clears its first stage and writes PNGs of the
 // stage-move cut scene as it runs: a look at the progress column and the
 // stage headers (not a test).
-//   cutscene_shot OUT_DIR
+//   cutscene_shot OUT_DIR [LANGUAGE]
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
@@ -25,7 +26,7 @@ using namespace Quorvel;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: cutscene_shot OUT_DIR\n");
+        std::fprintf(stderr, "usage: cutscene_shot OUT_DIR [LANGUAGE]\n");
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the play view did not open\n");
         return 1;
     }
+    const std::string language = argc > 2 ? argv[2] : "en";
+    if (!Engine::Localization::Current().SetLanguage(language)) return 1;
+    const std::string prefix = "cutscene_" + (language == "en" ? std::string() : language + "_");
     StageManager::UpdateStartChapter(EChapter::Chapter1);
     game.Send(std::string(UIFlowMessage::StartGameFromLobby));
     game.RunFrames(2);
@@ -63,7 +67,7 @@ int main(int argc, char** argv) {
     for (int frame : frames) {
         game.RunFrames(frame - at);
         at = frame;
-        const std::filesystem::path path = out / ("cutscene_" + std::to_string(frame) + ".png");
+        const std::filesystem::path path = out / (prefix + std::to_string(frame) + ".png");
         if (!game.Screenshot(path.string())) {
             std::fprintf(stderr, "could not write %s\n", path.string().c_str());
             return 1;
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
         dissolve->CutSceneUIViewText->SetActive(true);
     }
     game.RunFrames(100);
-    const std::filesystem::path later = out / "cutscene_block3.png";
+    const std::filesystem::path later = out / (prefix + "block3.png");
     if (!game.Screenshot(later.string())) return 1;
     std::printf("%s\n", later.string().c_str());
     return 0;

@@ -24,16 +24,16 @@ class Knobs:
 
     def __init__(self, t):
         self.t = t
-        self.enemies = 2.0 + 2.2 * t             # mean enemy count
-        self.mover_cells = 1.0 + 1.6 * t         # mean cells per follower path or orbit
+        self.enemies = 2.0 + 1.8 * t             # mean enemy count
+        self.mover_cells = 1.0 + 1.3 * t         # mean cells per follower path or orbit
         self.second_layer = max(0.0, t - 0.25) * 0.7
         self.armor = 0.1 + 0.55 * t
         self.pod = 0.15 + 0.25 * t
         self.mover = 0.2 + 0.4 * t               # chance an extra enemy moves
         self.shield = 0.03 + 0.22 * t            # chance an extra enemy is shielded, when none is yet
-        self.gimmicks = 1.0 + 3.0 * t            # mean extra gimmick count
+        self.gimmicks = 1.0 + 2.5 * t            # mean extra gimmick count
         self.tall = min(0.8, 0.15 + 0.9 * t)     # chance of a stage taller than one view
-        self.extra_height = 3.0 + 11.0 * t       # most height above one view
+        self.extra_height = 3.0 + 9.0 * t        # most height above one view
         self.speed = 2.4 + 2.2 * t               # movers' speed, units per second
         self.shield_cycle = 4.5 - 1.8 * t        # seconds per shield turn
 
@@ -211,8 +211,7 @@ def compose(seed, t, enemy_feature, gimmick_feature):
         plan = StagePlan(rng, Knobs(t), enemy_feature, gimmick_feature)
         if plan.gimmick(gimmick_feature) is None or plan.enemy(enemy_feature) is None:
             continue
-        tall_bonus = 1 if plan.ceiling > SCREEN + 6 else 0
-        for _ in range(max(0, poisson_like(rng, plan.k.enemies) - 1 + tall_bonus)):
+        for _ in range(max(0, poisson_like(rng, plan.k.enemies) - 1)):
             plan.enemy(plan.extra_enemy_kind())
         for _ in range(poisson_like(rng, plan.k.gimmicks)):
             plan.gimmick(plan.extra_gimmick_kind())

@@ -22,6 +22,8 @@ SHIELD_RADII = {
     "Shield_Half": [2.3], "Shield_Split": [2.3, 2.3], "Shield_CType": [2.3], "Shield_Double": [2.2, 2.8],
 }
 SHIELD_HALF_WIDTH = 0.12
+SHIELD_NAMES = {"Shield_Half": "half shield", "Shield_Split": "split shield", "Shield_CType": "C shield",
+                "Shield_Double": "double shield"}
 
 
 class Piece:
@@ -178,7 +180,7 @@ def part_kinds(armour):
 
 def line_follow_enemy(points, count, speed, armour, loop):
     """Follower cells spread along a path; an open path is travelled there and back."""
-    p = Piece("path of %d" % count)
+    p = Piece("follower on a path" if count == 1 else "%d followers on a path" % count)
     segments = len(points) if loop else 2 * (len(points) - 1)
     cx = sum(q[0] for q in points) / len(points)
     cy = sum(q[1] for q in points) / len(points)
@@ -203,7 +205,7 @@ def line_follow_enemy(points, count, speed, armour, loop):
 
 
 def orbit_enemy(x, y, count, speed, armour, oval=(1.0, 1.0), clockwise=True, rot=0.0):
-    p = Piece("orbit of %d" % count)
+    p = Piece("orbiting cell" if count == 1 else "orbit of %d" % count)
     cells = [cell("Arounder", cell_parts("Arounder", armour, 90.0)) for _ in range(count)]
     data = {
         "Orbit": {"x": num(oval[0]), "y": num(oval[1]), "z": 1.0},
@@ -225,7 +227,7 @@ def orbit_enemy(x, y, count, speed, armour, oval=(1.0, 1.0), clockwise=True, rot
 
 
 def shield_enemy(kind, x, y, armour, duration, clockwise=True, start=0.0):
-    p = Piece(kind.lower())
+    p = Piece(SHIELD_NAMES[kind])
     # The rings of a double shield turn against each other, so their gaps line up now and then.
     counter = kind == "Shield_Double"
     shields = [{"Degree": num(start + 180.0 * i), "Duration": num(duration),
@@ -252,7 +254,7 @@ WALL_TRIANGLE = [(-1.0, -0.6), (1.0, -0.6), (0.0, 1.0)]
 
 def slope(kind, x, y, mirrored=False, rot=0.0, bounciness=1.1):
     sx = -1.0 if mirrored else 1.0
-    p = Piece(kind.lower())
+    p = Piece("steep slope" if kind == "Slope60" else "slope")
     p.gimmicks.append(gimmick(kind, x, y, rot, sx, 1.0, bounciness))
     p.solid = polygon_cover(place_points(SLOPE_OUTLINES[kind], x, y, rot, sx))
     p.kinds.add("gimmick:" + kind)

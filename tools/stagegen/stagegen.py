@@ -12,12 +12,14 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bosses  # noqa: E402
 import compose  # noqa: E402
 import fairness  # noqa: E402
 import layout  # noqa: E402
+from redraws import REDRAWS  # noqa: E402
 
 CHAPTERS = range(1, 7)
 BLOCKS = range(3)
@@ -27,8 +29,8 @@ DEFAULT_SEED = "quorvel"
 
 # Seconds every stage of a chapter gets before its own addition.
 BASE_SECONDS = {1: 60.0, 2: 60.0, 3: 65.0, 4: 65.0, 5: 70.0, 6: 70.0}
-SECONDS_PER_HIT = 4.0       # a part to break, on average, for the time estimate
-SECONDS_PER_HEIGHT = 2.5    # each unit of field above one view
+SECONDS_PER_HIT = 5.0       # a part to break, on average, for the time estimate
+SECONDS_PER_HEIGHT = 3.0    # each unit of field above one view
 
 ENEMY_TYPES = ["Normal", "Boss", "LineFollow", "MoveRound", "Shield_Half", "Shield_Split", "Shield_CType",
                "Shield_Double"]
@@ -56,11 +58,13 @@ def additional_seconds(chapter, pieces, ceiling, boss_extra=0.0):
 
 
 def memo_of(pieces):
+    """The enemies, then the gimmicks, each named once: "Octagon cell, half shield, bumper"."""
     names = []
-    for p in pieces:
+    for p in sorted(pieces, key=lambda p: 0 if p.enemies else 1):
         if p.label != "slingshot" and p.label not in names:
             names.append(p.label)
-    return ", ".join(names)
+    text = ", ".join(names)
+    return text[:1].upper() + text[1:]
 
 
 def stage_record(chapter, number, memo, seconds, ceiling, pieces):
@@ -81,7 +85,8 @@ def build_block(seed, chapter, block):
         # A little spread inside the block so its pool is not all alike.
         local_t = min(1.0, max(0.0, t + (index % 4 - 1.5) * 0.02))
         name = stage_name(chapter, block, index)
-        plan = compose.compose("%s/%s" % (seed, name), local_t, enemy_feature, gimmick_feature)
+        draw = "%s/%s" % (seed, name) + ("/redraw%d" % REDRAWS[name] if REDRAWS.get(name) else "")
+        plan = compose.compose(draw, local_t, enemy_feature, gimmick_feature)
         memo = memo_of(plan.pieces)
         seconds = additional_seconds(chapter, plan.pieces, plan.ceiling)
         out.append((name, stage_record(chapter, first_number, memo, seconds, plan.ceiling, plan.pieces),

@@ -34,6 +34,8 @@ struct AutoplayOptions {
     std::string stage;
     int tries = 1;
     bool listStages = false;
+    std::string shotDir;
+    int shotEvery = 60;
 };
 
 /// Stage tries stop by themselves at the stage's end; this only bounds a try whose clock never starts.
@@ -117,10 +119,16 @@ int RunStageTries(const AutoplayOptions& o) {
         GameHarnessOptions ho;
         ho.seed = o.seed + static_cast<std::uint64_t>(attempt);
         ho.dataDir = tryDir;
+        ho.offscreen = !o.shotDir.empty();
         StageTryResult result;
         {
             GameHarness harness(ho);
             Bot bot(harness);
+            if (ho.offscreen) {
+                std::filesystem::create_directories(o.shotDir, ec);
+                bot.ShotDirectory = o.shotDir;
+                bot.ShotEvery = o.shotEvery;
+            }
             result = bot.PlayStage(o.stage, ho.seed, o.maxFrames);
         }
         std::filesystem::remove_all(tryDir, ec);
@@ -165,6 +173,10 @@ void AddAutoplayCommand(CLI::App& app, CommandAction& run) {
     cmd->add_option("--chapter", options->chapter, "Chapter to play (0 is the tutorial)")->check(CLI::Range(0, 6));
     cmd->add_option("--stage", options->stage, "Play only this stage layout (asset name without extension)");
     cmd->add_option("--tries", options->tries, "With --stage: number of tries, each a fresh game (seed + try)")
+        ->check(CLI::PositiveNumber);
+    cmd->add_option("--screenshots", options->shotDir,
+                    "With --stage: write a picture of the play every --screenshot-every frames into this directory");
+    cmd->add_option("--screenshot-every", options->shotEvery, "Frames between two pictures (default 60)")
         ->check(CLI::PositiveNumber);
     cmd->add_flag("--list-stages", options->listStages,
                   "Print every layout the chapter library lists: name, chapter, block, normal or boss");

@@ -7,12 +7,15 @@
 
 #include "app/GameHarness.h"
 #include "ball/BallMover.h"
+#include "ball/CannonInputController.h"
+#include "ball/ELayer.h"
 #include "ball/FlipperParent.h"
 #include "ball/InputStateManager.h"
 #include "ball/MainBall.h"
 #include "ball/Playfield.h"
 #include "ball/TouchInputManager.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyWeakpoint.h"
 #include "framework/BallEvent.h"
 #include "framework/EnumNames.h"
 #include "framework/LoadingManager.h"
@@ -20,6 +23,8 @@
 #include "framework/QVEvent.h"
 #include "framework/TimerEvent.h"
 #include "framework/UIFlowMessage.h"
+#include "gimmicks/CannonGimmick.h"
+#include "hyper/HyperCounterController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -27,6 +32,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "play/EarningsManager.h"
 #include "play/PlayField.h"
 #include "play/PlayManager.h"
@@ -201,6 +208,7 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
     if (ready) {
         RunObserver* observer = observerRef.Get();
         observer->Reset();
+        random.seed(static_cast<std::mt19937::result_type>(seed));
         StartRun(chapter);
         while (!observer->Finished && framesUsed() < maxFrames) {
             Step();
@@ -239,7 +247,7 @@ bool Bot::StartRun(EChapter chapter) {
     harness.RunFrames(2);
     // The UI flow graph opens the play view and sets the run up; without it, set up directly.
     if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
-    flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = 0;
+    flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = catchCooldown = cannonFrames = 0;
     return PlayManager::SetupCount != setups;
 }
 
@@ -260,10 +268,14 @@ StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int 
         TestManager::Ensure(rt.GetScene()).UseTestStage(place->Layout);
         RunObserver* observer = observerRef.Get();
         observer->Reset();
+        random.seed(static_cast<std::mt19937::result_type>(seed));
         StartRun(place->Chapter->Chapter);
         while (observer->StageEnd.empty() && framesUsed() < maxFrames) {
             Step();
-            rt.RunFrames(1);
+            if (ShotEvery > 0 && framesUsed() % ShotEvery == 0)
+                harness.Screenshot(fmt::format("{}/{}-s{}-f{:05}.png", ShotDirectory, stage, seed, framesUsed()));
+            else
+                rt.RunFrames(1);
         }
         harness.Key(Engine::Key::Left, false);
         harness.Key(Engine::Key::Right, false);
@@ -291,19 +303,15 @@ StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int 
 void Bot::Step() {
     if (launchCooldown > 0) --launchCooldown;
     if (hyperCooldown > 0) --hyperCooldown;
+    if (catchCooldown > 0) --catchCooldown;
     TouchInputManager* modes = TouchInputManager::Instance();
     const EControlMode mode = modes ? modes->CurrentMode : EControlMode::None;
     if (mode == EControlMode::Start && launchCooldown == 0) {
         Launch();
         return;
     }
-    if (mode == EControlMode::Cannon && launchCooldown == 0) {
-        // The ball sits in a cannon: a press fires it, once the cannon has swung a little.
-        const Engine::Vec2 size = ScreenSize();
-        harness.Tap({size.x * 0.5f, size.y * 0.5f});
-        launchCooldown = 45;
-        return;
-    }
+    FireCannon(mode);
+    if (mode == EControlMode::Cannon) return;
     // Flippers only in play: a flip while the ball comes out of the spawn hole would knock it up the field
     // before the launch gesture, and the stage clock would never start.
     if (mode == EControlMode::Hyper) {
@@ -332,19 +340,108 @@ void Bot::Drag(Engine::Vec2 from, Engine::Vec2 to) {
     harness.PointerUp(to);
 }
 
+Bot::Shot Bot::ChooseShot(Engine::Vec2 from, bool upwardOnly) {
+    Shot best;
+    auto consider = [&](Engine::Vec2 d, float preference) {
+        const float score = ScorePath(from, d);
+        if (score <= 0.0f) return;
+        const float total = score + preference;
+        if (!best.Clear || total > best.Score) best = {d, total, true};
+    };
+    // Straight at each living core first, then a fan of directions for a part to break on the way.
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+        const EnemyCore* core = ref.Get();
+        if (!core || !core->Owner().ActiveInHierarchy()) continue;
+        const Engine::Vec3 c = core->GetTransform().Position();
+        const Engine::Vec2 d = Engine::Vec2{c.x - from.x, c.y - from.y}.Normalized();
+        if (!upwardOnly || d.y > 0.1f) consider(d, 0.5f);
+    }
+    const float first = upwardOnly ? 12.0f : -170.0f;
+    const float last = upwardOnly ? 168.0f : 180.0f;
+    for (float degrees = first; degrees <= last; degrees += 4.0f) {
+        const float r = degrees * Engine::Deg2Rad;
+        consider({std::cos(r), std::sin(r)}, 0.0f);
+    }
+    if (best.Clear) {
+        // A little spread so that tries of the same layout differ.
+        const float jitter = Jitter(1.5f) * Engine::Deg2Rad;
+        const Engine::Vec2 d = best.Direction;
+        best.Direction = {d.x * std::cos(jitter) - d.y * std::sin(jitter),
+                          d.x * std::sin(jitter) + d.y * std::cos(jitter)};
+    }
+    return best;
+}
+
+float Bot::ScorePath(Engine::Vec2 from, Engine::Vec2 d) const {
+    Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Of(harness.Runtime());
+    if (!physics) return 0.0f;
+    constexpr float BallRadius = 0.42f;
+    const std::uint32_t mask = (1u << static_cast<int>(ELayer::Solid)) | (1u << static_cast<int>(ELayer::Enemy));
+    const Engine::RaycastHit2D middle = physics->Raycast(from, d, 60.0f, mask, false);
+    if (!middle || middle.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) return 0.0f;
+    float value = 1.0f;
+    Engine::GameObject& part = middle.Collider->Owner();
+    if (part.GetComponent<EnemyCore>()) value = 3.0f;
+    if (const EnemyWeakpoint* spot = part.GetComponent<EnemyWeakpoint>(); spot && spot->IsWeakpoint()) value = 3.0f;
+    // The ball is round: its edges must not clip a fixture before the middle reaches the enemy.
+    const Engine::Vec2 n{-d.y, d.x};
+    for (float side : {-1.0f, 1.0f}) {
+        const Engine::RaycastHit2D edge =
+            physics->Raycast(from + n * (side * BallRadius * 0.9f), d, middle.Distance + 0.2f, mask, false);
+        if (edge && edge.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) return 0.0f;
+    }
+    // Nearer targets are surer: less time for a moving enemy to leave the line.
+    return value + 1.0f / (1.0f + middle.Distance * 0.1f);
+}
+
+float Bot::Jitter(float amplitude) {
+    std::uniform_real_distribution<float> spread(-amplitude, amplitude);
+    return spread(random);
+}
+
+void Bot::DragToward(Engine::Vec2 d, float length) {
+    const Engine::Vec2 size = ScreenSize();
+    const Engine::Vec2 start{size.x * 0.5f, size.y * 0.55f};
+    // Screen pixels are y-down; a reversed drag aims away from the pull.
+    const Engine::Vec2 pixels{d.x * length, -d.y * length};
+    Drag(start, TouchInputManager::IsFlipped() ? start - pixels : start + pixels);
+}
+
 void Bot::Launch() {
     MainBall* ball = MainBall::Live();
     if (!ball) return;
-    const Engine::Vec2 size = ScreenSize();
-    const Engine::Vec2 start{size.x * 0.5f, size.y * 0.6f};
-    // A slight sideways aim so launches differ with the run's random draws.
-    const float side = (static_cast<float>(harness.Runtime().GetTime().frameCount % 7) - 3.0f) * 12.0f;
-    const bool flipped = TouchInputManager::IsFlipped();
-    const Engine::Vec2 aim{side, 240.0f};  // y-down pixels: pulled down shoots up when the drag is reversed
-    Drag(start, flipped ? start + aim : start + Engine::Vec2{-aim.x, -aim.y});
+    const Engine::Vec3 p = ball->GetTransform().Position();
+    Shot shot = ChooseShot({p.x, p.y}, true);
+    if (!shot.Clear) {
+        // Nothing in sight: roughly up, to a different side each try.
+        const float r = (90.0f + Jitter(25.0f)) * Engine::Deg2Rad;
+        shot.Direction = {std::cos(r), std::sin(r)};
+    }
+    DragToward(shot.Direction, 240.0f);
     launchCooldown = 30;
 }
 
+void Bot::FireCannon(EControlMode mode) {
+    if (mode != EControlMode::Cannon) {
+        cannonFrames = 0;
+        return;
+    }
+    ++cannonFrames;
+    if (launchCooldown > 0) return;
+    // Fire when the barrel points at an enemy with a clear path, or once it has swung long enough.
+    const CannonGimmick* cannon = CannonInputController::Cannon.Get();
+    bool aimed = false;
+    if (cannon && cannonFrames > 6) {
+        const Engine::Vec3 c = cannon->GetTransform().Position();
+        aimed = ScorePath({c.x, c.y}, cannon->BarrelDirection()) > 0.0f;
+    }
+    if (aimed || cannonFrames > 240) {
+        const Engine::Vec2 size = ScreenSize();
+        harness.Tap({size.x * 0.5f, size.y * 0.5f});
+        launchCooldown = 20;
+        cannonFrames = 0;
+    }
+}
 void Bot::Flip() {
     auto release = [&](int& hold, Engine::Key key) {
         if (hold > 0 && --hold == 0) harness.Key(key, false);
@@ -374,29 +471,47 @@ void Bot::Flip() {
 }
 
 void Bot::AimHyper() {
-    if (hyperCooldown > 0) return;
     MainBall* ball = MainBall::Live();
     if (!ball || !ball->Owner().ActiveInHierarchy()) return;
     const Engine::Vec3 p = ball->GetTransform().Position();
-    EnemyCore* core = NearestCore(p);
-    const bool resting = InputStateManager::IsInCatchZone();
-    if (!resting && !PlayManager::HasHyperShot()) return;
-    // In flight, shoot only from the upper field: near the flippers they do the work.
-    Playfield* field = FindPlayfield();
-    if (!resting && field && field->LeftFlipper && p.y < field->LeftFlipper->GetTransform().Position().y + 6.0f) return;
+    const BallMover* mover = ball->Mover.Get();
+    const Engine::Vec2 v = mover ? mover->Velocity() : Engine::Vec2{};
+    const bool caught = InputStateManager::IsInCatchZone();
+    const HyperCounterController* counter = HyperCounterController::Instance();
+    const int points = counter ? counter->HyperCount() : 0;
+    if (!caught && !PlayManager::HasHyperShot()) return;
 
-    Engine::Vec2 d{0.0f, 1.0f};
-    if (core) {
-        const Engine::Vec3 c = core->GetTransform().Position();
-        d = Engine::Vec2{c.x - p.x, c.y - p.y}.Normalized();
+    Playfield* field = FindPlayfield();
+    const float flipperY = field && field->LeftFlipper ? field->LeftFlipper->GetTransform().Position().y : -10.9f;
+    if (caught) {
+        // The catch zone slows time and refills the gauge: every pass through it is a free aimed shot.
+        if (catchCooldown > 0) return;
+        Shot shot = ChooseShot({p.x, p.y}, true);
+        if (!shot.Clear) {
+            EnemyCore* core = NearestCore(p);
+            const Engine::Vec3 c = core ? core->GetTransform().Position() : Engine::Vec3{0.0f, 10.0f, 0.0f};
+            shot.Direction = Engine::Vec2{c.x - p.x + Jitter(1.5f), c.y - p.y}.Normalized();
+        }
+        DragToward(shot.Direction, 200.0f);
+        catchCooldown = 12;
+        return;
     }
-    const Engine::Vec2 size = ScreenSize();
-    const Engine::Vec2 start{size.x * 0.5f, size.y * 0.55f};
-    const float length = 200.0f;
-    // Screen pixels are y-down; a reversed drag aims away from the pull.
-    const Engine::Vec2 pixels{d.x * length, -d.y * length};
-    Drag(start, TouchInputManager::IsFlipped() ? start - pixels : start + pixels);
-    hyperCooldown = resting ? 20 : 150;
+    if (hyperCooldown > 0) return;
+    // Below the catch zone and falling past the flippers' reach: the last point saves the ball.
+    const bool draining = v.y < -1.0f && p.y < flipperY - 0.6f && (std::fabs(p.x) < 1.2f || std::fabs(p.x) > 5.6f);
+    if (draining) {
+        Shot shot = ChooseShot({p.x, p.y}, true);
+        const float r = (90.0f + Jitter(20.0f)) * Engine::Deg2Rad;
+        DragToward(shot.Clear ? shot.Direction : Engine::Vec2{std::cos(r), std::sin(r)}, 200.0f);
+        hyperCooldown = 30;
+        return;
+    }
+    // In the upper field, a clear shot at an enemy while a point is kept for a rescue.
+    if (points < 2 || p.y < flipperY + 6.0f) return;
+    const Shot shot = ChooseShot({p.x, p.y}, false);
+    if (!shot.Clear || shot.Score < 3.0f) return;
+    DragToward(shot.Direction, 200.0f);
+    hyperCooldown = 60;
 }
 
 }  // namespace Quorvel::App

@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <random>
 #include <string>
 
+#include "ball/EControlMode.h"
 #include "platform/core/Math.h"
 #include "stage/EChapter.h"
 
@@ -59,6 +61,11 @@ class Bot {
 public:
     explicit Bot(GameHarness& harness) : harness(harness) {}
 
+    /// With a harness drawing offscreen: during PlayStage, a picture every ShotEvery frames into ShotDirectory
+    /// (named after the stage, the seed and the frame), to see how the bot plays a layout.
+    std::string ShotDirectory;
+    int ShotEvery = 0;
+
     /// Boots to the main scene (once) and plays one run of `chapter` for at most `maxFrames` frames.
     BotRunResult PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames);
 
@@ -75,7 +82,24 @@ private:
 
     /// Starts a run of `chapter` as the lobby does; false when the play view never set it up.
     bool StartRun(EChapter chapter);
+    /// A direction to send the ball, how good its path is, and whether it meets an enemy before a fixture.
+    struct Shot {
+        Engine::Vec2 Direction{0.0f, 1.0f};
+        float Score = 0.0f;
+        bool Clear = false;
+    };
+
     void Step();
+    /// Looks along the straight lines from `from` (to each living core, and a fan of angles) for the best one
+    /// that meets an enemy part before any wall or fixture: a core or an exposed weakpoint first, nearer first.
+    Shot ChooseShot(Engine::Vec2 from, bool upwardOnly);
+    /// 0 when the ball sent along `d` would meet a fixture first; more for a core or weakpoint, and for nearer.
+    float ScorePath(Engine::Vec2 from, Engine::Vec2 d) const;
+    /// Uniform in [-amplitude, amplitude], from the bot's own generator (seeded per run).
+    float Jitter(float amplitude);
+    /// The aiming drag that sends the ball along `d`.
+    void DragToward(Engine::Vec2 d, float length);
+    void FireCannon(EControlMode mode);
     void Launch();
     void Flip();
     void ReleaseFlippers();
@@ -88,6 +112,9 @@ private:
     int flipHoldRight = 0;
     int hyperCooldown = 0;
     int launchCooldown = 0;
+    int catchCooldown = 0;
+    int cannonFrames = 0;
+    std::mt19937 random{1};
 };
 
 }  // namespace Quorvel::App

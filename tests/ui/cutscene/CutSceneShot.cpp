@@ -97,5 +97,25 @@ int main(int argc, char** argv) {
     const std::filesystem::path later = out / (prefix + "block3.png");
     if (!game.Screenshot(later.string())) return 1;
     std::printf("%s\n", later.string().c_str());
+
+    // A chapter change shows the headers alone.
+    flow.HideView("CutScene");
+    if (!game.RunUntil([&] { return !flow.IsTransitioning("CutScene"); }, 120)) return 1;
+    PlayManager::SetupLocation({{EChapter::Chapter1, 2, 30, true},
+                                {EChapter::Chapter2, 0, 1, false},
+                                "30",
+                                "1",
+                                "CHAPTER 1",
+                                "CHAPTER 2",
+                                ECutsceneUIState::TextOnly});
+    flow.ShowView("CutScene");
+    if (auto* dissolve = game.Runtime().GetScene().FindObjectOfType<DissolveController>(true)) {
+        dissolve->CutSceneUIViewColumn->SetActive(false);
+        dissolve->CutSceneUIViewText->SetActive(true);
+    }
+    game.RunFrames(100);
+    const std::filesystem::path chapter = out / (prefix + "chapter.png");
+    if (!game.Screenshot(chapter.string())) return 1;
+    std::printf("%s\n", chapter.string().c_str());
     return 0;
 }

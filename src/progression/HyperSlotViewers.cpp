@@ -106,7 +106,9 @@ void ItemSlotViewer::LateUpdate() {
     if (Engine::GameObject* frame = EquipFrame.Get()) frame->SetActive(cell.EquipFrameShown);
     if (Engine::GameObject* badge = IssueBadge.Get()) badge->SetActive(cell.IssueBadgeShown);
     if (Engine::GameObject* selector = Selector.Get()) selector->SetActive(cell.Selected);
-    if (Engine::Image* frame = Frame.Get()) frame->Tint = cell.Selected ? Engine::Color::White() : GradeColor;
+    if (Engine::Image* frame = Frame.Get()) {
+        frame->Tint = (cell.Selected ? Engine::Color::White() : GradeColor).WithAlpha(frame->Tint.a);
+    }
 }
 
 void ItemSlotViewer::DressIcons(EItem item) {
@@ -114,6 +116,16 @@ void ItemSlotViewer::DressIcons(EItem item) {
     iconDressed = true;
     const ItemSkinData* skin = Library::Has<ItemSkinLibrary>() ? Library::ItemSkin().Get(item) : nullptr;
     if (!skin) return;
+    // The item skin's grade is the one the cell shows: its frame and progress take the grade colour.
+    GradeColor = skin->GradeSkin.ProperColor;
+    if (Engine::Image* progress = Progress.Get()) progress->Tint = GradeColor.WithAlpha(progress->Tint.a);
+    if (Engine::Image* frame = Frame.Get()) {
+        // The frame's halo, when it has one, glows in the grade colour too.
+        if (Engine::Transform* parent = frame->GetTransform().Parent()) {
+            if (Engine::Image* halo = parent->Owner().GetComponent<Engine::Image>())
+                halo->Tint = GradeColor.WithAlpha(halo->Tint.a);
+        }
+    }
     if (Engine::Image* icon = Icon.Get()) ShowIcon(*icon, skin->ItemSprite);
     if (Engine::Image* grade = Grade.Get()) {
         ShowIcon(*grade, skin->GradeSkin.GradeIcon);

@@ -112,17 +112,20 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     auto& viewer = body.Owner().AddComponent<ItemSlotViewer>();
     viewer.Element = Engine::Ref<ItemSlotElement>(&element);
     viewer.GradeColor = grade;
+    // The panel's border (the fill's parent) shows the grade colour, white while the cell is selected.
+    if (Engine::Transform* border = body.GetTransform().Parent())
+        viewer.Frame = Engine::Ref<Engine::Image>(border->Owner().GetComponent<Engine::Image>());
 
     Engine::Image& selector = Box(scene, "Selector", &body, Center, {}, cellSize + Engine::Vec2{30, 30},
                                   Engine::UISprite::Rounded(40), WithAlpha(Palette::Text, 0.3f));
     selector.Blend = Engine::BlendMode::Additive;
     selector.Owner().SetActive(false);
     viewer.Selector = Engine::Ref<Engine::GameObject>(&selector.Owner());
-    Engine::Image& icon = Box(scene, "Icon", &body, Center, {0, 36}, {90, 90}, Engine::UISprite::Rounded(24), grade);
+    Engine::Image& icon = Box(scene, "Icon", &body, Center, {0, 24}, {124, 124}, Engine::UISprite::Rounded(24), grade);
     icon.Blend = Engine::BlendMode::Additive;
     viewer.Icon = Engine::Ref<Engine::Image>(&icon);
-    viewer.Grade = Engine::Ref<Engine::Image>(
-        &Box(scene, "Grade", &body, {0.0f, 1.0f}, {34, -34}, {44, 44}, Engine::UISprite::Circle(), grade));
+    viewer.Grade = Engine::Ref<Engine::Image>(&Box(scene, "Grade", &body, Center, {-cellSize.x * 0.5f + 40, 24},
+                                                   {48, 48}, Engine::UISprite::Circle(), grade));
     Label(scene, "Name", &body, Top, {0, -20}, {cellSize.x - 20, 44}, std::string(EnumName(item)), 30, grade, true);
     viewer.Level = Engine::Ref<Engine::Text>(
         &Label(scene, "Level", &body, Bottom, {-20, 90}, {cellSize.x - 80, 40}, "", 30, Palette::Text, true));

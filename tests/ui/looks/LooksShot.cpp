@@ -1,5 +1,6 @@
-// Renders the painted icons and the chapter back tiles offscreen and writes
-// one PNG of each sheet: a quick look at the neon style of every icon.
+// Renders the painted icons, the chapter back tiles and the chapters' break
+// effects offscreen and writes one PNG of each sheet: a quick look at the
+// neon style of every icon, pattern and effect.
 //   looks_shot OUT_DIR
 
 #include <cstdio>
@@ -10,12 +11,16 @@
 #include "framework/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/TemplateRegistry.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UISystem.h"
+#include "stage/EChapter.h"
+#include "ui/ChapterEffectTemplates.h"
 #include "ui/ChapterSkinData.h"
 #include "ui/IconPainter.h"
 #include "ui/ProceduralTextures.h"
@@ -97,5 +102,23 @@ int main(int argc, char** argv) {
               Palette::Text, true);
     }
     rt.RunFrames(2);
-    return Save(rt, render, out / "tiles.png") ? 0 : 1;
+    if (!Save(rt, render, out / "tiles.png")) return 1;
+
+    // Break effects: a row per chapter (armor, layer, core and the alternatives), a moment after they burst.
+    for (Engine::Transform* child : canvas.Owner().GetTransform().Children()) child->Owner().SetActive(false);
+    RegisterChapterEffectTemplates(rt.Templates());
+    const auto& chapters = EnumEntries<EChapter>();
+    const char* kinds[] = {"Armor", "Layer", "Core", "LayerShards", "CoreRing"};
+    for (std::size_t c = 0; c < chapters.size(); ++c) {
+        for (std::size_t k = 0; k < std::size(kinds); ++k) {
+            const std::string name = "Effect.Ch" + std::to_string(c) + "." + kinds[k];
+            if (!rt.Templates().Has(name)) continue;
+            const Engine::Vec3 at{-5.6f + 2.8f * static_cast<float>(k), 12.0f - 4.0f * static_cast<float>(c), 0.0f};
+            if (Engine::GameObject* fx = Engine::Instantiate(name, nullptr, at)) {
+                if (auto* particle = fx->GetComponent<Engine::ParticleEffect>()) particle->Play(true);
+            }
+        }
+    }
+    rt.RunFrames(9);
+    return Save(rt, render, out / "effects.png") ? 0 : 1;
 }

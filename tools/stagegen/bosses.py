@@ -35,9 +35,10 @@ def mirrored(make, x, *args, **kwargs):
 def boss_1_0():
     top = 18.0
     return ("Boss: the great octagon between two bumpers", top, 30.0, [
-        boss_enemy(0.0, 10.5, [("Octagon", A(1, True), 0.0, 0.0, 1.5)]),
+        boss_enemy(0.0, 10.5, [("Octagon", A(2, True), 0.0, 0.0, 1.4), ("Triangle", A(1), -3.9, 1.6, 0.9),
+                               ("Triangle", A(1), 3.9, 1.6, 0.9)]),
         *mirrored(P.bumper, 3.6, 3.0, 1.2),
-        P.bar(0.0, 5.2, 3.0),
+        P.bar(-3.4, 6.8, 2.4, 60.0), P.bar(3.4, 6.8, 2.4, 120.0),
     ])
 
 
@@ -69,8 +70,8 @@ def boss_2_0():
     return ("Boss: the square fortress and its patrol", top, 35.0, [
         boss_enemy(0.0, 14.0, [("Square", A(2, True), 0.0, 0.0, 1.4)]),
         P.line_follow_enemy([(-4.5, 8.0), (4.5, 8.0)], 2, 3.2, A(1), False),
-        P.wall_rect(-4.4, 3.0, 2.2, 0.6, 20.0), P.wall_rect(4.4, 3.0, 2.2, 0.6, -20.0),
-        P.bumper(0.0, 3.2, 1.2),
+        P.wall_rect(-4.6, 4.6, 2.2, 0.6, 20.0), P.wall_rect(4.6, 4.6, 2.2, 0.6, -20.0),
+        *mirrored(P.bumper, 2.8, 2.0, 1.2),
     ])
 
 
@@ -79,7 +80,7 @@ def boss_2_1():
     return ("Boss: hexagon pair behind a patrol loop", top, 40.0, [
         boss_enemy(0.0, 16.5, [("Hexagon", A(1, True, True), -2.3, 0.0, 1.2),
                                ("Hexagon", A(1, True, True), 2.3, 0.0, 1.2)]),
-        P.line_follow_enemy([(-4.0, 11.0), (4.0, 11.0), (4.0, 8.5), (-4.0, 8.5)], 3, 3.4, A(1), True),
+        P.line_follow_enemy([(-3.4, 11.0), (3.4, 11.0), (3.4, 8.5), (-3.4, 8.5)], 2, 3.0, A(1), True),
         *mirrored(P.bumper, 4.2, 3.5, 1.25),
         P.slope("Slope60", -5.8, 0.5), P.slope("Slope60", 5.8, 0.5, mirrored=True),
     ])
@@ -92,9 +93,9 @@ def boss_2_2():
                                ("Square", A(1, True), 3.6, -1.0, 0.9)]),
         P.line_follow_enemy([(-4.8, 12.5), (-1.5, 13.5), (-4.8, 9.5)], 2, 3.4, A(1), True),
         P.line_follow_enemy([(4.8, 12.5), (1.5, 13.5), (4.8, 9.5)], 2, 3.4, A(1), True),
-        P.wall_triangle(0.0, 6.0, 180.0, 1.2),
+        P.wall_triangle(-2.6, 6.0, 180.0, 1.0), P.wall_triangle(2.6, 6.0, 180.0, 1.0),
         *mirrored(P.bumper, 4.3, 3.0, 1.25),
-        P.spin_cannon(-4.6, -2.5, True, 1.5),
+        P.swing_cannon(-4.6, -2.5, 60.0, 120.0, 1.8),
     ])
 
 

@@ -14,9 +14,17 @@ import pieces as P
 NORMAL_SHAPES = ["Triangle", "Square", "Hexagon", "Octagon"]
 ENEMY_FEATURES = ["Normal", "LineFollow", "MoveRound", "Shield_Half", "Shield_Split", "Shield_CType",
                   "Shield_Double"]
+# The difficulty from which each enemy type turns up: shields come in one kind at a time.
+INTRODUCED = {"Normal": 0.0, "LineFollow": 0.0, "MoveRound": 0.0, "Shield_Half": 0.0, "Shield_Split": 0.1,
+              "Shield_CType": 0.15, "Shield_Double": 0.2}
 GIMMICK_FEATURES = ["Round", "Linear", "Fan", "WallRectangle", "Slope60", "Hole", "WallTriangle",
                     "SwingCannon", "WallArc", "SpinCannon"]
 SCREEN = 14.8  # a ceiling one view tall
+
+
+def enemy_features(t):
+    """The enemy types a stage of difficulty t may feature."""
+    return [kind for kind in ENEMY_FEATURES if INTRODUCED[kind] <= t + 1e-9]
 
 
 class Knobs:
@@ -144,7 +152,7 @@ class StagePlan:
         roll = r.random()
         shielded = any(e["EnemyType"].startswith("Shield_") for p in self.pieces for e in p.enemies)
         if roll < k.shield and not shielded:
-            return r.choice(ENEMY_FEATURES[3:])
+            return r.choice([kind for kind in enemy_features(k.t) if kind.startswith("Shield_")])
         if roll < k.shield + k.mover:
             return r.choice(["LineFollow", "MoveRound"])
         return "Normal"

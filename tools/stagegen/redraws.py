@@ -7,6 +7,7 @@ regeneration stays reproducible. Raise a count to replace a layout; never lower 
 
 REDRAWS = {
     "ST_2_0_07": 1,
+    "ST_2_0_12": 1,
     "ST_2_1_10": 1,
     "ST_3_1_09": 1,
     "ST_4_0_02": 1,

@@ -80,7 +80,8 @@ def build_block(seed, chapter, block):
     first_number = block * (NORMAL_STAGE_COUNT + 1) + 1
     for index in range(POOL_SIZE):
         shift = chapter * 3 + block
-        enemy_feature = compose.ENEMY_FEATURES[(index + shift) % len(compose.ENEMY_FEATURES)]
+        features = compose.enemy_features(t)
+        enemy_feature = features[(index + shift) % len(features)]
         gimmick_feature = compose.GIMMICK_FEATURES[(index + shift) % len(compose.GIMMICK_FEATURES)]
         # A little spread inside the block so its pool is not all alike.
         local_t = min(1.0, max(0.0, t + (index % 4 - 1.5) * 0.02))

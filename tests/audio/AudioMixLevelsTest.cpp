@@ -76,16 +76,15 @@ TEST_F(AudioMixLevels, MusicLoopsAreLongAndEndWhereTheyBegin) {
         const Engine::AudioClip& clip = *s.value.AudioClip;
         EXPECT_GE(clip.Length(), 20.0f) << EnumName(s.clip);
         EXPECT_LE(clip.Length(), 60.0f) << EnumName(s.clip);
-        // Around the loop point the wave moves by no more than it does inside the loop: no click.
-        float largestStep = 0.0f;
+        // The wave crosses the loop point as smoothly as it moves just before and after it: no click.
         const int frames = clip.Frames();
-        for (int i = 1; i < frames; ++i)
-            for (int c = 0; c < clip.channels; ++c)
-                largestStep = std::max(largestStep, std::fabs(clip.samples[i * clip.channels + c] -
-                                                              clip.samples[(i - 1) * clip.channels + c]));
+        const int window = std::min(frames / 4, clip.sampleRate / 10);
+        auto at = [&](int frame, int c) { return clip.samples[((frame + frames) % frames) * clip.channels + c]; };
         for (int c = 0; c < clip.channels; ++c) {
-            const float seam = std::fabs(clip.samples[c] - clip.samples[(frames - 1) * clip.channels + c]);
-            EXPECT_LE(seam, largestStep) << EnumName(s.clip) << " jumps at the loop point";
+            float nearby = 0.0f;
+            for (int i = -window; i < window; ++i)
+                if (i != 0) nearby = std::max(nearby, std::fabs(at(i, c) - at(i - 1, c)));
+            EXPECT_LE(std::fabs(at(0, c) - at(-1, c)), nearby) << EnumName(s.clip) << " jumps at the loop point";
         }
     }
 }

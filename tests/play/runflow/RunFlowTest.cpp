@@ -101,6 +101,20 @@ struct RunFlowScene {
         // As the run flow leaves it after moving on; without it a rebuild starts the chapter over.
         PlayManager::CurrentStage = StageManager::CurrentStageData();
     }
+
+    /// Puts the stage progression on the boss stage of `chapter`'s first block, or of its last block.
+    void GoToBoss(EChapter chapter, bool lastBlock) {
+        GoTo(chapter, 0);
+        const auto atWantedBoss = [lastBlock] {
+            if (!StageManager::IsBossStage()) return false;
+            return !lastBlock ||
+                   !StageManager::CurrentChapterData()->NextBlock(StageManager::CurrentBlock()->BlockIndex);
+        };
+        while (!atWantedBoss()) ASSERT_TRUE(StageManager::NextStage().HasNext);
+        ASSERT_EQ(StageManager::CurrentStageInfo().Chapter, chapter);
+        PlayManager::CurrentChapter = chapter;
+        PlayManager::CurrentStage = StageManager::CurrentStageData();
+    }
 };
 
 }  // namespace
@@ -167,20 +181,20 @@ TEST(PlayRunFlow, LeavingAStageChoosesTheCutSceneWithItsHeaders) {
     EXPECT_EQ(PlayManager::CurrentStage, StageManager::CurrentStageData());
 
     s.log.clear();
-    s.GoTo(EChapter::Chapter1, 2);  // the last normal stage of the block
+    const int normalStages = StageManager::CurrentBlock()->NormalStageCount;
+    s.GoTo(EChapter::Chapter1, normalStages - 1);  // the last normal stage of the block
     NodeEvent::OnEndFadeOutToFly.Invoke();
     EXPECT_EQ(s.log, std::vector<std::string>{"CutScene ShowAll"});
-    EXPECT_EQ(PlayManager::LastTransition.FromHeader, "STAGE 3");
+    EXPECT_EQ(PlayManager::LastTransition.FromHeader, "STAGE " + std::to_string(normalStages));
     EXPECT_EQ(PlayManager::LastTransition.ToText, "!");
     EXPECT_EQ(PlayManager::LastTransition.ToHeader, "BOSS STAGE");
 }
 
 TEST(PlayRunFlow, ClearingTheLastBossOfTheLastChapterEndsTheGame) {
     RunFlowScene s;
-    s.GoTo(EChapter::Chapter1, 3);
-    ASSERT_TRUE(StageManager::IsBossStage());
+    s.GoToBoss(EChapter::Chapter6, true);
     NodeEvent::OnEndFadeOutToFly.Invoke();
-    EXPECT_TRUE(s.Logged("ChapterClear Chapter1"));
+    EXPECT_TRUE(s.Logged("ChapterClear Chapter6"));
     EXPECT_TRUE(s.Logged("GameEnding"));
     EXPECT_FALSE(s.Logged("BonusGame")) << "no next stage: no bonus game";
     EXPECT_TRUE(s.Sent(UIFlowMessage::GameOver)) << "the results follow the ending";
@@ -214,7 +228,7 @@ TEST(PlayRunFlow, TheTutorialBossLeadsToTheLobbyOrOnIntoChapterOne) {
 TEST(PlayRunFlow, ATimeAttackRunEndsAtTheChapterBoundary) {
     RunFlowScene s;
     s.play->IsTimeAttackMode = true;
-    s.GoTo(EChapter::Chapter1, 3);
+    s.GoToBoss(EChapter::Chapter1, true);
     NodeEvent::OnEndFadeOutToFly.Invoke();
     EXPECT_TRUE(s.Sent(UIFlowMessage::TimeAttackResult));
     EXPECT_FALSE(s.Logged("GameEnding"));

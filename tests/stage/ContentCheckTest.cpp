@@ -51,7 +51,8 @@ TEST(StageContentCheck, ShippedContentPasses) {
     CheckRun run = Check(fs::path(QUORVEL_SOURCE_DIR) / "content");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out.rfind("content ok: 2 chapters, 2 blocks, 9 layouts, ", 0), 0u) << run.out;
+    // The tutorial chapter and six chapters of three blocks each.
+    EXPECT_EQ(run.out.rfind("content ok: 7 chapters, 19 blocks, ", 0), 0u) << run.out;
 }
 
 TEST(StageContentCheck, BaseFixturePassesWithASummaryLine) {

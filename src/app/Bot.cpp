@@ -247,7 +247,7 @@ bool Bot::StartRun(EChapter chapter) {
     harness.RunFrames(2);
     // The UI flow graph opens the play view and sets the run up; without it, set up directly.
     if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
-    flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = catchCooldown = cannonFrames = 0;
+    flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = catchCooldown = cannonFrames = stillFrames = 0;
     return PlayManager::SetupCount != setups;
 }
 
@@ -494,6 +494,16 @@ void Bot::AimHyper() {
         }
         DragToward(shot.Direction, 200.0f);
         catchCooldown = 12;
+        return;
+    }
+    // A ball lodged against a fixture outside the catch zone only moves again with a shot.
+    stillFrames = v.Length() < 0.6f ? stillFrames + 1 : 0;
+    if (stillFrames > 45 && hyperCooldown == 0) {
+        Shot shot = ChooseShot({p.x, p.y}, false);
+        const float r = (90.0f + Jitter(60.0f)) * Engine::Deg2Rad;
+        DragToward(shot.Clear ? shot.Direction : Engine::Vec2{std::cos(r), std::sin(r)}, 200.0f);
+        hyperCooldown = 30;
+        stillFrames = 0;
         return;
     }
     if (hyperCooldown > 0) return;

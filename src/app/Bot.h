@@ -114,6 +114,7 @@ private:
     int launchCooldown = 0;
     int catchCooldown = 0;
     int cannonFrames = 0;
+    int stillFrames = 0;
     std::mt19937 random{1};
 };
 

@@ -1,5 +1,6 @@
 #include "play/ResultUIKit.h"
 
+#include "framework/Library.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -8,10 +9,24 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shop/CurrencySkinLibrary.h"
+#include "ui/IconPainter.h"
 
 namespace Quorvel::ResultUIKit {
 
 namespace {
+// The painted currency icon of `payment` over `root`, when the currency looks are installed.
+bool PaintedCurrencyIcon(Engine::Scene& scene, Engine::RectTransform& root, EPayment payment, float size) {
+    const CurrencySkinData* skin = Library::Has<CurrencySkinLibrary>() ? Library::CurrencySkin().Get(payment) : nullptr;
+    if (!skin || !IconPainter::Has(skin->MainIcon)) return false;
+    Engine::RectTransform& body = Place(scene, "Painted", &root, {0, 0}, {size * 1.1f, size * 1.1f});
+    Engine::Image& icon = body.Owner().AddComponent<Engine::Image>();
+    icon.Sprite = IconPainter::Sprite(skin->MainIcon);
+    icon.PreserveAspect = true;
+    icon.RaycastTarget = false;
+    return true;
+}
+
 Engine::Color Scaled(Engine::Color c, float k, float alpha) {
     return {c.r * k, c.g * k, c.b * k, alpha};
 }
@@ -101,6 +116,7 @@ Engine::GameObject& GemIcon(Engine::Scene& scene, Engine::RectTransform* parent,
                             Engine::Color color) {
     Engine::RectTransform& root = Place(scene, "GemIcon", parent, position, {size, size});
     Glow(scene, "GemGlow", &root, {0, 0}, {size * 2.2f, size * 2.2f}, color.WithAlpha(0.55f));
+    if (PaintedCurrencyIcon(scene, root, EPayment::Gem, size)) return root.Owner();
     Engine::RectTransform& body = Place(scene, "GemBody", &root, {0, 0}, {size * 0.7f, size * 0.7f});
     body.GetTransform().SetLocalEulerAngles({0, 0, 45});
     Engine::Image& rim = body.Owner().AddComponent<Engine::Image>();
@@ -118,6 +134,7 @@ Engine::GameObject& GoldIcon(Engine::Scene& scene, Engine::RectTransform* parent
                              Engine::Color color) {
     Engine::RectTransform& root = Place(scene, "GoldIcon", parent, position, {size, size});
     Glow(scene, "GoldGlow", &root, {0, 0}, {size * 2.2f, size * 2.2f}, color.WithAlpha(0.55f));
+    if (PaintedCurrencyIcon(scene, root, EPayment::Gold, size)) return root.Owner();
     Engine::RectTransform& body = Place(scene, "GoldBody", &root, {0, 0}, {size * 0.8f, size * 0.8f});
     Engine::Image& rim = body.Owner().AddComponent<Engine::Image>();
     rim.Sprite = Engine::UISprite::Circle();

@@ -10,6 +10,7 @@
 #include "framework/UIEvent.h"
 #include "items/ItemDataLibrary.h"
 #include "progression/HyperManager.h"
+#include "progression/ItemSkinLibrary.h"
 #include "progression/ProgressionContent.h"
 #include "ui/PopupManager.h"
 
@@ -149,9 +150,14 @@ ItemDetailState ItemSlotElement::DetailOf(EItem item) {
         detail.ReleaseShown = equipped;
         detail.EquipShown = !equipped;
     }
-    const std::string name(EnumName(item));
-    std::string description = "<color=yellow>" + Translate("ITEM_INVOKE_" + name) + "</color><br><br>" +
-                              Translate("ITEM_" + name + "_DETAIL");
+    // The keys come from the item's skin; an item without one uses the keys its name gives.
+    ItemSkinData keys;
+    keys.ItemEnum = item;
+    keys.FillKeys();
+    const ItemSkinData* skin = Library::Has<ItemSkinLibrary>() ? Library::ItemSkin().Get(item) : nullptr;
+    if (!skin) skin = &keys;
+    std::string description = "<color=yellow>" + Translate(skin->ItemInvokeConditionKey) + "</color><br><br>" +
+                              Translate(skin->ItemDescriptionKey);
     ReplaceAll(description, "{0}", "<color=green>" + data->GetValueString(play->Level) + "</color>");
     detail.Description = std::move(description);
     return detail;

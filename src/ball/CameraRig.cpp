@@ -18,8 +18,7 @@ Engine::GameObject& BuildCameraRig(Engine::Scene& scene, Engine::Transform* pare
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     auto& enabler = cameraObject.AddComponent<CameraStartEnabler>();
     enabler.EnableOnStart = true;
-    enabler.EnableSnapshot =
-        ECameraSnapshot::Game | ECameraSnapshot::Hyper | ECameraSnapshot::CutScene | ECameraSnapshot::Bonus;
+    enabler.EnableSnapshot = ECameraSnapshot::Game | ECameraSnapshot::Hyper | ECameraSnapshot::Bonus;
 
     auto& cam = root.AddComponent<Cam>();
     cam.MainCamera = Engine::Ref<Engine::Camera>(&camera);

@@ -5,7 +5,7 @@
 //     BallFollower (BallFollower)          follows the ball vertically within limits
 //     SmoothCamera (SmoothCamera)          chases the follower, critically damped
 //       Shaker (CameraShaker)              shake offsets
-//         MainCamera (Camera, CameraStartEnabler, on in Game, Hyper, CutScene and Bonus)
+//         MainCamera (Camera, CameraStartEnabler, on in Game, Hyper and Bonus)
 //
 // Call Cam::SetSnapshot to switch screens and BallFollower::SetMaxYByStageHeight
 // at every stage build.

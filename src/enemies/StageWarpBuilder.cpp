@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ball/CameraStartEnabler.h"
+#include "ball/ECameraSnapshot.h"
 #include "enemies/DissolveController.h"
 #include "enemies/FlyingStarParticle.h"
 #include "framework/ContentDirectory.h"
@@ -9,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 
 namespace Quorvel {
 
@@ -65,6 +68,19 @@ Engine::GameObject& BuildStageWarp(Engine::Scene& scene, Engine::Transform* pare
 
     Engine::Scene::ConstructionScope construction(scene);
     Engine::GameObject& root = scene.CreateObject("StageWarp", parent);
+    // The cut scene plays on a stage of its own beside the playfield, so its
+    // camera shows the star field and the rising ball, not the stage just left.
+    const Engine::Vec3 origin{number("originX", 80.0f, -1000.0f, 1000.0f), number("originY", 0.0f, -1000.0f, 1000.0f),
+                              0.0f};
+    root.GetTransform().SetLocalPosition(origin);
+    Engine::GameObject& cameraObject = scene.CreateObject("CutSceneCamera", &root.GetTransform());
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Depth = 1;
+    camera.BackgroundColor = ReadColour(warp, "backgroundColor", {0.01f, 0.01f, 0.04f, 1.0f}, contentFile);
+    auto& enabler = cameraObject.AddComponent<CameraStartEnabler>();
+    enabler.EnableOnStart = false;
+    enabler.EnableSnapshot = ECameraSnapshot::CutScene;
     auto& dissolve = root.AddComponent<DissolveController>();
     dissolve.Force = number("force", dissolve.Force, 0.0f, 1e5f);
     dissolve.maxY = number("maxY", dissolve.maxY, -50.0f, 50.0f);

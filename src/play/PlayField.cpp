@@ -7,6 +7,7 @@
 #include "ball/BallTemplates.h"
 #include "ball/Cam.h"
 #include "ball/CameraRig.h"
+#include "ball/CameraStartEnabler.h"
 #include "ball/ForceBalanceData.h"
 #include "ball/Playfield.h"
 #include "ball/TouchInputControls.h"
@@ -137,7 +138,7 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     area.TextEffectParent = Engine::Ref<Engine::GameObject>(&Anchor(scene, rootT, "TextEffects"));
     Engine::GameObject& balls = Anchor(scene, rootT, "Balls");
 
-    BuildCameraRig(scene, &rootT);
+    Engine::GameObject& rig = BuildCameraRig(scene, &rootT);
     Engine::GameObject& fieldObject = BuildPlayfield(scene, &rootT);
     Playfield* field = fieldObject.GetComponent<Playfield>();
 
@@ -173,7 +174,13 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     Engine::GameObject& heartView = BuildHeartCounter(scene, &canvasT);
     Engine::GameObject& bossView = BuildBossHPBar(scene, &canvasT);
     Engine::GameObject& clockView = BuildTimeAttackClock(scene, &canvasT);
-    BuildStageWarp(scene, &rootT);
+    // The cut scene's area and camera sit on the warp's own stage beside the playfield.
+    Engine::GameObject& warp = BuildStageWarp(scene, &rootT);
+    area.CutSceneParent->GetTransform().SetPosition(warp.GetTransform().Position());
+    if (Cam* cam = rig.GetComponent<Cam>()) {
+        if (auto* cutSceneCamera = warp.GetComponentInChildren<CameraStartEnabler>(true))
+            cam->Cameras.emplace_back(cutSceneCamera);
+    }
 
     // The run's managers, in the order their score handlers must run.
     Engine::GameObject& managers = scene.CreateObject("PlayManager", &rootT);

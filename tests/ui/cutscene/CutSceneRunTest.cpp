@@ -6,12 +6,14 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
+#include "ball/Cam.h"
 #include "ball/MainBall.h"
 #include "enemies/DissolveController.h"
 #include "enemies/EnemyCore.h"
 #include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
@@ -56,6 +58,13 @@ TEST(UICutSceneRun, ClearingAStageOfChapterOneShowsTheProgressFromStageOneToTwo)
     EXPECT_EQ(location->NextStage->GetText(), "STAGE 2");
     EXPECT_EQ(location->MarkerText->GetText(), "1");
     EXPECT_TRUE(location->IsSliding());
+    // The cut scene is filmed on its own stage: the playfield's camera is off, the cut scene's is on.
+    Engine::Camera* main = Cam::Main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->Enabled());
+    Engine::Camera* cutSceneCamera = dissolve->Owner().GetComponentInChildren<Engine::Camera>(true);
+    ASSERT_NE(cutSceneCamera, nullptr);
+    EXPECT_TRUE(cutSceneCamera->Enabled());
 
     ASSERT_TRUE(game.RunUntil([&] { return !location->IsSliding(); }, 3 * 60));
     EXPECT_EQ(location->MarkerText->GetText(), "2");

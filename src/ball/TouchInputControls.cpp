@@ -19,6 +19,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -158,10 +159,10 @@ Engine::GameObject& BuildInputDirectionButtons(Engine::Scene& scene, Engine::Tra
     root.SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {640.0f, 200.0f});
     const struct {
         const char* name;
-        const char* label;
+        const char* term;
         bool reverse;
         float x;
-    } buttons[] = {{"PullToShoot", "PULL", true, -160.0f}, {"PushToShoot", "PUSH", false, 160.0f}};
+    } buttons[] = {{"PullToShoot", "HUD_PULL", true, -160.0f}, {"PushToShoot", "HUD_PUSH", false, 160.0f}};
     for (const auto& b : buttons) {
         Engine::RectTransform& rect = Engine::RectTransform::Create(scene, b.name, &root);
         rect.SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {b.x, 0.0f}, {280.0f, 180.0f});
@@ -172,8 +173,8 @@ Engine::GameObject& BuildInputDirectionButtons(Engine::Scene& scene, Engine::Tra
         Engine::RectTransform& labelRect = Engine::RectTransform::Create(scene, "Label", &rect);
         labelRect.SetStretch(12, 40, 12, 12);
         auto& label = labelRect.Owner().AddComponent<Engine::Text>();
-        label.Value = b.label;
         label.FontSize = 56.0f;
+        labelRect.Owner().AddComponent<Engine::LocalizedText>(std::string(b.term));
         // The icon is the bar under the label: white for the current choice.
         Engine::RectTransform& iconRect = Engine::RectTransform::Create(scene, "Icon", &rect);
         iconRect.SetFixed({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {160.0f, 14.0f});

@@ -46,6 +46,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quorvel {
@@ -461,7 +462,7 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
     GameObject& signObject = Child(rig, "ActionSign");
     auto& sign = signObject.AddComponent<BonusStageActionText>();
     auto& text = signObject.AddComponent<Engine::TextRenderer>();
-    text.Value = "TAP TO START";
+    signObject.AddComponent<Engine::LocalizedText>(std::string("BONUSGAME_TAP_TO_START"));
     text.Height = 1.05f;
     text.Bold = true;
     text.Tint = look.SignColor;
@@ -482,7 +483,7 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
     }
     GameObject& hint = Child(tutorialObject, "Hint", {0.0f, hintY - 2.2f, 0.0f});
     auto& hintText = hint.AddComponent<Engine::TextRenderer>();
-    hintText.Value = "SWIPE OR TAP TO CHANGE LANES";
+    hint.AddComponent<Engine::LocalizedText>(std::string("BONUSGAME_LANE_HINT"));
     hintText.Height = 0.6f;
     hintText.Tint = look.HintColor;
     hintText.SortingOrder = SignOrder;
@@ -490,7 +491,7 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
 
     GameObject& bannerObject = Child(rig, "ClearBanner");
     auto& bannerText = bannerObject.AddComponent<Engine::TextRenderer>();
-    bannerText.Value = "BONUS CLEAR";
+    bannerObject.AddComponent<Engine::LocalizedText>(std::string("BONUSGAME_CLEAR"));
     bannerText.Height = 1.6f;
     bannerText.Bold = true;
     bannerText.Tint = look.ClearColor;

@@ -32,7 +32,7 @@ void ChargeNoticer::Update() {
 
 void ChargeNoticer::SetAlpha(float alpha) {
     const Engine::Color c = Engine::Color::White().WithAlpha(alpha);
-    if (NeonText* text = Text.Get()) text->SetColor(c);
+    if (Engine::TextRenderer* text = Text.Get()) text->Tint = c;
     if (Engine::SpriteRenderer* icon = Icon.Get()) {
         icon->Tint = c;
         icon->GlowColor = c;

@@ -4,11 +4,11 @@
 // end (alpha 1 - f^4), then switches itself off and goes back to its pool.
 
 #include "framework/PooledEffect.h"
-#include "hyper/NeonText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 
 namespace Quorvel {
 
@@ -16,7 +16,7 @@ class ChargeNoticer final : public PooledEffect<ChargeNoticer> {
 public:
     /// Leans the content towards the screen centre.
     Engine::Ref<Engine::GameObject> Offset;
-    Engine::Ref<NeonText> Text;
+    Engine::Ref<Engine::TextRenderer> Text;
     Engine::Ref<Engine::SpriteRenderer> Icon;
 
     /// Starts the notice where it stands now.

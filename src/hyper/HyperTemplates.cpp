@@ -17,7 +17,9 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -84,13 +86,14 @@ void BuildChargeNoticer(Engine::GameObject& root) {
     auto& iconSprite = AddGlowSprite(icon, BoltShape(), look.NoticeIconColor, AimSortingOrder, 0.35f);
     Engine::GameObject& text = scene.CreateObject("Text", &offset.GetTransform());
     text.GetTransform().SetLocalPosition({0.25f, 0.0f, 0.0f});
-    auto& label = text.AddComponent<NeonText>();
+    // A font label rather than strokes, so the notice reads in every language.
+    auto& label = text.AddComponent<Engine::TextRenderer>();
     label.Height = look.NoticeTextHeight;
-    label.StrokeWidth = 0.05f;
+    label.Bold = true;
     label.SortingOrder = AimSortingOrder;
-    label.SetText("FULL");
+    text.AddComponent<Engine::LocalizedText>(std::string("HUD_HYPER_FULL"));
     notice.Offset = Engine::Ref<Engine::GameObject>(&offset);
-    notice.Text = Engine::Ref<NeonText>(&label);
+    notice.Text = Engine::Ref<Engine::TextRenderer>(&label);
     notice.Icon = Engine::Ref<Engine::SpriteRenderer>(&iconSprite);
 }
 
@@ -173,7 +176,7 @@ Engine::GameObject& BuildHyperWarning(Engine::Scene& scene, Engine::Transform* p
     Engine::RectTransform& root = Engine::RectTransform::Create(scene, "NoHyperWarning", &UIParent(parent));
     root.SetFixed({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -340.0f}, {900.0f, 110.0f});
     auto& text = root.Owner().AddComponent<Engine::Text>();
-    text.Value = "NO HYPER";
+    root.Owner().AddComponent<Engine::LocalizedText>(std::string("HUD_NO_HYPER"));
     text.FontSize = look.WarningFontSize;
     text.Tint = look.WarningColor;
     text.Bold = true;

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
@@ -36,6 +39,18 @@ Engine::RectTransform* ParentRect(Engine::Transform* canvas) {
     Engine::RectTransform* rect = canvas->Owner().GetComponent<Engine::RectTransform>();
     assert(rect && "HUD pieces must be built under a UI element (a canvas or a RectTransform)");
     return rect;
+}
+
+// Keeps a label showing the translation of `term`, also across language changes.
+Engine::Text& Localize(Engine::Text& label, std::string term) {
+    label.Owner().AddComponent<Engine::LocalizedText>(std::move(term));
+    return label;
+}
+
+// Whether the scene's language files know `term` (a sign authored without one keeps its text).
+bool HasTerm(Engine::Scene& scene, const std::string& term) {
+    Engine::UISystem* ui = Engine::UISystem::Of(scene.GetRuntime());
+    return ui && ui->Locale().Has(term);
 }
 
 // A heart drawn from two discs and a square turned 45 degrees.
@@ -80,8 +95,9 @@ Engine::GameObject& BuildReadyGoSigns(Engine::Scene& scene, Engine::Transform* c
             lineImage.Tint = sign.Color;
             lineImage.RaycastTarget = false;
         }
-        Kit::Label(scene, "Text", &holder, {0, 0}, {1400, sign.FontSize * 1.4f}, sign.Text, sign.FontSize, sign.Color,
-                   TextAnchor::MiddleCenter, true);
+        Engine::Text& text = Kit::Label(scene, "Text", &holder, {0, 0}, {1400, sign.FontSize * 1.4f}, sign.Text,
+                                        sign.FontSize, sign.Color, TextAnchor::MiddleCenter, true);
+        if (!sign.Term.empty() && HasTerm(scene, sign.Term)) Localize(text, sign.Term);
         controller.Signal.push_back({sign.Name, sign.Index, group, sign.Delay, sign.Show, sign.Still, sign.Hide});
     }
     return root.Owner();
@@ -98,8 +114,9 @@ Engine::GameObject& BuildGameOverSign(Engine::Scene& scene, Engine::Transform* c
     Kit::Glow(scene, "Glow", &sign, {0, 150}, {1500, 700}, look.GameOver.WithAlpha(0.4f));
     Engine::Image& frame = Kit::Panel(scene, "Frame", &sign, {0, 150}, {1160, 360},
                                       Engine::Color(0.08f, 0.01f, 0.04f, 0.9f), look.GameOver, 60);
-    Kit::Label(scene, "Text", &frame.Rect(), {0, 0}, {1100, 300}, "GAME OVER", 160, look.GameOver,
-               TextAnchor::MiddleCenter, true);
+    Localize(Kit::Label(scene, "Text", &frame.Rect(), {0, 0}, {1100, 300}, "", 160, look.GameOver,
+                        TextAnchor::MiddleCenter, true),
+             "HUD_GAME_OVER");
     controller.GameOverSign = sign.Owner();
     return root.Owner();
 }
@@ -134,7 +151,9 @@ Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canv
     root.SetFixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -420}, {Width + 40, 110});
     BossHPElement& element = root.Owner().AddComponent<BossHPElement>();
     element.Width = Width;
-    Kit::Label(scene, "Label", &root, {0, 40}, {Width, 50}, "BOSS", 42, look.BossBar, TextAnchor::MiddleCenter, true);
+    Localize(
+        Kit::Label(scene, "Label", &root, {0, 40}, {Width, 50}, "", 42, look.BossBar, TextAnchor::MiddleCenter, true),
+        "HUD_BOSS");
     Engine::Image& back = Kit::Panel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
     Engine::RectTransform& bar = Engine::RectTransform::Create(scene, "Bar", &back.Rect());
     bar.SetFixed({0.0f, 0.5f}, {0.0f, 0.5f}, {7, 0}, {Width, 26});
@@ -155,7 +174,8 @@ Engine::GameObject& BuildTimeAttackClock(Engine::Scene& scene, Engine::Transform
     Engine::RectTransform& root = Engine::RectTransform::Create(scene, "TimeAttackClock", ParentRect(canvas));
     root.SetFixed({1.0f, 1.0f}, {1.0f, 1.0f}, {-40, -230}, {460, 150});
     TimeAttackManager& manager = root.Owner().AddComponent<TimeAttackManager>();
-    Kit::Label(scene, "Label", &root, {0, 45}, {460, 50}, "TIME ATTACK", 40, look.Label, TextAnchor::MiddleRight, true);
+    Localize(Kit::Label(scene, "Label", &root, {0, 45}, {460, 50}, "", 40, look.Label, TextAnchor::MiddleRight, true),
+             "HUD_TIME_ATTACK");
     // The lobby's mode toggle and record line reach the manager through its hooks.
     const Engine::Ref<TimeAttackManager> ref(manager);
     LobbyHooks::IsTimeAttackMode = [] { return ResultHooks::IsTimeAttackMode(); };

@@ -1,5 +1,8 @@
 #include "play/ResultLook.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "framework/ContentDirectory.h"
 #include "framework/JsonContent.h"
 #include "framework/LookReader.h"
@@ -34,6 +37,9 @@ void ReadSigns(const nlohmann::json& doc, std::string_view source, std::vector<R
         ResultLook::Sign sign;
         sign.Name = JsonContent::ReadString(entry, "name", "", where, Category);
         sign.Text = JsonContent::ReadString(entry, "text", sign.Name, where, Category);
+        std::string upper = sign.Name;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        sign.Term = JsonContent::ReadString(entry, "term", "HUD_" + upper, where, Category);
         sign.Index =
             static_cast<int>(JsonContent::ReadFloat(entry, "Index", static_cast<float>(i), 0, 100, where, Category));
         sign.Delay = JsonContent::ReadFloat(entry, "Delay", 0.0f, 0.0f, 10.0f, where, Category);
@@ -52,8 +58,8 @@ ResultLook::ResultLook()
     : ChapterColors{{0.7f, 0.75f, 0.85f, 1.0f}, {0.3f, 0.9f, 1.0f, 1.0f}, {0.6f, 1.0f, 0.4f, 1.0f},
                     {1.0f, 0.75f, 0.25f, 1.0f}, {1.0f, 0.4f, 0.8f, 1.0f}, {0.7f, 0.5f, 1.0f, 1.0f},
                     {1.0f, 0.35f, 0.35f, 1.0f}},
-      Signs{{"Ready", "READY", 0, 0.2f, 0.25f, 0.6f, 0.2f, {0.4f, 0.95f, 1.0f, 1.0f}, 240.0f},
-            {"Go", "GO!", 1, 0.1f, 0.15f, 0.45f, 0.25f, {1.0f, 0.85f, 0.3f, 1.0f}, 300.0f}},
+      Signs{{"Ready", "READY", "HUD_READY", 0, 0.2f, 0.25f, 0.6f, 0.2f, {0.4f, 0.95f, 1.0f, 1.0f}, 240.0f},
+            {"Go", "GO!", "HUD_GO", 1, 0.1f, 0.15f, 0.45f, 0.25f, {1.0f, 0.85f, 0.3f, 1.0f}, 300.0f}},
       LeaderboardIds(7) {}
 
 ResultLook ResultLook::LoadFromText(std::string_view jsonText, std::string_view sourceName) {

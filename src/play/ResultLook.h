@@ -15,7 +15,10 @@ namespace Quorvel {
 struct ResultLook {
     struct Sign {
         std::string Name;
+        /// Shown when the language has no translation of Term.
         std::string Text;
+        /// The sign's translated text ("term" in the file; "HUD_" and the upper-case name by default).
+        std::string Term;
         int Index = 0;
         float Delay = 0.0f;
         float Show = 0.0f;

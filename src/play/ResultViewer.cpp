@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/ResultScoreViewer.h"
@@ -41,7 +42,12 @@ void ResultViewer::SetupBoard(const std::map<std::string, int>& table) {
     SetActive(GemIcon, false);
     SetActive(SkipHint, true);
     for (ScoreBoard& board : Scores) {
-        if (Engine::Text* label = board.Label.Get()) label->SetText(board.Key);
+        if (Engine::Text* label = board.Label.Get()) {
+            if (auto* localized = label->Owner().GetComponent<Engine::LocalizedText>())
+                localized->SetTerm(board.Key);
+            else
+                label->SetText(board.Key);
+        }
         if (ResultScoreViewer* digit = board.Digit.Get()) {
             digit->Clear();
             digit->Register();
@@ -78,7 +84,8 @@ void ResultViewer::Skip() {
 void ResultViewer::RunPointer(const std::string& stageText, bool boss, const std::vector<EChapter>& chapters) {
     End();
     if (Engine::Text* stage = Stage.Get()) stage->SetText(stageText);
-    if (Engine::Text* bossText = Boss.Get()) bossText->SetText(boss ? "BOSS" : "");
+    // The boss label keeps its translated term; a normal stage hides it.
+    if (Engine::Text* bossText = Boss.Get()) bossText->Owner().SetActive(boss);
     SetAlpha(Stage, 0.0f);
     SetAlpha(Boss, 0.0f);
     for (std::size_t k = 0; k < Chapters.size(); ++k) {

@@ -32,7 +32,7 @@ public:
     struct ScoreBoard {
         /// Key into the score table ("ATTACK", "BONUS_MAIN", ...).
         std::string name;
-        /// The label text shown for the row.
+        /// The term of the label shown for the row.
         std::string Key;
         Engine::Ref<Engine::Text> Label;
         Engine::Ref<ResultScoreViewer> Digit;

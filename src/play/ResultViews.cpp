@@ -40,6 +40,19 @@ Engine::RectTransform* ParentRect(Engine::Transform* canvas) {
     return rect;
 }
 
+// Keeps a label showing the translation of `term`, also across language changes.
+Engine::Text& Localize(Engine::Text& label, std::string term) {
+    label.Owner().AddComponent<Engine::LocalizedText>(std::move(term));
+    return label;
+}
+
+// The same for the caption of a kit button (its only text).
+Engine::Button& Localize(Engine::Button& button, std::string term) {
+    if (Engine::Text* caption = button.Owner().GetComponentInChildren<Engine::Text>(true))
+        Localize(*caption, std::move(term));
+    return button;
+}
+
 // A dark fill of a colour, for panels whose rim carries the colour.
 Color Dim(Color c) {
     return {c.r * 0.16f, c.g * 0.16f, c.b * 0.16f, 0.96f};
@@ -66,20 +79,22 @@ Engine::RectTransform& Backdrop(Engine::Scene& scene, const std::string& name, E
     return root;
 }
 
-Engine::Text& Title(Engine::Scene& scene, Engine::RectTransform* parent, const std::string& text, float y,
+Engine::Text& Title(Engine::Scene& scene, Engine::RectTransform* parent, const std::string& term, float y,
                     const ResultLook& look) {
     Kit::Glow(scene, "TitleGlow", parent, {0, y}, {1100, 320}, look.Glow);
-    return Kit::Label(scene, "Title", parent, {0, y}, {1300, 200}, text, 130, look.Title, TextAnchor::MiddleCenter,
-                      true);
+    return Localize(
+        Kit::Label(scene, "Title", parent, {0, y}, {1300, 200}, "", 130, look.Title, TextAnchor::MiddleCenter, true),
+        term);
 }
 
 ResultViewer::ScoreBoard Row(Engine::Scene& scene, Engine::RectTransform* panel, const std::string& name,
-                             const std::string& key, float y, const ResultLook& look) {
+                             const std::string& term, float y, const ResultLook& look) {
     ResultViewer::ScoreBoard board;
     board.name = name;
-    board.Key = key;
-    board.Label =
-        Kit::Label(scene, name + "Label", panel, {-230, y}, {560, 110}, key, 58, look.Label, TextAnchor::MiddleLeft);
+    board.Key = term;
+    board.Label = Localize(
+        Kit::Label(scene, name + "Label", panel, {-230, y}, {560, 110}, "", 58, look.Label, TextAnchor::MiddleLeft),
+        term);
     Engine::Text& digits = Kit::Label(scene, name + "Digit", panel, {240, y}, {520, 110}, "", 74, look.Digit,
                                       TextAnchor::MiddleRight, true);
     ResultScoreViewer& viewer = digits.Owner().AddComponent<ResultScoreViewer>();
@@ -149,10 +164,12 @@ void BuildProgress(Engine::Scene& scene, Engine::RectTransform* root, ResultView
 
     viewer.Stage = Kit::Label(scene, "StageText", root, {Right - 200, Y - 130}, {400, 110}, "", 84, look.Title,
                               TextAnchor::MiddleRight, true);
-    viewer.Boss = Kit::Label(scene, "BossText", root, {Right - 200, Y - 215}, {400, 80}, "", 60, look.Failed,
-                             TextAnchor::MiddleRight, true);
-    Kit::Label(scene, "ReachedLabel", root, {Left + 250, Y - 130}, {500, 90}, "REACHED", 54, look.Label,
-               TextAnchor::MiddleLeft);
+    viewer.Boss = Localize(Kit::Label(scene, "BossText", root, {Right - 200, Y - 215}, {400, 80}, "", 60, look.Failed,
+                                      TextAnchor::MiddleRight, true),
+                           "HUD_BOSS");
+    Localize(Kit::Label(scene, "ReachedLabel", root, {Left + 250, Y - 130}, {500, 90}, "", 54, look.Label,
+                        TextAnchor::MiddleLeft),
+             "RESULT_REACHED");
     viewer.ChapterColors = look.ChapterColors;
 }
 
@@ -172,7 +189,7 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     skip.PressScale = 1.0f;
 
     ResultViewer& viewer = view.AddComponent<ResultViewer>();
-    Title(scene, &root, "RESULT", 1200, look);
+    Title(scene, &root, "RESULT_TITLE", 1200, look);
     BuildProgress(scene, &root, viewer, look);
 
     Engine::Image& panelFill =
@@ -182,7 +199,9 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
         const char* name;
         const char* key;
     } rows[] = {
-        {"ATTACK", "ATTACK"}, {"KILL", "KILL"}, {"COMBO", "COMBO"}, {"WEAKPOINT", "WEAKPOINT"}, {"TIME", "TIME"}};
+        {"ATTACK", "RESULT_ATTACK"},       {"KILL", "RESULT_KILL"}, {"COMBO", "RESULT_COMBO"},
+        {"WEAKPOINT", "RESULT_WEAKPOINT"}, {"TIME", "RESULT_TIME"},
+    };
     float y = 330.0f;
     for (const auto& row : rows) {
         viewer.Scores.push_back(Row(scene, panel, row.name, row.key, y, look));
@@ -192,25 +211,27 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     Engine::Image& dividerLine = divider.Owner().AddComponent<Engine::Image>();
     dividerLine.Tint = look.PanelEdge.WithAlpha(0.4f);
     dividerLine.RaycastTarget = false;
-    Kit::Label(scene, "BonusLabel", panel, {-230, y}, {560, 110}, "GOLD BONUS", 58, look.Gold, TextAnchor::MiddleLeft);
+    Localize(Kit::Label(scene, "BonusLabel", panel, {-230, y}, {560, 110}, "", 58, look.Gold, TextAnchor::MiddleLeft),
+             "RESULT_GOLD_BONUS");
     Kit::Label(scene, "BonusPercent", panel, {493, y}, {70, 110}, "%", 74, look.Gold, TextAnchor::MiddleLeft, true);
     ResultScoreViewer& sub =
         BonusDigit(scene, panel, "BonusSubDigit", {432, y}, {60, 110}, TextAnchor::MiddleCenter, look);
     Kit::Label(scene, "BonusDot", panel, {398, y}, {30, 110}, ".", 74, look.Gold, TextAnchor::MiddleCenter, true);
     ResultScoreViewer& main =
         BonusDigit(scene, panel, "BonusMainDigit", {230, y}, {300, 110}, TextAnchor::MiddleRight, look);
-    viewer.Scores.push_back({"BONUS_MAIN", "GOLD BONUS", {}, main});
+    viewer.Scores.push_back({"BONUS_MAIN", "RESULT_GOLD_BONUS", {}, main});
     viewer.Scores.push_back({"BONUS_SUB", "", {}, sub});
 
-    Kit::Label(scene, "TotalLabel", &root, {0, -290}, {800, 90}, "TOTAL SCORE", 60, look.Label);
+    Localize(Kit::Label(scene, "TotalLabel", &root, {0, -290}, {800, 90}, "", 60, look.Label), "RESULT_TOTAL_SCORE");
     Kit::Glow(scene, "TotalGlow", &root, {0, -420}, {1000, 260}, look.Total.WithAlpha(0.22f));
     viewer.TotalScore =
         Kit::Label(scene, "Total", &root, {0, -420}, {1200, 180}, "", 150, look.Total, TextAnchor::MiddleCenter, true);
 
     Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {0, -555}, {440, 100});
     Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {440, 100}, Dim(look.NewRecord), look.NewRecord, 30);
-    Kit::Label(scene, "RecordText", &record, {0, 0}, {440, 100}, "NEW RECORD", 56, look.NewRecord,
-               TextAnchor::MiddleCenter, true);
+    Localize(Kit::Label(scene, "RecordText", &record, {0, 0}, {440, 100}, "", 56, look.NewRecord,
+                        TextAnchor::MiddleCenter, true),
+             "RESULT_NEW_RECORD");
     viewer.NewRecordSign = record.Owner();
 
     viewer.GoldIcon = Kit::GoldIcon(scene, &root, {-470, -710}, 110, look.Gold);
@@ -227,14 +248,18 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     viewer.GemScoreView = gem;
 
     Engine::RectTransform& area = Kit::Place(scene, "ButtonArea", &root, {0, -1000}, {1240, 240});
-    Engine::Button& home = Kit::Button(scene, "HomeButton", &area, {-320, 0}, {540, 200}, "HOME", look.HomeButton);
-    Engine::Button& ad = Kit::Button(scene, "WatchAdButton", &area, {320, 0}, {540, 200}, "AD  x3", look.AdButton);
-    Kit::Label(scene, "AdHint", &area, {320, -150}, {540, 60}, "WATCH AN AD: TRIPLE GOLD", 38,
-               look.AdButton.WithAlpha(0.8f));
+    Engine::Button& home =
+        Localize(Kit::Button(scene, "HomeButton", &area, {-320, 0}, {540, 200}, "", look.HomeButton), "RESULT_HOME");
+    Engine::Button& ad =
+        Localize(Kit::Button(scene, "WatchAdButton", &area, {320, 0}, {540, 200}, "", look.AdButton), "RESULT_AD_X3");
+    Localize(Kit::Label(scene, "AdHint", &area, {320, -150}, {540, 60}, "", 38, look.AdButton.WithAlpha(0.8f)),
+             "RESULT_AD_TRIPLE_GOLD");
     Engine::RectTransform& full = Kit::Place(scene, "FullButton", &root, {0, -1000}, {1240, 240});
-    Engine::Button& homeBig = Kit::Button(scene, "HomeButtonBig", &full, {0, 0}, {1000, 200}, "HOME", look.HomeButton);
+    Engine::Button& homeBig =
+        Localize(Kit::Button(scene, "HomeButtonBig", &full, {0, 0}, {1000, 200}, "", look.HomeButton), "RESULT_HOME");
     viewer.SkipHint =
-        Kit::Label(scene, "SkipHint", &root, {0, -1300}, {1000, 70}, "TAP TO SKIP", 44, look.Label.WithAlpha(0.7f))
+        Localize(Kit::Label(scene, "SkipHint", &root, {0, -1300}, {1000, 70}, "", 44, look.Label.WithAlpha(0.7f)),
+                 "RESULT_TAP_TO_SKIP")
             .Owner();
     viewer.ButtonArea = area.Owner();
     viewer.FullBtn = full.Owner();
@@ -283,25 +308,27 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     manager.FailedColor = look.Failed;
     manager.LeaderboardIds = look.LeaderboardIds;
 
-    Title(scene, &root, "TIME ATTACK", 1150, look);
+    Title(scene, &root, "HUD_TIME_ATTACK", 1150, look);
     Engine::Text& resultText = Kit::Label(scene, "ResultText", &root, {0, 820}, {1200, 170}, "", 120, look.Success,
                                           TextAnchor::MiddleCenter, true);
     manager.ResultText = resultText.Owner().AddComponent<Engine::LocalizedText>(std::string("TIMEATK_FAILED"));
     manager.ResultTextTMP = resultText;
 
     Engine::Image& timePanel = Kit::Panel(scene, "TimePanel", &root, {0, 420}, {1160, 440}, look.Panel, look.PanelEdge);
-    Kit::Label(scene, "TimeLabel", &timePanel.Rect(), {0, 130}, {900, 90}, "CLEAR TIME", 58, look.Label);
+    Localize(Kit::Label(scene, "TimeLabel", &timePanel.Rect(), {0, 130}, {900, 90}, "", 58, look.Label),
+             "RESULT_CLEAR_TIME");
     Kit::Glow(scene, "TimeGlow", &timePanel.Rect(), {0, -40}, {1000, 260}, look.Clock.WithAlpha(0.25f));
     manager.ResultTime = Kit::Label(scene, "ResultTime", &timePanel.Rect(), {0, -40}, {1100, 200}, "00:00.000", 160,
                                     look.Clock, TextAnchor::MiddleCenter, true);
 
     Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {0, 110}, {520, 110});
     Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {520, 110}, Dim(look.NewRecord), look.NewRecord, 34);
-    Kit::Label(scene, "RecordText", &record, {0, 0}, {520, 110}, "NEW RECORD", 62, look.NewRecord,
-               TextAnchor::MiddleCenter, true);
+    Localize(Kit::Label(scene, "RecordText", &record, {0, 0}, {520, 110}, "", 62, look.NewRecord,
+                        TextAnchor::MiddleCenter, true),
+             "RESULT_NEW_RECORD");
     manager.NewRecord = record.Owner();
 
-    Kit::Label(scene, "EarnedLabel", &root, {0, -140}, {800, 80}, "EARNED", 56, look.Label);
+    Localize(Kit::Label(scene, "EarnedLabel", &root, {0, -140}, {800, 80}, "", 56, look.Label), "RESULT_EARNED");
     Kit::GoldIcon(scene, &root, {-470, -300}, 110, look.Gold);
     Engine::Text& goldText = Kit::Label(scene, "GoldEarnings", &root, {-150, -300}, {480, 120}, "", 92, look.Gold,
                                         TextAnchor::MiddleLeft, true);
@@ -316,12 +343,16 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     manager.GemScoreView = gem;
 
     manager.LeaderboardButton =
-        Kit::Button(scene, "LeaderboardButton", &root, {0, -650}, {800, 160}, "LEADERBOARD", look.Title, 60);
+        Localize(Kit::Button(scene, "LeaderboardButton", &root, {0, -650}, {800, 160}, "", look.Title, 60),
+                 "RESULT_LEADERBOARD");
     Engine::RectTransform& split = Kit::Place(scene, "SplitButtons", &root, {0, -1000}, {1240, 240});
-    manager.HomeButton = Kit::Button(scene, "HomeButton", &split, {-320, 0}, {540, 200}, "HOME", look.HomeButton);
-    manager.AdWatchButton = Kit::Button(scene, "AdWatchButton", &split, {320, 0}, {540, 200}, "AD  x3", look.AdButton);
+    manager.HomeButton =
+        Localize(Kit::Button(scene, "HomeButton", &split, {-320, 0}, {540, 200}, "", look.HomeButton), "RESULT_HOME");
+    manager.AdWatchButton =
+        Localize(Kit::Button(scene, "AdWatchButton", &split, {320, 0}, {540, 200}, "", look.AdButton), "RESULT_AD_X3");
     Engine::RectTransform& big = Kit::Place(scene, "BigButton", &root, {0, -1000}, {1240, 240});
-    manager.HomeButtonBig = Kit::Button(scene, "HomeButtonBig", &big, {0, 0}, {1000, 200}, "HOME", look.HomeButton);
+    manager.HomeButtonBig =
+        Localize(Kit::Button(scene, "HomeButtonBig", &big, {0, 0}, {1000, 200}, "", look.HomeButton), "RESULT_HOME");
     manager.SplitButtonHolder = split.Owner();
     manager.BigButtonHolder = big.Owner();
 

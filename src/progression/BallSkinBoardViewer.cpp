@@ -4,7 +4,10 @@
 #include "framework/PopupEvent.h"
 #include "framework/UIEvent.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 #include "progression/BallSkinSelectorController.h"
 #include "progression/ProgressionContent.h"
 
@@ -34,9 +37,18 @@ void BallSkinBoardViewer::OnEnable() {
         selector->Setup(static_cast<int>(PlayDataManager::GetSelectedBallSkin(false)));
     }
     RefreshIndex();
+    // A language switch while the tab is shown rewrites the board in the new language.
+    if (Engine::UISystem* ui = Engine::UISystem::Of(Owner().GetScene().GetRuntime())) {
+        ui->Locale().OnLanguageChanged.AddListener(this, [this](const std::string&) {
+            if (!Board.NameKey.empty()) Show(Board);
+        });
+        subscribedLocale = &ui->Locale();
+    }
 }
 
 void BallSkinBoardViewer::OnDisable() {
+    if (subscribedLocale) subscribedLocale->OnLanguageChanged.RemoveListeners(this);
+    subscribedLocale = nullptr;
     if (Engine::GameObject* floor = Floor.Get()) floor->SetActive(false);
 }
 
@@ -67,15 +79,17 @@ void BallSkinBoardViewer::Show(const BallSkinBoardState& board) {
         if (text == board.NameKey) text = std::string(EnumName(Browsed(Selector)));
         name->SetText(text);
     }
+    const auto Translate = [](std::string_view key) { return ProgressionContent::Translate(key); };
     std::string status;
     if (board.PadlockOpening) {
-        status = "UNLOCKED!";
+        status = Translate("SKIN_UNLOCKED");
     } else if (board.Have == EHave::Have) {
-        status = "OWNED";
+        status = Translate("SKIN_OWNED");
     } else if (board.PriceTagShown) {
-        status = "LOCKED  " + board.PriceText + (board.Currency == EPayment::Gem ? " GEMS" : " GOLD");
+        status = Translate("SKIN_LOCKED") + "  " + board.PriceText + " " +
+                 Translate(board.Currency == EPayment::Gem ? "NOUN_GEM" : "NOUN_GOLD");
     } else {
-        status = "LOCKED  (HOW TO GET?)";
+        status = Translate("SKIN_LOCKED") + "  (" + Translate("SKIN_HOW_TO_GET") + ")";
     }
     if (Engine::Text* text = Status.Get()) text->SetText(status);
     if (Engine::GameObject* buy = BuyButton.Get()) buy->SetActive(board.Have == EHave::None);

@@ -9,8 +9,9 @@
 #include "progression/BallSkinStore.h"
 
 namespace Quorvel::Engine {
+class Localization;
 class Text;
-}
+}  // namespace Quorvel::Engine
 
 namespace Quorvel {
 
@@ -37,6 +38,8 @@ public:
 private:
     void Show(const BallSkinBoardState& board);
     void RefreshIndex();
+
+    Engine::Localization* subscribedLocale = nullptr;  // whose language event holds our handler
 };
 
 }  // namespace Quorvel

@@ -27,22 +27,6 @@ namespace {
 constexpr Engine::Vec2 TopLeft{0.0f, 1.0f};
 constexpr float RowHeight = 250.0f;
 
-std::string AbilityName(EAbility ability) {
-    switch (ability) {
-        case EAbility::TIMELIMIT:
-            return "TIME LIMIT";
-        case EAbility::HYPERSHOT:
-            return "HYPER SHOT";
-        case EAbility::GOLDGAIN:
-            return "GOLD GAIN";
-        case EAbility::WEAKPOINT:
-            return "WEAKPOINT";
-        case EAbility::MOVESPEED:
-            return "MOVE SPEED";
-    }
-    return std::string(EnumName(ability));
-}
-
 Engine::Color AbilityColor(int index) {
     constexpr Engine::Color colors[] = {Palette::Cyan, Palette::Magenta, Palette::Gold, Palette::Lime, Palette::Gem};
     return colors[static_cast<std::size_t>(index) % std::size(colors)];
@@ -72,7 +56,8 @@ AbilitySlotElement& BuildAbilityRow(Engine::Scene& scene, Engine::RectTransform*
     halo.Blend = Engine::BlendMode::Additive;
     viewer.AbilityIcon = Engine::Ref<Engine::Image>(
         &Box(scene, "AbilityIcon", &body, Center, {-500, 0}, {130, 130}, Engine::UISprite::Ring(12), accent));
-    Label(scene, "Name", &body, Center, {-200, 38}, {380, 70}, AbilityName(ability), 50, accent, true);
+    Term(scene, "Name", &body, Center, {-200, 38}, {380, 70}, "ABILITY_" + std::string(EnumName(ability)) + "_NAME", 50,
+         accent, true);
     viewer.Level = Engine::Ref<Engine::Text>(
         &Label(scene, "Level", &body, Center, {-200, -42}, {380, 60}, "", 40, Palette::TextDim));
     viewer.Current = Engine::Ref<Engine::Text>(
@@ -126,7 +111,8 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     viewer.Icon = Engine::Ref<Engine::Image>(&icon);
     viewer.Grade = Engine::Ref<Engine::Image>(&Box(scene, "Grade", &body, Center, {-cellSize.x * 0.5f + 40, 24},
                                                    {48, 48}, Engine::UISprite::Circle(), grade));
-    Label(scene, "Name", &body, Top, {0, -20}, {cellSize.x - 20, 44}, std::string(EnumName(item)), 30, grade, true);
+    Term(scene, "Name", &body, Top, {0, -20}, {cellSize.x - 20, 44}, "ITEM_" + std::string(EnumName(item)) + "_NAME",
+         30, grade, true);
     viewer.Level = Engine::Ref<Engine::Text>(
         &Label(scene, "Level", &body, Bottom, {-20, 90}, {cellSize.x - 80, 40}, "", 30, Palette::Text, true));
     Box(scene, "ProgressBack", &body, Bottom, {0, 60}, {cellSize.x - 50, 20}, Engine::UISprite::Rounded(11),
@@ -152,8 +138,8 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     // Equips an owned item, or releases it when it is the equipped one.
     Engine::Button& equip =
         NeonButton(scene, "EquipButton", &body, Bottom, {0, -26}, {200, 60}, "", Palette::Lime, true, 30);
-    Label(scene, "Caption", equip.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {200, 60}, "EQUIP", 30,
-          Palette::Night, true);
+    Term(scene, "Caption", equip.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {200, 60}, "UPGRADE_EQUIP",
+         30, Palette::Night, true);
     equip.OnClick.AddListener(&equip, [ref] {
         ItemSlotElement* e = ref.Get();
         if (!e || !e->Cell.EquipInteractable) return;
@@ -206,8 +192,8 @@ Engine::RectTransform& BuildSkinView(Engine::Scene& scene, Engine::RectTransform
         &Label(scene, "Status", &panel.Rect(), Center, {0, 0}, {1000, 70}, "", 44, Palette::TextDim));
     Engine::Button& buy =
         NeonButton(scene, "BuyButton", &panel.Rect(), Center, {0, -100}, {420, 110}, "", Palette::Gold, true);
-    Label(scene, "Caption", buy.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {400, 110}, "GET", 52,
-          Palette::Night, true);
+    Term(scene, "Caption", buy.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {400, 110}, "SKIN_GET", 52,
+         Palette::Night, true);
     buy.OnClick.AddListener(&buy, [ref] {
         if (BallSkinBoardViewer* b = ref.Get()) b->OnClickBuy();
     });
@@ -231,16 +217,15 @@ Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* 
     Engine::RectTransform& itemView = Element(scene, "ItemView", &root, Top, {0, -495}, {1300, 1900});
     itemView.Owner().SetActive(false);
 
-    const auto tabButton = [&](const char* name, float x, Engine::Color accent,
-                               const char* caption) -> Engine::Button& {
+    const auto tabButton = [&](const char* name, float x, Engine::Color accent, const char* term) -> Engine::Button& {
         Engine::Button& button = NeonButton(scene, name, &root, Top, {x, -370}, {380, 120}, "", accent, true, 48);
-        Label(scene, "Caption", button.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {360, 120}, caption,
-              48, Palette::Night, true);
+        Term(scene, "Caption", button.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {360, 120}, term, 48,
+             Palette::Night, true);
         return button;
     };
-    Engine::Button& abilityTab = tabButton("AbilityTab", -420, Palette::Cyan, "ABILITIES");
-    Engine::Button& itemTab = tabButton("ItemTab", 0, Palette::Magenta, "ITEMS");
-    Engine::Button& skinTab = tabButton("SkinTab", 420, Palette::Gold, "SKINS");
+    Engine::Button& abilityTab = tabButton("AbilityTab", -420, Palette::Cyan, "UPGRADE_TAB_ABILITIES");
+    Engine::Button& itemTab = tabButton("ItemTab", 0, Palette::Magenta, "UPGRADE_TAB_ITEMS");
+    Engine::Button& skinTab = tabButton("SkinTab", 420, Palette::Gold, "UPGRADE_TAB_SKINS");
     Engine::RectTransform& skinView = BuildSkinView(scene, root);
     Engine::Ref<Engine::GameObject> skinViewRef(&skinView.Owner());
     Engine::Ref<Engine::GameObject> abilityViewRef(&abilityView.Owner());

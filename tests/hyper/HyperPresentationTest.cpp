@@ -41,7 +41,7 @@ TEST(HyperChargeNoticer, RisesHalfAUnitInHalfASecondOfRealTimeThenReturnsToItsPo
     s.runtime.RunFrames(15);  // 0.25 s
     EXPECT_NEAR(notice->Progress(), 0.5f, 1e-4f);
     EXPECT_NEAR(notice->GetTransform().Position().y, 2.25f, 1e-4f);
-    EXPECT_NEAR(notice->Text->Color.a, 1.0f - 0.0625f, 1e-4f);
+    EXPECT_NEAR(notice->Text->Tint.a, 1.0f - 0.0625f, 1e-4f);
     s.runtime.RunFrames(15);
     EXPECT_FALSE(notice->Owner().ActiveSelf());
     EXPECT_EQ(EffectPool<ChargeNoticer>::IdleCount(), 1);

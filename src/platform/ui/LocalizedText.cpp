@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -22,11 +23,17 @@ void LocalizedText::SetTerm(std::string value) {
 
 void LocalizedText::Refresh() {
     Text* text = GetComponent<Text>();
-    if (!text) {
+    TextRenderer* worldText = text ? nullptr : GetComponent<TextRenderer>();
+    if (!text && !worldText) {
         Log::Error("UI", "LocalizedText on '{}' has no Text to write term \"{}\" into", Owner().Name(), term);
         return;
     }
-    if (Localization* locale = Locale()) text->SetText(locale->Get(term));
+    Localization* locale = Locale();
+    if (!locale) return;
+    if (text)
+        text->SetText(locale->Get(term));
+    else
+        worldText->SetText(locale->Get(term));
 }
 
 void LocalizedText::OnEnable() {

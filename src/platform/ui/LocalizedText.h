@@ -1,7 +1,7 @@
 #pragma once
-// Keeps the Text on the same object showing the translation of Term, and
-// updates it when the language changes. Setting Term through SetTerm updates
-// at once.
+// Keeps the Text (or, on a world label, the TextRenderer) on the same object
+// showing the translation of Term, and updates it when the language changes.
+// Setting Term through SetTerm updates at once.
 
 #include <string>
 

@@ -121,7 +121,8 @@ class StagePlan:
             speed = round(k.speed * r.uniform(0.85, 1.15), 1)
 
             def make(x, y):
-                half_w = round(r.uniform(2.0, 4.2), 1)
+                # As wide as the walls allow from where the path is centred.
+                half_w = round(r.uniform(2.0, max(2.0, min(4.2, 5.2 - abs(x)))), 1)
                 half_h = round(r.uniform(0.0, 1.8), 1)
                 if loop:
                     pts = [(x - half_w, y + half_h), (x + half_w, y + half_h),
@@ -138,8 +139,13 @@ class StagePlan:
             oval = r.choice([(1.0, 1.0), (1.2, 0.8), (0.8, 1.1), (1.3, 0.7)])
             speed = round(k.speed * r.uniform(0.85, 1.15), 1)
             cw = r.random() < 0.5
-            return self.try_place(lambda x, y: P.orbit_enemy(x, y, count, speed, armour, oval, cw),
-                                  (-3.0, 3.0, 4.5, self.ceiling - 4.0))
+            placed = self.try_place(lambda x, y: P.orbit_enemy(x, y, count, speed, armour, oval, cw),
+                                    (-3.0, 3.0, 4.5, self.ceiling - 4.0))
+            if placed is None:
+                # A crowded field still takes a tighter orbit.
+                placed = self.try_place(lambda x, y: P.orbit_enemy(x, y, count, speed, armour, (0.8, 0.8), cw),
+                                        (-3.4, 3.4, 4.0, self.ceiling - 3.4))
+            return placed
         armour = self.armour(big=True)
         cycle = round(k.shield_cycle * r.uniform(0.85, 1.2), 1)
         cw = r.random() < 0.5
@@ -220,7 +226,9 @@ def compose(seed, t, enemy_feature, gimmick_feature):
         if plan.gimmick(gimmick_feature) is None or plan.enemy(enemy_feature) is None:
             continue
         for _ in range(max(0, poisson_like(rng, plan.k.enemies) - 1)):
-            plan.enemy(plan.extra_enemy_kind())
+            # Where a mover or shield finds no room, a plain cell may still fit.
+            if plan.enemy(plan.extra_enemy_kind()) is None:
+                plan.enemy("Normal")
         for _ in range(poisson_like(rng, plan.k.gimmicks)):
             plan.gimmick(plan.extra_gimmick_kind())
         if fairness.check_stage(plan.pieces, plan.ceiling):

@@ -119,6 +119,14 @@ def ends_text(layout):
     return ", ".join("%s %d" % (k, v) for k, v in counts.items())
 
 
+def lodged_text(layout):
+    """Where the ball lay still (for at least 10 s) when a try timed out."""
+    spots = ["(%.1f, %.1f) %d s" % (t["ball_at"][0], t["ball_at"][1], t["ball_still_seconds"])
+             for t in layout.tries
+             if t.get("end") == "time_out" and t.get("ball_still_seconds", 0) >= 10 and "ball_at" in t]
+    return "ball lodged at " + ", ".join(spots) if spots else ""
+
+
 def layout_row(layout):
     limit = max((t.get("time_limit", 0.0) for t in layout.tries), default=0.0)
     clears = layout.clears()
@@ -140,7 +148,9 @@ def report(layouts, args, command):
     lines.append("The bot plays each layout %d times, each try a fresh game with a fresh save (one ball, no item, "
                  "abilities at level 0), seeds %d to %d. A try ends at the stage's first end: cleared (the last core "
                  "died in time), game_over (the ball fell), time_out, or max_frames. Times are stage-clock seconds; "
-                 "mean and worst are over the cleared tries, and the percentage is the worst clear against the limit."
+                 "mean and worst are over the cleared tries, and the percentage is the worst clear against the limit. "
+                 "The bot aims every shot along a clear straight line, as a skilled player would, so its clear rates "
+                 "are an upper bound for people; the time used says more about a layout's difficulty."
                  % (args.tries, args.seed, args.seed + args.tries - 1))
     lines += ["", "Reproduce: `%s`" % command, ""]
 
@@ -178,9 +188,15 @@ def report(layouts, args, command):
     low = [l for l in layouts if l.clear_rate() < LOW_CLEAR_RATE]
     lines += ["## Below a 50 % clear rate", ""]
     if low:
-        lines += ["- %s (chapter %d, block %d%s): %d/%d cleared; %s%s" % (
+        lines += ["- %s (chapter %d, block %d%s): %d/%d cleared; %s%s%s" % (
             l.name, l.chapter, l.block, ", boss" if l.boss else "", len(l.clears()), len(l.tries), ends_text(l),
-            "; " + l.error if l.error else "") for l in low]
+            "; " + lodged_text(l) if lodged_text(l) else "", "; " + l.error if l.error else "") for l in low]
+    lodged = [l for l in layouts if l.clear_rate() >= LOW_CLEAR_RATE and lodged_text(l)]
+    if lodged:
+        lines += ["", "## Other layouts where the ball lodged", "",
+                  "Tries that timed out with the ball lying still in play (world units: x runs from about -6.7 at "
+                  "the left wall to 6.7 at the right, y = 0 is the centre of the first view):", ""]
+        lines += ["- %s: %s" % (l.name, lodged_text(l)) for l in lodged]
     else:
         lines.append("None.")
     errors = [l for l in layouts if l.error]

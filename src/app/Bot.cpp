@@ -162,9 +162,10 @@ std::string BotRunResult::ToJson() const {
 std::string StageTryResult::ToJson() const {
     return fmt::format(
         "{{\"stage\": \"{}\", \"chapter\": {}, \"seed\": {}, \"cleared\": {}, \"seconds_used\": {:.3f}, "
-        "\"time_limit\": {:.3f}, \"end\": \"{}\", \"frames\": {}, \"wall_seconds\": {:.3f}}}",
+        "\"time_limit\": {:.3f}, \"end\": \"{}\", \"frames\": {}, \"wall_seconds\": {:.3f}, "
+        "\"ball_at\": [{:.2f}, {:.2f}], \"ball_still_seconds\": {:.2f}}}",
         Stage, static_cast<int>(Chapter), Seed, Cleared ? "true" : "false", SecondsUsed, TimeLimit, End, Frames,
-        WallSeconds);
+        WallSeconds, BallAt.x, BallAt.y, StillSeconds);
 }
 
 bool Bot::EnsurePlayView(int maxFrames) {
@@ -270,8 +271,10 @@ StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int 
         observer->Reset();
         random.seed(static_cast<std::mt19937::result_type>(seed));
         StartRun(place->Chapter->Chapter);
+        stillRun = 0;
         while (observer->StageEnd.empty() && framesUsed() < maxFrames) {
             Step();
+            TrackBall(result);
             if (ShotEvery > 0 && framesUsed() % ShotEvery == 0)
                 harness.Screenshot(fmt::format("{}/{}-s{}-f{:05}.png", ShotDirectory, stage, seed, framesUsed()));
             else
@@ -298,6 +301,18 @@ StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int 
     result.Frames = framesUsed();
     result.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
+}
+
+void Bot::TrackBall(StageTryResult& result) {
+    const MainBall* ball = MainBall::Live();
+    if (!ball || !ball->Owner().ActiveInHierarchy()) return;
+    const Engine::Vec3 p = ball->GetTransform().Position();
+    result.BallAt = {p.x, p.y};
+    const BallMover* mover = ball->Mover.Get();
+    const TouchInputManager* modes = TouchInputManager::Instance();
+    const bool inPlay = modes && modes->CurrentMode == EControlMode::Hyper;
+    stillRun = inPlay && mover && mover->Velocity().Length() < 0.6f ? stillRun + 1 : 0;
+    result.StillSeconds = stillRun / 60.0;
 }
 
 void Bot::Step() {

@@ -53,6 +53,10 @@ struct StageTryResult {
     std::string End = "max_frames";
     int Frames = 0;
     double WallSeconds = 0.0;
+    /// Where the ball was last seen, and for how long it had lain still in play then: a ball lodged in a
+    /// pocket of the layout shows here.
+    Engine::Vec2 BallAt{};
+    double StillSeconds = 0.0;
 
     std::string ToJson() const;
 };
@@ -100,6 +104,8 @@ private:
     /// The aiming drag that sends the ball along `d`.
     void DragToward(Engine::Vec2 d, float length);
     void FireCannon(EControlMode mode);
+    /// Notes where the ball is and how long it has lain still in play.
+    void TrackBall(StageTryResult& result);
     void Launch();
     void Flip();
     void ReleaseFlippers();
@@ -115,6 +121,7 @@ private:
     int catchCooldown = 0;
     int cannonFrames = 0;
     int stillFrames = 0;
+    int stillRun = 0;
     std::mt19937 random{1};
 };
 

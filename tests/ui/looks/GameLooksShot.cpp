@@ -1,6 +1,7 @@
 // Boots the whole game offscreen as a returning player with every chapter
 // open and an item equipped, and writes PNGs of the lobby with each chapter
-// selected and of the upgrade screen's abilities, item grid and skin floor.
+// selected, of the upgrade screen's abilities, item grid and skin floor, and
+// of a run's result.
 //   game_looks_shot OUT_DIR
 
 #include <cstdio>
@@ -118,5 +119,19 @@ int main(int argc, char** argv) {
     game.RunFrames(10);
     for (int i = 0; i < 5; ++i) Click(runtime, "RightButton");
     game.RunFrames(90);
-    return Shot(game, out / "hyper_skinfloor.png") ? 0 : 1;
+    if (!Shot(game, out / "hyper_skinfloor.png")) return 1;
+
+    // A run of chapter 1 that ends at once, for the result screen's earnings.
+    game.Send("BACK_TO_LOBBY");
+    Settle(game, 10);
+    LobbyManager::Instance()->OnClickChapterSelectedButton(EChapter::Chapter1);
+    LobbyManager::Instance()->OnClickStartButton();
+    game.RunFrames(240);
+    game.Send("GAME_OVER");
+    if (!game.RunUntil([] { return Engine::UIFlow::Current().IsViewShown("Result"); }, 10 * 60)) {
+        std::fprintf(stderr, "the run reached no result\n");
+        return 1;
+    }
+    game.RunFrames(240);
+    return Shot(game, out / "result.png") ? 0 : 1;
 }

@@ -1,0 +1,83 @@
+// Boots the whole game offscreen as a returning player in one language and
+// writes PNGs of the upgrade screen's three tabs and of the result screen.
+//   localize_shot OUT_DIR LANG
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/GameHarness.h"
+#include "data/PlayDataManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Localization.h"
+#include "ui/lobby/LobbyTestGame.h"
+
+using namespace Quorvel;
+
+namespace {
+
+bool Shot(App::GameHarness& game, const std::filesystem::path& path) {
+    if (!game.Screenshot(path.string())) {
+        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+        return false;
+    }
+    std::printf("%s\n", path.string().c_str());
+    return true;
+}
+
+void Click(Engine::Runtime& runtime, const char* name) {
+    if (Engine::GameObject* o = runtime.GetScene().Find(name)) {
+        if (Engine::Button* b = o->GetComponent<Engine::Button>()) b->OnClick.Invoke();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: localize_shot OUT_DIR LANG\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    Testing::SharedDataDir data;
+    Testing::WriteReturningPlayer(data.Path());
+    Testing::LobbyTestGame lobby(data.Path(), true);
+    if (!lobby.LobbyIsUp()) {
+        std::fprintf(stderr, "the lobby did not come up\n");
+        return 1;
+    }
+    App::GameHarness& game = lobby.Harness();
+    Engine::Runtime& runtime = game.Runtime();
+    if (!Engine::Localization::Current().SetLanguage(argv[2])) return 1;
+    const std::string lang = argv[2];
+    PlayDataManager::UpdateGold(12500, true);
+    for (EItem item : {EItem::LASER, EItem::LASER, EItem::CLOCK, EItem::KNIFE, EItem::BOMB})
+        PlayDataManager::AddItem(item);
+    PlayDataManager::EquipItem(EItem::LASER);
+
+    game.Send("TO_HYPER");
+    lobby.Settle();
+    game.RunFrames(30);
+    if (!Shot(game, out / ("hyper_abilities_" + lang + ".png"))) return 1;
+    Click(runtime, "ItemTab");
+    game.RunFrames(30);
+    if (!Shot(game, out / ("hyper_items_" + lang + ".png"))) return 1;
+    Click(runtime, "SkinTab");
+    game.RunFrames(10);
+    Click(runtime, "RightButton");
+    game.RunFrames(60);
+    if (!Shot(game, out / ("hyper_skins_" + lang + ".png"))) return 1;
+
+    game.Send("BACK_TO_LOBBY");
+    lobby.Settle();
+    game.Send("GAME_OVER");
+    game.RunFrames(400);
+    return Shot(game, out / ("result_" + lang + ".png")) ? 0 : 1;
+}

@@ -28,9 +28,9 @@ NORMAL_STAGE_COUNT = 9
 DEFAULT_SEED = "quorvel"
 
 # Seconds every stage of a chapter gets before its own addition.
-BASE_SECONDS = {1: 60.0, 2: 60.0, 3: 65.0, 4: 65.0, 5: 70.0, 6: 70.0}
-SECONDS_PER_HIT = 5.0       # a part to break, on average, for the time estimate
-SECONDS_PER_HEIGHT = 3.0    # each unit of field above one view
+BASE_SECONDS = {1: 45.0, 2: 50.0, 3: 50.0, 4: 55.0, 5: 55.0, 6: 60.0}
+SECONDS_PER_HIT = 4.0       # a part to break, on average, for the time estimate
+SECONDS_PER_HEIGHT = 2.5    # each unit of field above one view
 
 ENEMY_TYPES = ["Normal", "Boss", "LineFollow", "MoveRound", "Shield_Half", "Shield_Split", "Shield_CType",
                "Shield_Double"]

@@ -191,14 +191,14 @@ def report(layouts, args, command):
         lines += ["- %s (chapter %d, block %d%s): %d/%d cleared; %s%s%s" % (
             l.name, l.chapter, l.block, ", boss" if l.boss else "", len(l.clears()), len(l.tries), ends_text(l),
             "; " + lodged_text(l) if lodged_text(l) else "", "; " + l.error if l.error else "") for l in low]
+    else:
+        lines.append("None.")
     lodged = [l for l in layouts if l.clear_rate() >= LOW_CLEAR_RATE and lodged_text(l)]
     if lodged:
         lines += ["", "## Other layouts where the ball lodged", "",
                   "Tries that timed out with the ball lying still in play (world units: x runs from about -6.7 at "
                   "the left wall to 6.7 at the right, y = 0 is the centre of the first view):", ""]
         lines += ["- %s: %s" % (l.name, lodged_text(l)) for l in lodged]
-    else:
-        lines.append("None.")
     errors = [l for l in layouts if l.error]
     if errors:
         lines += ["", "## Runs that went wrong", ""]
@@ -216,6 +216,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="seed of each layout's first try (default 1)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="parallel processes (default: CPUs)")
     parser.add_argument("--timeout", type=int, default=1800, help="seconds one layout's tries may take")
+    parser.add_argument("--from-results", metavar="JSONL",
+                        help="write the report from earlier raw results instead of playing")
     parser.add_argument("--out", default=os.path.join(ROOT, "tools", "playtest-report.md"),
                         help="report path; the raw JSON lines go next to it as playtest-results.jsonl")
     args = parser.parse_args()
@@ -234,6 +236,22 @@ def main():
         layouts = [l for l in layouts if l.name in args.stage]
     if not layouts:
         sys.exit("playtest: no layout to play")
+
+    if args.from_results:
+        by_name = {l.name: l for l in layouts}
+        with open(args.from_results) as f:
+            for number, line in enumerate(f, 1):
+                try:
+                    t = json.loads(line)
+                except json.JSONDecodeError as e:
+                    sys.exit("playtest: %s line %d is not JSON: %s" % (args.from_results, number, e))
+                if t.get("stage") in by_name:
+                    by_name[t["stage"]].tries.append(t)
+        layouts = [l for l in layouts if l.tries]
+        write_atomically(args.out, report(layouts, args, "tools/playtest.py --tries %d --seed %d" % (args.tries,
+                                                                                                   args.seed)))
+        print("playtest: wrote %s from %s" % (args.out, args.from_results), file=sys.stderr)
+        return 0
 
     print("playtest: %d layouts x %d tries with %d jobs (%s)" % (len(layouts), args.tries, args.jobs, exe),
           file=sys.stderr)

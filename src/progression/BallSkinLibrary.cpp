@@ -56,22 +56,28 @@ std::optional<Engine::Sprite> NamedShape(std::string_view name, float r, int poi
         });
     }
     if (name == "Drop") {
-        // Round at the bottom, drawn to a point at the top.
-        return Traced(36, [&](float t) {
-            const float a = t * turn;
-            const float pinch = 1.0f - 0.55f * std::pow(std::max(0.0f, std::sin(a)), 3.0f);
-            return Engine::Vec2{std::cos(a) * r * pinch, std::sin(a) * r * 1.15f - r * 0.1f};
-        });
+        // A round bottom drawn to a point at the top: the tip and the arc between its two tangent points.
+        const Engine::Vec2 tip{0.0f, r * 1.1f}, centre{0.0f, -r * 0.15f};
+        const float radius = r * 0.8f;
+        const float spread = std::acos(radius / (tip - centre).Length());
+        std::vector<Engine::Vec2> loop{tip};
+        for (int i = 0; i <= 28; ++i) {
+            const float a = Engine::Pi * 0.5f + spread + (turn - 2.0f * spread) * static_cast<float>(i) / 28.0f;
+            loop.push_back(centre + Engine::Vec2{std::cos(a), std::sin(a)} * radius);
+        }
+        return Engine::Sprite::Polygon(std::move(loop));
     }
     if (name == "Crescent") {
+        // The outer rim between the points where a smaller circle, shifted right, cuts it, then back along
+        // that circle: the two arcs meet without crossing.
         std::vector<Engine::Vec2> loop;
         for (int i = 0; i <= 20; ++i) {
-            const float a = Engine::Pi * (0.25f + 1.5f * static_cast<float>(i) / 20.0f);
+            const float a = Engine::Pi * (0.225f + 1.55f * static_cast<float>(i) / 20.0f);
             loop.push_back({r * std::cos(a), r * std::sin(a)});
         }
-        for (int i = 20; i >= 0; --i) {
-            const float a = Engine::Pi * (0.3f + 1.4f * static_cast<float>(i) / 20.0f);
-            loop.push_back({r * 0.35f + r * 0.75f * std::cos(a), r * 0.85f * std::sin(a)});
+        for (int i = 19; i >= 1; --i) {
+            const float a = Engine::Pi * (0.358f + 1.284f * static_cast<float>(i) / 20.0f);
+            loop.push_back({r * 0.45f + r * 0.72f * std::cos(a), r * 0.72f * std::sin(a)});
         }
         return Engine::Sprite::Polygon(std::move(loop));
     }

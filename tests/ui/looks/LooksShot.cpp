@@ -1,6 +1,6 @@
-// Renders the painted icons, the chapter back tiles and the chapters' break
-// effects offscreen and writes one PNG of each sheet: a quick look at the
-// neon style of every icon, pattern and effect.
+// Renders the painted icons, the chapter back tiles, the chapters' break
+// effects and the ball skins offscreen and writes one PNG of each sheet: a
+// quick look at the neon style of every icon, pattern, effect and skin.
 //   looks_shot OUT_DIR
 
 #include <cstdio>
@@ -8,17 +8,24 @@
 #include <filesystem>
 #include <string>
 
+#include "ball/BallTemplates.h"
+#include "ball/BallViewer.h"
+#include "framework/ContentDirectory.h"
 #include "framework/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/core/Transform.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderDevice.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UISystem.h"
+#include "progression/BallSkinEffectTemplates.h"
+#include "progression/BallSkinLibrary.h"
 #include "stage/EChapter.h"
 #include "ui/ChapterEffectTemplates.h"
 #include "ui/ChapterSkinData.h"
@@ -120,5 +127,32 @@ int main(int argc, char** argv) {
         }
     }
     rt.RunFrames(9);
-    return Save(rt, render, out / "effects.png") ? 0 : 1;
+    if (!Save(rt, render, out / "effects.png")) return 1;
+
+    // Ball skins: every skin's body and effects in the on look, three to a row, drifting right so tails show.
+    const std::vector<Engine::GameObject*> roots = rt.GetScene().Roots();
+    for (Engine::GameObject* root : roots) {
+        if (!root->GetComponent<Engine::Camera>() && !root->GetComponent<Engine::Canvas>()) root->SetActive(false);
+    }
+    RegisterBallTemplates(rt.Templates());
+    RegisterBallSkinEffectTemplates(rt.Templates(), ContentDirectory::PathOf("progression/ballskins.json"));
+    const BallSkinLibrary skins = BallSkinLibrary::LoadFromFile(ContentDirectory::PathOf("progression/ballskins.json"));
+    std::vector<Engine::Transform*> balls;
+    for (std::size_t i = 0; i < skins.BallSkins.size(); ++i) {
+        const Engine::Vec3 at{-4.8f + 4.8f * static_cast<float>(i % 3), 11.5f - 4.4f * static_cast<float>(i / 3), 0};
+        Engine::GameObject& ball = scene.CreateObject(std::string(EnumName(skins.BallSkins[i].BallName)));
+        ball.GetTransform().SetPosition(at);
+        ball.GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
+        Engine::GameObject& body = scene.CreateObject("Body", &ball.GetTransform());
+        auto& viewer = ball.AddComponent<BallViewer>();
+        viewer.Body = Engine::Ref<Engine::SpriteRenderer>(&body.AddComponent<Engine::SpriteRenderer>());
+        viewer.Body->SortingOrder = 50;
+        viewer.Setup(skins.LookOf(skins.BallSkins[i].BallName), true);
+        balls.push_back(&ball.GetTransform());
+    }
+    for (int f = 0; f < 30; ++f) {
+        for (Engine::Transform* ball : balls) ball->SetPosition(ball->Position() + Engine::Vec3{0.05f, 0.0f, 0.0f});
+        rt.RunFrame();
+    }
+    return Save(rt, render, out / "ballskins.png") ? 0 : 1;
 }

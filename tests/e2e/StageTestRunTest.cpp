@@ -7,12 +7,16 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
+#include "data/PlayDataManager.h"
 #include "enemies/EnemyCore.h"
 #include "framework/UIFlowMessage.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
+#include "progression/EBallName.h"
+#include "progression/EHave.h"
 #include "stage/TestManager.h"
 
 using namespace Quorvel;
@@ -80,4 +84,39 @@ TEST(E2EStageTestRun, AnUnlistedStageIsReportedAndNotPlayed) {
     EXPECT_FALSE(result.Cleared);
     EXPECT_EQ(result.End, "max_frames");
     EXPECT_EQ(result.Frames, 0);
+}
+
+TEST(E2EStageTestRun, HiddenGrantNeedsItsTapsWithinTheWindowAndPaysOnce) {
+    App::GameHarness game;
+    App::Bot bot{game};
+    ASSERT_TRUE(bot.EnsurePlayView());
+    TestManager& tester = TestManager::Ensure(game.Runtime().GetScene());
+    game.RunFrames(1);
+    const int gems = PlayDataManager::Gem();
+    const int gold = PlayDataManager::Gold();
+    auto taps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            tester.UpdateAll();
+            game.RunFrames(1);
+        }
+    };
+
+    // A series that runs past the window starts counting again.
+    taps(tester.GrantTapCount - 1);
+    game.RunSeconds(tester.GrantWindowSeconds + 0.5);
+    EXPECT_EQ(tester.Touches(), 0);
+    taps(tester.GrantTapCount - 1);
+    EXPECT_EQ(PlayDataManager::Gem(), gems);
+
+    Engine::LogCapture log;
+    taps(1);
+    EXPECT_TRUE(TestManager::Granted());
+    EXPECT_EQ(PlayDataManager::Gem(), gems + 99999);
+    EXPECT_EQ(PlayDataManager::Gold(), gold + 9999999);
+    EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Triangle), EHave::Have);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "GET ALL"));
+
+    // Once per program run.
+    taps(tester.GrantTapCount);
+    EXPECT_EQ(PlayDataManager::Gem(), gems + 99999);
 }

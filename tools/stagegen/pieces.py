@@ -40,10 +40,6 @@ class Piece:
     def circles(self):
         return self.solid + self.soft
 
-    def moved(self, dx, dy):
-        """The cover shifted by (dx, dy); records are placed absolutely, so only used for trials."""
-        return [(x + dx, y + dy, r) for x, y, r in self.circles()]
-
 
 def rotate(x, y, degrees):
     a = math.radians(degrees)
@@ -152,13 +148,11 @@ def cluster_enemy(x, y, shapes, armour, spacing, rot=0.0):
     p = Piece("cluster of %d" % len(shapes))
     cells = []
     n = len(shapes)
-    reach = 0.0
     for i, shape in enumerate(shapes):
         cx, cy = rotate(spacing, 0.0, rot + 360.0 * i / n)
         cells.append(cell(shape, cell_parts(shape, armour, 90.0), cx, cy))
         p.cores.append((x + cx, y + cy))
         p.kinds.add("shape:" + shape)
-        reach = max(reach, cell_radius(shape, armour))
         p.soft.append((x + cx, y + cy, cell_radius(shape, armour)))
     p.enemies.append(enemy("Normal", x, y, cells))
     p.hits = armour.hits() * n

@@ -19,6 +19,7 @@ import bosses  # noqa: E402
 import compose  # noqa: E402
 import fairness  # noqa: E402
 import layout  # noqa: E402
+import pieces as pieces_module  # noqa: E402
 from redraws import REDRAWS  # noqa: E402
 
 CHAPTERS = range(1, 7)
@@ -104,8 +105,8 @@ def build_block(seed, chapter, block):
 
 
 def fairness_pieces(pieces):
-    from pieces import slingshots
-    return slingshots() + list(pieces)
+    """A boss's pieces with the slingshots every stage keeps."""
+    return pieces_module.slingshots() + list(pieces)
 
 
 def kinds_of(pieces):

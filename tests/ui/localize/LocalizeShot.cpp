@@ -1,5 +1,5 @@
 // Boots the whole game offscreen as a returning player in one language and
-// writes PNGs of the upgrade screen's three tabs and of the result screen.
+// writes PNGs of the upgrade screen's three tabs and of the ready-go signs and the result screen of a run.
 //   localize_shot OUT_DIR LANG
 
 #include <cstdio>
@@ -14,6 +14,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UIFlow.h"
+#include "ui/LobbyManager.h"
 #include "ui/lobby/LobbyTestGame.h"
 
 using namespace Quorvel;
@@ -75,8 +77,19 @@ int main(int argc, char** argv) {
     game.RunFrames(60);
     if (!Shot(game, out / ("hyper_skins_" + lang + ".png"))) return 1;
 
+    // A run of chapter 1: the ready-go signs over the play view, then the result over it.
     game.Send("BACK_TO_LOBBY");
     lobby.Settle();
+    LobbyManager::Instance()->OnClickChapterSelectedButton(EChapter::Chapter1);
+    LobbyManager::Instance()->OnClickStartButton();
+    if (!game.RunUntil([] { return Engine::UIFlow::Current().IsViewShown("Play"); }, 20 * 60)) {
+        std::fprintf(stderr, "the run did not start\n");
+        return 1;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        game.RunFrames(15);
+        if (!Shot(game, out / ("play_" + std::to_string(i) + "_" + lang + ".png"))) return 1;
+    }
     game.Send("GAME_OVER");
     game.RunFrames(400);
     return Shot(game, out / ("result_" + lang + ".png")) ? 0 : 1;

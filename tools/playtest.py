@@ -70,9 +70,11 @@ def list_layouts(exe):
     return layouts
 
 
-def play(exe, layout, tries, seed, timeout):
+def play(exe, layout, tries, seed, timeout, aim_error):
     """Runs the tries of one layout; fills layout.tries or layout.error."""
     cmd = [exe, "autoplay", "--stage", layout.name, "--tries", str(tries), "--seed", str(seed)]
+    if aim_error is not None:
+        cmd += ["--aim-error", str(aim_error)]
     try:
         out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -149,9 +151,11 @@ def report(layouts, args, command):
                  "abilities at level 0), seeds %d to %d. A try ends at the stage's first end: cleared (the last core "
                  "died in time), game_over (the ball fell), time_out, or max_frames. Times are stage-clock seconds; "
                  "mean and worst are over the cleared tries, and the percentage is the worst clear against the limit. "
-                 "The bot aims every shot along a clear straight line, as a skilled player would, so its clear rates "
-                 "are an upper bound for people; the time used says more about a layout's difficulty."
-                 % (args.tries, args.seed, args.seed + args.tries - 1))
+                 "The bot picks every shot along a clear straight line and aims it within %s; with the default it "
+                 "plays like a very skilled player, so its clear rates are an upper bound for people and the time "
+                 "used says more about a layout's difficulty (--aim-error models a less exact hand)."
+                 % (args.tries, args.seed, args.seed + args.tries - 1,
+                    "±%g°" % args.aim_error if args.aim_error is not None else "±1.5°, the default"))
     lines += ["", "Reproduce: `%s`" % command, ""]
 
     chapters = OrderedDict()
@@ -214,6 +218,8 @@ def main():
     parser.add_argument("--stage", action="append", help="only this layout (repeatable)")
     parser.add_argument("--tries", type=int, default=4, help="tries per layout (default 4)")
     parser.add_argument("--seed", type=int, default=1, help="seed of each layout's first try (default 1)")
+    parser.add_argument("--aim-error", type=float, default=None,
+                        help="largest error of the bot's aimed shots in degrees (default: the bot's own, 1.5)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="parallel processes (default: CPUs)")
     parser.add_argument("--timeout", type=int, default=1800, help="seconds one layout's tries may take")
     parser.add_argument("--from-results", metavar="JSONL",
@@ -257,7 +263,7 @@ def main():
           file=sys.stderr)
     done = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(play, exe, l, args.tries, args.seed, args.timeout) for l in layouts]
+        futures = [pool.submit(play, exe, l, args.tries, args.seed, args.timeout, args.aim_error) for l in layouts]
         for future in concurrent.futures.as_completed(futures):
             layout = future.result()
             done += 1
@@ -266,6 +272,8 @@ def main():
                                                           if layout.error else ""), file=sys.stderr)
 
     command = "tools/playtest.py --tries %d --seed %d" % (args.tries, args.seed)
+    if args.aim_error is not None:
+        command += " --aim-error %g" % args.aim_error
     command += "".join(" --chapter %d" % c for c in args.chapter or [])
     command += "".join(" --stage %s" % s for s in args.stage or [])
     write_atomically(args.out, report(layouts, args, command))

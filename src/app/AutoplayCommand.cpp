@@ -36,6 +36,7 @@ struct AutoplayOptions {
     bool listStages = false;
     std::string shotDir;
     int shotEvery = 60;
+    float aimError = 1.5f;
 };
 
 /// Stage tries stop by themselves at the stage's end; this only bounds a try whose clock never starts.
@@ -124,6 +125,7 @@ int RunStageTries(const AutoplayOptions& o) {
         {
             GameHarness harness(ho);
             Bot bot(harness);
+            bot.AimErrorDegrees = o.aimError;
             if (ho.offscreen) {
                 std::filesystem::create_directories(o.shotDir, ec);
                 bot.ShotDirectory = o.shotDir;
@@ -174,6 +176,10 @@ void AddAutoplayCommand(CLI::App& app, CommandAction& run) {
     cmd->add_option("--stage", options->stage, "Play only this stage layout (asset name without extension)");
     cmd->add_option("--tries", options->tries, "With --stage: number of tries, each a fresh game (seed + try)")
         ->check(CLI::PositiveNumber);
+    cmd->add_option("--aim-error", options->aimError,
+                    "With --stage: largest error of the bot's aimed shots in degrees (default 1.5; a person's is "
+                    "several)")
+        ->check(CLI::Range(0.0f, 45.0f));
     cmd->add_option("--screenshots", options->shotDir,
                     "With --stage: write a picture of the play every --screenshot-every frames into this directory");
     cmd->add_option("--screenshot-every", options->shotEvery, "Frames between two pictures (default 60)")

@@ -378,8 +378,8 @@ Bot::Shot Bot::ChooseShot(Engine::Vec2 from, bool upwardOnly) {
         consider({std::cos(r), std::sin(r)}, 0.0f);
     }
     if (best.Clear) {
-        // A little spread so that tries of the same layout differ.
-        const float jitter = Jitter(1.5f) * Engine::Deg2Rad;
+        // The aim's spread: a little, so that tries of the same layout differ, or a person's.
+        const float jitter = Jitter(AimErrorDegrees) * Engine::Deg2Rad;
         const Engine::Vec2 d = best.Direction;
         best.Direction = {d.x * std::cos(jitter) - d.y * std::sin(jitter),
                           d.x * std::sin(jitter) + d.y * std::cos(jitter)};
@@ -505,7 +505,8 @@ void Bot::AimHyper() {
         if (!shot.Clear) {
             EnemyCore* core = NearestCore(p);
             const Engine::Vec3 c = core ? core->GetTransform().Position() : Engine::Vec3{0.0f, 10.0f, 0.0f};
-            shot.Direction = Engine::Vec2{c.x - p.x + Jitter(1.5f), c.y - p.y}.Normalized();
+            const float r = std::atan2(c.y - p.y, c.x - p.x) + Jitter(AimErrorDegrees) * Engine::Deg2Rad;
+            shot.Direction = {std::cos(r), std::sin(r)};
         }
         DragToward(shot.Direction, 200.0f);
         catchCooldown = 12;

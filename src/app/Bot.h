@@ -69,6 +69,8 @@ public:
     /// (named after the stage, the seed and the frame), to see how the bot plays a layout.
     std::string ShotDirectory;
     int ShotEvery = 0;
+    /// Largest error of an aimed shot, in degrees either way: small by default; a person's is several.
+    float AimErrorDegrees = 1.5f;
 
     /// Boots to the main scene (once) and plays one run of `chapter` for at most `maxFrames` frames.
     BotRunResult PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames);

@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
@@ -82,7 +83,9 @@ void BuildLoadingScene(Engine::Scene& scene) {
 
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "LoadingCanvas");
     AddLabel(scene, canvas, "Title", "QUORVEL", 420, 150, Engine::Color(0.75f, 0.95f, 1.0f, 1.0f));
-    AddLabel(scene, canvas, "Status", "Loading", -520, 56, Engine::Color(0.45f, 0.75f, 0.95f, 0.9f));
+    AddLabel(scene, canvas, "Status", "Loading", -520, 56, Engine::Color(0.45f, 0.75f, 0.95f, 0.9f))
+        .Owner()
+        .AddComponent<Engine::LocalizedText>(std::string("LOADING_STATUS"));
 
     // The trusted clock starts fetching now; it and the audio player live on in the main scene.
     BuildWorldTimeReceiver(scene, nullptr);

@@ -168,7 +168,8 @@ void AddAutoplayCommand(CLI::App& app, CommandAction& run) {
     cmd->footer(
         "With --stage NAME the bot plays that one layout (its asset name, e.g. ST_2_1_07) through the stage "
         "tester, --tries times, and prints per try: stage, chapter, seed, cleared, seconds_used (stage clock), "
-        "time_limit, end (cleared, game_over, time_out, max_frames), frames, wall_seconds. Each try is a fresh "
+        "time_limit, end (cleared, game_over, time_out, max_frames), frames, wall_seconds, ball_at (where the ball was "
+        "last seen), ball_still_seconds (how long it had lain still in play). Each try is a fresh "
         "game with a fresh save, under a fresh save's rules: one ball (a fall ends the try as game_over, and the "
         "tutorial boss's retry is not played), no item equipped, every ability at level 0; the first end of the "
         "stage ends the try.");

@@ -50,6 +50,8 @@ public:
         // A couple of frames for the main scene's views to settle, as a player's first tap would.
         if (++framesInScene < 3) return;
         if (setupsBefore >= 0) {
+            // Two frames, as the lobby's start gives the flow graph.
+            if (++framesSinceStart < 2) return;
             // The UI flow graph sets the run up when it opens the play view; without it, set up directly.
             if (PlayManager::SetupCount == setupsBefore) PlayManager::Instance()->Setup();
             done = true;
@@ -72,6 +74,7 @@ private:
     std::string stage;
     int framesInScene = 0;
     int setupsBefore = -1;
+    int framesSinceStart = 0;
     bool done = false;
 };
 

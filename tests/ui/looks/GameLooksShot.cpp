@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     }
     PlayDataManager::UpdateGold(12500, true);
     PlayDataManager::UpdateGem(640, true);
-    for (EItem item : {EItem::LASER, EItem::LASER, EItem::CLOCK, EItem::KNIFE, EItem::BOMB, EItem::HEART,
-                       EItem::NINJA, EItem::POWERUP, EItem::DRILL, EItem::MISSILE}) {
+    for (EItem item : {EItem::LASER, EItem::LASER, EItem::CLOCK, EItem::KNIFE, EItem::BOMB, EItem::HEART, EItem::NINJA,
+                       EItem::POWERUP, EItem::DRILL, EItem::MISSILE}) {
         PlayDataManager::AddItem(item);
     }
     PlayDataManager::EquipItem(EItem::LASER);
@@ -121,12 +121,17 @@ int main(int argc, char** argv) {
     game.RunFrames(90);
     if (!Shot(game, out / "hyper_skinfloor.png")) return 1;
 
-    // A run of chapter 1 that ends at once, for the result screen's earnings.
+    // A run that ends soon, for the result screen's earnings.
     game.Send("BACK_TO_LOBBY");
     Settle(game, 10);
-    LobbyManager::Instance()->OnClickChapterSelectedButton(EChapter::Chapter1);
+    // The fire skin owned and worn, in a chapter 4 stage.
+    PlayDataManager::UnlockBallSkin(EBallName::Fire);
+    PlayDataManager::SetBallSkinAsHave(EBallName::Fire);
+    PlayDataManager::SelectSkin(EBallName::Fire);
+    LobbyManager::Instance()->OnClickChapterSelectedButton(EChapter::Chapter4);
     LobbyManager::Instance()->OnClickStartButton();
-    game.RunFrames(240);
+    game.RunFrames(400);
+    if (!Shot(game, out / "play_fire_ch4.png")) return 1;
     game.Send("GAME_OVER");
     if (!game.RunUntil([] { return Engine::UIFlow::Current().IsViewShown("Result"); }, 10 * 60)) {
         std::fprintf(stderr, "the run reached no result\n");

@@ -1,5 +1,6 @@
 // Boots the whole game offscreen as a returning player in one language and
-// writes PNGs of the upgrade screen's three tabs and of the ready-go signs and the result screen of a run.
+// writes PNGs of the upgrade screen's three tabs and of the ready-go signs and the result screen of a run, and of the
+// bonus game.
 //   localize_shot OUT_DIR LANG
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "app/GameHarness.h"
 #include "data/PlayDataManager.h"
+#include "framework/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -90,6 +92,13 @@ int main(int argc, char** argv) {
         game.RunFrames(15);
         if (!Shot(game, out / ("play_" + std::to_string(i) + "_" + lang + ".png"))) return 1;
     }
+    // The bonus game's start sign, then back to the play view for the result.
+    game.Send("BONUS_GAME");
+    QVEvent::RunBonusGame.Invoke(false);
+    game.RunFrames(90);
+    if (!Shot(game, out / ("bonus_" + lang + ".png"))) return 1;
+    game.Send("BONUS_GAME_END");
+    game.RunFrames(30);
     game.Send("GAME_OVER");
     game.RunFrames(400);
     return Shot(game, out / ("result_" + lang + ".png")) ? 0 : 1;

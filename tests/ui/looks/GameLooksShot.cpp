@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     game.Send("BACK_TO_LOBBY");
     Settle(game, 10);
 
-    for (int c = 1; c <= 6; ++c) {
+    for (int c = 0; c <= 6; ++c) {
         LobbyManager::Instance()->OnClickChapterSelectedButton(static_cast<EChapter>(c));
         game.RunFrames(80);
         if (!Shot(game, out / ("lobby_ch" + std::to_string(c) + ".png"))) return 1;

@@ -387,24 +387,36 @@ Bot::Shot Bot::ChooseShot(Engine::Vec2 from, bool upwardOnly) {
     return best;
 }
 
-float Bot::ScorePath(Engine::Vec2 from, Engine::Vec2 d) const {
+float Bot::ScorePath(Engine::Vec2 from, Engine::Vec2 d, int banks) const {
     Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Of(harness.Runtime());
     if (!physics) return 0.0f;
     constexpr float BallRadius = 0.42f;
     const std::uint32_t mask = (1u << static_cast<int>(ELayer::Solid)) | (1u << static_cast<int>(ELayer::Enemy));
     const Engine::RaycastHit2D middle = physics->Raycast(from, d, 60.0f, mask, false);
-    if (!middle || middle.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) return 0.0f;
+    if (!middle) return 0.0f;
+    const Engine::Vec2 n{-d.y, d.x};
+    // The ball is round: its edges must not clip a fixture before `distance` along the path.
+    auto edgesClear = [&](float distance) {
+        for (float side : {-1.0f, 1.0f}) {
+            const Engine::RaycastHit2D edge =
+                physics->Raycast(from + n * (side * BallRadius * 0.9f), d, distance, mask, false);
+            if (edge && edge.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) return false;
+        }
+        return true;
+    };
+    if (middle.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) {
+        // A bank shot off an upright face (the side walls above all), worth a little less than a straight one.
+        if (banks <= 0 || std::fabs(middle.Normal.x) < 0.9f || middle.Distance < 1.0f) return 0.0f;
+        if (!edgesClear(middle.Distance - 1.0f)) return 0.0f;
+        const Engine::Vec2 wall = middle.Normal;
+        const Engine::Vec2 back = d - wall * (2.0f * (d.x * wall.x + d.y * wall.y));
+        return 0.8f * ScorePath(middle.Point + wall * BallRadius, back, banks - 1);
+    }
     float value = 1.0f;
     Engine::GameObject& part = middle.Collider->Owner();
     if (part.GetComponent<EnemyCore>()) value = 3.0f;
     if (const EnemyWeakpoint* spot = part.GetComponent<EnemyWeakpoint>(); spot && spot->IsWeakpoint()) value = 3.0f;
-    // The ball is round: its edges must not clip a fixture before the middle reaches the enemy.
-    const Engine::Vec2 n{-d.y, d.x};
-    for (float side : {-1.0f, 1.0f}) {
-        const Engine::RaycastHit2D edge =
-            physics->Raycast(from + n * (side * BallRadius * 0.9f), d, middle.Distance + 0.2f, mask, false);
-        if (edge && edge.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) return 0.0f;
-    }
+    if (!edgesClear(middle.Distance + 0.2f)) return 0.0f;
     // Nearer targets are surer: less time for a moving enemy to leave the line.
     return value + 1.0f / (1.0f + middle.Distance * 0.1f);
 }

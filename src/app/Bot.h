@@ -100,7 +100,8 @@ private:
     /// that meets an enemy part before any wall or fixture: a core or an exposed weakpoint first, nearer first.
     Shot ChooseShot(Engine::Vec2 from, bool upwardOnly);
     /// 0 when the ball sent along `d` would meet a fixture first; more for a core or weakpoint, and for nearer.
-    float ScorePath(Engine::Vec2 from, Engine::Vec2 d) const;
+    /// With `banks`, a path may first glance off that many upright faces (the side walls).
+    float ScorePath(Engine::Vec2 from, Engine::Vec2 d, int banks = 1) const;
     /// Uniform in [-amplitude, amplitude], from the bot's own generator (seeded per run).
     float Jitter(float amplitude);
     /// The aiming drag that sends the ball along `d`.

@@ -96,6 +96,14 @@ def play(exe, layout, tries, seed, timeout, aim_error):
     return layout
 
 
+def raw_path(report_path):
+    """The raw results next to a report: playtest-results.jsonl for the default report, else <report>.jsonl."""
+    directory, name = os.path.split(os.path.abspath(report_path))
+    if name == "playtest-report.md":
+        return os.path.join(directory, "playtest-results.jsonl")
+    return os.path.join(directory, os.path.splitext(name)[0] + ".jsonl")
+
+
 def write_atomically(path, text):
     directory = os.path.dirname(os.path.abspath(path))
     fd, tmp = tempfile.mkstemp(dir=directory, prefix=".playtest-")
@@ -225,7 +233,8 @@ def main():
     parser.add_argument("--from-results", metavar="JSONL",
                         help="write the report from earlier raw results instead of playing")
     parser.add_argument("--out", default=os.path.join(ROOT, "tools", "playtest-report.md"),
-                        help="report path; the raw JSON lines go next to it as playtest-results.jsonl")
+                        help="report path; the raw JSON lines go next to it (playtest-results.jsonl for the "
+                             "default report, else the report's name with .jsonl)")
     args = parser.parse_args()
     if args.tries < 1 or args.jobs < 1:
         sys.exit("playtest: --tries and --jobs must be at least 1")
@@ -277,7 +286,7 @@ def main():
     command += "".join(" --chapter %d" % c for c in args.chapter or [])
     command += "".join(" --stage %s" % s for s in args.stage or [])
     write_atomically(args.out, report(layouts, args, command))
-    raw = os.path.join(os.path.dirname(os.path.abspath(args.out)), "playtest-results.jsonl")
+    raw = raw_path(args.out)
     write_atomically(raw, "".join(json.dumps(t, sort_keys=True) + "\n" for l in layouts for t in l.tries))
     print("playtest: wrote %s and %s" % (args.out, raw), file=sys.stderr)
     return 0

@@ -18,6 +18,8 @@
 #include "framework/TimeScaleManager.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
+#include "items/BalanceDataFormat.h"
+#include "items/ItemDataLibrary.h"
 #include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -96,6 +98,10 @@ void BuildLoadingScene(Engine::Scene& scene) {
 // Balance data read across subsystems; each is installed once per boot.
 void InstallBalanceData() {
     ForceBalanceData::Install();
+    // The item sheets: the upgrade screen, the lobby's item display, chests and the equipped item read them.
+    ContentErrors itemErrors;  // each error is logged with its file and field
+    Library::Set<ItemDataLibrary>(std::make_shared<const ItemDataLibrary>(
+        LoadItemDataLibrary(ContentDirectory::PathOf("balance/items.json"), "balance/items.json", itemErrors)));
     Library::Set<ScoreCalcBalanceData>(std::make_shared<const ScoreCalcBalanceData>(
         ScoreCalcBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/score.json"))));
 }

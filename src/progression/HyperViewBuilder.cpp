@@ -106,10 +106,10 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     selector.Blend = Engine::BlendMode::Additive;
     selector.Owner().SetActive(false);
     viewer.Selector = Engine::Ref<Engine::GameObject>(&selector.Owner());
-    Engine::Image& icon = Box(scene, "Icon", &body, Center, {0, 24}, {124, 124}, Engine::UISprite::Rounded(24), grade);
+    Engine::Image& icon = Box(scene, "Icon", &body, Center, {0, 36}, {108, 108}, Engine::UISprite::Rounded(24), grade);
     icon.Blend = Engine::BlendMode::Additive;
     viewer.Icon = Engine::Ref<Engine::Image>(&icon);
-    viewer.Grade = Engine::Ref<Engine::Image>(&Box(scene, "Grade", &body, Center, {-cellSize.x * 0.5f + 40, 24},
+    viewer.Grade = Engine::Ref<Engine::Image>(&Box(scene, "Grade", &body, Center, {-cellSize.x * 0.5f + 40, 36},
                                                    {48, 48}, Engine::UISprite::Circle(), grade));
     Term(scene, "Name", &body, Top, {0, -20}, {cellSize.x - 20, 44}, "ITEM_" + std::string(EnumName(item)) + "_NAME",
          30, grade, true);

@@ -159,11 +159,12 @@ def report(layouts, args, command):
                  "abilities at level 0), seeds %d to %d. A try ends at the stage's first end: cleared (the last core "
                  "died in time), game_over (the ball fell), time_out, or max_frames. Times are stage-clock seconds; "
                  "mean and worst are over the cleared tries, and the percentage is the worst clear against the limit. "
-                 "The bot picks every shot along a clear straight line and aims it within %s; with the default it "
-                 "plays like a very skilled player, so its clear rates are an upper bound for people and the time "
-                 "used says more about a layout's difficulty (--aim-error models a less exact hand)."
+                 "The bot picks every shot along a clear straight line, or one bank off a side wall, and aims it "
+                 "within %s. That is a very skilled player's hand, so its clear rates are an upper bound for "
+                 "people and the time used says more about a layout's difficulty (--aim-error models a less exact "
+                 "hand)."
                  % (args.tries, args.seed, args.seed + args.tries - 1,
-                    "±%g°" % args.aim_error if args.aim_error is not None else "±1.5°, the default"))
+                    "±%g°" % args.aim_error if args.aim_error is not None else "±1.5° (the default)"))
     lines += ["", "Reproduce: `%s`" % command, ""]
 
     chapters = OrderedDict()

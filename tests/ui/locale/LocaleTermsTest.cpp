@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,13 +54,44 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
-/// Placeholders and markup tags in order: a translation must keep them all.
+/// Placeholders ("{0}") and markup tags ("<b>") in order: a translation must keep them all.
 std::vector<std::string> Markup(const std::string& text) {
-    static const std::regex tag(R"(\{\d+\}|<[^>]*>)");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t end = text.find('>', i);
+            if (end == std::string::npos) break;
+            found.push_back(text.substr(i, end - i + 1));
+            i = end;
+        } else if (text[i] == '{') {
+            std::size_t end = i + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end > i + 1 && end < text.size() && text[end] == '}') {
+                found.push_back(text.substr(i, end - i + 1));
+                i = end;
+            }
+        }
+    }
     std::sort(found.begin(), found.end());
+    return found;
+}
+
+/// String literals that look like terms: an upper-case word, '_', then letters, digits and '_',
+/// not ending in '_' ("HUD_GO", not "ITEM_").
+std::vector<std::string> TermLiterals(const std::string& text) {
+    const auto upperOrDigit = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<std::string> found;
+    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+        std::size_t i = open + 1;
+        if (i >= text.size() || !(text[i] >= 'A' && text[i] <= 'Z')) continue;
+        while (i < text.size() && upperOrDigit(text[i])) ++i;
+        if (i >= text.size() || text[i] != '_') continue;
+        while (i < text.size() && word(text[i])) ++i;
+        if (i >= text.size() || text[i] != '"' || text[i - 1] == '_') continue;
+        found.push_back(text.substr(open + 1, i - open - 1));
+        open = i;
+    }
     return found;
 }
 
@@ -125,14 +155,12 @@ TEST(UILocaleTerms, EveryTermNamedByContentOrCodeExists) {
     // term files use. Literals ending in '_' are prefixes completed at run time (listed below).
     std::set<std::string> prefixes;
     for (const auto& [key, text] : en) prefixes.insert(key.substr(0, key.find('_')));
-    static const std::regex literal(R"re("([A-Z][A-Z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9])")re");
     for (const auto& entry : fs::recursive_directory_iterator(Root / "src")) {
         const auto ext = entry.path().extension();
         if ((ext != ".cpp" && ext != ".h") || entry.path().string().find("/src/platform/") != std::string::npos)
             continue;
         const std::string text = ReadAll(entry.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
-            const std::string term = (*it)[1].str();
+        for (const std::string& term : TermLiterals(text)) {
             if (prefixes.contains(term.substr(0, term.find('_'))))
                 wanted.emplace(term, fs::relative(entry.path(), Root).string());
         }

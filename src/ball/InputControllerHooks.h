@@ -24,8 +24,6 @@ struct InputControllerHooks {
     static inline std::function<void()> RunTimer;
     /// Marks the stage timer as meant to be running. Default: nothing.
     static inline std::function<void(bool)> SetTimeCalculating;
-    /// 1 + the run's additional ball speed rate. Default 1.
-    static inline std::function<float()> BallSpeedWeight;
     /// The run's additional ball speed rate. Default 0.
     static inline std::function<float()> AdditionalBallSpeedRate;
     /// Impulse of the launch and of a hyper shot. Default: the force balance data's, else 180.
@@ -48,7 +46,6 @@ struct InputControllerHooks {
     static void CallSetTimeCalculating(bool value) {
         if (SetTimeCalculating) SetTimeCalculating(value);
     }
-    static float CallBallSpeedWeight() { return BallSpeedWeight ? BallSpeedWeight() : 1.0f; }
     static float CallAdditionalBallSpeedRate() { return AdditionalBallSpeedRate ? AdditionalBallSpeedRate() : 0.0f; }
     static float CallHyperVelocity();
     static void CallSetMusicSlow(bool slow) {
@@ -67,7 +64,6 @@ struct InputControllerHooks {
         RefillHyper = nullptr;
         RunTimer = nullptr;
         SetTimeCalculating = nullptr;
-        BallSpeedWeight = nullptr;
         AdditionalBallSpeedRate = nullptr;
         HyperVelocity = nullptr;
         SetMusicSlow = nullptr;

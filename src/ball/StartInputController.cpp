@@ -1,5 +1,6 @@
 #include "ball/StartInputController.h"
 
+#include "ball/BallHooks.h"
 #include "ball/InputControllerHooks.h"
 #include "ball/TouchInputManager.h"
 #include "ball/TouchInputPad.h"
@@ -123,7 +124,7 @@ void StartInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
         TimeScaleManager::ResetHyperSlow();
         TimeScaleManager::ResetCatchSlow();
         if (valid && ending && !(startPosition == endPosition)) {
-            const float force = InputControllerHooks::CallHyperVelocity() * InputControllerHooks::CallBallSpeedWeight();
+            const float force = InputControllerHooks::CallHyperVelocity() * BallHooks::CallBallSpeedWeight();
             BallEvent::FastMove.Invoke(arrowDir, force);
             QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
         }

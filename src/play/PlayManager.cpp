@@ -113,7 +113,6 @@ void PlayManager::Awake() {
         if (HasInstance()) Instance()->RunTimer();
     };
     InputControllerHooks::SetTimeCalculating = [](bool value) { TimeCalculating = value; };
-    InputControllerHooks::BallSpeedWeight = [] { return BallSpeedWeight(); };
     InputControllerHooks::AdditionalBallSpeedRate = [] { return AbilityValues().AdditionalBallSpeedRate; };
     GimmickHooks::BounceScaler = [] { return BounceScaler; };
     EnemyHooks::CurrentChapterSkin = [] {
@@ -201,7 +200,6 @@ void PlayManager::OnDestroy() {
     InputControllerHooks::RefillHyper = nullptr;
     InputControllerHooks::RunTimer = nullptr;
     InputControllerHooks::SetTimeCalculating = nullptr;
-    InputControllerHooks::BallSpeedWeight = nullptr;
     InputControllerHooks::AdditionalBallSpeedRate = nullptr;
     GimmickHooks::BounceScaler = nullptr;
     EnemyHooks::CurrentChapterSkin = nullptr;

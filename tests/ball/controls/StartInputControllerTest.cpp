@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ball/BallHooks.h"
 #include "ball/BallTemplates.h"
 #include "ball/StartInputController.h"
 #include "ball/controls/ControlsTestScene.h"
@@ -34,10 +35,11 @@ struct LaunchScene : Testing::ControlsScene {
         AudioEvent::Play.AddListener(&spy, [this](EClip c) { sounds.push_back(c); });
         InputControllerHooks::RunTimer = [this] { ++timerRuns; };
         InputControllerHooks::SetTimeCalculating = [this](bool v) { timeCalculating = v; };
-        InputControllerHooks::BallSpeedWeight = [] { return 1.5f; };
+        BallHooks::BallSpeedWeight = [] { return 1.5f; };
         InputControllerHooks::RefillHyper = [this] { ++refills; };
         QVEvent::SetControlMode.Invoke(EControlMode::Start);
     }
+    ~LaunchScene() { BallHooks::RestoreDefaults(); }
     bool Played(EClip clip) const { return std::find(sounds.begin(), sounds.end(), clip) != sounds.end(); }
 };
 

@@ -59,7 +59,7 @@ void AbilitySlotViewer::LateUpdate() {
             icon->Tint = row.ButtonOn ? Engine::Color::White() : Engine::Color(0.6f, 0.6f, 0.65f, 0.8f);
         }
     }
-    SetText(Level, "LV " + row.LevelText);
+    SetText(Level, "Lv." + row.LevelText);
     SetText(Current, row.Current);
     SetText(Next, row.Next);
     if (Engine::Text* arrow = Arrow.Get()) arrow->Owner().SetActive(row.ArrowShown);
@@ -104,6 +104,10 @@ void ItemSlotViewer::LateUpdate() {
     SetText(Level, cell.LevelText);
     SetText(Counter, cell.CounterText);
     if (Engine::GameObject* frame = EquipFrame.Get()) frame->SetActive(cell.EquipFrameShown);
+    if (Engine::LocalizedText* caption = EquipCaption.Get()) {
+        const char* term = cell.ReleaseInFront ? "UPGRADE_RELEASE" : "UPGRADE_EQUIP";
+        if (caption->Term() != term) caption->SetTerm(term);
+    }
     if (Engine::GameObject* badge = IssueBadge.Get()) badge->SetActive(cell.IssueBadgeShown);
     if (Engine::GameObject* selector = Selector.Get()) selector->SetActive(cell.Selected);
     if (Engine::Image* frame = Frame.Get()) {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/LocalizedText.h"
 
 namespace Quorvel::Engine {
 class Text;
@@ -58,6 +59,8 @@ public:
     Engine::Ref<Engine::Text> Level;
     Engine::Ref<Engine::Text> Counter;
     Engine::Ref<Engine::GameObject> EquipFrame;
+    /// The equip button's caption: "equip", or "release" on the equipped item.
+    Engine::Ref<Engine::LocalizedText> EquipCaption;
     Engine::Ref<Engine::GameObject> IssueBadge;
     Engine::Ref<Engine::GameObject> Selector;
     Engine::Color GradeColor = Engine::Color::White();

@@ -138,8 +138,9 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     // Equips an owned item, or releases it when it is the equipped one.
     Engine::Button& equip =
         NeonButton(scene, "EquipButton", &body, Bottom, {0, -26}, {200, 60}, "", Palette::Lime, true, 30);
-    Term(scene, "Caption", equip.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {200, 60}, "UPGRADE_EQUIP",
-         30, Palette::Night, true);
+    Engine::Text& caption = Term(scene, "Caption", equip.Owner().GetComponent<Engine::RectTransform>(), Center, {},
+                                 {200, 60}, "UPGRADE_EQUIP", 30, Palette::Night, true);
+    viewer.EquipCaption = Engine::Ref<Engine::LocalizedText>(caption.Owner().GetComponent<Engine::LocalizedText>());
     equip.OnClick.AddListener(&equip, [ref] {
         ItemSlotElement* e = ref.Get();
         if (!e || !e->Cell.EquipInteractable) return;

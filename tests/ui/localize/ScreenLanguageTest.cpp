@@ -9,15 +9,19 @@
 #include <string>
 #include <string_view>
 
+#include "data/PlayDataManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
 #include "play/ResultViews.h"
 #include "progression/HyperViewBuilder.h"
+#include "progression/ItemSlotElement.h"
 #include "ui/lobby/LobbyTestGame.h"
 
 namespace Quorvel {
@@ -76,6 +80,36 @@ TEST_F(UILocalizeScreens, UpgradeScreenShowsKoreanAndFollowsASwitchBackToEnglish
     Engine::Localization::Current().SetLanguage("en");
     EXPECT_EQ(Shown(Runtime(), hyper, {"AbilityTab", "Caption"}), "Abilities") << "the shown tab follows at once";
     EXPECT_EQ(Shown(Runtime(), hyper, {"AbilitySlot - TIMELIMIT", "Name"}), "Time limit");
+}
+
+TEST_F(UILocalizeScreens, TheEquipButtonReadsReleaseOnTheEquippedItem) {
+    PlayDataManager::AddItem(EItem::CLOCK);
+    Show("TO_HYPER");
+    Engine::GameObject* cell =
+        FindDeep(Runtime().GetScene().Find(HyperViewNames::Hyper)->GetTransform(), "ItemSlot - CLOCK");
+    ASSERT_NE(cell, nullptr);
+    ItemSlotElement* element = cell->GetComponentInChildren<ItemSlotElement>(true);
+    Engine::GameObject* button = FindDeep(cell->GetTransform(), "EquipButton");
+    ASSERT_NE(element, nullptr);
+    ASSERT_NE(button, nullptr);
+    Engine::GameObject* itemTab = FindDeep(Runtime().GetScene().Find(HyperViewNames::Hyper)->GetTransform(), "ItemTab");
+    ASSERT_NE(itemTab, nullptr);
+    itemTab->GetComponent<Engine::Button>()->OnClick.Invoke();
+    game->Settle();
+    const auto caption = [button] {
+        const Engine::LocalizedText* term = button->GetComponentInChildren<Engine::LocalizedText>(true);
+        const Engine::Text* text = term ? term->Owner().GetComponent<Engine::Text>() : nullptr;
+        return text ? text->Value : std::string("<no caption>");
+    };
+    element->Refresh();
+    game->Settle();
+    EXPECT_EQ(caption(), "장착");
+    element->OnClickEquip();
+    game->Settle();
+    EXPECT_EQ(caption(), "해제");
+    element->OnClickRelease();
+    game->Settle();
+    EXPECT_EQ(caption(), "장착");
 }
 
 TEST_F(UILocalizeScreens, ResultScreenShowsKoreanAndFollowsASwitchBackToEnglish) {

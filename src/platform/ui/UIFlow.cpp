@@ -134,10 +134,11 @@ bool UIFlow::LoadFromText(std::string_view text, std::string_view source) {
             for (auto m = it->begin(); m != it->end(); ++m) {
                 const std::string path = "messages." + m.key();
                 if (!m->is_object()) {
-                    r.Fail(path, "must be an object with \"show\" and \"hide\" lists");
+                    r.Fail(path, "must be an object with \"show\", \"hide\" and \"call\" lists");
                     continue;
                 }
-                newMessages[m.key()] = {r.Strings(*m, "show", path), r.Strings(*m, "hide", path)};
+                newMessages[m.key()] = {r.Strings(*m, "show", path), r.Strings(*m, "hide", path),
+                                        r.Strings(*m, "call", path)};
             }
         }
     }
@@ -316,6 +317,7 @@ void UIFlow::SendMessage(std::string_view message) {
             ShowPopup(name);
         }
     }
+    CallBindings(rule.call, message, "call");
 }
 
 void UIFlow::ShowPopup(std::string_view name) {

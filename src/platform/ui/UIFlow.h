@@ -1,8 +1,10 @@
 #pragma once
 // The UI flow graph: string messages switch views, as authored in
-// content/ui/flow.json. Each message names the views to show and to hide;
-// showing a view calls its "onShow" bindings, and when its show transition
-// has finished, its "onShowFinished" bindings. Bindings are named callbacks
+// content/ui/flow.json. Each message names the views to show and to hide,
+// and may name bindings to "call" once the views are switched (work that
+// belongs to the message, not to every show of a view); showing a view
+// calls its "onShow" bindings, and when its show transition has finished,
+// its "onShowFinished" bindings. Bindings are named callbacks
 // that managers register ("LobbyManager.Run"). Popups are shown and hidden
 // by name. The flow decides navigation only; game rules stay in managers.
 
@@ -65,6 +67,7 @@ private:
     struct MessageRule {
         std::vector<std::string> show;
         std::vector<std::string> hide;
+        std::vector<std::string> call;
     };
     enum class Transition { Fade, Slide, None };
     struct ViewRule {

@@ -128,14 +128,42 @@ TEST(PlatformUIFlow, BadGraphsNameTheFieldAndLeaveTheGraphEmpty) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no/such/flow.json"));
 }
 
-TEST(PlatformUIFlow, ShippedGraphLoadsAndStartsARun) {
+TEST(PlatformUIFlow, ShippedGraphStartsARunOnceThroughTheBonusGame) {
     FlowScene s;
     EXPECT_TRUE(s.flow.LoadContent());
-    bool setup = false;
-    s.flow.Bind("PlayManager.Setup", [&] { setup = true; });
+    int setups = 0;
+    s.flow.Bind("PlayManager.Setup", [&] { ++setups; });
     s.flow.RegisterView("Play", s.play.Owner());
+    s.flow.RegisterView("Bonus", s.pause.Owner());
     UIFlow::Send("START_GAME_FROM_LOBBY");
-    EXPECT_TRUE(setup);
+    EXPECT_EQ(setups, 1);
+    EXPECT_TRUE(s.flow.IsViewShown("Play"));
+    // The bonus game hides the play view and shows it again in the middle of the run.
+    UIFlow::Send("BONUS_GAME");
+    s.runtime.RunFrames(30);
+    UIFlow::Send("BONUS_GAME_END");
+    EXPECT_TRUE(s.flow.IsViewShown("Play"));
+    EXPECT_EQ(setups, 1);
+}
+
+// A run is set up by the message that starts it, not by every show of the play view: the play view comes
+// back after the bonus game in the middle of a run.
+TEST(PlatformUIFlow, MessageBindingsRunOnceThePerMessageViewsAreSwitched) {
+    FlowScene s;
+    ASSERT_TRUE(s.flow.LoadFromText(R"({"messages": {
+        "START": {"show": ["Play"], "call": ["Setup"]},
+        "AWAY": {"hide": ["Play"]},
+        "BACK": {"show": ["Play"]}},
+        "views": {"Play": {"transition": "none"}}})",
+                                    "flow.json"));
+    s.flow.RegisterView("Play", s.play.Owner());
+    std::vector<bool> shownWhenCalled;
+    s.flow.Bind("Setup", [&] { shownWhenCalled.push_back(s.flow.IsViewShown("Play")); });
+    s.flow.SendMessage("START");
+    s.flow.SendMessage("AWAY");
+    s.runtime.RunFrames(30);
+    s.flow.SendMessage("BACK");
+    EXPECT_EQ(shownWhenCalled, std::vector<bool>{true});
 }
 
 TEST(PlatformUIFlow, SendWithoutAUISystemIsLoggedNotFatal) {

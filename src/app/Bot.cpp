@@ -14,6 +14,7 @@
 #include "ball/MainBall.h"
 #include "ball/Playfield.h"
 #include "ball/TouchInputManager.h"
+#include "bonus/BonusGameManager.h"
 #include "enemies/EnemyCore.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "framework/BallEvent.h"
@@ -34,6 +35,9 @@
 #include "platform/input/InputTypes.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "play/EarningsManager.h"
 #include "play/PlayField.h"
 #include "play/PlayManager.h"
@@ -316,6 +320,7 @@ void Bot::TrackBall(StageTryResult& result) {
 }
 
 void Bot::Step() {
+    if (TapBonusStart()) return;
     if (launchCooldown > 0) --launchCooldown;
     if (hyperCooldown > 0) --hyperCooldown;
     if (catchCooldown > 0) --catchCooldown;
@@ -335,6 +340,23 @@ void Bot::Step() {
     } else {
         ReleaseFlippers();
     }
+}
+
+bool Bot::TapBonusStart() {
+    if (bonusTapCooldown > 0) {
+        --bonusTapCooldown;
+        return false;
+    }
+    BonusGameManager* bonus = BonusGameManager::HasInstance() ? BonusGameManager::Instance() : nullptr;
+    Engine::Button* start = bonus ? bonus->StartButton.Get() : nullptr;
+    if (!start || !start->Owner().ActiveInHierarchy()) return false;
+    const auto* rect = start->Owner().GetComponent<Engine::RectTransform>();
+    const auto* canvas = start->Owner().GetComponentInParent<Engine::Canvas>();
+    if (!rect || !canvas) return false;
+    // The sign may show before the board takes taps; a missed tap is tried again a little later.
+    harness.Tap(canvas->CanvasToScreen(rect->CanvasRect().Center()));
+    bonusTapCooldown = 30;
+    return true;
 }
 
 void Bot::ReleaseFlippers() {

@@ -107,6 +107,8 @@ private:
     /// The aiming drag that sends the ball along `d`.
     void DragToward(Engine::Vec2 d, float length);
     void FireCannon(EControlMode mode);
+    /// Taps the bonus game's start sign while it waits for one; true when it tapped.
+    bool TapBonusStart();
     /// Notes where the ball is and how long it has lain still in play.
     void TrackBall(StageTryResult& result);
     void Launch();
@@ -122,6 +124,7 @@ private:
     int hyperCooldown = 0;
     int launchCooldown = 0;
     int catchCooldown = 0;
+    int bonusTapCooldown = 0;
     int cannonFrames = 0;
     int stillFrames = 0;
     int stillRun = 0;

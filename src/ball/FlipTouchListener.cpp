@@ -26,8 +26,9 @@ void FlipTouchListener::OnDestroy() {
     BallEvent::OnExitFlipper.RemoveListener(this, &FlipTouchListener::ExitFlipper);
 }
 
-void FlipTouchListener::LeftMode(EControlMode mode) {
-    if (FlipperParent* f = LeftFlipper.Get()) f->OnControlMode(mode);
+void FlipTouchListener::LeftMode(EControlMode newMode) {
+    mode = newMode;
+    if (FlipperParent* f = LeftFlipper.Get()) f->OnControlMode(newMode);
 }
 
 void FlipTouchListener::RightMode(EControlMode mode) {
@@ -108,8 +109,10 @@ void FlipTouchListener::Update() {
     keys(Side::Left, {Key::Left, Key::A, Key::Z});
     keys(Side::Right, {Key::Right, Key::D, Key::M});
 
+    const bool flippersLive = mode == EControlMode::None || mode == EControlMode::Hyper;
     for (Side side : {Side::Left, Side::Right}) {
         const Sense& s = at(side);
+        if (!flippersLive) continue;
         if (s.down) Down(side);
         if (s.held)
             Hold(side);

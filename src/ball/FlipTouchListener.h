@@ -2,7 +2,10 @@
 // Drives the two flippers from the player's touches and keys. A touch that
 // goes down on the left or right half of the play view raises that flipper;
 // holding keeps it up; lifting the finger, or sliding it out of its half,
-// lets it go. On desktop, Left/A/Z and Right/D/M do the same.
+// lets it go. On desktop, Left/A/Z and Right/D/M do the same. The flippers
+// answer only in the modes meant for them (None and Hyper): in Start, Block
+// and Cannon a press does nothing, so the waiting ball cannot be knocked up
+// the field before its launch (the launch starts the stage clock).
 //
 // It also relays control-mode changes to each flipper and plays the push
 // sound when the ball leaves a flipper moving up fast enough.
@@ -54,6 +57,7 @@ private:
 
     /// The half each finger went down on (fingers that left their half are dropped).
     std::map<int, Side> fingers;
+    EControlMode mode = EControlMode::None;
 };
 
 }  // namespace Quorvel

@@ -5,6 +5,7 @@
 #include "ball/GhostFlipper.h"
 #include "ball/ball/BallField.h"
 #include "framework/AudioEvent.h"
+#include "framework/EnumNames.h"
 #include "framework/QVEvent.h"
 #include "platform/physics/HingeJoint2D.h"
 
@@ -98,6 +99,24 @@ TEST(BallFlipTouchListener, TouchHalvesAndKeysDriveTheirFlipper) {
     f.input.InjectKey(Engine::Key::D, false);
     f.Seconds(0.8);
     EXPECT_TRUE(Right(f).IsStucked());
+}
+
+TEST(BallFlipTouchListener, PressesOnlyDriveTheFlippersInTheModesMeantForThem) {
+    BallField f;
+    f.Steps(2);
+    for (EControlMode mode : {EControlMode::Start, EControlMode::Block, EControlMode::Cannon}) {
+        QVEvent::SetControlMode.Invoke(mode);
+        f.input.InjectKey(Engine::Key::Left, true);
+        f.Seconds(0.5);
+        EXPECT_TRUE(Left(f).IsStucked()) << EnumName(mode);
+        f.input.InjectKey(Engine::Key::Left, false);
+        f.Seconds(0.2);
+    }
+    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+    f.input.InjectKey(Engine::Key::Left, true);
+    f.Seconds(0.5);
+    EXPECT_TRUE(Left(f).IsMaxFlip()) << "in play the same press raises it";
+    f.input.InjectKey(Engine::Key::Left, false);
 }
 
 TEST(BallGhostFlipper, FollowsItsFlipperWithSnappedEnds) {

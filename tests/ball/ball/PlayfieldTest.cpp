@@ -8,6 +8,7 @@
 #include "ball/WallResizer.h"
 #include "ball/ball/BallField.h"
 #include "framework/BallEvent.h"
+#include "framework/QVEvent.h"
 #include "framework/NodeEvent.h"
 #include "platform/core/Log.h"
 
@@ -45,6 +46,7 @@ TEST(BallPlayfield, ScriptedFlipperPressesKeepALaunchedBallAliveForAMinute) {
     MainBall* ball = MainBall::Live();
     ASSERT_NE(ball, nullptr);
     BallEvent::FastMove.Invoke(Vec2{0.25f, 1.0f}, ForceBalanceData::Current().HyperVelocity);
+    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);  // as the launch does
 
     // The player's script: hold the flipper on the ball's side while the ball is low
     // (or about to get there) and falling near it; let go otherwise. Over the drain

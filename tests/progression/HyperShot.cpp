@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShotFiles.h"
 #include "ball/BallTemplates.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
@@ -37,16 +38,6 @@
 using namespace Quorvel;
 
 namespace {
-bool Save(Engine::Runtime& rt, Engine::RenderSystem& render, const std::filesystem::path& path) {
-    render.Device().RetainNextFrame();
-    rt.RunFrame();
-    if (!render.Device().SavePng(path.string())) {
-        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
-        return false;
-    }
-    std::printf("%s\n", path.string().c_str());
-    return true;
-}
 
 Engine::GameObject* Find(Engine::Transform& root, const std::string& name) {
     if (root.Owner().Name() == name) return &root.Owner();
@@ -62,8 +53,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: hyper_shot OUT_DIR\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     const std::filesystem::path out = argv[1];
     const std::filesystem::path data = out / "data";
     std::filesystem::create_directories(data);
@@ -115,13 +105,13 @@ int main(int argc, char** argv) {
     PlayDataManager::EquipItem(EItem::KNIFE);
     Engine::UIFlow::Current().ShowView(std::string(HyperViewNames::Hyper));
     rt.RunFrames(30);
-    if (!Save(rt, render, out / "hyper_abilities.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "hyper_abilities.png")) return 1;
 
     if (Engine::GameObject* tab = Find(view.GetTransform(), "ItemTab"))
         tab->GetComponent<Engine::Button>()->OnClick.Invoke();
     if (!HyperManager::ListItemRows.empty()) HyperManager::ListItemRows[1].Slot->OnClickItem();
     rt.RunFrames(10);
-    if (!Save(rt, render, out / "hyper_items.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "hyper_items.png")) return 1;
 
     // The skin tab, the camera slid from the selected skin to the star ball.
     if (Engine::GameObject* tab = Find(view.GetTransform(), "SkinTab")) {
@@ -134,7 +124,7 @@ int main(int argc, char** argv) {
         }
     }
     rt.RunFrames(60);
-    if (!Save(rt, render, out / "hyper_skinfloor.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "hyper_skinfloor.png")) return 1;
     Engine::DataDirectory::ClearOverride();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ShotFiles.h"
 #include "ball/FlipperParent.h"
 #include "ball/ForceBalanceData.h"
 #include "ball/ball/BallField.h"
@@ -23,8 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ball_playfield_shot OUT.png [frames]\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     const int frames = argc > 2 ? std::atoi(argv[2]) : 90;
     Testing::BallField f(false);
     Engine::SdlDeviceOptions options;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ShotFiles.h"
 #include "items/MaceWeapon.h"
 #include "items/SateliteWeapon.h"
 #include "items/WeaponItems.h"
@@ -20,8 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: items_weapon_shot OUT.png\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     Testing::ItemScene s;
     Engine::SdlDeviceOptions options;
     options.offscreen = true;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShotFiles.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "framework/NodeEvent.h"
@@ -64,16 +65,6 @@ void ReachChapter3Boss() {
         StageManager::NextStage();
 }
 
-bool Save(Engine::Runtime& rt, Engine::RenderSystem& render, const std::filesystem::path& path) {
-    render.Device().RetainNextFrame();
-    rt.RunFrame();
-    if (!render.Device().SavePng(path.string())) {
-        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
-        return false;
-    }
-    std::printf("%s\n", path.string().c_str());
-    return true;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,8 +72,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: results_shot OUT_DIR\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     const std::filesystem::path data = out / "data";
@@ -138,9 +128,9 @@ int main(int argc, char** argv) {
     ReachChapter3Boss();
     Engine::UIFlow::Current().SendMessage(UIFlowMessage::GameOver);
     rt.RunFrames(20);
-    if (!Save(rt, render, out / "result_rolling.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "result_rolling.png")) return 1;
     rt.RunFrames(400);
-    if (!Save(rt, render, out / "result.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "result.png")) return 1;
 
     result.SetActive(false);
     Engine::UIFlow::Current().ShowView(TimeAttackResultViewName);
@@ -153,7 +143,7 @@ int main(int argc, char** argv) {
     manager->ShowResult();
     manager->RollUIs();
     rt.RunFrames(200);
-    if (!Save(rt, render, out / "timeattack_result.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "timeattack_result.png")) return 1;
 
     // The run's signs and read-outs over the play view.
     attack.SetActive(false);
@@ -162,10 +152,10 @@ int main(int argc, char** argv) {
     PlayFlowHooks::SetBossHP(0.65f);
     NodeEvent::OnReadyToStartFirstStage.Invoke();
     rt.RunFrames(30);
-    if (!Save(rt, render, out / "hud_ready.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "hud_ready.png")) return 1;
     NodeEvent::OnStartGameOverSign.Invoke();
     rt.RunFrames(30);
-    if (!Save(rt, render, out / "hud_gameover.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "hud_gameover.png")) return 1;
     Engine::DataDirectory::ClearOverride();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShotFiles.h"
 #include "app/Bot.h"
 #include "app/GameHarness.h"
 #include "ball/MainBall.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: cutscene_shot OUT_DIR [LANGUAGE]\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShotFiles.h"
 #include "app/GameHarness.h"
 #include "data/PlayDataManager.h"
 #include "framework/QVEvent.h"
@@ -22,32 +23,14 @@
 
 using namespace Quorvel;
 
-namespace {
-
-bool Shot(App::GameHarness& game, const std::filesystem::path& path) {
-    if (!game.Screenshot(path.string())) {
-        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
-        return false;
-    }
-    std::printf("%s\n", path.string().c_str());
-    return true;
-}
-
-void Click(Engine::Runtime& runtime, const char* name) {
-    if (Engine::GameObject* o = runtime.GetScene().Find(name)) {
-        if (Engine::Button* b = o->GetComponent<Engine::Button>()) b->OnClick.Invoke();
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: localize_shot OUT_DIR LANG\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     Testing::SharedDataDir data;
@@ -69,15 +52,15 @@ int main(int argc, char** argv) {
     game.Send("TO_HYPER");
     lobby.Settle();
     game.RunFrames(30);
-    if (!Shot(game, out / ("hyper_abilities_" + lang + ".png"))) return 1;
-    Click(runtime, "ItemTab");
+    if (!Testing::SaveShot(game, out / ("hyper_abilities_" + lang + ".png"))) return 1;
+    Testing::ClickNamed(runtime, "ItemTab");
     game.RunFrames(30);
-    if (!Shot(game, out / ("hyper_items_" + lang + ".png"))) return 1;
-    Click(runtime, "SkinTab");
+    if (!Testing::SaveShot(game, out / ("hyper_items_" + lang + ".png"))) return 1;
+    Testing::ClickNamed(runtime, "SkinTab");
     game.RunFrames(10);
-    Click(runtime, "RightButton");
+    Testing::ClickNamed(runtime, "RightButton");
     game.RunFrames(60);
-    if (!Shot(game, out / ("hyper_skins_" + lang + ".png"))) return 1;
+    if (!Testing::SaveShot(game, out / ("hyper_skins_" + lang + ".png"))) return 1;
 
     // A run of chapter 1: the ready-go signs over the play view, then the result over it.
     game.Send("BACK_TO_LOBBY");
@@ -90,16 +73,16 @@ int main(int argc, char** argv) {
     }
     for (int i = 1; i <= 4; ++i) {
         game.RunFrames(15);
-        if (!Shot(game, out / ("play_" + std::to_string(i) + "_" + lang + ".png"))) return 1;
+        if (!Testing::SaveShot(game, out / ("play_" + std::to_string(i) + "_" + lang + ".png"))) return 1;
     }
     // The bonus game's start sign, then back to the play view for the result.
     game.Send("BONUS_GAME");
     QVEvent::RunBonusGame.Invoke(false);
     game.RunFrames(90);
-    if (!Shot(game, out / ("bonus_" + lang + ".png"))) return 1;
+    if (!Testing::SaveShot(game, out / ("bonus_" + lang + ".png"))) return 1;
     game.Send("BONUS_GAME_END");
     game.RunFrames(30);
     game.Send("GAME_OVER");
     game.RunFrames(400);
-    return Shot(game, out / ("result_" + lang + ".png")) ? 0 : 1;
+    return Testing::SaveShot(game, out / ("result_" + lang + ".png")) ? 0 : 1;
 }

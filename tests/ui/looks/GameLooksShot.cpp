@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShotFiles.h"
 #include "app/GameHarness.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
@@ -40,21 +41,6 @@ void Settle(App::GameHarness& game, int extraFrames) {
     game.RunFrames(extraFrames);
 }
 
-bool Shot(App::GameHarness& game, const std::filesystem::path& path) {
-    if (!game.Screenshot(path.string())) {
-        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
-        return false;
-    }
-    std::printf("%s\n", path.string().c_str());
-    return true;
-}
-
-void Click(Engine::Runtime& runtime, const char* name) {
-    if (Engine::GameObject* o = runtime.GetScene().Find(name)) {
-        if (Engine::Button* b = o->GetComponent<Engine::Button>()) b->OnClick.Invoke();
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,8 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: game_looks_shot OUT_DIR\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     const std::filesystem::path out = argv[1];
     const std::filesystem::path data = out / "data";
     std::filesystem::remove_all(data);
@@ -106,20 +91,20 @@ int main(int argc, char** argv) {
     for (int c = 0; c <= 6; ++c) {
         LobbyManager::Instance()->OnClickChapterSelectedButton(static_cast<EChapter>(c));
         game.RunFrames(80);
-        if (!Shot(game, out / ("lobby_ch" + std::to_string(c) + ".png"))) return 1;
+        if (!Testing::SaveShot(game, out / ("lobby_ch" + std::to_string(c) + ".png"))) return 1;
     }
 
     game.Send("TO_HYPER");
     Settle(game, 30);
-    if (!Shot(game, out / "hyper_abilities.png")) return 1;
-    Click(runtime, "ItemTab");
+    if (!Testing::SaveShot(game, out / "hyper_abilities.png")) return 1;
+    Testing::ClickNamed(runtime, "ItemTab");
     game.RunFrames(30);
-    if (!Shot(game, out / "hyper_items.png")) return 1;
-    Click(runtime, "SkinTab");
+    if (!Testing::SaveShot(game, out / "hyper_items.png")) return 1;
+    Testing::ClickNamed(runtime, "SkinTab");
     game.RunFrames(10);
-    for (int i = 0; i < 5; ++i) Click(runtime, "RightButton");
+    for (int i = 0; i < 5; ++i) Testing::ClickNamed(runtime, "RightButton");
     game.RunFrames(90);
-    if (!Shot(game, out / "hyper_skinfloor.png")) return 1;
+    if (!Testing::SaveShot(game, out / "hyper_skinfloor.png")) return 1;
 
     // A run that ends soon, for the result screen's earnings.
     game.Send("BACK_TO_LOBBY");
@@ -131,12 +116,12 @@ int main(int argc, char** argv) {
     LobbyManager::Instance()->OnClickChapterSelectedButton(EChapter::Chapter4);
     LobbyManager::Instance()->OnClickStartButton();
     game.RunFrames(400);
-    if (!Shot(game, out / "play_fire_ch4.png")) return 1;
+    if (!Testing::SaveShot(game, out / "play_fire_ch4.png")) return 1;
     game.Send("GAME_OVER");
     if (!game.RunUntil([] { return Engine::UIFlow::Current().IsViewShown("Result"); }, 10 * 60)) {
         std::fprintf(stderr, "the run reached no result\n");
         return 1;
     }
     game.RunFrames(240);
-    return Shot(game, out / "result.png") ? 0 : 1;
+    return Testing::SaveShot(game, out / "result.png") ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShotFiles.h"
 #include "ball/BallTemplates.h"
 #include "ball/BallViewer.h"
 #include "framework/ContentDirectory.h"
@@ -36,25 +37,14 @@
 using namespace Quorvel;
 using namespace Quorvel::ViewBuilderKit;
 
-namespace {
-bool Save(Engine::Runtime& rt, Engine::RenderSystem& render, const std::filesystem::path& path) {
-    render.Device().RetainNextFrame();
-    rt.RunFrame();
-    if (!render.Device().SavePng(path.string())) {
-        std::fprintf(stderr, "could not write %s\n", path.string().c_str());
-        return false;
-    }
-    std::printf("%s\n", path.string().c_str());
-    return true;
-}
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: looks_shot OUT_DIR\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Testing::UseDummyDrivers();
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
 
@@ -90,7 +80,7 @@ int main(int argc, char** argv) {
         Label(scene, "Name", &canvas.Rect(), Center, {x, y - 104}, {250, 40}, names[i], 26, Palette::TextDim);
     }
     rt.RunFrames(2);
-    if (!Save(rt, render, out / "icons.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "icons.png")) return 1;
 
     // Back tiles, one band per pattern.
     for (Engine::Transform* child : canvas.Owner().GetTransform().Children()) child->Owner().SetActive(false);
@@ -109,7 +99,7 @@ int main(int argc, char** argv) {
               Palette::Text, true);
     }
     rt.RunFrames(2);
-    if (!Save(rt, render, out / "tiles.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "tiles.png")) return 1;
 
     // Break effects: a row per chapter (armor, layer, core and the alternatives), a moment after they burst.
     for (Engine::Transform* child : canvas.Owner().GetTransform().Children()) child->Owner().SetActive(false);
@@ -127,7 +117,7 @@ int main(int argc, char** argv) {
         }
     }
     rt.RunFrames(9);
-    if (!Save(rt, render, out / "effects.png")) return 1;
+    if (!Testing::SaveFrame(rt, render, out / "effects.png")) return 1;
 
     // Ball skins: every skin's body and effects in the on look, three to a row, drifting right so tails show.
     const std::vector<Engine::GameObject*> roots = rt.GetScene().Roots();
@@ -154,5 +144,5 @@ int main(int argc, char** argv) {
         for (Engine::Transform* ball : balls) ball->SetPosition(ball->Position() + Engine::Vec3{0.05f, 0.0f, 0.0f});
         rt.RunFrame();
     }
-    return Save(rt, render, out / "ballskins.png") ? 0 : 1;
+    return Testing::SaveFrame(rt, render, out / "ballskins.png") ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
+#include "play/PlayManager.h"
 #include "ui/LobbyManager.h"
 #include "ui/lobby/LobbyTestGame.h"
 
@@ -49,6 +50,17 @@ int main(int argc, char** argv) {
         PlayDataManager::AddItem(item);
     PlayDataManager::EquipItem(EItem::LASER);
 
+    // The lobby, its settings popup and a tutorial slideshow.
+    game.RunFrames(30);
+    if (!Testing::SaveShot(game, out / ("lobby_" + lang + ".png"))) return 1;
+    for (const char* popup : {"SettingsPopup", "Tuto1Popup"}) {
+        Engine::UIFlow::Current().ShowPopup(popup);
+        game.RunFrames(45);
+        if (!Testing::SaveShot(game, out / (std::string(popup) + "_" + lang + ".png"))) return 1;
+        Engine::UIFlow::Current().HidePopup(popup);
+        game.RunFrames(30);
+    }
+
     game.Send("TO_HYPER");
     lobby.Settle();
     game.RunFrames(30);
@@ -75,6 +87,13 @@ int main(int argc, char** argv) {
         game.RunFrames(15);
         if (!Testing::SaveShot(game, out / ("play_" + std::to_string(i) + "_" + lang + ".png"))) return 1;
     }
+    // The pause popup over the running stage.
+    game.RunUntil([] { return PlayManager::Instance() && PlayManager::Instance()->DuringStage; }, 10 * 60);
+    game.Send("SHOW_POPUP_PAUSE");
+    game.RunFrames(45);
+    if (!Testing::SaveShot(game, out / ("PausePopup_" + lang + ".png"))) return 1;
+    Engine::UIFlow::Current().HidePopup("PausePopup");
+    game.RunFrames(30);
     // The bonus game's start sign, then back to the play view for the result.
     game.Send("BONUS_GAME");
     QVEvent::RunBonusGame.Invoke(false);

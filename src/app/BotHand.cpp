@@ -1,0 +1,316 @@
+// The bot's hands: what it does each frame of play. It launches with a drag,
+// works the flippers with the keys when the ball comes down near them, aims
+// hyper shots along clear lines at living cores, fires cannons on target and
+// taps the bonus game's start sign, all through the harness's input.
+
+#include "app/Bot.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/GameHarness.h"
+#include "ball/BallMover.h"
+#include "ball/CannonInputController.h"
+#include "ball/ELayer.h"
+#include "ball/FlipperParent.h"
+#include "ball/InputStateManager.h"
+#include "ball/MainBall.h"
+#include "ball/Playfield.h"
+#include "ball/TouchInputManager.h"
+#include "bonus/BonusGameManager.h"
+#include "enemies/EnemyCore.h"
+#include "enemies/EnemyWeakpoint.h"
+#include "gimmicks/CannonGimmick.h"
+#include "hyper/HyperCounterController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputTypes.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "play/PlayManager.h"
+
+namespace Quorvel::App {
+
+namespace {
+
+Playfield* FindPlayfield() {
+    return Engine::Runtime::Current().GetScene().FindObjectOfType<Playfield>(true);
+}
+
+EnemyCore* NearestCore(Engine::Vec3 from) {
+    EnemyCore* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+        EnemyCore* core = ref.Get();
+        if (!core || !core->Owner().ActiveInHierarchy()) continue;
+        const float d = (core->GetTransform().Position() - from).Length();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = core;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void Bot::Step() {
+    if (TapBonusStart()) return;
+    if (launchCooldown > 0) --launchCooldown;
+    if (hyperCooldown > 0) --hyperCooldown;
+    if (catchCooldown > 0) --catchCooldown;
+    TouchInputManager* modes = TouchInputManager::Instance();
+    const EControlMode mode = modes ? modes->CurrentMode : EControlMode::None;
+    if (mode == EControlMode::Start && launchCooldown == 0) {
+        Launch();
+        return;
+    }
+    FireCannon(mode);
+    if (mode == EControlMode::Cannon) return;
+    // Flippers only in play: a flip while the ball comes out of the spawn hole would knock it up the field
+    // before the launch gesture, and the stage clock would never start.
+    if (mode == EControlMode::Hyper) {
+        Flip();
+        AimHyper();
+    } else {
+        ReleaseFlippers();
+    }
+}
+
+bool Bot::TapBonusStart() {
+    if (bonusTapCooldown > 0) {
+        --bonusTapCooldown;
+        return false;
+    }
+    BonusGameManager* bonus = BonusGameManager::HasInstance() ? BonusGameManager::Instance() : nullptr;
+    Engine::Button* start = bonus ? bonus->StartButton.Get() : nullptr;
+    if (!start || !start->Owner().ActiveInHierarchy()) return false;
+    const auto* rect = start->Owner().GetComponent<Engine::RectTransform>();
+    const auto* canvas = start->Owner().GetComponentInParent<Engine::Canvas>();
+    if (!rect || !canvas) return false;
+    // The sign may show before the board takes taps; a missed tap is tried again a little later.
+    harness.Tap(canvas->CanvasToScreen(rect->CanvasRect().Center()));
+    bonusTapCooldown = 30;
+    return true;
+}
+
+void Bot::ReleaseFlippers() {
+    if (flipHoldLeft > 0) harness.Key(Engine::Key::Left, false);
+    if (flipHoldRight > 0) harness.Key(Engine::Key::Right, false);
+    flipHoldLeft = flipHoldRight = 0;
+}
+
+void Bot::Drag(Engine::Vec2 from, Engine::Vec2 to) {
+    harness.PointerDown(from);
+    harness.RunFrames(1);
+    harness.PointerMove(from + (to - from) * 0.1f);
+    harness.RunFrames(1);
+    harness.PointerMove(from + (to - from) * 0.6f);
+    harness.RunFrames(1);
+    harness.PointerMove(to);
+    harness.RunFrames(1);
+    harness.PointerUp(to);
+}
+
+Bot::Shot Bot::ChooseShot(Engine::Vec2 from, bool upwardOnly) {
+    Shot best;
+    auto consider = [&](Engine::Vec2 d, float preference) {
+        const float score = ScorePath(from, d);
+        if (score <= 0.0f) return;
+        const float total = score + preference;
+        if (!best.Clear || total > best.Score) best = {d, total, true};
+    };
+    // Straight at each living core first, then a fan of directions for a part to break on the way.
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+        const EnemyCore* core = ref.Get();
+        if (!core || !core->Owner().ActiveInHierarchy()) continue;
+        const Engine::Vec3 c = core->GetTransform().Position();
+        const Engine::Vec2 d = Engine::Vec2{c.x - from.x, c.y - from.y}.Normalized();
+        if (!upwardOnly || d.y > 0.1f) consider(d, 0.5f);
+    }
+    const float first = upwardOnly ? 12.0f : -170.0f;
+    const float last = upwardOnly ? 168.0f : 180.0f;
+    for (float degrees = first; degrees <= last; degrees += 4.0f) {
+        const float r = degrees * Engine::Deg2Rad;
+        consider({std::cos(r), std::sin(r)}, 0.0f);
+    }
+    if (best.Clear) {
+        // The aim's spread: a little, so that tries of the same layout differ, or a person's.
+        const float jitter = Jitter(AimErrorDegrees) * Engine::Deg2Rad;
+        const Engine::Vec2 d = best.Direction;
+        best.Direction = {d.x * std::cos(jitter) - d.y * std::sin(jitter),
+                          d.x * std::sin(jitter) + d.y * std::cos(jitter)};
+    }
+    return best;
+}
+
+float Bot::ScorePath(Engine::Vec2 from, Engine::Vec2 d, int banks) const {
+    Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Of(harness.Runtime());
+    if (!physics) return 0.0f;
+    constexpr float BallRadius = 0.42f;
+    const std::uint32_t mask = (1u << static_cast<int>(ELayer::Solid)) | (1u << static_cast<int>(ELayer::Enemy));
+    const Engine::RaycastHit2D middle = physics->Raycast(from, d, 60.0f, mask, false);
+    if (!middle) return 0.0f;
+    const Engine::Vec2 n{-d.y, d.x};
+    // The ball is round: its edges must not clip a fixture before `distance` along the path.
+    auto edgesClear = [&](float distance) {
+        for (float side : {-1.0f, 1.0f}) {
+            const Engine::RaycastHit2D edge =
+                physics->Raycast(from + n * (side * BallRadius * 0.9f), d, distance, mask, false);
+            if (edge && edge.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) return false;
+        }
+        return true;
+    };
+    if (middle.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) {
+        // A bank shot off an upright face (the side walls above all), worth a little less than a straight one.
+        if (banks <= 0 || std::fabs(middle.Normal.x) < 0.9f || middle.Distance < 1.0f) return 0.0f;
+        if (!edgesClear(middle.Distance - 1.0f)) return 0.0f;
+        const Engine::Vec2 wall = middle.Normal;
+        const Engine::Vec2 back = d - wall * (2.0f * (d.x * wall.x + d.y * wall.y));
+        return 0.8f * ScorePath(middle.Point + wall * BallRadius, back, banks - 1);
+    }
+    float value = 1.0f;
+    Engine::GameObject& part = middle.Collider->Owner();
+    if (part.GetComponent<EnemyCore>()) value = 3.0f;
+    if (const EnemyWeakpoint* spot = part.GetComponent<EnemyWeakpoint>(); spot && spot->IsWeakpoint()) value = 3.0f;
+    if (!edgesClear(middle.Distance + 0.2f)) return 0.0f;
+    // Nearer targets are surer: less time for a moving enemy to leave the line.
+    return value + 1.0f / (1.0f + middle.Distance * 0.1f);
+}
+
+float Bot::Jitter(float amplitude) {
+    std::uniform_real_distribution<float> spread(-amplitude, amplitude);
+    return spread(random);
+}
+
+void Bot::DragToward(Engine::Vec2 d, float length) {
+    const Engine::Vec2 size = ScreenSize();
+    const Engine::Vec2 start{size.x * 0.5f, size.y * 0.55f};
+    // Screen pixels are y-down; a reversed drag aims away from the pull.
+    const Engine::Vec2 pixels{d.x * length, -d.y * length};
+    Drag(start, TouchInputManager::IsFlipped() ? start - pixels : start + pixels);
+}
+
+void Bot::Launch() {
+    MainBall* ball = MainBall::Live();
+    if (!ball) return;
+    const Engine::Vec3 p = ball->GetTransform().Position();
+    Shot shot = ChooseShot({p.x, p.y}, true);
+    if (!shot.Clear) {
+        // Nothing in sight: roughly up, to a different side each try.
+        const float r = (90.0f + Jitter(25.0f)) * Engine::Deg2Rad;
+        shot.Direction = {std::cos(r), std::sin(r)};
+    }
+    DragToward(shot.Direction, 240.0f);
+    launchCooldown = 30;
+}
+
+void Bot::FireCannon(EControlMode mode) {
+    if (mode != EControlMode::Cannon) {
+        cannonFrames = 0;
+        return;
+    }
+    ++cannonFrames;
+    if (launchCooldown > 0) return;
+    // Fire when the barrel points at an enemy with a clear path, or once it has swung long enough.
+    const CannonGimmick* cannon = CannonInputController::Cannon.Get();
+    bool aimed = false;
+    if (cannon && cannonFrames > 6) {
+        const Engine::Vec3 c = cannon->GetTransform().Position();
+        aimed = ScorePath({c.x, c.y}, cannon->BarrelDirection()) > 0.0f;
+    }
+    if (aimed || cannonFrames > 240) {
+        const Engine::Vec2 size = ScreenSize();
+        harness.Tap({size.x * 0.5f, size.y * 0.5f});
+        launchCooldown = 20;
+        cannonFrames = 0;
+    }
+}
+void Bot::Flip() {
+    auto release = [&](int& hold, Engine::Key key) {
+        if (hold > 0 && --hold == 0) harness.Key(key, false);
+    };
+    release(flipHoldLeft, Engine::Key::Left);
+    release(flipHoldRight, Engine::Key::Right);
+
+    MainBall* ball = MainBall::Live();
+    Playfield* field = FindPlayfield();
+    if (!ball || !field || !ball->Owner().ActiveInHierarchy()) return;
+    BallMover* mover = ball->Mover.Get();
+    const Engine::Vec3 p = ball->GetTransform().Position();
+    const Engine::Vec2 v = mover ? mover->Velocity() : Engine::Vec2{};
+    // Each flipper covers its own side up to a little past the middle, where the tips meet.
+    auto consider = [&](FlipperParent* flipper, int& hold, Engine::Key key, float side) {
+        if (!flipper || hold > 0) return;
+        const Engine::Vec3 f = flipper->GetTransform().Position();
+        const bool onItsSide = p.x * side > -0.6f && std::fabs(p.x - f.x) < 5.0f;
+        const bool low = p.y < f.y + 1.6f && p.y > f.y - 2.4f;
+        if (onItsSide && low && v.y < 0.5f) {
+            harness.Key(key, true);
+            hold = 12;
+        }
+    };
+    consider(field->LeftFlipper.Get(), flipHoldLeft, Engine::Key::Left, -1.0f);
+    consider(field->RightFlipper.Get(), flipHoldRight, Engine::Key::Right, 1.0f);
+}
+
+void Bot::AimHyper() {
+    MainBall* ball = MainBall::Live();
+    if (!ball || !ball->Owner().ActiveInHierarchy()) return;
+    const Engine::Vec3 p = ball->GetTransform().Position();
+    const BallMover* mover = ball->Mover.Get();
+    const Engine::Vec2 v = mover ? mover->Velocity() : Engine::Vec2{};
+    const bool caught = InputStateManager::IsInCatchZone();
+    const HyperCounterController* counter = HyperCounterController::Instance();
+    const int points = counter ? counter->HyperCount() : 0;
+    if (!caught && !PlayManager::HasHyperShot()) return;
+
+    Playfield* field = FindPlayfield();
+    const float flipperY = field && field->LeftFlipper ? field->LeftFlipper->GetTransform().Position().y : -10.9f;
+    if (caught) {
+        // The catch zone slows time and refills the gauge: every pass through it is a free aimed shot.
+        if (catchCooldown > 0) return;
+        Shot shot = ChooseShot({p.x, p.y}, true);
+        if (!shot.Clear) {
+            EnemyCore* core = NearestCore(p);
+            const Engine::Vec3 c = core ? core->GetTransform().Position() : Engine::Vec3{0.0f, 10.0f, 0.0f};
+            const float r = std::atan2(c.y - p.y, c.x - p.x) + Jitter(AimErrorDegrees) * Engine::Deg2Rad;
+            shot.Direction = {std::cos(r), std::sin(r)};
+        }
+        DragToward(shot.Direction, 200.0f);
+        catchCooldown = 12;
+        return;
+    }
+    // A ball lodged against a fixture outside the catch zone only moves again with a shot.
+    stillFrames = v.Length() < 0.6f ? stillFrames + 1 : 0;
+    if (stillFrames > 45 && hyperCooldown == 0) {
+        Shot shot = ChooseShot({p.x, p.y}, false);
+        const float r = (90.0f + Jitter(60.0f)) * Engine::Deg2Rad;
+        DragToward(shot.Clear ? shot.Direction : Engine::Vec2{std::cos(r), std::sin(r)}, 200.0f);
+        hyperCooldown = 30;
+        stillFrames = 0;
+        return;
+    }
+    if (hyperCooldown > 0) return;
+    // Below the catch zone and falling past the flippers' reach: the last point saves the ball.
+    const bool draining = v.y < -1.0f && p.y < flipperY - 0.6f && (std::fabs(p.x) < 1.2f || std::fabs(p.x) > 5.6f);
+    if (draining) {
+        Shot shot = ChooseShot({p.x, p.y}, true);
+        const float r = (90.0f + Jitter(20.0f)) * Engine::Deg2Rad;
+        DragToward(shot.Clear ? shot.Direction : Engine::Vec2{std::cos(r), std::sin(r)}, 200.0f);
+        hyperCooldown = 30;
+        return;
+    }
+    // In the upper field, a clear shot at an enemy while a point is kept for a rescue.
+    if (points < 2 || p.y < flipperY + 6.0f) return;
+    const Shot shot = ChooseShot({p.x, p.y}, false);
+    if (!shot.Clear || shot.Score < 3.0f) return;
+    DragToward(shot.Direction, 200.0f);
+    hyperCooldown = 60;
+}
+
+}  // namespace Quorvel::App

@@ -10,7 +10,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/host/ContentPaths.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderDevice.h"
 #include "platform/ui/Button.h"
 
 namespace Quorvel::Testing {
@@ -19,6 +21,27 @@ namespace Quorvel::Testing {
 inline void UseDummyDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+/// The pictures' size: a phone's portrait screen.
+inline constexpr int ShotWidth = 720;
+inline constexpr int ShotHeight = 1480;
+
+/// An offscreen render system of ShotWidth x ShotHeight with the game's fonts, added to `rt`; null (with a
+/// line on standard error) when no offscreen device can be made. The caller sets the screen size.
+inline Engine::RenderSystem* AddOffscreenRender(Engine::Runtime& rt) {
+    Engine::SdlDeviceOptions options;
+    options.offscreen = true;
+    options.width = ShotWidth;
+    options.height = ShotHeight;
+    options.fontPath = Engine::ContentPath("fonts/DejaVuSans.ttf").string();
+    options.fallbackFontPath = Engine::ContentPath("fonts/NanumGothic.ttf").string();
+    auto device = Engine::SdlRenderDevice::Create(options);
+    if (!device) {
+        std::fprintf(stderr, "no offscreen render device\n");
+        return nullptr;
+    }
+    return &rt.AddSystem<Engine::RenderSystem>(std::move(device));
 }
 
 /// Names the written picture on standard output, or says why it could not be written.

@@ -27,17 +27,10 @@ int main(int argc, char** argv) {
     Testing::UseDummyDrivers();
     const int frames = argc > 2 ? std::atoi(argv[2]) : 90;
     Testing::BallField f(false);
-    Engine::SdlDeviceOptions options;
-    options.offscreen = true;
-    options.width = 720;
-    options.height = 1480;
-    auto device = Engine::SdlRenderDevice::Create(options);
-    if (!device) {
-        std::fprintf(stderr, "no offscreen render device\n");
-        return 1;
-    }
-    auto& render = f.rt.AddSystem<Engine::RenderSystem>(std::move(device));
-    f.rt.SetScreenSize(options.width, options.height);
+    Engine::RenderSystem* renderSystem = Testing::AddOffscreenRender(f.rt);
+    if (!renderSystem) return 1;
+    Engine::RenderSystem& render = *renderSystem;
+    f.rt.SetScreenSize(Testing::ShotWidth, Testing::ShotHeight);
     Engine::GameObject& cam = f.rt.GetScene().CreateObject("Camera");
     cam.AddComponent<Engine::Camera>();
     f.field = BuildPlayfield(f.rt.GetScene(), nullptr).GetComponent<Playfield>();

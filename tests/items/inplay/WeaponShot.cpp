@@ -23,17 +23,10 @@ int main(int argc, char** argv) {
     }
     Testing::UseDummyDrivers();
     Testing::ItemScene s;
-    Engine::SdlDeviceOptions options;
-    options.offscreen = true;
-    options.width = 720;
-    options.height = 1480;
-    auto device = Engine::SdlRenderDevice::Create(options);
-    if (!device) {
-        std::fprintf(stderr, "no offscreen render device\n");
-        return 1;
-    }
-    auto& render = s.rt.AddSystem<Engine::RenderSystem>(std::move(device));
-    s.rt.SetScreenSize(options.width, options.height);
+    Engine::RenderSystem* renderSystem = Testing::AddOffscreenRender(s.rt);
+    if (!renderSystem) return 1;
+    Engine::RenderSystem& render = *renderSystem;
+    s.rt.SetScreenSize(Testing::ShotWidth, Testing::ShotHeight);
     s.rt.GetScene().CreateObject("Camera").AddComponent<Engine::Camera>();
 
     // A row per kind, the objects at rest and scaled up for a closer look.

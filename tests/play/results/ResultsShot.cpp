@@ -80,21 +80,12 @@ int main(int argc, char** argv) {
     Engine::DataDirectory::SetOverride(data);
 
     Engine::Runtime rt;
-    Engine::SdlDeviceOptions options;
-    options.offscreen = true;
-    options.width = 720;
-    options.height = 1480;
-    options.fontPath = Engine::ContentPath("fonts/DejaVuSans.ttf").string();
-    options.fallbackFontPath = Engine::ContentPath("fonts/NanumGothic.ttf").string();
-    auto device = Engine::SdlRenderDevice::Create(options);
-    if (!device) {
-        std::fprintf(stderr, "no offscreen render device\n");
-        return 1;
-    }
-    auto& render = rt.AddSystem<Engine::RenderSystem>(std::move(device));
+    Engine::RenderSystem* renderSystem = Testing::AddOffscreenRender(rt);
+    if (!renderSystem) return 1;
+    Engine::RenderSystem& render = *renderSystem;
     rt.AddSystem<Engine::ServicesSystem>();
     rt.AddSystem<Engine::UISystem>();
-    rt.SetScreenSize(options.width, options.height);
+    rt.SetScreenSize(Testing::ShotWidth, Testing::ShotHeight);
     Engine::UIFlow::Current().LoadContent();
 
     Engine::Scene& scene = rt.GetScene();

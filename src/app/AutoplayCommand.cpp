@@ -15,11 +15,11 @@
 #include "app/Bot.h"
 #include "app/Commands.h"
 #include "app/GameHarness.h"
-#include "framework/ContentDirectory.h"
-#include "framework/EnumNames.h"
+#include "content/ContentDirectory.h"
+#include "content/ContentErrors.h"
 #include "stage/ChapterLibraryFormat.h"
-#include "stage/ContentErrors.h"
 #include "stage/TestManager.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel::App {
 

@@ -7,14 +7,13 @@
 #include "app/GameHarness.h"
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
-#include "ball/TouchInputManager.h"
-#include "framework/BallEvent.h"
-#include "framework/EnumNames.h"
+#include "controls/TouchInputManager.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/TimerEvent.h"
+#include "events/UIFlowMessage.h"
 #include "framework/LoadingManager.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/TimerEvent.h"
-#include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -28,6 +27,7 @@
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "stage/TestManager.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel::App {
 

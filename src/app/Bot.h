@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "ball/EControlMode.h"
 #include "platform/core/Math.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
+#include "types/EControlMode.h"
 
 namespace Quorvel::Engine {
 class Component;

@@ -10,14 +10,13 @@
 
 #include "app/GameHarness.h"
 #include "ball/BallMover.h"
-#include "ball/CannonInputController.h"
-#include "ball/ELayer.h"
 #include "ball/FlipperParent.h"
-#include "ball/InputStateManager.h"
 #include "ball/MainBall.h"
 #include "ball/Playfield.h"
-#include "ball/TouchInputManager.h"
 #include "bonus/BonusGameManager.h"
+#include "controls/CannonInputController.h"
+#include "controls/InputStateManager.h"
+#include "controls/TouchInputManager.h"
 #include "enemies/EnemyCore.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "gimmicks/CannonGimmick.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "play/PlayManager.h"
+#include "types/ELayer.h"
 
 namespace Quorvel::App {
 

@@ -11,15 +11,15 @@
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "enemies/EnemyTemplates.h"
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
-#include "items/BalanceDataFormat.h"
-#include "items/ItemDataLibrary.h"
+#include "balance/BalanceDataFormat.h"
+#include "balance/ItemDataLibrary.h"
 #include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -46,7 +46,7 @@
 #include "ui/ChapterEffectTemplates.h"
 #include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
-#include "ui/UITweenTemplates.h"
+#include "fx/UITweenTemplates.h"
 
 namespace Quorvel::App {
 namespace {

@@ -5,9 +5,10 @@
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
 #include "app/ShowcaseScene.h"
-#include "framework/ContentDirectory.h"
+#include "content/ContentDirectory.h"
+#include "content/ContentErrors.h"
+#include "events/UIFlowMessage.h"
 #include "framework/LoadingManager.h"
-#include "framework/UIFlowMessage.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -22,7 +23,6 @@
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "stage/ChapterLibraryFormat.h"
-#include "stage/ContentErrors.h"
 #include "stage/TestManager.h"
 
 namespace Quorvel::App {

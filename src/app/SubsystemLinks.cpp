@@ -1,10 +1,10 @@
 #include "app/SubsystemLinks.h"
 
 #include "ball/BallHooks.h"
+#include "ball/BallSkinLibrary.h"
 #include "enemies/AttackableObject.h"
 #include "enemies/IEnemyPart.h"
 #include "play/PlayFlowHooks.h"
-#include "progression/BallSkinLibrary.h"
 #include "stage/TestManager.h"
 #include "stage/TestStageBuilder.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "data/GameSettings.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -1,6 +1,6 @@
 #include "audio/ButtonAudioPlayer.h"
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 

@@ -3,7 +3,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/MuteSwitchButton.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 
 namespace Quorvel {
 

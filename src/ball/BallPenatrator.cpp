@@ -1,6 +1,6 @@
 #include "ball/BallPenatrator.h"
 
-#include "framework/BallEvent.h"
+#include "events/BallEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -1,6 +1,6 @@
 #include "ball/BallSlider.h"
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

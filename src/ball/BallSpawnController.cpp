@@ -2,9 +2,9 @@
 
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
-#include "framework/BallEvent.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleEffect.h"

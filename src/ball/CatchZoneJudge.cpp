@@ -1,7 +1,7 @@
 #include "ball/CatchZoneJudge.h"
 
 #include "ball/BallLayers.h"
-#include "framework/ZoneEvent.h"
+#include "events/ZoneEvent.h"
 
 namespace Quorvel {
 

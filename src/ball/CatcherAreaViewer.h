@@ -9,11 +9,11 @@
 
 #include <array>
 
-#include "ball/EZoneState.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "types/EZoneState.h"
 
 namespace Quorvel::Engine {
 class BoxCollider;

@@ -1,7 +1,7 @@
 #include "ball/DeathZone.h"
 
 #include "ball/BallLayers.h"
-#include "framework/BallEvent.h"
+#include "events/BallEvent.h"
 #include "platform/physics/Collision2D.h"
 
 namespace Quorvel {

@@ -1,7 +1,7 @@
 #include "ball/FallZoneJudge.h"
 
 #include "ball/BallLayers.h"
-#include "framework/ZoneEvent.h"
+#include "events/ZoneEvent.h"
 
 namespace Quorvel {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ball/ForceBalanceData.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Body2D.h"

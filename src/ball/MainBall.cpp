@@ -6,7 +6,7 @@
 #include "ball/BallMover.h"
 #include "ball/BallViewer.h"
 #include "ball/ReactObject.h"
-#include "framework/BallEvent.h"
+#include "events/BallEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"

@@ -5,9 +5,9 @@
 // (ReactObject) into ball events. Contacts with unmarked objects are ignored.
 
 #include "ball/BallController.h"
-#include "ball/EBallMode.h"
-#include "ball/ELayer.h"
 #include "platform/core/Math.h"
+#include "types/EBallMode.h"
+#include "types/ELayer.h"
 
 namespace Quorvel::Engine {
 class Collider2D;

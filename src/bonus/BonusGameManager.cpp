@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "ball/Cam.h"
 #include "ball/MainBall.h"
+#include "camera/Cam.h"
 #include "data/PlayDataManager.h"
-#include "enemies/ECutsceneUIState.h"
-#include "framework/AudioEvent.h"
-#include "framework/BallEvent.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
+#include "events/AudioEvent.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/UIFlowMessage.h"
 #include "framework/QVExtensions.h"
 #include "framework/TimeScaleManager.h"
-#include "framework/UIFlowMessage.h"
+#include "fx/FullScreenFader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -21,7 +21,7 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
-#include "ui/FullScreenFader.h"
+#include "types/ECutsceneUIState.h"
 
 namespace Quorvel {
 

@@ -1,11 +1,11 @@
 #include "bonus/BonusObject.h"
 
-#include "audio/EClip.h"
 #include "bonus/BonusGameManager.h"
-#include "framework/AudioEvent.h"
-#include "framework/QuestEvent.h"
-#include "framework/ScoreEvent.h"
+#include "events/AudioEvent.h"
+#include "events/QuestEvent.h"
+#include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

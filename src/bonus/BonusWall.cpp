@@ -1,11 +1,11 @@
 #include "bonus/BonusWall.h"
 
-#include "audio/EClip.h"
 #include "bonus/BonusGameManager.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision2D.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
 #include "data/GameSettings.h"
 #include "data/PlayDataHooks.h"
 #include "data/SaveManager.h"
-#include "framework/EnumNames.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
+#include "events/UIEvent.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
-#include "framework/UIEvent.h"
-#include "items/ItemDataLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "types/EnumNames.h"
 #include "ui/StatusViewerController.h"
 
 namespace Quorvel {

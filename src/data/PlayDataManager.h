@@ -42,15 +42,15 @@
 #include "data/LastSelectedData.h"
 #include "data/QuestPlayData.h"
 #include "data/RankPassPlayData.h"
-#include "items/EAbility.h"
-#include "items/EItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
-#include "progression/EBallName.h"
-#include "progression/EHave.h"
-#include "stage/EChapter.h"
+#include "types/EAbility.h"
+#include "types/EBallName.h"
+#include "types/EChapter.h"
+#include "types/EHave.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

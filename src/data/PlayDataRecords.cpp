@@ -8,10 +8,10 @@
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/SaveManager.h"
-#include "framework/EnumNames.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/Log.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

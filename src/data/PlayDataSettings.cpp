@@ -6,8 +6,8 @@
 #include "data/GameSettings.h"
 #include "data/PlayCounter.h"
 #include "data/PlayDataManager.h"
-#include "framework/EnumNames.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

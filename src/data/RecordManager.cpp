@@ -1,9 +1,9 @@
 #include "data/RecordManager.h"
 
 #include "data/PlayDataManager.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

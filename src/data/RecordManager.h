@@ -29,8 +29,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Singleton.h"
-#include "play/StageForm.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
+#include "types/StageForm.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
 #include "enemies/EnemyArmor.h"
 
 #include "enemies/EnemyCell.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"

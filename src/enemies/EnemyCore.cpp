@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "enemies/EnemyCell.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"

@@ -5,7 +5,7 @@
 
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyWeakpoint.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"

@@ -1,7 +1,7 @@
 #include "enemies/EnemyPartEffector.h"
 
 #include "enemies/BreakParticle.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
 

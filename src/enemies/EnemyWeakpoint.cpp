@@ -1,17 +1,17 @@
 #include "enemies/EnemyWeakpoint.h"
 
-#include "ball/ELayer.h"
+#include "content/Library.h"
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyParts.h"
-#include "framework/AudioEvent.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
+#include "events/AudioEvent.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
 #include "framework/RunManager.h"
 
+#include "events/NodeEvent.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/NodeEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Time.h"
 

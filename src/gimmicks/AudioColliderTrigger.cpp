@@ -1,6 +1,6 @@
 #include "gimmicks/AudioColliderTrigger.h"
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "gimmicks/GimmickParent.h"
 #include "platform/core/GameObject.h"
 

@@ -4,9 +4,9 @@
 
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
-#include "ball/InputControllerHooks.h"
-#include "framework/BallEvent.h"
-#include "framework/QVEvent.h"
+#include "controls/InputControllerHooks.h"
+#include "events/BallEvent.h"
+#include "events/QVEvent.h"
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

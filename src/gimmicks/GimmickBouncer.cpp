@@ -1,6 +1,6 @@
 #include "gimmicks/GimmickBouncer.h"
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "gimmicks/GimmickParent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

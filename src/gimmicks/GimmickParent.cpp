@@ -2,7 +2,7 @@
 
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "framework/QVExtensions.h"
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "hyper/HyperCounterController.h"
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ball/InputControllerHooks.h"
-#include "framework/QVEvent.h"
+#include "controls/InputControllerHooks.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 

@@ -4,11 +4,9 @@ target_sources(quorvel_game PRIVATE
   src/hyper/HyperBackBlastParticle.cpp
   src/hyper/HyperCounterController.cpp
   src/hyper/HyperHUD.cpp
-  src/hyper/HyperInputController.cpp
   src/hyper/HyperLook.cpp
   src/hyper/HyperPointElement.cpp
   src/hyper/HyperPresentation.cpp
   src/hyper/HyperTemplates.cpp
   src/hyper/NeonText.cpp
-  src/hyper/NoHyperWarningElement.cpp
-)
+  src/hyper/NoHyperWarningElement.cpp)

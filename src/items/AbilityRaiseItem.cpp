@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 

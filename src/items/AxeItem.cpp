@@ -1,7 +1,7 @@
 #include "items/AxeItem.h"
 
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "framework/QVExtensions.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"

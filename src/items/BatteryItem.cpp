@@ -1,8 +1,8 @@
 #include "items/BatteryItem.h"
 
+#include "events/QVEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
-#include "framework/QVEvent.h"
 #include "items/TimedItemEffect.h"
 #include "platform/core/Transform.h"
 

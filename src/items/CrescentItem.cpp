@@ -2,8 +2,8 @@
 
 #include "ball/MainBall.h"
 #include "enemies/EnemyCore.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/CrescentWeapon.h"
 
 namespace Quorvel {

@@ -1,8 +1,8 @@
 #include "items/DrillItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/DrillWeapon.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"

@@ -1,8 +1,8 @@
 #include "items/ElecballItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/ElecballWeapon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

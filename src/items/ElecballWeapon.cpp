@@ -1,12 +1,10 @@
 #include "items/ElecballWeapon.h"
 
-#include "audio/EClip.h"
-#include "ball/ELayer.h"
 #include "enemies/EnemyCore.h"
 #include "enemies/EnemyParts.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "enemies/IDamagable.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -14,6 +12,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/ParticleEffect.h"
+#include "types/EClip.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 

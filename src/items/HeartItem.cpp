@@ -1,18 +1,18 @@
 #include "items/HeartItem.h"
 
-#include "ball/EControlMode.h"
 #include "ball/MainBall.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/TimerEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/TimerEvent.h"
 #include "items/ItemHooks.h"
 #include "items/TimedItemEffect.h"
 #include "platform/core/GameObject.h"
 #include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
+#include "types/EControlMode.h"
 
 namespace Quorvel {
 

@@ -1,15 +1,15 @@
 #include "items/ItemBase.h"
 
+#include "balance/ItemDataLibrary.h"
 #include "ball/MainBall.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/AudioEvent.h"
-#include "framework/EnumNames.h"
-#include "framework/Library.h"
-#include "items/ItemDataLibrary.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "play/PlayManager.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

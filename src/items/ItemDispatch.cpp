@@ -1,15 +1,15 @@
 #include "items/ItemDispatch.h"
 
-#include "framework/EnumNames.h"
-#include "framework/Library.h"
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
 #include "items/ItemBase.h"
 #include "items/ItemCapabilities.h"
-#include "items/ItemDataLibrary.h"
 #include "items/ItemTriggerCounter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "play/PlayFlowHooks.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

@@ -4,8 +4,8 @@
 // carries that trigger's marker. InstallItemPlayHooks wires these into the
 // play controller's item hooks.
 
-#include "items/EItem.h"
 #include "items/EItemInvoke.h"
+#include "types/EItem.h"
 
 namespace Quorvel::Engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "items/ItemTriggerCounter.h"
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "play/PlayManager.h"
 
 namespace Quorvel {

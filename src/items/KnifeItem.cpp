@@ -1,8 +1,8 @@
 #include "items/KnifeItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "framework/QVExtensions.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"

@@ -1,8 +1,8 @@
 #include "items/LaserItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/LaserWeapon.h"
 
 namespace Quorvel {

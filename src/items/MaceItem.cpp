@@ -1,8 +1,8 @@
 #include "items/MaceItem.h"
 
 #include "ball/MainBall.h"
-#include "framework/BallEvent.h"
-#include "framework/NodeEvent.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
 #include "items/MaceWeapon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #include "items/MaceWeapon.h"
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -4,8 +4,8 @@
 
 #include "ball/MainBall.h"
 #include "enemies/EnemyCore.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "framework/QVExtensions.h"
 #include "items/MissileWeapon.h"
 #include "platform/core/GameObject.h"

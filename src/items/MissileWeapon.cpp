@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "audio/EClip.h"
-#include "ball/ELayer.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
+#include "types/EClip.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 

@@ -4,8 +4,8 @@
 
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/NinjaParticle.h"
 #include "platform/core/Random.h"
 

@@ -2,7 +2,7 @@
 
 #include "ball/BallPenatrator.h"
 #include "ball/MainBall.h"
-#include "framework/BallEvent.h"
+#include "events/BallEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"

@@ -1,7 +1,7 @@
 #include "items/SateliteWeapon.h"
 
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -1,8 +1,8 @@
 #include "items/ThornItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/ThornBullet.h"
 #include "platform/core/Random.h"
 

@@ -2,11 +2,11 @@
 
 #include <numeric>
 
+#include "content/Library.h"
+#include "events/ScoreEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
-#include "framework/Library.h"
 #include "framework/QVExtensions.h"
-#include "framework/ScoreEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "play/AddScoreDisplayer.h"

@@ -1,8 +1,8 @@
 #include "play/EarningsManager.h"
 
-#include "framework/Library.h"
+#include "content/Library.h"
+#include "events/ScoreEvent.h"
 #include "framework/QVExtensions.h"
-#include "framework/ScoreEvent.h"
 #include "platform/ui/Text.h"
 #include "play/ScoreCalcBalanceData.h"
 

@@ -1,6 +1,6 @@
 #include "play/GameOverController.h"
 
-#include "framework/NodeEvent.h"
+#include "events/NodeEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGrayscale.h"
 

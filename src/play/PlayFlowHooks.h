@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "items/EItem.h"
 #include "items/EItemInvoke.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
+#include "types/EItem.h"
 
 namespace Quorvel::Engine {
 class GameObject;

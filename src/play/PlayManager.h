@@ -16,10 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "enemies/ECutsceneUIState.h"
-#include "framework/EventTypes.h"
-#include "items/AbilityValues.h"
-#include "items/EAbility.h"
+#include "content/ChapterSkinData.h"
+#include "events/EventTypes.h"
 #include "items/EItemInvoke.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -28,10 +26,12 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Subscription.h"
 #include "platform/tween/AnimationCurve.h"
-#include "play/StageForm.h"
 #include "stage/ChapterStageDataLibrary.h"
-#include "stage/EChapter.h"
-#include "ui/ChapterSkinData.h"
+#include "types/AbilityValues.h"
+#include "types/EAbility.h"
+#include "types/EChapter.h"
+#include "types/ECutsceneUIState.h"
+#include "types/StageForm.h"
 
 namespace Quorvel::Engine {
 class GameObject;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "audio/EClip.h"
-#include "framework/AudioEvent.h"
-#include "framework/NodeEvent.h"
+#include "events/AudioEvent.h"
+#include "events/NodeEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #include "play/ResultAdOffer.h"
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServicesSystem.h"

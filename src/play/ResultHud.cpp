@@ -19,13 +19,13 @@
 #include "play/BossHPElement.h"
 #include "play/GameOverController.h"
 #include "play/HeartCounterController.h"
+#include "play/LobbyHooks.h"
 #include "play/PlayFlowHooks.h"
 #include "play/ReadyGoController.h"
 #include "play/ResultHooks.h"
 #include "play/ResultLook.h"
 #include "play/ResultUIKit.h"
 #include "play/TimeAttackManager.h"
-#include "ui/LobbyHooks.h"
 
 namespace Quorvel {
 

@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "audio/EClip.h"
 #include "data/PlayDataClock.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/AudioEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
-#include "framework/UIEvent.h"
-#include "framework/UIFlowMessage.h"
+#include "events/AudioEvent.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
+#include "events/UIEvent.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "play/ResultAdOffer.h"
@@ -22,6 +21,7 @@
 #include "play/ScoreManager.h"
 #include "play/ScoreViewer.h"
 #include "play/StageManager.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 

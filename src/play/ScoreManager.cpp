@@ -1,7 +1,7 @@
 #include "play/ScoreManager.h"
 
-#include "framework/Library.h"
-#include "framework/ScoreEvent.h"
+#include "content/Library.h"
+#include "events/ScoreEvent.h"
 #include "play/ScoreCalcBalanceData.h"
 
 namespace Quorvel {

@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "audio/EClip.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
-#include "play/StageForm.h"
 #include "stage/ChapterStageDataLibrary.h"
+#include "types/StageForm.h"
 
 namespace Quorvel {
 

@@ -2,7 +2,7 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

@@ -1,10 +1,10 @@
 #include "play/TimeAttackResultManager.h"
 
 #include "data/PlayDataManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
+#include "events/UIEvent.h"
+#include "events/UIFlowMessage.h"
 #include "framework/QVExtensions.h"
-#include "framework/UIEvent.h"
-#include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServicesSystem.h"

@@ -1,12 +1,12 @@
 #include "progression/AbilitySlotElement.h"
 
-#include "audio/EClip.h"
+#include "balance/AbilityDataLibrary.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/AudioEvent.h"
-#include "framework/Library.h"
+#include "events/AudioEvent.h"
+#include "events/UIEvent.h"
 #include "framework/QVExtensions.h"
-#include "framework/UIEvent.h"
-#include "items/AbilityDataLibrary.h"
+#include "types/EClip.h"
 #include "ui/PopupManager.h"
 
 namespace Quorvel {

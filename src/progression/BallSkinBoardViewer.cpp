@@ -1,15 +1,15 @@
 #include "progression/BallSkinBoardViewer.h"
 
+#include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
-#include "framework/PopupEvent.h"
-#include "framework/UIEvent.h"
+#include "events/PopupEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "progression/BallSkinSelectorController.h"
-#include "progression/ProgressionContent.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #include "progression/BallSkinCameraController.h"
 
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 

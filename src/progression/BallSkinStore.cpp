@@ -1,12 +1,12 @@
 #include "progression/BallSkinStore.h"
 
+#include "ball/BallSkinLibrary.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
+#include "events/UIEvent.h"
 #include "framework/QVExtensions.h"
-#include "framework/UIEvent.h"
 #include "platform/core/Log.h"
-#include "progression/BallSkinLibrary.h"
 #include "ui/PopupManager.h"
 
 namespace Quorvel {

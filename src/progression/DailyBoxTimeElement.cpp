@@ -1,8 +1,8 @@
 #include "progression/DailyBoxTimeElement.h"
 
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"

@@ -1,8 +1,8 @@
 #include "progression/DailyTimerController.h"
 
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "time/NIMTimeHandler.h"
 #include "time/WorldTimeAPIReciever.h"
 

@@ -1,6 +1,6 @@
 #include "progression/DayPassChecker.h"
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 

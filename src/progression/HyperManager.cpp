@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
-#include "framework/UIEvent.h"
-#include "framework/UIFlowMessage.h"
-#include "items/ItemDataLibrary.h"
+#include "events/QVEvent.h"
+#include "events/UIEvent.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "framework/ManagerParent.h"
-#include "items/EAbility.h"
-#include "items/EItem.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "progression/ItemGridCustomLayout.h"
+#include "types/EAbility.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #include "progression/HyperTabController.h"
 
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "ui/TabButton.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/EClip.h"
-#include "ball/Cam.h"
-#include "framework/AudioEvent.h"
-#include "framework/Library.h"
-#include "items/ItemDataLibrary.h"
+#include "balance/ItemDataLibrary.h"
+#include "camera/Cam.h"
+#include "content/Library.h"
+#include "content/ProgressionContent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/ItemGradeSkinLibrary.h"
-#include "progression/ProgressionContent.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

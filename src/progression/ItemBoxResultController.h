@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "ball/ECameraSnapshot.h"
-#include "items/EItem.h"
-#include "items/EItemGrade.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/AnimationCurve.h"
-#include "shop/EChest.h"
+#include "types/ECameraSnapshot.h"
+#include "types/EChest.h"
+#include "types/EItem.h"
+#include "types/EItemGrade.h"
 
 namespace Quorvel::Engine {
 class Text;

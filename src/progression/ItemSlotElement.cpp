@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "audio/EClip.h"
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
+#include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
-#include "framework/AudioEvent.h"
-#include "framework/Library.h"
+#include "events/AudioEvent.h"
+#include "events/UIEvent.h"
 #include "framework/QVExtensions.h"
-#include "framework/UIEvent.h"
-#include "items/ItemDataLibrary.h"
 #include "progression/HyperManager.h"
 #include "progression/ItemSkinLibrary.h"
-#include "progression/ProgressionContent.h"
+#include "types/EClip.h"
 #include "ui/PopupManager.h"
 
 namespace Quorvel {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "items/EItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

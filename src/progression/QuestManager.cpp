@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
-#include "framework/QuestEvent.h"
-#include "framework/ScoreEvent.h"
-#include "framework/UIEvent.h"
-#include "framework/UIFlowMessage.h"
+#include "events/QVEvent.h"
+#include "events/QuestEvent.h"
+#include "events/ScoreEvent.h"
+#include "events/UIEvent.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "progression/ChestDraw.h"

@@ -17,8 +17,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
-#include "progression/EQuest.h"
-#include "progression/EQuestState.h"
+#include "types/EQuest.h"
+#include "types/EQuestState.h"
 
 namespace Quorvel {
 

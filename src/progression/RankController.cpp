@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/RecordManager.h"
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

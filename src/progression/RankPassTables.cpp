@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/ContentDirectory.h"
-#include "progression/ProgressionContent.h"
+#include "content/ContentDirectory.h"
+#include "content/ProgressionContent.h"
 
 namespace Quorvel {
 

@@ -5,7 +5,6 @@ target_sources(quorvel_game PRIVATE
   src/progression/BallSkinBoardViewer.cpp
   src/progression/BallSkinCameraController.cpp
   src/progression/BallSkinFloor.cpp
-  src/progression/BallSkinLibrary.cpp
   src/progression/BallSkinSelectorController.cpp
   src/progression/BallSkinStore.cpp
   src/progression/ChestDraw.cpp
@@ -20,7 +19,6 @@ target_sources(quorvel_game PRIVATE
   src/progression/ItemGradeSkinLibrary.cpp
   src/progression/ItemGridCustomLayout.cpp
   src/progression/ItemSlotElement.cpp
-  src/progression/ProgressionContent.cpp
   src/progression/ProgressionContentInstall.cpp
   src/progression/QuestData.cpp
   src/progression/QuestListenerUpdater.cpp
@@ -28,5 +26,4 @@ target_sources(quorvel_game PRIVATE
   src/progression/RandomBoxBalanceData.cpp
   src/progression/RankController.cpp
   src/progression/RankPassManager.cpp
-  src/progression/RankPassTables.cpp
-)
+  src/progression/RankPassTables.cpp)

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "data/PlayDataManager.h"
-#include "framework/EnumNames.h"
-#include "framework/UIEvent.h"
-#include "items/EItem.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "progression/EBallName.h"
+#include "types/EBallName.h"
+#include "types/EItem.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

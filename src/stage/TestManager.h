@@ -16,11 +16,11 @@
 #include <optional>
 #include <string_view>
 
-#include "items/EAbility.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 #include "stage/ChapterStageDataLibrary.h"
+#include "types/EAbility.h"
 
 namespace Quorvel::Engine {
 class Scene;

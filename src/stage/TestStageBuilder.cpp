@@ -1,11 +1,11 @@
 #include "stage/TestStageBuilder.h"
 
-#include "framework/Library.h"
+#include "content/ChapterSkinData.h"
+#include "content/Library.h"
 #include "platform/core/Log.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "stage/TestManager.h"
-#include "ui/ChapterSkinData.h"
 
 namespace Quorvel {
 

@@ -3,11 +3,7 @@ target_sources(quorvel_game PRIVATE
   src/stage/ChapterStageDataLibrary.cpp
   src/stage/ChapterStagesData.cpp
   src/stage/ContentCheck.cpp
-  src/stage/ContentErrors.cpp
-  src/stage/JsonFieldReader.cpp
-  src/stage/JsonFile.cpp
   src/stage/SerializedTransform.cpp
   src/stage/SetupDataCheck.cpp
   src/stage/StageBlock.cpp
-  src/stage/StageLayoutFormat.cpp
-)
+  src/stage/StageLayoutFormat.cpp)

@@ -1,7 +1,7 @@
 #include "ui/ComingSoonPopup.h"
 
 #include "data/PlayDataManager.h"
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #include "ui/CommonToastPopup.h"
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 
 namespace Quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/Library.h"
+#include "content/Library.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"

@@ -1,7 +1,7 @@
 #include "ui/IssueCheckManager.h"
 
 #include "data/PlayDataManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 
 namespace Quorvel {

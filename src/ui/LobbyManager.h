@@ -21,8 +21,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "progression/EBallName.h"
-#include "stage/EChapter.h"
+#include "types/EBallName.h"
+#include "types/EChapter.h"
 #include "ui/LobbyTileController.h"
 #include "ui/StartChapterButton.h"
 

@@ -1,9 +1,9 @@
 #include "ui/LobbyTileController.h"
 
+#include "fx/ChapterSkinTextures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "ui/ChapterSkinTextures.h"
-#include "ui/LobbyHooks.h"
+#include "play/LobbyHooks.h"
 
 namespace Quorvel {
 

@@ -6,13 +6,13 @@
 
 #include <map>
 
+#include "content/ChapterSkinData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIGradient.h"
-#include "stage/EChapter.h"
-#include "ui/ChapterSkinData.h"
+#include "types/EChapter.h"
 #include "ui/UIBackTileLightBar.h"
 
 namespace Quorvel {

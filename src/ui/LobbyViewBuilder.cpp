@@ -2,8 +2,11 @@
 
 #include <string>
 
-#include "framework/Library.h"
-#include "framework/UIFlowMessage.h"
+#include "content/ChapterSkinData.h"
+#include "content/CurrencySkinLibrary.h"
+#include "content/Library.h"
+#include "events/UIFlowMessage.h"
+#include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LinearLayoutGroup.h"
@@ -11,10 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UIGradient.h"
-#include "shop/CurrencySkinLibrary.h"
 #include "ui/ChapterFrameGlower.h"
-#include "ui/ChapterSkinData.h"
-#include "ui/IconPainter.h"
 #include "ui/IssueCheckManager.h"
 #include "ui/LastChapterGlower.h"
 #include "ui/LobbyDragArea.h"

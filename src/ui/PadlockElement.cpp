@@ -1,6 +1,6 @@
 #include "ui/PadlockElement.h"
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 

@@ -1,9 +1,9 @@
 #include "ui/PausePopup.h"
 
-#include "framework/AudioEvent.h"
-#include "framework/NodeEvent.h"
+#include "events/AudioEvent.h"
+#include "events/NodeEvent.h"
+#include "events/TimerEvent.h"
 #include "framework/TimeScaleManager.h"
-#include "framework/TimerEvent.h"
 #include "ui/PopupHooks.h"
 
 namespace Quorvel {

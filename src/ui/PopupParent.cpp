@@ -1,6 +1,6 @@
 #include "ui/PopupParent.h"
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UIFlow.h"

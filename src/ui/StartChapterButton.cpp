@@ -1,6 +1,6 @@
 #include "ui/StartChapterButton.h"
 
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -1,6 +1,6 @@
 #include "ui/TabButton.h"
 
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/ui/Button.h"
 
 namespace Quorvel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/ui/Localization.h"
 
 namespace Quorvel {

@@ -2,7 +2,7 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "ui/LobbyManager.h"
 
 namespace Quorvel {

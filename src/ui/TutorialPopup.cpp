@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/ChapterSkinTextures.h"
+#include "fx/ChapterSkinTextures.h"
 
 namespace Quorvel::TutorialStripTextures {
 namespace {

@@ -1,8 +1,6 @@
 # The lobby, the popups and tutorials, and the main scene's screens.
 target_sources(quorvel_game PRIVATE
   src/ui/ChapterFrameGlower.cpp
-  src/ui/ChapterSkinData.cpp
-  src/ui/ChapterSkinTextures.cpp
   src/ui/ComingSoonPopup.cpp
   src/ui/CommonToastPopup.cpp
   src/ui/InfoPopup.cpp

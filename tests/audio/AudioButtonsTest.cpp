@@ -7,7 +7,7 @@
 #include "audio/SoundButton.h"
 #include "audio/SoundEffectButton.h"
 #include "data/GameSettings.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

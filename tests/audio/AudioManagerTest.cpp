@@ -4,7 +4,7 @@
 
 #include "audio/AudioFixture.h"
 #include "data/GameSettings.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

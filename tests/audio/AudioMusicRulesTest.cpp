@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "audio/AudioClipLibrary.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/Runtime.h"
 #include "play/PlayManager.h"
 

@@ -4,9 +4,9 @@
 
 #include "ball/BallTemplates.h"
 #include "bonus/BonusTemplates.h"
+#include "content/ContentDirectory.h"
 #include "data/PlayDataManager.h"
-#include "framework/ContentDirectory.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsSettings.h"

@@ -2,27 +2,27 @@
 
 #include <filesystem>
 
-#include "audio/EClip.h"
 #include "ball/BallTemplates.h"
-#include "ball/Cam.h"
 #include "bonus/BonusField.h"
 #include "bonus/BonusLaneInput.h"
 #include "bonus/BonusTemplates.h"
+#include "camera/Cam.h"
+#include "content/ContentDirectory.h"
 #include "data/PlayDataManager.h"
-#include "enemies/ECutsceneUIState.h"
-#include "framework/AudioEvent.h"
-#include "framework/BallEvent.h"
-#include "framework/ContentDirectory.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/QuestEvent.h"
-#include "framework/ScoreEvent.h"
+#include "events/AudioEvent.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/QuestEvent.h"
+#include "events/ScoreEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderDevice.h"
+#include "types/EClip.h"
+#include "types/ECutsceneUIState.h"
 
 namespace Quorvel {
 namespace {

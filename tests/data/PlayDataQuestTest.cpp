@@ -8,7 +8,7 @@
 #include "data/PlayDataFixture.h"
 #include "data/PlayDataManager.h"
 #include "data/SaveManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

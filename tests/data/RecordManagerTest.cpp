@@ -8,9 +8,9 @@
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "data/SaveManager.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

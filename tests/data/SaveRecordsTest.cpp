@@ -12,8 +12,8 @@
 #include "data/SaveManager.h"
 #include "data/SaveRecordRegistry.h"
 #include "data/SaveTool.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 
 namespace Quorvel {
 namespace {

@@ -9,15 +9,15 @@
 #include "app/GameHarness.h"
 #include "data/PlayDataManager.h"
 #include "enemies/EnemyCore.h"
-#include "framework/UIFlowMessage.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
-#include "progression/EBallName.h"
-#include "progression/EHave.h"
 #include "stage/TestManager.h"
+#include "types/EBallName.h"
+#include "types/EHave.h"
 
 using namespace Quorvel;
 

@@ -7,7 +7,7 @@
 #include "enemies/EnemyTemplates.h"
 #include "enemies/EnemyTestScene.h"
 #include "enemies/IEnemyPart.h"
-#include "framework/BallEvent.h"
+#include "events/BallEvent.h"
 #include "platform/core/TemplateRegistry.h"
 
 namespace Quorvel {

@@ -20,8 +20,7 @@
 #include "enemies/NormalEnemy.h"
 #include "enemies/QueueFollowEnemyCell.h"
 #include "enemies/ShieldEnemyController.h"
-#include "framework/EnumNames.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -36,6 +35,7 @@
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "stage/EnemySetupData.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 namespace {

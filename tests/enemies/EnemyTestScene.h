@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ball/ELayer.h"
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyArmor.h"
 #include "enemies/EnemyCell.h"
@@ -14,10 +13,9 @@
 #include "enemies/EnemyHooks.h"
 #include "enemies/EnemyLayer.h"
 #include "enemies/EnemyWeakpoint.h"
-#include "framework/AudioEvent.h"
-#include "framework/EnumNames.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
+#include "events/AudioEvent.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -27,6 +25,8 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "types/ELayer.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel::Testing {
 

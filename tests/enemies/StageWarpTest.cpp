@@ -7,9 +7,8 @@
 #include "enemies/EnemyHooks.h"
 #include "enemies/FlyingStarParticle.h"
 #include "enemies/StageWarpBuilder.h"
-#include "framework/BallEvent.h"
-#include "framework/EnumNames.h"
-#include "framework/NodeEvent.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
-#include "framework/UIFlowMessage.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/Runtime.h"
 
 using namespace Quorvel;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "content/ParticleLibrary.h"
+#include "content/TemplateLibrary.h"
 #include "framework/Area.h"
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
-#include "framework/ParticleLibrary.h"
-#include "framework/TemplateLibrary.h"
 #include "platform/core/Runtime.h"
 
 using namespace Quorvel;

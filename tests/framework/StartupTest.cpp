@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "events/NodeEvent.h"
 #include "framework/DoNotDestroyer.h"
 #include "framework/FrameworkHooks.h"
 #include "framework/LoadingManager.h"
 #include "framework/ManagerParent.h"
 #include "framework/NIMSingleton.h"
-#include "framework/NodeEvent.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"

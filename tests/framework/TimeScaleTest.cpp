@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/TimeScaleBalanceData.h"
+#include "content/TimeScaleBalanceData.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "hyper/HyperCounterController.h"
 #include "hyper/HyperTemplates.h"
 #include "platform/core/Runtime.h"

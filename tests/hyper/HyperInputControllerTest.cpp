@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ball/controls/ControlsTestScene.h"
-#include "framework/BallEvent.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
-#include "framework/ZoneEvent.h"
+#include "content/Library.h"
+#include "events/BallEvent.h"
+#include "events/QVEvent.h"
+#include "events/ZoneEvent.h"
 #include "hyper/HyperArrowRecolor.h"
 #include "hyper/NoHyperWarningElement.h"
 #include "platform/ui/Image.h"

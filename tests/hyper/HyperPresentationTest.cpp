@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ball/InputControllerHooks.h"
+#include "controls/InputControllerHooks.h"
+#include "events/QVEvent.h"
 #include "framework/EffectPool.h"
-#include "framework/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "hyper/ChargeNoticer.h"
 #include "hyper/HyperBackBlastParticle.h"

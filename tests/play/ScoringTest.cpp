@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "content/Library.h"
+#include "events/ScoreEvent.h"
 #include "framework/EffectPool.h"
-#include "framework/Library.h"
-#include "framework/ScoreEvent.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/TextRenderer.h"
 #include "play/AddScoreDisplayer.h"

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "audio/EClip.h"
-#include "framework/AudioEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/TimerEvent.h"
+#include "events/AudioEvent.h"
+#include "events/QVEvent.h"
+#include "events/TimerEvent.h"
 #include "platform/core/Runtime.h"
 #include "play/TimerController.h"
 #include "play/TimerElement.h"
+#include "types/EClip.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "ball/BallSkinLibrary.h"
 #include "ball/BallViewer.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/Library.h"
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/Transform.h"
 #include "progression/BallSkinCameraController.h"
 #include "progression/BallSkinFloor.h"
-#include "progression/BallSkinLibrary.h"
 #include "progression/BallSkinSelectorController.h"
 #include "progression/BallSkinStore.h"
 

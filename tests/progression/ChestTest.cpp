@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
-#include "audio/EClip.h"
-#include "framework/AudioEvent.h"
-#include "framework/Library.h"
-#include "items/ItemDataLibrary.h"
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
+#include "events/AudioEvent.h"
 #include "platform/core/Runtime.h"
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
 #include "progression/RandomBoxBalanceData.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

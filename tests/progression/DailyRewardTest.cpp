@@ -2,7 +2,7 @@
 
 #include "ProgressionFixture.h"
 #include "data/PlayDataManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "progression/DailyBoxTimeElement.h"
 #include "progression/DailyTimerController.h"
 #include "progression/DayPassChecker.h"

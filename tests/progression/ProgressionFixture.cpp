@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "balance/BalanceDataFormat.h"
+#include "ball/BallSkinLibrary.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/ContentDirectory.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/Library.h"
-#include "items/BalanceDataFormat.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
-#include "progression/BallSkinLibrary.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/QuestData.h"
 #include "progression/RandomBoxBalanceData.h"

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "ProgressionFixture.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
-#include "framework/QuestEvent.h"
-#include "framework/UIEvent.h"
+#include "events/QVEvent.h"
+#include "events/QuestEvent.h"
+#include "events/UIEvent.h"
 #include "progression/QuestData.h"
 #include "progression/QuestListenerUpdater.h"
 #include "progression/QuestManager.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "balance/AbilityDataLibrary.h"
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/Library.h"
+#include "events/UIEvent.h"
 #include "framework/QVExtensions.h"
-#include "framework/UIEvent.h"
-#include "items/AbilityDataLibrary.h"
-#include "items/ItemDataLibrary.h"
 #include "progression/AbilitySlotElement.h"
 #include "progression/HyperManager.h"
 #include "progression/HyperTabController.h"

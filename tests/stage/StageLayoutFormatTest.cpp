@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "content/JsonFile.h"
 #include "platform/core/Runtime.h"
-#include "stage/JsonFile.h"
 #include "stage/StageLayoutFormat.h"
 
 using namespace Quorvel;

@@ -4,12 +4,12 @@
 #include "ball/BallTemplates.h"
 #include "ball/CatcherAreaViewer.h"
 #include "ball/CloneBall.h"
-#include "ball/WallBoundWaveParticle.h"
-#include "framework/ContentDirectory.h"
-#include "framework/NodeEvent.h"
+#include "content/ContentDirectory.h"
+#include "events/NodeEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "walls/WallBoundWaveParticle.h"
 
 namespace Quorvel::Testing {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ball/FlipTouchListener.h"
 #include "ball/FlipperParent.h"
 #include "ball/GhostFlipper.h"
 #include "ball/ball/BallField.h"
-#include "framework/AudioEvent.h"
-#include "framework/EnumNames.h"
-#include "framework/QVEvent.h"
+#include "controls/FlipTouchListener.h"
+#include "events/AudioEvent.h"
+#include "events/QVEvent.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "types/EnumNames.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;

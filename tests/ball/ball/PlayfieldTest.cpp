@@ -5,11 +5,11 @@
 #include "ball/BallContentReader.h"
 #include "ball/FlipperParent.h"
 #include "ball/ForceBalanceData.h"
-#include "ball/WallResizer.h"
+#include "walls/WallResizer.h"
 #include "ball/ball/BallField.h"
-#include "framework/BallEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/NodeEvent.h"
+#include "events/BallEvent.h"
+#include "events/QVEvent.h"
+#include "events/NodeEvent.h"
 #include "platform/core/Log.h"
 
 using namespace Quorvel;

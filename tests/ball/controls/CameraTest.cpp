@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "ball/BallFollower.h"
-#include "ball/Cam.h"
-#include "ball/CameraFollower.h"
-#include "ball/CameraRescaler.h"
-#include "ball/CameraRig.h"
-#include "ball/CanvasMatcher.h"
-#include "ball/InputControllerHooks.h"
-#include "framework/BallEvent.h"
+#include "camera/BallFollower.h"
+#include "camera/Cam.h"
+#include "camera/CameraFollower.h"
+#include "camera/CameraRescaler.h"
+#include "camera/CameraRig.h"
+#include "camera/CanvasMatcher.h"
+#include "controls/InputControllerHooks.h"
+#include "events/BallEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/AnimationCurve.h"

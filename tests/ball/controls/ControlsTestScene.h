@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "ball/InputControllerHooks.h"
-#include "ball/InputStateManager.h"
-#include "ball/TouchInputControls.h"
-#include "ball/TouchInputManager.h"
+#include "controls/HyperInputController.h"
+#include "controls/InputControllerHooks.h"
+#include "controls/InputStateManager.h"
+#include "controls/TouchInputControls.h"
+#include "controls/TouchInputManager.h"
 #include "framework/TimeScaleManager.h"
 #include "hyper/HyperCounterController.h"
-#include "hyper/HyperInputController.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/storage/DataDirectory.h"

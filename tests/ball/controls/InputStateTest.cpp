@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "ball/ELayer.h"
-#include "ball/InputDirectionButton.h"
-#include "ball/InputStateManager.h"
-#include "ball/ModeChanger.h"
 #include "ball/controls/ControlsTestScene.h"
+#include "controls/InputDirectionButton.h"
+#include "controls/InputStateManager.h"
+#include "controls/ModeChanger.h"
 #include "data/GameSettings.h"
-#include "framework/BallEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/ZoneEvent.h"
+#include "events/BallEvent.h"
+#include "events/QVEvent.h"
+#include "events/ZoneEvent.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/Image.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 namespace {

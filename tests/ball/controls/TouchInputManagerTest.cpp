@@ -5,7 +5,7 @@
 
 #include "ball/controls/ControlsTestScene.h"
 #include "data/GameSettings.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 namespace {

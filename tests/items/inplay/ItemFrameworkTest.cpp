@@ -4,17 +4,17 @@
 #include <fstream>
 #include <set>
 
-#include "framework/ContentDirectory.h"
-#include "framework/JsonContent.h"
+#include "content/ContentDirectory.h"
+#include "content/JsonContent.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CircleCollider.h"
 
+#include "balance/TimeSpanItemData.h"
 #include "items/ItemBase.h"
 #include "items/ItemDispatch.h"
 #include "items/ItemTriggerCounter.h"
 #include "items/MaceWeapon.h"
 #include "items/SupportItems.h"
-#include "items/TimeSpanItemData.h"
 #include "items/WeaponItems.h"
 #include "items/inplay/ItemTestScene.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ball/WallObject.h"
 #include "items/ElecballWeapon.h"
 #include "items/MaceWeapon.h"
 #include "items/SateliteWeapon.h"
 #include "items/WeaponItems.h"
 #include "items/inplay/ItemTestScene.h"
 #include "platform/physics/BoxCollider.h"
+#include "walls/WallObject.h"
 
 namespace Quorvel {
 namespace {

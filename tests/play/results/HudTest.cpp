@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"

@@ -2,12 +2,11 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/BallEvent.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/TimerEvent.h"
-#include "framework/UIFlowMessage.h"
-#include "items/EAbility.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/TimerEvent.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/FakeRewardedAdService.h"
 #include "platform/ui/Button.h"
@@ -24,6 +23,7 @@
 #include "play/ResultViewer.h"
 #include "play/ResultViews.h"
 #include "play/results/ResultsFixture.h"
+#include "types/EAbility.h"
 
 using namespace Quorvel;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/PlayDataManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/FakeGamesService.h"
 #include "platform/services/FakeRewardedAdService.h"

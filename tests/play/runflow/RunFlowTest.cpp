@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "enemies/ECutsceneUIState.h"
-#include "framework/BallEvent.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/QuestEvent.h"
+#include "events/ScoreEvent.h"
+#include "events/TimerEvent.h"
+#include "events/UIFlowMessage.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/QuestEvent.h"
-#include "framework/ScoreEvent.h"
 #include "framework/TimeScaleManager.h"
-#include "framework/TimerEvent.h"
-#include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
@@ -27,6 +26,7 @@
 #include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
+#include "types/ECutsceneUIState.h"
 
 using namespace Quorvel;
 

@@ -6,11 +6,11 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
-#include "ball/Cam.h"
 #include "ball/MainBall.h"
+#include "camera/Cam.h"
 #include "enemies/DissolveController.h"
 #include "enemies/EnemyCore.h"
-#include "framework/UIFlowMessage.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"

@@ -14,7 +14,7 @@
 #include "ball/MainBall.h"
 #include "enemies/DissolveController.h"
 #include "enemies/EnemyCore.h"
-#include "framework/UIFlowMessage.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"

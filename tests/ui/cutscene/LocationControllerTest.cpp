@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Library.h"
+#include "content/ChapterSkinData.h"
+#include "content/Library.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/UISystem.h"
 #include "play/LocationController.h"
 #include "play/PlayManager.h"
-#include "ui/ChapterSkinData.h"
 #include "ui/CutSceneViewBuilder.h"
 
 namespace Quorvel {

@@ -7,11 +7,11 @@
 #include "data/GameSettings.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIFlow.h"
+#include "play/LobbyHooks.h"
 #include "play/StageManager.h"
-#include "ui/LobbyHooks.h"
 #include "ui/LobbyManager.h"
 #include "ui/PopupManager.h"
 

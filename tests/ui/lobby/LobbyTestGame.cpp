@@ -10,7 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFlow.h"
-#include "ui/LobbyHooks.h"
+#include "play/LobbyHooks.h"
 #include "ui/LobbyManager.h"
 #include "ui/PopupHooks.h"
 

@@ -17,13 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHarness.h"
-#include "framework/EnumNames.h"
-#include "items/EAbility.h"
-#include "items/EItem.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/LocalizedText.h"
-#include "progression/EBallName.h"
-#include "progression/EQuest.h"
+#include "types/EAbility.h"
+#include "types/EBallName.h"
+#include "types/EItem.h"
+#include "types/EQuest.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 namespace {

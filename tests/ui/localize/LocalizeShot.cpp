@@ -11,7 +11,7 @@
 #include "ShotFiles.h"
 #include "app/GameHarness.h"
 #include "data/PlayDataManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"

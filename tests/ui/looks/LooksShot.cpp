@@ -9,10 +9,13 @@
 #include <string>
 
 #include "ShotFiles.h"
+#include "ball/BallSkinLibrary.h"
 #include "ball/BallTemplates.h"
 #include "ball/BallViewer.h"
-#include "framework/ContentDirectory.h"
-#include "framework/EnumNames.h"
+#include "content/ChapterSkinData.h"
+#include "content/ContentDirectory.h"
+#include "fx/IconPainter.h"
+#include "fx/ProceduralTextures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
@@ -26,12 +29,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UISystem.h"
 #include "progression/BallSkinEffectTemplates.h"
-#include "progression/BallSkinLibrary.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
+#include "types/EnumNames.h"
 #include "ui/ChapterEffectTemplates.h"
-#include "ui/ChapterSkinData.h"
-#include "ui/IconPainter.h"
-#include "ui/ProceduralTextures.h"
 #include "ui/ViewBuilderKit.h"
 
 using namespace Quorvel;

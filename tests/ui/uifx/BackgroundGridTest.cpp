@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "fx/BackgroundGridOverlayController.h"
+#include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
-#include "ui/BackgroundGridOverlayController.h"
-#include "ui/UITweenTemplates.h"
 
 namespace Quorvel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "fx/FullScreenFader.h"
+#include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
-#include "ui/FullScreenFader.h"
-#include "ui/UITweenTemplates.h"
 
 namespace Quorvel {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
+#include "fx/ClearParticle.h"
+#include "fx/ClearTextEffect.h"
+#include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
-#include "ui/ClearParticle.h"
-#include "ui/ClearTextEffect.h"
 #include "ui/CountDownNumber.h"
-#include "ui/UITweenTemplates.h"
 
 namespace Quorvel {
 namespace {

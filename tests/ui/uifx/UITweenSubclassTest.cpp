@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

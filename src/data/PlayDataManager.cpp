@@ -15,7 +15,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "types/EnumNames.h"
-#include "ui/StatusViewerController.h"
 
 namespace Quorvel {
 
@@ -65,7 +64,6 @@ void MergeStored(std::vector<Entry>& defaults, const std::optional<std::vector<E
 
 void PlayDataManager::Awake() {
     if (!ClaimInstance(this)) return;
-    BindStatus(*this);
     SetDefaults();
 
     UIEvent::OnBallIndexChange.AddListener(this, [](int index) {
@@ -88,25 +86,12 @@ void PlayDataManager::Awake() {
     FrameworkHooks::WatchedTutorial = [](int index) { return WatchedTutorial(index); };
 }
 
-void PlayDataManager::Start() {
-    // The display may have been added to the object after the store.
-    if (Instance() == this) BindStatus(*this);
-}
-
 void PlayDataManager::OnDestroy() {
     if (Instance() != this) return;
     FrameworkHooks::WatchedTutorial = std::move(previousWatchedTutorial);
     previousWatchedTutorial = nullptr;
 }
 
-void PlayDataManager::BindStatus(PlayDataManager& self) {
-    if (Status) return;
-    StatusViewerController* status = self.GetComponent<StatusViewerController>();
-    if (status == nullptr) return;
-    Status = Engine::Ref<StatusViewerController>(status);
-    UIEvent::UpdateGoldUIStatus.AddListener(status, &StatusViewerController::UpdateGold);
-    UIEvent::UpdateGemUIStatus.AddListener(status, &StatusViewerController::UpdateGem);
-}
 
 void PlayDataManager::SetDefaults() {
     Currency = {};

@@ -54,7 +54,6 @@
 
 namespace Quorvel {
 
-class StatusViewerController;
 class ItemSlotElement;
 
 class PlayDataManager : public Engine::Component, public Engine::SingleInstance<PlayDataManager> {
@@ -72,11 +71,8 @@ public:
     static inline std::vector<ItemPlayData> ListItems;
     static inline std::vector<BallSkinPlayData> ListBallSkins;
     static inline std::vector<int> ListWatchedTutorialIndexes;
-    /// The gold/gem display on the store's own object, if it has one.
-    static inline Engine::Ref<StatusViewerController> Status;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     // ---- Currency ----
@@ -194,7 +190,6 @@ private:
     static void SetDefaults();
     static void LoadAll();
     static void StoreLastSelected();
-    static void BindStatus(PlayDataManager& self);
     static void OnClickItemLevelUpButton(Engine::Ref<ItemSlotElement> slot);
     /// Writes a self-saving record after marking it.
     template <class T>

@@ -83,7 +83,9 @@ void LobbyManager::Start() {
 }
 
 void LobbyManager::Initialize() {
-    if (StatusViewerController* status = PlayDataManager::Status.Get()) {
+    // The gold and gem display sits on the player-data store's object.
+    PlayDataManager* store = PlayDataManager::Instance();
+    if (StatusViewerController* status = store ? store->GetComponent<StatusViewerController>() : nullptr) {
         if (!status->Gold.Get()) status->Gold = GoldText;
         if (!status->Gem.Get()) status->Gem = GemText;
     }

@@ -1,9 +1,15 @@
 #include "ui/StatusViewerController.h"
 
 #include "data/PlayDataManager.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 
 namespace Quorvel {
+
+void StatusViewerController::Awake() {
+    UIEvent::UpdateGoldUIStatus.AddListener(this, &StatusViewerController::UpdateGold);
+    UIEvent::UpdateGemUIStatus.AddListener(this, &StatusViewerController::UpdateGem);
+}
 
 void StatusViewerController::UpdateGold() {
     if (!Show(Gold, PlayDataManager::Gold())) return;

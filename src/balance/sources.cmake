@@ -1,5 +1,5 @@
 # Balance sheets: item and ability data, level-up sheets, prices and value texts.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/balance/AbilityDataKinds.cpp
   src/balance/BalanceDataFormat.cpp
   src/balance/ItemDataKinds.cpp

@@ -1,5 +1,5 @@
 # The ball, flippers and zones, the ball skins, and the playfield.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/ball/BallContentReader.cpp
   src/ball/BallController.cpp
   src/ball/BallMover.cpp

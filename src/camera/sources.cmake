@@ -1,5 +1,5 @@
 # The camera rig: the main camera, its followers, rescaler and shaker.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/camera/BallFollower.cpp
   src/camera/Cam.cpp
   src/camera/CameraFollower.cpp

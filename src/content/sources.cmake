@@ -1,7 +1,7 @@
 # Content access and reading: the content directory, JSON documents and their readers,
 # the data library, the template and particle libraries, the chapter skins and the
 # progression and currency look libraries.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/content/ChapterSkinData.cpp
   src/content/ContentDirectory.cpp
   src/content/ContentErrors.cpp

@@ -1,5 +1,5 @@
 # Control modes: touch input, the input controllers of each mode and the mode changer.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/controls/CannonInputController.cpp
   src/controls/FlipTouchListener.cpp
   src/controls/HyperInputController.cpp

@@ -1,3 +1,3 @@
 # The event hub: the event holder classes and the UI flow messages.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/events/UIFlowMessage.cpp)

@@ -1,5 +1,6 @@
 # The game framework: start-up, run modes, scene helpers, pools and time scale.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
+  src/framework/GameVersion.cpp
   src/framework/LoadingManager.cpp
   src/framework/ManagerParent.cpp
   src/framework/QVExtensions.cpp
@@ -7,4 +8,4 @@ target_sources(quorvel_game PRIVATE
   src/framework/SlotPooler.cpp
   src/framework/TimeScaleManager.cpp)
 # Content documents are JSON; the reader's headers appear in game headers.
-target_link_libraries(quorvel_game PUBLIC nlohmann_json::nlohmann_json)
+target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json)

@@ -1,6 +1,6 @@
 # Procedural looks and effects shared by the playfield and the screens: textures, icons,
 # punch, clear and combo texts, the full-screen fader, the background grid and tween templates.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/fx/BackgroundGridOverlayController.cpp
   src/fx/ChapterSkinTextures.cpp
   src/fx/ClearTextEffect.cpp

@@ -1,5 +1,5 @@
 # The hyper shot: gauge, aiming controller, read-outs and effects.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/hyper/ChargeNoticer.cpp
   src/hyper/HyperBackBlastParticle.cpp
   src/hyper/HyperCounterController.cpp

@@ -1,4 +1,4 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/items/AbilityRaiseItem.cpp
   src/items/AxeItem.cpp
   src/items/BatteryItem.cpp

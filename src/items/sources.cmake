@@ -1,2 +1,2 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/items/AbilityRaise.cpp)

@@ -1,4 +1,4 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/play/PlayField.cpp
   src/play/PlayManager.cpp
   src/play/PlayManagerFlow.cpp

@@ -1,6 +1,6 @@
 # Progression: ball skins, quests, ranks and the rank pass, chests and daily
 # rewards, the upgrade screen.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/progression/AbilitySlotElement.cpp
   src/progression/BallSkinBoardViewer.cpp
   src/progression/BallSkinCameraController.cpp

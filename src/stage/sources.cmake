@@ -1,4 +1,4 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/stage/ChapterLibraryFormat.cpp
   src/stage/ChapterStageDataLibrary.cpp
   src/stage/ChapterStagesData.cpp

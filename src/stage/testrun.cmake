@@ -1,4 +1,4 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/stage/TestManager.cpp
   src/stage/TestStageBuilder.cpp
 )

@@ -1,5 +1,5 @@
 # The lobby, the popups and tutorials, and the main scene's screens.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/ui/ChapterFrameGlower.cpp
   src/ui/ComingSoonPopup.cpp
   src/ui/CommonToastPopup.cpp

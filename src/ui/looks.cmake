@@ -1,3 +1,3 @@
 # The chapters' break effects.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/ui/ChapterEffectTemplates.cpp)

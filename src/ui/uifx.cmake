@@ -3,7 +3,7 @@
 # ButtonResizer, CompleteRotator, FallingAnimTweener, FlexibleResizer, FloatHideUI,
 # LoopFloatingObject, LoopMovingArrow, RingEffectTweener, ScreenBrightenTweener,
 # ShakeAnimTweener, ThinkEmojiRotator, UIFlash, UIScaleTween.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/ui/BackgroundLooper.cpp
   src/ui/CountDownNumber.cpp
   src/ui/GradientButtonResizer.cpp

@@ -1,5 +1,5 @@
 # Walls: wall objects, their resizing, bound detection and bound waves, and filters.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/walls/FilterObject.cpp
   src/walls/WallBoundDetector.cpp
   src/walls/WallBoundWaveParticle.cpp

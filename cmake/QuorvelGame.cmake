@@ -9,7 +9,8 @@
 #   quorvel_game_meta  the meta game (skins, upgrades, quests, rank pass,
 #                      chests, daily rewards), the lobby and popups, audio
 # tools/layers.json gives every folder the same layer; the CTest GameLayers
-# fails on an include that reaches a higher layer.
+# fails on an include that reaches a higher layer, and a call that does fails
+# to link (shared builds link each layer with --no-undefined).
 #
 # quorvel_game_library(NAME FOLDERS folder... LINKS target...): each folder
 # lists its own files in one or more *.cmake files
@@ -17,7 +18,7 @@
 function(quorvel_game_library name)
   cmake_parse_arguments(L "" "" "FOLDERS;LINKS" ${ARGN})
   set(target quorvel_game_${name})
-  add_library(${target} STATIC)
+  add_library(${target} ${QUORVEL_LIBRARY_TYPE})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${L_LINKS} PRIVATE quorvel_options)
   foreach(folder IN LISTS L_FOLDERS)

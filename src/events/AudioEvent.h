@@ -19,8 +19,6 @@ public:
     static inline ClipEvent PlayIndi;
     static inline BoolEvent SetBGMMute;
     static inline BoolEvent SetSFXMute;
-    /// Nothing raises or handles it.
-    static inline BoolEvent SetMute;
 };
 
 }  // namespace Quorvel

@@ -34,7 +34,6 @@ public:
     static inline VoidEvent OnFallDown;
     /// Piercing hits and piercing time to add.
     static inline IntTimeSpanEvent OnPowerUp;
-    static inline VoidEvent OnFireByCannon;
     static inline VoidEvent OnCatchValid;
     static inline Vec2Event BackBlast;
 };

@@ -25,7 +25,6 @@ public:
     static inline AbilityValueEvent OnRaiseAbilityValue;
     static inline VoidEvent OnBoundWall;
     static inline VoidEvent OnDestroyMainBall;
-    static inline BoolEvent SetAsHyperBall;
     /// Remaining hyper shots.
     static inline IntEvent ShowHyperHUD;
     static inline VoidEvent HideHyperHUD;
@@ -43,8 +42,6 @@ public:
     static inline IntEvent ShowHeartCounterUI;
     static inline TimeSpanEvent AddTimeOnAttackMode;
     static inline ChapterEvent OnChapterClear;
-    /// Raised by gimmicks; nothing handles it.
-    static inline VoidEvent OnBoundGimmick;
 
     // Meta-game.
     static inline VoidEvent RenewDailyQuest;

@@ -5,7 +5,6 @@
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
 #include "controls/InputControllerHooks.h"
-#include "events/BallEvent.h"
 #include "events/QVEvent.h"
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
@@ -72,7 +71,6 @@ void CannonGimmick::Fire() {
     Play(EClip::SFX_GimmickCannonFire);
     ball->Mover->MoveImpulsive(direction, CannonPower * GimmickHooks::CallBounceScaler());
     QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
-    BallEvent::OnFireByCannon.Invoke();
 }
 
 float CannonGimmick::CurrentAngle() const {

@@ -250,7 +250,6 @@ void PlayManager::ResetStatus() {
     ScoreManager::ResetScore();
     IsCombo = false;
     IsHyper = false;
-    QVEvent::SetAsHyperBall.Invoke(false);
     ShowHeartUIOnStageStart = false;
     BounceScaler = 1.0f;
     ballScale = {1.0f, 1.0f, 1.0f};

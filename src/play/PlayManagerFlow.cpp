@@ -183,7 +183,6 @@ void PlayManager::OnExitFlipper() {
 
 void PlayManager::OnBoundWall() {
     IsHyper = false;
-    QVEvent::SetAsHyperBall.Invoke(false);
 }
 
 void PlayManager::OnSendHyperDirection(Engine::Vec2 direction) {
@@ -194,9 +193,8 @@ void PlayManager::OnSendHyperDirection(Engine::Vec2 direction) {
         BallEvent::HyperMove.Invoke(direction.Normalized(),
                                     ForceBalanceData::Current().HyperVelocity * BallSpeedWeight());
         // The ball now flies from a hyper shot until it bounds off a wall: its part hits
-        // fire the item's hyper-hit trigger and it shows the hyper-ball trail.
+        // fire the item's hyper-hit trigger.
         IsHyper = true;
-        QVEvent::SetAsHyperBall.Invoke(true);
         if (!InTutorial()) QuestEvent::OnUseHypershot.Invoke();
     }
     if (!HasHyperShot()) BallEvent::SetBallMode.Invoke(EBallMode::Off);

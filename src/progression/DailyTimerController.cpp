@@ -39,7 +39,6 @@ void DailyTimerController::OnFailed() {
 void DailyTimerController::OnSuccess() {
     State = ETimerState::Success;
     timer.Dispose();
-    OnSuccessEvent.Invoke();
     const Engine::DateTime now = WorldTimeAPIReciever::Local();
     if (PlayDataManager::GetTodayPlayCount(now) < Library::PlayCountToUnlockDailyBox) {
         OnCounting.Invoke();

@@ -18,7 +18,6 @@ public:
 
     static inline Engine::Event<> OnFailedEvent;
     static inline Engine::Event<> OnConnectingEvent;
-    static inline Engine::Event<> OnSuccessEvent;
     static inline Engine::Event<> OnCounting;
     static inline Engine::Event<> OnRewardable;
     static inline Engine::Event<> OnWaiting;

@@ -45,8 +45,6 @@ public:
     std::vector<EClip> clips;
     std::vector<Shot> fastMoves;
     std::vector<Engine::Ref<CannonGimmick>> targetCannons;
-    int boundGimmick = 0;
-    int firedByCannon = 0;
 
     GimmickTestScene()
         : physics(rt.AddSystem<Engine::PhysicsSystem>(Settings())),
@@ -64,11 +62,9 @@ public:
         InputControllerHooks::RestoreDefaults();
         const Engine::Object* owner = &listener;
         QVEvent::SetControlMode.RemoveListeners(owner);
-        QVEvent::OnBoundGimmick.RemoveListeners(owner);
         QVEvent::SetTargetCannon.RemoveListeners(owner);
         AudioEvent::Play.RemoveListeners(owner);
         BallEvent::FastMove.RemoveListeners(owner);
-        BallEvent::OnFireByCannon.RemoveListeners(owner);
     }
 
     /// Spawns a gimmick as the stage builder does.
@@ -124,12 +120,10 @@ private:
     void Listen() {
         const Engine::Object* owner = &listener;
         QVEvent::SetControlMode.AddListener(owner, [this](EControlMode m) { modes.push_back(m); });
-        QVEvent::OnBoundGimmick.AddListener(owner, [this] { ++boundGimmick; });
         QVEvent::SetTargetCannon.AddListener(owner,
                                              [this](Engine::Ref<CannonGimmick> c) { targetCannons.push_back(c); });
         AudioEvent::Play.AddListener(owner, [this](EClip c) { clips.push_back(c); });
         BallEvent::FastMove.AddListener(owner, [this](Engine::Vec2 d, float f) { fastMoves.push_back({d, f}); });
-        BallEvent::OnFireByCannon.AddListener(owner, [this] { ++firedByCannon; });
     }
 };
 

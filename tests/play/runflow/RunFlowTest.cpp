@@ -349,11 +349,9 @@ TEST(PlayRunFlow, HyperShotHitsFireTheItemsHyperTriggerUntilTheBallBoundsOffAWal
     RunFlowScene s;
     Engine::GameObject& item = s.rt.GetScene().CreateObject("Item");
     std::vector<EItemInvoke> skills;
-    std::vector<bool> trail;
     PlayFlowHooks::ItemHasCapability = [](Engine::GameObject&, EItemInvoke) { return true; };
     PlayFlowHooks::RunItemSkill = [&](Engine::GameObject&, EItemInvoke i) { skills.push_back(i); };
     PlayFlowHooks::TestSwitch = [](std::string_view name) { return name == "TEST_HYPERSHOT"; };
-    QVEvent::SetAsHyperBall.AddListener(&s.spy, [&](bool on) { trail.push_back(on); });
     PlayManager::isItemEquipped = true;
     PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
     s.GoTo(EChapter::Chapter1, 0);
@@ -366,9 +364,9 @@ TEST(PlayRunFlow, HyperShotHitsFireTheItemsHyperTriggerUntilTheBallBoundsOffAWal
     QVEvent::OnHitPart.Invoke();
     EXPECT_EQ(skills, (std::vector<EItemInvoke>{EItemInvoke::OnHitByHyperShot, EItemInvoke::OnHitByHyperShot}));
     QVEvent::OnBoundWall.Invoke();
+    EXPECT_FALSE(PlayManager::IsHyper);
     QVEvent::OnHitPart.Invoke();
     EXPECT_EQ(skills.size(), 2u);
-    EXPECT_EQ(trail, (std::vector<bool>{true, false}));
 }
 
 TEST(PlayRunFlow, AWeakpointKillAdvancesTheWeakpointQuestOutsideTheTutorial) {

@@ -62,7 +62,10 @@ int RunJourneyScript(const PlayOptions& o) {
     JourneyDriver driver(options);
     const JourneyResult result = driver.Run(script);
     if (!result) {
-        std::cerr << "play: " << o.script << " failed at line " << result.Line << ": " << result.Message << "\n";
+        if (result.Line == 0)
+            std::cerr << "play: " << o.script << " failed before its first step: " << result.Message << "\n";
+        else
+            std::cerr << "play: " << o.script << " failed at line " << result.Line << ": " << result.Message << "\n";
         return 1;
     }
     std::cout << "journey passed: " << result.StepsRun << " steps\n";

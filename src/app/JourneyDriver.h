@@ -75,7 +75,7 @@ public:
     /// The game now; replaced by `restart`, so do not keep it across steps.
     GameHarness& Harness() { return *harness; }
     const std::filesystem::path& DataDir() const { return dataDir; }
-    /// What the player sees now.
+    /// What the player sees now (after a boot that succeeded: a Run that passed its first step says so).
     JourneyScreen Screen();
 
 private:

@@ -83,6 +83,13 @@ public:
     /// Waits for the main scene and makes sure it has a play view; false when the game never got there.
     bool EnsurePlayView(int maxFrames = 1200);
 
+    /// One frame of play on whatever run is on now: the hands launch, flip, aim hyper shots and fire cannons as
+    /// the ball needs, then a frame runs (a drag runs its own frames too). It starts no run and taps no menu,
+    /// popup or sign, so a scripted player can hand the ball to the bot between its own taps.
+    void PlayFrame();
+    /// Lets go of the flipper keys the hands hold.
+    void ReleaseKeys();
+
 private:
     enum class Phase { Waiting, Launching, Playing };
 
@@ -95,7 +102,9 @@ private:
         bool Clear = false;
     };
 
+    /// A frame of the bot's own runs: the bonus game's start sign, else the hands.
     void Step();
+    void Hands();
     /// Looks along the straight lines from `from` (to each living core, and a fan of angles) for the best one
     /// that meets an enemy part before any wall or fixture: a core or an exposed weakpoint first, nearer first.
     Shot ChooseShot(Engine::Vec2 from, bool upwardOnly);

@@ -59,7 +59,19 @@ EnemyCore* NearestCore(Engine::Vec3 from) {
 }  // namespace
 
 void Bot::Step() {
-    if (TapBonusStart()) return;
+    if (!TapBonusStart()) Hands();
+}
+
+void Bot::PlayFrame() {
+    Hands();
+    harness.RunFrames(1);
+}
+
+void Bot::ReleaseKeys() {
+    ReleaseFlippers();
+}
+
+void Bot::Hands() {
     if (launchCooldown > 0) --launchCooldown;
     if (hyperCooldown > 0) --hyperCooldown;
     if (catchCooldown > 0) --catchCooldown;

@@ -24,11 +24,16 @@ struct PlayOptions {
     bool showcase = false;
     /// A stage layout's asset name: the game opens that layout directly through the stage tester.
     std::string stage;
+    /// A journey script: its steps play the game headless through the visible controls.
+    std::string script;
 };
 
 /// Registers `play`; returns its option block, which also serves the default (no subcommand) run.
 CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& options, CommandAction& run);
 int RunPlay(const PlayOptions& options);
+/// `play --script FILE`: 0 when every step passed, 1 at the first failing step, 2 for a script or options
+/// that cannot be run.
+int RunJourneyScript(const PlayOptions& options);
 void AddAutoplayCommand(CLI::App& app, CommandAction& run);
 void AddSaveCommand(CLI::App& app, CommandAction& run);
 void AddContentCommand(CLI::App& app, CommandAction& run);

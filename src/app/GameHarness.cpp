@@ -12,10 +12,11 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UIFlow.h"
+#include "platform/ui/UISystem.h"
 
 namespace Quorvel::App {
-namespace {
-std::filesystem::path FreshTemporaryDirectory() {
+
+std::filesystem::path GameHarness::FreshDataDirectory() {
     static std::atomic<int> counter{0};
     std::error_code ec;
     const auto base = std::filesystem::temp_directory_path(ec);
@@ -25,11 +26,11 @@ std::filesystem::path FreshTemporaryDirectory() {
     }
     return base / "quorvel-harness";
 }
-}  // namespace
 
 GameHarness::GameHarness(GameHarnessOptions options) {
     ownsDataDir = options.dataDir.empty();
-    dataDir = ownsDataDir ? FreshTemporaryDirectory() : options.dataDir;
+    dataDir = ownsDataDir ? FreshDataDirectory() : options.dataDir;
+    offscreen = options.offscreen;
     Engine::DataDirectory::SetOverride(dataDir);
     Engine::SettingsStore::ResetDefault();
     if (!options.network) Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
@@ -42,8 +43,13 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     ao.seed = options.seed;
     app = std::make_unique<Engine::Application>(ao);
     InstallEngineSystems(*app, EngineSetupOptions{.nullAudio = true});
-    app->Initialize();
+    // Only an offscreen device can fail to start (logged); the null device always starts.
+    started = app->Initialize();
+    if (!started) return;
     AttachEngineSystems(*app);
+    if (!options.language.empty()) {
+        if (Engine::UISystem* ui = Engine::UISystem::Of(app->GetRuntime())) ui->Locale().SetLanguage(options.language);
+    }
     if (options.boot) BootGame(app->GetRuntime());
 }
 

@@ -34,6 +34,9 @@ struct GameHarnessOptions {
     /// Off: the network reads as unreachable, so nothing leaves the machine
     /// (the trusted clock then waits and the loading screen ends at its limit).
     bool network = false;
+    /// Switches the texts to this language ("en", "ko") before the boot, as `play --lang` does; a language
+    /// the player picked in the settings still wins when the main scene is built. Empty: the default.
+    std::string language;
 };
 
 class GameHarness {
@@ -43,8 +46,15 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
+    /// A new empty directory under the system's temporary directory; the caller removes it.
+    static std::filesystem::path FreshDataDirectory();
+
+    /// False when the engine could not start (no offscreen device); nothing else may be called then.
+    bool Started() const { return started; }
     Engine::Runtime& Runtime();
     const std::filesystem::path& DataDir() const { return dataDir; }
+    /// True when the harness draws offscreen, so Screenshot can write pictures.
+    bool DrawsOffscreen() const { return offscreen; }
 
     void RunFrames(int count);
     /// Runs frames until `done` holds; false when `maxFrames` ran out first.
@@ -68,6 +78,8 @@ private:
     std::unique_ptr<Engine::Application> app;
     std::filesystem::path dataDir;
     bool ownsDataDir = false;
+    bool offscreen = false;
+    bool started = false;
 };
 
 }  // namespace Quorvel::App

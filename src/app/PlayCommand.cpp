@@ -101,11 +101,15 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& o, CommandAction& run) {
     play->add_option("--stage", o.stage,
                      "Open this stage layout directly (asset name without extension, e.g. ST_2_1_07) with a fresh "
                      "run's rules; after its clear the same layout is played again");
+    play->add_option("--script", o.script,
+                     "Run this journey script headless: taps on visible controls by their labels, keys, frames "
+                     "(see README); exits non-zero at the first failing step");
     play->callback([&o, &run] { run = [&o] { return RunPlay(o); }; });
     return play;
 }
 
 int RunPlay(const PlayOptions& o) {
+    if (!o.script.empty()) return RunJourneyScript(o);
     Engine::ApplicationOptions ao;
     if (!o.window.empty() && !ParseWindow(o.window, ao.width, ao.height)) {
         std::cerr << "play: --window \"" << o.window << "\" is not WIDTHxHEIGHT (for example 720x1480)\n";

@@ -361,6 +361,15 @@ bool UIFlow::IsTransitioning(std::string_view name) const {
     return false;
 }
 
+bool UIFlow::AnyTransitioning() const {
+    for (const auto* map : {&views, &popups}) {
+        for (const auto& [name, state] : *map) {
+            if (state->phase == ViewState::Phase::Showing || state->phase == ViewState::Phase::Hiding) return true;
+        }
+    }
+    return false;
+}
+
 void UIFlow::Advance(float dt) {
     struct Finished {
         std::string name;

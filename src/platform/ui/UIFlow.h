@@ -49,6 +49,8 @@ public:
     bool IsViewShown(std::string_view name) const;
     /// True while a view or popup is fading in or out.
     bool IsTransitioning(std::string_view name) const;
+    /// True while any view or popup is fading in or out.
+    bool AnyTransitioning() const;
     /// Shows or hides a view directly, as a message naming it would.
     void ShowView(std::string_view name);
     void HideView(std::string_view name);

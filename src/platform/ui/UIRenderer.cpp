@@ -119,29 +119,35 @@ void UIRenderer::Flush() {
 }
 
 namespace {
-void RaycastVisit(RectTransform& node, const Mat4& parentMatrix, Vec2 point, bool isRoot, Graphic*& hit) {
+// Appends every raycast target under `point` in drawing order, so the last one is the topmost.
+void RaycastVisit(RectTransform& node, const Mat4& parentMatrix, Vec2 point, bool isRoot, std::vector<Graphic*>& hits) {
     GameObject& go = node.Owner();
     if (!go.ActiveInHierarchy()) return;
     if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksRaycasts)
         return;
     const Mat4 matrix = isRoot ? Mat4::Identity() : parentMatrix * node.LocalMatrix();
     const Vec2 local = matrix.InverseAffine().MultiplyPoint({point.x, point.y, 0}).XY();
-    if (Graphic* g = go.GetComponent<Graphic>(); g && g->Enabled() && g->RaycastTarget && g->HitTest(local)) hit = g;
+    if (Graphic* g = go.GetComponent<Graphic>(); g && g->Enabled() && g->RaycastTarget && g->HitTest(local))
+        hits.push_back(g);
     const bool masks = (go.GetComponent<RectMask2D>() && go.GetComponent<RectMask2D>()->Enabled()) ||
                        (go.GetComponent<UISoftMask>() && go.GetComponent<UISoftMask>()->Enabled());
     if (masks && !node.Rect().Contains(local)) return;
     for (Transform* child : go.GetTransform().Children()) {
         if (child->Owner().GetComponent<Canvas>()) continue;
         if (RectTransform* rt = child->Owner().GetComponent<RectTransform>())
-            RaycastVisit(*rt, matrix, point, false, hit);
+            RaycastVisit(*rt, matrix, point, false, hits);
     }
 }
 }  // namespace
 
 Graphic* UIRenderer::Raycast(Canvas& canvas, Vec2 canvasPoint) {
-    Graphic* hit = nullptr;
-    RaycastVisit(canvas.Rect(), Mat4::Identity(), canvasPoint, true, hit);
-    return hit;
+    std::vector<Graphic*> hits;
+    RaycastVisit(canvas.Rect(), Mat4::Identity(), canvasPoint, true, hits);
+    return hits.empty() ? nullptr : hits.back();
+}
+
+void UIRenderer::RaycastAll(Canvas& canvas, Vec2 canvasPoint, std::vector<Graphic*>& hits) {
+    RaycastVisit(canvas.Rect(), Mat4::Identity(), canvasPoint, true, hits);
 }
 
 }  // namespace Quorvel::Engine

@@ -26,6 +26,8 @@ public:
 
     /// The topmost raycast target of `canvas` at `canvasPoint`, or null.
     static Graphic* Raycast(Canvas& canvas, Vec2 canvasPoint);
+    /// Appends every raycast target of `canvas` at `canvasPoint`, bottom first (the last is what Raycast gives).
+    static void RaycastAll(Canvas& canvas, Vec2 canvasPoint, std::vector<Graphic*>& hits);
 
 private:
     struct State {

@@ -125,6 +125,14 @@ Graphic* UISystem::Raycast(Vec2 screen) const {
     return hit;
 }
 
+Component* UISystem::TapTargetAt(Vec2 screen) const {
+    Graphic* hit = Raycast(screen);
+    GameObject* hitObject = hit ? &hit->Owner() : nullptr;
+    // As DispatchPointer picks the press of a Down event.
+    Component* press = FindHandler(hitObject, PointerDownEvent);
+    return press ? press : FindHandler(hitObject, PointerClickEvent);
+}
+
 int UISystem::TouchCount() const {
     InputSystem* input = runtime ? InputSystem::Of(*runtime) : nullptr;
     return input ? input->TouchCount() : 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIFlow.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UITextMetrics.h"
 
 namespace Quorvel::Engine {
@@ -24,6 +26,7 @@ class Canvas;
 class Component;
 class GameObject;
 class Graphic;
+class RectTransform;
 class RenderSystem;
 class Runtime;
 struct PointerEvent;
@@ -58,6 +61,27 @@ public:
     bool PointerOverUI(Vec2 screenPosition) const { return Raycast(screenPosition) != nullptr; }
     /// Fingers (or the mouse button) down this frame.
     int TouchCount() const;
+
+    // Queries over what the screen shows, for tools and scripted players (UISystemQueries.cpp).
+
+    /// The canvas that draws `object`: the nearest Canvas on it or above it; null when there is none or that
+    /// canvas is not enabled.
+    static Canvas* DrawingCanvas(const GameObject& object);
+    /// Every element of the enabled canvases that is active in the hierarchy, in drawing order (bottom first).
+    std::vector<RectTransform*> DrawnElements() const;
+    /// The enabled components of drawn elements that take taps (pointer down, up or click), in drawing order.
+    std::vector<Component*> TapTargets() const;
+    /// The component a press at `screenPosition` would go to, as pointer dispatch chooses it; null for none.
+    Component* TapTargetAt(Vec2 screenPosition) const;
+    /// The bounds of an element in screen pixels (x, y its top-left corner, y down); none when no enabled
+    /// canvas draws it.
+    static std::optional<UIRect> ScreenRectOf(const RectTransform& element);
+    /// True when `element` shows at `screenPosition`: an enabled canvas draws it, the point lies inside every
+    /// mask above it, its canvas groups leave it more than `minAlpha` of its opacity (a view fading in counts
+    /// once it is that far in), and no raycast target drawn above it (its own children aside) lies under the
+    /// point, so a covering popup hides it. Fully transparent targets (clear hit areas) catch pointers but
+    /// hide nothing.
+    bool IsShownAt(const GameObject& element, Vec2 screenPosition, float minAlpha = 0.001f) const;
 
     /// Feeds one pointer event through the UI (OnInput does this for the input system's events).
     void DispatchPointer(const PointerEvent& event);

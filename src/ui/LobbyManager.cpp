@@ -22,6 +22,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
+#include "play/PlayFlowHooks.h"
 #include "play/StageManager.h"
 #include "progression/ItemSkinLibrary.h"
 #include "ui/ChapterSkinData.h"
@@ -67,6 +68,14 @@ void LobbyManager::Awake() {
     PlayDataHooks::ShowRankUpdated = [self] {
         if (LobbyManager* lobby = self.Get()) lobby->ShowRankUpdated = true;
     };
+    // What the run controller leaves for the lobby's next appearance.
+    PlayFlowHooks::MarkChapterNewlyCleared = [self](EChapter chapter) {
+        if (LobbyManager* lobby = self.Get()) lobby->SetAsNewClearedChapter(chapter);
+    };
+    PlayFlowHooks::RegisterLastTutorialPopup = [self] {
+        if (LobbyManager* lobby = self.Get()) lobby->RegisterLastTutoPopup();
+    };
+    PlayFlowHooks::ShowComingSoonPopup = [] { ShowComingSoonPopup = true; };
 }
 
 void LobbyManager::OnDestroy() {
@@ -75,6 +84,9 @@ void LobbyManager::OnDestroy() {
     flow.Unbind(RunBinding);
     flow.Unbind(ShowFinishBinding);
     PlayDataHooks::ShowRankUpdated = nullptr;
+    PlayFlowHooks::MarkChapterNewlyCleared = nullptr;
+    PlayFlowHooks::RegisterLastTutorialPopup = nullptr;
+    PlayFlowHooks::ShowComingSoonPopup = nullptr;
 }
 
 void LobbyManager::Start() {

@@ -5,6 +5,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UIFlow.h"
+#include "play/PlayFlowHooks.h"
+#include "play/ResultHooks.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/TutorialPopup.h"
 
@@ -50,7 +52,22 @@ void PopupManager::SetCurrent(PopupParent& popup) {
 }
 
 void PopupManager::Awake() {
-    ClaimInstance(this);
+    if (!ClaimInstance(this)) return;
+    // The run controller and the result screens open and close popups through the manager.
+    PlayFlowHooks::ShowPopup = [](const std::string& name) { ShowPopup(name); };
+    PlayFlowHooks::HidePopup = [](const std::string& name) { HidePopup(name); };
+    PlayFlowHooks::IsTutorialPopupShowing = [] {
+        return TutorialPopup::IsTutorialPopupShowing || LastTutorialPopup::IsTutorialPopupShowing;
+    };
+    ResultHooks::ShowPopup = [](std::string_view name) { ShowPopup(name); };
+}
+
+void PopupManager::OnDestroy() {
+    if (Instance() != this) return;
+    PlayFlowHooks::ShowPopup = nullptr;
+    PlayFlowHooks::HidePopup = nullptr;
+    PlayFlowHooks::IsTutorialPopupShowing = nullptr;
+    ResultHooks::ShowPopup = nullptr;
 }
 
 void PopupManager::Update() {

@@ -42,6 +42,7 @@ public:
     static constexpr std::string_view HomeViewName = "Lobby";
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     /// What the back key does now (Update calls it when the key is pressed).

@@ -54,6 +54,7 @@ constexpr std::string_view ShowFinishBinding = "LobbyManager.OnShowFinish";
 void LobbyManager::Awake() {
     if (!ClaimInstance(this)) return;
     NodeEvent::PlayTutorialChapterDirectly.AddListener(this, &LobbyManager::PlayTutorialChapterDirectly);
+    NodeEvent::OnReadyToStartFirstStage.AddListener(this, &LobbyManager::OnRunStarted);
     QVEvent::ShowIssueBadgeOnHyperMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnHyperMenuButton);
     QVEvent::ShowIssueBadgeOnShopMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnShopMenuButton);
     QVEvent::OnFinishTutorialPopup.AddListener(this, &LobbyManager::OnFinishTutorialPopup);
@@ -408,6 +409,12 @@ void LobbyManager::PlayTutorialChapterDirectly() {
     // At most one pending start, however often the request comes.
     OnShowFinishAction.RemoveListener(this, &LobbyManager::PlayTutorialChapterDirectly);
     OnShowFinishAction.AddListener(this, &LobbyManager::StartTutorialChapter);
+}
+
+void LobbyManager::OnRunStarted() {
+    // A run begun before the lobby finished appearing (its start button pressed at once) is the
+    // first run: the pending tutorial start must not fire when the lobby next appears.
+    OnShowFinishAction.RemoveListener(this, &LobbyManager::StartTutorialChapter);
 }
 
 void LobbyManager::StartTutorialChapter() {

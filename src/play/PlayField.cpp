@@ -34,6 +34,7 @@
 #include "platform/ui/Text.h"
 #include "play/AddScoreManager.h"
 #include "play/EarningsManager.h"
+#include "play/PlayHudButtons.h"
 #include "play/PlayManager.h"
 #include "play/PlayTemplates.h"
 #include "play/ResultHud.h"
@@ -213,6 +214,9 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
         play.Catcher = field->CatchArea;
     }
     play.HyperCounter = Engine::Ref<HyperCounterController>(HyperCounterController::Instance());
+    // Above the touch pads, so a press on them never works a flipper.
+    PlayHudButtons::BuildPauseButton(scene, canvas.Rect(), play);
+    PlayHudButtons::BuildTutorialButton(scene, canvas.Rect(), play);
     // Tutorial backgrounds: five pictures behind the stage, hidden until a tutorial layout shows them.
     for (std::size_t i = 0; i < play.TutorialBackImages.size(); ++i) {
         Engine::GameObject& image = scene.CreateObject("TutorialBack" + std::to_string(i), &rootT);

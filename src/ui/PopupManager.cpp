@@ -72,20 +72,28 @@ void PopupManager::OnDestroy() {
 
 void PopupManager::Update() {
     Engine::InputSystem* input = Engine::InputSystem::Of(Owner().GetScene().GetRuntime());
-    if (input && input->BackPressed()) OnBackKey();
+    if (input && input->BackReleased()) OnBackKey();
 }
 
 void PopupManager::OnBackKey() {
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     // During a run the play controller owns the back key (pause and resume).
-    if (!flow.IsViewShown(HomeViewName)) return;
+    if (flow.IsViewShown(PlayViewName)) return;
+    // A tutorial is read to its end: the back key waits for it.
     if (TutorialPopup::IsTutorialPopupShowing || LastTutorialPopup::IsTutorialPopupShowing) return;
     if (PopupParent* current = CurrentPopup.Get();
         current && current->Owner().ActiveInHierarchy() && flow.IsPopupShown(current->PopupName)) {
-        if (current->ClosesOnBackKey()) HidePopup(current->PopupName);
+        if (current->ClosesOnBackKey()) current->CloseByBackKey();
         return;
     }
-    ShowPopup(QuitPopupName);
+    // A menu view goes back to the lobby, as its back button does.
+    for (std::string_view menu : MenuViewNames) {
+        if (flow.IsViewShown(menu) && !flow.IsTransitioning(menu)) {
+            Engine::UIFlow::Send(BackToLobbyMessage);
+            return;
+        }
+    }
+    if (flow.IsViewShown(HomeViewName)) ShowPopup(QuitPopupName);
 }
 
 }  // namespace Quorvel

@@ -55,6 +55,7 @@
 #include "play/TimerController.h"
 #include "ui/BackgroundGridOverlayController.h"
 #include "ui/PopupHooks.h"
+#include "ui/TutorialBackPictures.h"
 #include "ui/ChapterSkinTextures.h"
 
 namespace Quorvel {
@@ -511,7 +512,15 @@ void PlayManager::ApplyTutorialBacks(const StageDesignData& stage) {
             continue;
         }
         const TutorialBGBundle& entry = stage.TutorialBack[i];
+        const std::optional<Engine::Sprite> picture = TutorialBackPictures::Sprite(entry.Sprite);
+        if (!picture) {
+            Engine::Log::Warning("Play", "stage {}: TutorialBack[{}] names the picture \"{}\", which the game does not "
+                                 "paint; it is left out", stage.Name, i, entry.Sprite);
+            image->Owner().SetActive(false);
+            continue;
+        }
         image->Owner().SetActive(true);
+        image->Shape = *picture;
         image->Tint = entry.Color;
         Engine::Transform& t = image->GetTransform();
         t.SetLocalPosition(entry.Position);

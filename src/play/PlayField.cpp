@@ -157,11 +157,12 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     area.UIsParent = Engine::Ref<Engine::GameObject>(&canvas.Owner());
     area.MainCanvas = Engine::Ref<Engine::GameObject>(&canvas.Owner());
 
-    // HUD: stage time at the top, score below it, earnings in the corners.
+    // HUD: stage time at the top, the hyper pips under it (the gauge), the score below them, earnings beside the
+    // clock.
     const Engine::Color cyan(0.55f, 0.95f, 1.0f, 1.0f);
     Engine::Text& timeText = HudText(scene, canvas, "StageTime", {0.5f, 1.0f}, {0, -90}, 64, cyan);
     Engine::Text& scoreText =
-        HudText(scene, canvas, "Score", {0.5f, 1.0f}, {0, -170}, 48, Engine::Color(1.0f, 0.95f, 0.55f, 1.0f));
+        HudText(scene, canvas, "Score", {0.5f, 1.0f}, {0, -305}, 48, Engine::Color(1.0f, 0.95f, 0.55f, 1.0f));
     Engine::Text& goldText =
         HudText(scene, canvas, "Gold", {0.0f, 1.0f}, {300, -90}, 40, Engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
     Engine::Text& gemText =

@@ -112,7 +112,7 @@ void PaintFrame(PixelCanvas& c, ETutorialScene scene, int i, int n) {
             break;
         }
         case ETutorialScene::Aim: {
-            const Vec2 from{ox + 150, 160};
+            const Vec2 from{ox + 150, 135};
             const Vec2 dir{std::sin((-30.0f + 60.0f * t) * Engine::Deg2Rad),
                            -std::cos((-30.0f + 60.0f * t) * Engine::Deg2Rad)};
             for (int k = 1; k <= 6; ++k) c.Disc(from + dir * (22.0f * k), 5, Fade(Gold, 1.0f - k * 0.12f));

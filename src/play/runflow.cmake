@@ -1,5 +1,6 @@
 target_sources(quorvel_game PRIVATE
   src/play/PlayField.cpp
+  src/play/PlayHudButtons.cpp
   src/play/PlayManager.cpp
   src/play/PlayManagerFlow.cpp
 )

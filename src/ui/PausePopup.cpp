@@ -4,6 +4,7 @@
 #include "framework/NodeEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "framework/TimerEvent.h"
+#include "framework/UIFlowMessage.h"
 #include "ui/PopupHooks.h"
 
 namespace Quorvel {
@@ -37,7 +38,9 @@ void PausePopup::OnHidden() {
 
 void PausePopup::OnClickHome() {
     Close();
+    // The run ends where it stands (no payout), and the flow graph takes the player from the field to the lobby.
     NodeEvent::OnAbandon.Invoke();
+    SendUIFlowMessage(UIFlowMessage::ForceToLobby);
 }
 
 }  // namespace Quorvel

@@ -28,5 +28,6 @@ target_sources(quorvel_game PRIVATE
   src/ui/TimeAttackActivePopup.cpp
   src/ui/TutorialCompletePopup.cpp
   src/ui/TutorialPopup.cpp
+  src/ui/TutorialBackPictures.cpp
   src/ui/TutorialStripTextures.cpp
   src/ui/ViewBuilderKit.cpp)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/BootAuditor.h"
 #include "app/LoadingSpinner.h"
 #include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
@@ -139,6 +140,8 @@ void BuildGameScene(Engine::Scene& scene) {
     progression.AddComponent<DayPassChecker>();
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);
+    // Last: once everything above has woken, every hook and flow binding must have its owner.
+    scene.CreateObject("BootAudit").AddComponent<BootAuditor>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # Procedural looks and effects shared by the playfield and the screens: textures, icons,
-# punch, clear and combo texts, the full-screen fader, the background grid and tween templates.
+# punch, clear and combo texts, the full-screen fader, the background grid, tween templates,
+# the tutorial's back pictures and the view-building kit.
 target_sources(${target} PRIVATE
   src/fx/BackgroundGridOverlayController.cpp
   src/fx/ChapterSkinTextures.cpp
@@ -10,4 +11,6 @@ target_sources(${target} PRIVATE
   src/fx/IconPainter.cpp
   src/fx/ProceduralTextures.cpp
   src/fx/PunchTextEffect.cpp
-  src/fx/UITweenTemplates.cpp)
+  src/fx/TutorialBackPictures.cpp
+  src/fx/UITweenTemplates.cpp
+  src/fx/ViewBuilderKit.cpp)

@@ -9,7 +9,6 @@
 #include "items/ItemHooks.h"
 #include "items/TimedItemEffect.h"
 #include "platform/core/GameObject.h"
-#include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "types/EControlMode.h"
@@ -44,7 +43,6 @@ Engine::Routine HeartItem::Revive() {
     } else {
         TimerEvent::SetTimer.Invoke(StageManager::StageLimitTime());
     }
-    PlayFlowHooks::CallSetViewVisible("HeartCounter", false);
     PlayManager::ShowHeartUIOnStageStart = false;
     QVEvent::SetControlMode.Invoke(EControlMode::Start);
     QVEvent::RecoverHyperShots.Invoke();

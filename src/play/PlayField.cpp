@@ -38,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "play/AddScoreManager.h"
 #include "play/EarningsManager.h"
+#include "play/PlayHudButtons.h"
 #include "play/PlayManager.h"
 #include "play/PlayTemplates.h"
 #include "play/ResultHud.h"
@@ -156,11 +157,12 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     area.UIsParent = Engine::Ref<Engine::GameObject>(&canvas.Owner());
     area.MainCanvas = Engine::Ref<Engine::GameObject>(&canvas.Owner());
 
-    // HUD: stage time at the top, score below it, earnings in the corners.
+    // HUD: stage time at the top, the hyper pips under it (the gauge), the score below them, earnings beside the
+    // clock.
     const Engine::Color cyan(0.55f, 0.95f, 1.0f, 1.0f);
     Engine::Text& timeText = HudText(scene, canvas, "StageTime", {0.5f, 1.0f}, {0, -90}, 64, cyan);
     Engine::Text& scoreText =
-        HudText(scene, canvas, "Score", {0.5f, 1.0f}, {0, -170}, 48, Engine::Color(1.0f, 0.95f, 0.55f, 1.0f));
+        HudText(scene, canvas, "Score", {0.5f, 1.0f}, {0, -305}, 48, Engine::Color(1.0f, 0.95f, 0.55f, 1.0f));
     Engine::Text& goldText =
         HudText(scene, canvas, "Gold", {0.0f, 1.0f}, {300, -90}, 40, Engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
     Engine::Text& gemText =
@@ -213,6 +215,9 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
         play.Catcher = field->CatchArea;
     }
     play.HyperCounter = Engine::Ref<HyperCounterController>(HyperCounterController::Instance());
+    // Above the touch pads, so a press on them never works a flipper.
+    PlayHudButtons::BuildPauseButton(scene, canvas.Rect(), play);
+    PlayHudButtons::BuildTutorialButton(scene, canvas.Rect(), play);
     // Tutorial backgrounds: five pictures behind the stage, hidden until a tutorial layout shows them.
     for (std::size_t i = 0; i < play.TutorialBackImages.size(); ++i) {
         Engine::GameObject& image = scene.CreateObject("TutorialBack" + std::to_string(i), &rootT);

@@ -41,8 +41,6 @@ struct PlayFlowHooks {
     static inline std::function<void(int)> SetupHeartCounter;
     /// Shows the boss health ratio (0..1). Default: nothing.
     static inline std::function<void(float)> SetBossHP;
-    /// Shows or hides a play view ("BossHP", "HeartCounter", "TimeAttackTimer"). Default: nothing.
-    static inline std::function<void(std::string_view, bool)> SetViewVisible;
 
     /// The lobby: a chapter cleared in this run, the last tutorial popup, the coming-soon popup. Default: nothing.
     static inline std::function<void(EChapter)> MarkChapterNewlyCleared;
@@ -82,9 +80,6 @@ struct PlayFlowHooks {
         if (HidePopup) HidePopup(name);
     }
     static bool CallIsTutorialPopupShowing() { return IsTutorialPopupShowing ? IsTutorialPopupShowing() : false; }
-    static void CallSetViewVisible(std::string_view view, bool visible) {
-        if (SetViewVisible) SetViewVisible(view, visible);
-    }
     static bool CallTestSwitch(std::string_view name) { return TestSwitch ? TestSwitch(name) : false; }
     static bool CallIsStageEditMode() { return IsStageEditMode ? IsStageEditMode() : false; }
     static bool CallIsTestMode() { return IsTestMode ? IsTestMode() : false; }
@@ -101,7 +96,6 @@ struct PlayFlowHooks {
         SucceedTimeAttack = nullptr;
         SetupHeartCounter = nullptr;
         SetBossHP = nullptr;
-        SetViewVisible = nullptr;
         MarkChapterNewlyCleared = nullptr;
         RegisterLastTutorialPopup = nullptr;
         ShowComingSoonPopup = nullptr;

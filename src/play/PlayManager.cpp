@@ -31,6 +31,7 @@
 #include "framework/Area.h"
 #include "fx/BackgroundGridOverlayController.h"
 #include "fx/ChapterSkinTextures.h"
+#include "fx/TutorialBackPictures.h"
 #include "gimmicks/GimmickHooks.h"
 #include "gimmicks/GimmickParent.h"
 #include "gimmicks/GimmickSkin.h"
@@ -47,6 +48,7 @@
 #include "play/AddScoreManager.h"
 #include "play/EarningsManager.h"
 #include "play/PlayFlowHooks.h"
+#include "play/PopupHooks.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimeAttackManager.h"
@@ -126,6 +128,9 @@ void PlayManager::Awake() {
     EnemyHooks::SetTutorialButtonVisible = [](bool visible) {
         if (HasInstance()) Instance()->SetTutorialButtonVisible(visible);
     };
+    // The pause popup marks the run paused and resumes the stage clock only when it had been started.
+    PopupHooks::SetPaused = [](bool paused) { OnPause = paused; };
+    PopupHooks::TimeCalculating = [] { return TimeCalculating; };
 
     // The play view's bindings of the UI flow graph.
     if (Engine::Runtime* rt = Engine::Runtime::CurrentOrNull(); rt && Engine::UISystem::Of(*rt)) {
@@ -206,6 +211,8 @@ void PlayManager::OnDestroy() {
     EnemyHooks::MainBall = nullptr;
     EnemyHooks::IsStageEditMode = nullptr;
     EnemyHooks::SetTutorialButtonVisible = nullptr;
+    PopupHooks::SetPaused = nullptr;
+    PopupHooks::TimeCalculating = nullptr;
 }
 
 void PlayManager::Setup() {
@@ -377,8 +384,11 @@ void PlayManager::ClearAnchor(const Engine::Ref<Engine::GameObject>& anchor) {
 }
 
 void PlayManager::ShowView(const Engine::Ref<Engine::GameObject>& view, std::string_view name, bool visible) {
-    if (Engine::GameObject* o = view.Get()) o->SetActive(visible);
-    PlayFlowHooks::CallSetViewVisible(name, visible);
+    if (Engine::GameObject* o = view.Get()) {
+        o->SetActive(visible);
+    } else if (visible) {
+        Engine::Log::Warning("Play", "the play view \"{}\" is not built; it cannot be shown", name);
+    }
 }
 
 void PlayManager::SetTutorialButtonVisible(bool visible) {
@@ -501,7 +511,15 @@ void PlayManager::ApplyTutorialBacks(const StageDesignData& stage) {
             continue;
         }
         const TutorialBGBundle& entry = stage.TutorialBack[i];
+        const std::optional<Engine::Sprite> picture = TutorialBackPictures::Sprite(entry.Sprite);
+        if (!picture) {
+            Engine::Log::Warning("Play", "stage {}: TutorialBack[{}] names the picture \"{}\", which the game does not "
+                                 "paint; it is left out", stage.Name, i, entry.Sprite);
+            image->Owner().SetActive(false);
+            continue;
+        }
         image->Owner().SetActive(true);
+        image->Shape = *picture;
         image->Tint = entry.Color;
         Engine::Transform& t = image->GetTransform();
         t.SetLocalPosition(entry.Position);

@@ -80,7 +80,7 @@ std::string ChapterNumber(EChapter chapter) {
 void PlayManager::Update() {
     if (!DuringStage) return;
     Engine::InputSystem* input = Engine::InputSystem::Of(Engine::Runtime::Current());
-    if (input && input->GetKeyUp(Engine::Key::Escape) && !PlayFlowHooks::CallIsTutorialPopupShowing())
+    if (input && input->BackReleased() && !PlayFlowHooks::CallIsTutorialPopupShowing())
         OnClickBackButtonInGame();
 }
 

@@ -1,5 +1,6 @@
 target_sources(${target} PRIVATE
   src/play/PlayField.cpp
+  src/play/PlayHudButtons.cpp
   src/play/PlayManager.cpp
   src/play/PlayManagerFlow.cpp
 )

@@ -16,7 +16,7 @@
 #include "progression/ItemSlotElement.h"
 #include "ui/LobbyViewBuilder.h"
 #include "ui/TabButton.h"
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 

@@ -18,6 +18,7 @@
 #include "progression/RandomBoxBalanceData.h"
 #include "progression/RankPassManager.h"
 #include "time/WorldTimeAPIReciever.h"
+#include "play/LobbyHooks.h"
 
 namespace Quorvel {
 
@@ -50,6 +51,14 @@ void QuestManager::Awake() {
     QuestEvent::OnOpenItemBox.AddListener(this, [this] { Count(EQuest::OpenChest); });
     QuestEvent::OnPickupBonusGold.AddListener(this, [this] { Count(EQuest::BonusGold); });
     QuestEvent::OnUseHypershot.AddListener(this, [this] { Count(EQuest::UseHypershot); });
+    // The lobby refreshes the mission button on every show.
+    LobbyHooks::UpdateMissionButton = [self = Engine::Ref<QuestManager>(this)] {
+        if (QuestManager* quests = self.Get()) quests->UpdateMissionButton();
+    };
+}
+
+void QuestManager::OnDestroy() {
+    if (Instance() == this) LobbyHooks::UpdateMissionButton = nullptr;
 }
 
 void QuestManager::Count(EQuest quest) {

@@ -9,6 +9,7 @@
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
+#include "play/LobbyHooks.h"
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
 #include "ui/PopupManager.h"
@@ -47,12 +48,22 @@ void RankPassManager::Awake() {
     isInstance = true;
     (void)Tables();
     PlayDataHooks::RankOfScore = [](int score) { return GetRank(score); };
+    LobbyHooks::UpdateRankPass = [self = Engine::Ref<RankPassManager>(this)] {
+        if (RankPassManager* pass = self.Get()) pass->RefreshForLobby();
+    };
     UIEvent::OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
     UIEvent::OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
 }
 
 void RankPassManager::OnDestroy() {
-    if (isInstance) PlayDataHooks::RankOfScore = nullptr;
+    if (!isInstance) return;
+    PlayDataHooks::RankOfScore = nullptr;
+    LobbyHooks::UpdateRankPass = nullptr;
+}
+
+void RankPassManager::RefreshForLobby() {
+    UpdateRankPassSetupData();
+    LobbyButton = UpdateRankPassButton();
 }
 
 int RankPassManager::GetCurrentRank() {

@@ -63,8 +63,12 @@ public:
     /// The chest-result display for box rewards (optional).
     Engine::Ref<ItemBoxResultController> GachaController;
     std::vector<RankPassRowSetupData> ListRowSetupData;
+    /// The lobby button's latest look, refreshed on every lobby show (RefreshForLobby).
+    RankPassButtonState LobbyButton;
 
     void Awake() override;
+    /// What the lobby refreshes on every show: the rows' opened and claimed marks, then its button.
+    void RefreshForLobby();
     void OnDestroy() override;
 
     static const RankPassTables& Tables() { return RankPassTables::Current(); }

@@ -25,6 +25,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
 #include "play/LobbyHooks.h"
+#include "play/PlayFlowHooks.h"
 #include "play/StageManager.h"
 #include "progression/ItemSkinLibrary.h"
 #include "ui/LobbyTemplates.h"
@@ -53,6 +54,7 @@ constexpr std::string_view ShowFinishBinding = "LobbyManager.OnShowFinish";
 void LobbyManager::Awake() {
     if (!ClaimInstance(this)) return;
     NodeEvent::PlayTutorialChapterDirectly.AddListener(this, &LobbyManager::PlayTutorialChapterDirectly);
+    NodeEvent::OnReadyToStartFirstStage.AddListener(this, &LobbyManager::OnRunStarted);
     QVEvent::ShowIssueBadgeOnHyperMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnHyperMenuButton);
     QVEvent::ShowIssueBadgeOnShopMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnShopMenuButton);
     QVEvent::OnFinishTutorialPopup.AddListener(this, &LobbyManager::OnFinishTutorialPopup);
@@ -67,6 +69,14 @@ void LobbyManager::Awake() {
     PlayDataHooks::ShowRankUpdated = [self] {
         if (LobbyManager* lobby = self.Get()) lobby->ShowRankUpdated = true;
     };
+    // What the run controller leaves for the lobby's next appearance.
+    PlayFlowHooks::MarkChapterNewlyCleared = [self](EChapter chapter) {
+        if (LobbyManager* lobby = self.Get()) lobby->SetAsNewClearedChapter(chapter);
+    };
+    PlayFlowHooks::RegisterLastTutorialPopup = [self] {
+        if (LobbyManager* lobby = self.Get()) lobby->RegisterLastTutoPopup();
+    };
+    PlayFlowHooks::ShowComingSoonPopup = [] { ShowComingSoonPopup = true; };
 }
 
 void LobbyManager::OnDestroy() {
@@ -75,6 +85,9 @@ void LobbyManager::OnDestroy() {
     flow.Unbind(RunBinding);
     flow.Unbind(ShowFinishBinding);
     PlayDataHooks::ShowRankUpdated = nullptr;
+    PlayFlowHooks::MarkChapterNewlyCleared = nullptr;
+    PlayFlowHooks::RegisterLastTutorialPopup = nullptr;
+    PlayFlowHooks::ShowComingSoonPopup = nullptr;
 }
 
 void LobbyManager::Start() {
@@ -398,6 +411,12 @@ void LobbyManager::PlayTutorialChapterDirectly() {
     // At most one pending start, however often the request comes.
     OnShowFinishAction.RemoveListener(this, &LobbyManager::PlayTutorialChapterDirectly);
     OnShowFinishAction.AddListener(this, &LobbyManager::StartTutorialChapter);
+}
+
+void LobbyManager::OnRunStarted() {
+    // A run begun before the lobby finished appearing (its start button pressed at once) is the
+    // first run: the pending tutorial start must not fire when the lobby next appears.
+    OnShowFinishAction.RemoveListener(this, &LobbyManager::StartTutorialChapter);
 }
 
 void LobbyManager::StartTutorialChapter() {

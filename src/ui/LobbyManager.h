@@ -116,6 +116,7 @@ protected:
 private:
     void PlayTutorialChapterDirectly();
     void StartTutorialChapter();
+    void OnRunStarted();
     void ShowLastTutoPopup();
     void RollStatus();
     void OnShowIssueBadgeOnHyperMenuButton(bool show);

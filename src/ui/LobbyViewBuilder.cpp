@@ -20,7 +20,7 @@
 #include "ui/LobbyDragArea.h"
 #include "ui/LobbyManager.h"
 #include "ui/UIBackTileLightBar.h"
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 namespace {

@@ -4,7 +4,9 @@
 #include "events/NodeEvent.h"
 #include "events/TimerEvent.h"
 #include "framework/TimeScaleManager.h"
-#include "ui/PopupHooks.h"
+#include "events/TimerEvent.h"
+#include "events/UIFlowMessage.h"
+#include "play/PopupHooks.h"
 
 namespace Quorvel {
 
@@ -37,7 +39,9 @@ void PausePopup::OnHidden() {
 
 void PausePopup::OnClickHome() {
     Close();
+    // The run ends where it stands (no payout), and the flow graph takes the player from the field to the lobby.
     NodeEvent::OnAbandon.Invoke();
+    SendUIFlowMessage(UIFlowMessage::ForceToLobby);
 }
 
 }  // namespace Quorvel

@@ -1,6 +1,6 @@
 #pragma once
 // The pause popup of a run: while it is open the stage timer and the game time
-// stand still. Resume closes it; home abandons the run.
+// stand still. Resume closes it; home abandons the run and goes to the lobby.
 
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"

@@ -1,8 +1,8 @@
 #include "ui/PlaceholderViewBuilder.h"
 
+#include "fx/ViewBuilderKit.h"
 #include "platform/ui/UIFlow.h"
 #include "ui/LobbyViewBuilder.h"
-#include "ui/ViewBuilderKit.h"
 
 namespace Quorvel {
 
@@ -23,7 +23,14 @@ Engine::GameObject& BuildPlaceholderView(Engine::Scene& scene, Engine::RectTrans
                                           Palette::Cyan, true, 64);
         back.OnClick.AddListener(&back, [] { Engine::UIFlow::Send(LobbyViewNames::BackToLobby); });
     }
-    Engine::UIFlow::Current().RegisterView(view.Name, root.Owner());
+    Engine::UIFlow& flow = Engine::UIFlow::Current();
+    flow.RegisterView(view.Name, root.Owner());
+    if (!view.StandsInFor.empty()) {
+        for (const char* hook : {".Run", ".OnShowFinish"}) {
+            const std::string binding = view.StandsInFor + hook;
+            if (!flow.HasBinding(binding)) flow.Bind(binding, [] {});
+        }
+    }
     return root.Owner();
 }
 

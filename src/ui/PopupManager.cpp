@@ -5,6 +5,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UIFlow.h"
+#include "play/PlayFlowHooks.h"
+#include "play/ResultHooks.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/TutorialPopup.h"
 
@@ -50,25 +52,48 @@ void PopupManager::SetCurrent(PopupParent& popup) {
 }
 
 void PopupManager::Awake() {
-    ClaimInstance(this);
+    if (!ClaimInstance(this)) return;
+    // The run controller and the result screens open and close popups through the manager.
+    PlayFlowHooks::ShowPopup = [](const std::string& name) { ShowPopup(name); };
+    PlayFlowHooks::HidePopup = [](const std::string& name) { HidePopup(name); };
+    PlayFlowHooks::IsTutorialPopupShowing = [] {
+        return TutorialPopup::IsTutorialPopupShowing || LastTutorialPopup::IsTutorialPopupShowing;
+    };
+    ResultHooks::ShowPopup = [](std::string_view name) { ShowPopup(name); };
+}
+
+void PopupManager::OnDestroy() {
+    if (Instance() != this) return;
+    PlayFlowHooks::ShowPopup = nullptr;
+    PlayFlowHooks::HidePopup = nullptr;
+    PlayFlowHooks::IsTutorialPopupShowing = nullptr;
+    ResultHooks::ShowPopup = nullptr;
 }
 
 void PopupManager::Update() {
     Engine::InputSystem* input = Engine::InputSystem::Of(Owner().GetScene().GetRuntime());
-    if (input && input->BackPressed()) OnBackKey();
+    if (input && input->BackReleased()) OnBackKey();
 }
 
 void PopupManager::OnBackKey() {
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     // During a run the play controller owns the back key (pause and resume).
-    if (!flow.IsViewShown(HomeViewName)) return;
+    if (flow.IsViewShown(PlayViewName)) return;
+    // A tutorial is read to its end: the back key waits for it.
     if (TutorialPopup::IsTutorialPopupShowing || LastTutorialPopup::IsTutorialPopupShowing) return;
     if (PopupParent* current = CurrentPopup.Get();
         current && current->Owner().ActiveInHierarchy() && flow.IsPopupShown(current->PopupName)) {
-        if (current->ClosesOnBackKey()) HidePopup(current->PopupName);
+        if (current->ClosesOnBackKey()) current->CloseByBackKey();
         return;
     }
-    ShowPopup(QuitPopupName);
+    // A menu view goes back to the lobby, as its back button does.
+    for (std::string_view menu : MenuViewNames) {
+        if (flow.IsViewShown(menu) && !flow.IsTransitioning(menu)) {
+            Engine::UIFlow::Send(BackToLobbyMessage);
+            return;
+        }
+    }
+    if (flow.IsViewShown(HomeViewName)) ShowPopup(QuitPopupName);
 }
 
 }  // namespace Quorvel

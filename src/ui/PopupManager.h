@@ -4,9 +4,10 @@
 // CurrentUIPopup describe the popup shown last, not a stack: showing another
 // replaces them, and HidePopup acts only on the last one.
 //
-// The manager's component also answers the back key outside a run: it closes
-// the current popup when that one allows it, and otherwise, on the lobby,
-// opens the quit popup.
+// The manager's component also answers the back key outside a run (on its
+// release, as the run controller does): it closes the current popup when that
+// one allows it, otherwise leaves the upgrade and shop views for the lobby,
+// and on the lobby opens the quit popup.
 
 #include <map>
 #include <string>
@@ -40,8 +41,14 @@ public:
     static constexpr std::string_view QuitPopupName = "QuitPopup";
     /// The view on which the back key opens the quit popup.
     static constexpr std::string_view HomeViewName = "Lobby";
+    /// While this view is shown the run controller answers the back key.
+    static constexpr std::string_view PlayViewName = "Play";
+    /// Views the back key leaves for the lobby, with the message their back buttons send.
+    static constexpr std::string_view MenuViewNames[] = {"Hyper", "Shop"};
+    static constexpr std::string_view BackToLobbyMessage = "BACK_TO_LOBBY";
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     /// What the back key does now (Update calls it when the key is pressed).

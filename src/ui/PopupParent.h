@@ -25,6 +25,9 @@ public:
     /// The back key closes this popup when it is the current one.
     virtual bool ClosesOnBackKey() const { return true; }
 
+    /// The back key's close: the same as the popup's own close button.
+    void CloseByBackKey() { Close(); }
+
     virtual void OnPopupInStart();
     virtual void OnPopupOutStart();
 

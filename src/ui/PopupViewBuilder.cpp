@@ -4,6 +4,7 @@
 
 #include "audio/SoundButton.h"
 #include "audio/SoundEffectButton.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
 #include "ui/ComingSoonPopup.h"
@@ -19,7 +20,6 @@
 #include "ui/TutorialCompletePopup.h"
 #include "ui/TutorialPopup.h"
 #include "ui/TutorialStripTextures.h"
-#include "ui/ViewBuilderKit.h"
 
 namespace Quorvel {
 namespace {
@@ -257,13 +257,17 @@ Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* can
     BuildComingSoon(scene, canvas);
     BuildTutorial<TutorialPopup>(
         scene, canvas, "Tuto1Popup", 1,
-        {{"TUTO_1_PAGE_0", ETutorialScene::Flip, 4}, {"TUTO_1_PAGE_1", ETutorialScene::Launch, 4}});
+        {{"TUTO_1_PAGE_0", ETutorialScene::Flip, 4},
+         {"TUTO_1_PAGE_1", ETutorialScene::Launch, 4},
+         {"TUTO_1_PAGE_2", ETutorialScene::Pause, 3}});
     BuildTutorial<TutorialPopup>(
         scene, canvas, "Tuto2Popup", 2,
         {{"TUTO_2_PAGE_0", ETutorialScene::CatchZone, 4}, {"TUTO_2_PAGE_1", ETutorialScene::Aim, 4}});
     BuildTutorial<TutorialPopup>(
         scene, canvas, "Tuto3Popup", 3,
-        {{"TUTO_3_PAGE_0", ETutorialScene::Core, 4}, {"TUTO_3_PAGE_1", ETutorialScene::Weakpoint, 4}});
+        {{"TUTO_3_PAGE_0", ETutorialScene::Core, 4},
+         {"TUTO_3_PAGE_1", ETutorialScene::Weakpoint, 4},
+         {"TUTO_3_PAGE_2", ETutorialScene::Cannon, 4}});
     BuildTutorial<LastTutorialPopup>(scene, canvas, "Tuto4Popup", 4,
                                      {{"TUTO_4_PAGE_0", ETutorialScene::Chapters, 3},
                                       {"TUTO_4_PAGE_1", ETutorialScene::Upgrade, 4},

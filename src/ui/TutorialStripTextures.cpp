@@ -1,5 +1,6 @@
 #include "ui/TutorialStripTextures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fx/ChapterSkinTextures.h"
@@ -15,6 +16,10 @@ constexpr Engine::Color Gold{1.0f, 0.8f, 0.28f, 1.0f};
 constexpr Engine::Color Lime{0.5f, 1.0f, 0.45f, 1.0f};
 constexpr Engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Engine::Color Dim{0.35f, 0.4f, 0.6f, 1.0f};
+
+constexpr Engine::Color Panel() {
+    return {0.1f, 0.12f, 0.24f, 1.0f};
+}
 
 Engine::Color Fade(Engine::Color c, float a) {
     return {c.r, c.g, c.b, c.a * a};
@@ -67,9 +72,37 @@ void PaintFrame(PixelCanvas& c, ETutorialScene scene, int i, int n) {
             break;
         }
         case ETutorialScene::Launch: {
-            c.Line({ox + 150, 170}, {ox + 150, 110}, 6, Fade(Dim, 1.0f));
-            Ball(c, {ox + 150, 150 - 120 * t});
-            Finger(c, {ox + 150, 120 + 50 * t}, true);
+            // Pull down from the ball (a dotted band stretches), then let go: the ball flies up.
+            const bool released = i == n - 1;
+            const float pull = released ? 0.0f : t / std::max(0.01f, static_cast<float>(n - 2) / (n - 1));
+            const Vec2 rest{ox + 150, 120};
+            if (!released) {
+                const Vec2 finger = rest + Vec2{0, 55 * pull};
+                for (int k = 1; k <= 4; ++k) c.Disc(rest + (finger - rest) * (k / 5.0f), 4, Fade(Dim, 1.0f));
+                for (int k = 1; k <= 3; ++k) c.Disc(rest - Vec2{0, 26.0f * k}, 5, Fade(Gold, pull * (1.1f - k * 0.25f)));
+                Ball(c, rest);
+                Finger(c, finger, true);
+            } else {
+                Ball(c, {ox + 150, 40});
+                c.Line({ox + 150, 70}, {ox + 150, 130}, 6, Fade(Cyan, 0.35f));
+                Finger(c, rest + Vec2{0, 55}, false);
+            }
+            break;
+        }
+        case ETutorialScene::Pause: {
+            // The round pause button in the field's top corner, pressed on the second frame.
+            const Vec2 at{ox + 60, 55};
+            c.Ring(at, 30, 5, Cyan);
+            c.RoundedBox(at - Vec2{12, 15}, at + Vec2{-4, 15}, 3, Cyan);
+            c.RoundedBox(at + Vec2{4, -15}, at + Vec2{12, 15}, 3, Cyan);
+            Flippers(c, ox, 0, 0.0f);
+            Ball(c, {ox + 170, 110});
+            if (i >= 1) Finger(c, at + Vec2{8, 8}, true);
+            if (i >= 2) c.RoundedBox({ox + 90, 70}, {ox + 250, 150}, 14, Fade(Panel(), 0.95f));
+            if (i >= 2) {
+                c.RoundedBox({ox + 110, 86}, {ox + 230, 106}, 8, Cyan);
+                c.RoundedBox({ox + 110, 116}, {ox + 230, 136}, 8, Magenta);
+            }
             break;
         }
         case ETutorialScene::CatchZone: {
@@ -79,7 +112,7 @@ void PaintFrame(PixelCanvas& c, ETutorialScene scene, int i, int n) {
             break;
         }
         case ETutorialScene::Aim: {
-            const Vec2 from{ox + 150, 160};
+            const Vec2 from{ox + 150, 135};
             const Vec2 dir{std::sin((-30.0f + 60.0f * t) * Engine::Deg2Rad),
                            -std::cos((-30.0f + 60.0f * t) * Engine::Deg2Rad)};
             for (int k = 1; k <= 6; ++k) c.Disc(from + dir * (22.0f * k), 5, Fade(Gold, 1.0f - k * 0.12f));
@@ -95,6 +128,24 @@ void PaintFrame(PixelCanvas& c, ETutorialScene scene, int i, int n) {
             Enemy(c, {ox + 150, 90}, i == n - 1 ? 0.7f : 0.0f, true);
             Ball(c, {ox + 150 + 0 * t, 190 - 60 * std::min(t * 1.3f, 1.0f)}, Gold);
             break;
+        case ETutorialScene::Cannon: {
+            // The barrel swings on its own; a tap fires the ball along it.
+            const Vec2 base{ox + 150, 150};
+            const float angle = (-40.0f + 80.0f * t) * Engine::Deg2Rad;
+            const Vec2 dir{std::sin(angle), -std::cos(angle)};
+            c.Disc(base, 28, Fade(Magenta, 0.85f));
+            c.Line(base, base + dir * 62.0f, 22, Magenta);
+            const bool fired = i == n - 1;
+            if (fired) {
+                Ball(c, base + dir * 120.0f);
+                for (int k = 1; k <= 3; ++k) c.Disc(base + dir * (62.0f + 14.0f * k), 4, Fade(Gold, 0.9f - 0.2f * k));
+                Finger(c, {ox + 250, 60}, true);
+            } else {
+                Ball(c, base);
+                Finger(c, {ox + 250, 60}, false);
+            }
+            break;
+        }
         case ETutorialScene::Chapters:
             for (int k = 0; k < 3; ++k) {
                 const float x = ox + 60 + k * 90.0f;

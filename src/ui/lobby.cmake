@@ -26,5 +26,4 @@ target_sources(${target} PRIVATE
   src/ui/TimeAttackActivePopup.cpp
   src/ui/TutorialCompletePopup.cpp
   src/ui/TutorialPopup.cpp
-  src/ui/TutorialStripTextures.cpp
-  src/ui/ViewBuilderKit.cpp)
+  src/ui/TutorialStripTextures.cpp)

@@ -8,6 +8,7 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
+#include "app/GuideReader.h"
 #include "ball/MainBall.h"
 #include "content/Library.h"
 #include "controls/TouchInputManager.h"
@@ -85,6 +86,9 @@ struct PlayedGame {
 TEST(E2ERunFlow, TheBotPlaysATutorialRunToItsEnd) {
     App::GameHarness game;
     App::Bot bot(game);
+    // A fresh save shows the tutorial's guides; they are read through as a player would.
+    ASSERT_TRUE(bot.EnsurePlayView());
+    game.Runtime().GetScene().CreateObject("GuideReader").AddComponent<App::GuideReader>();
     const App::BotRunResult r = bot.PlayRun(EChapter::Chapter0, 1, 60 * 60 * 8);
     EXPECT_NE(r.End, "max_frames") << r.ToJson();
     EXPECT_GE(r.HighestStage, 1);

@@ -93,7 +93,13 @@ public:
     void SetScreenSize(int width, int height) { screenWidth = width; screenHeight = height; }
     bool HasFocus() const { return focused; }
     void RequestQuit() { quitRequested = true; }
+    /// Quits with a process exit code; a non-zero code stays once given (a failure is not overwritten).
+    void RequestQuit(int code) {
+        quitRequested = true;
+        if (exitCode == 0) exitCode = code;
+    }
     bool QuitRequested() const { return quitRequested; }
+    int ExitCode() const { return exitCode; }
 
 private:
     void Advance();
@@ -120,6 +126,7 @@ private:
     int screenWidth = 720;
     int screenHeight = 1480;
     bool quitRequested = false;
+    int exitCode = 0;
     Runtime* previous = nullptr;
 };
 

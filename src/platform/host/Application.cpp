@@ -99,7 +99,7 @@ int Application::Run() {
         if (!render->Device().SavePng(options.screenshotPath)) return 1;
         Log::Info("Host", "screenshot written to \"{}\"", options.screenshotPath);
     }
-    return 0;
+    return runtime->ExitCode();
 }
 
 }  // namespace Quorvel::Engine

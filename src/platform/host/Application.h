@@ -46,7 +46,8 @@ public:
 
     /// Creates the runtime, the device and the systems. False (logged) when no device could be made.
     bool Initialize();
-    /// Runs frames; returns the process exit code (0, or 1 when the screenshot failed).
+    /// Runs frames; returns the process exit code: 1 when the screenshot failed, else the code given to
+    /// Runtime::RequestQuit (0 by default).
     int Run();
 
     Runtime& GetRuntime() { return *runtime; }

@@ -46,6 +46,8 @@ public:
     bool GetKeyUp(Key k) const { return released[Index(k)]; }
     /// The device back key (Escape on desktop) went down this frame.
     bool BackPressed() const { return GetKeyDown(Key::Escape); }
+    /// The device back key came up this frame: the moment a press of it counts, everywhere alike.
+    bool BackReleased() const { return GetKeyUp(Key::Escape); }
 
     // Injection, delivered at the next frame's input phase in the order given.
     void InjectPointer(const PointerEvent& e) { injectedPointers.push_back(e); }

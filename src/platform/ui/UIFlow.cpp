@@ -3,6 +3,7 @@
 #include <cassert>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/core/GameObject.h"
@@ -337,6 +338,37 @@ void UIFlow::HidePopup(std::string_view name) {
         return;
     }
     Hide(*it->second, true);
+}
+
+std::vector<std::string> UIFlow::NamedBindings() const {
+    std::set<std::string> names;
+    for (const auto& [message, rule] : messages) names.insert(rule.call.begin(), rule.call.end());
+    for (const auto* rules : {&viewRules, &popupRules}) {
+        for (const auto& [view, rule] : *rules) {
+            names.insert(rule.onShow.begin(), rule.onShow.end());
+            names.insert(rule.onShowFinished.begin(), rule.onShowFinished.end());
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> UIFlow::NamedViews() const {
+    std::set<std::string> names;
+    for (const auto& [view, rule] : viewRules) names.insert(view);
+    for (const auto& [message, rule] : messages) {
+        for (const auto* list : {&rule.show, &rule.hide}) {
+            for (const std::string& name : *list) {
+                if (!popupRules.count(name)) names.insert(name);
+            }
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> UIFlow::NamedPopups() const {
+    std::vector<std::string> names;
+    for (const auto& [popup, rule] : popupRules) names.push_back(popup);
+    return names;
 }
 
 bool UIFlow::IsPopupShown(std::string_view name) const {

@@ -59,6 +59,18 @@ public:
     void Bind(std::string name, std::function<void()> callback);
     void Unbind(std::string_view name);
 
+    // What the graph names, for a boot check that every name has something behind it.
+    /// Every binding the graph calls: messages' "call" and views' and popups' "onShow" and
+    /// "onShowFinished", sorted, each once.
+    std::vector<std::string> NamedBindings() const;
+    /// Every view the graph names ("views" and the names in messages that are no popup), sorted.
+    std::vector<std::string> NamedViews() const;
+    /// Every popup the graph names ("popups"), sorted.
+    std::vector<std::string> NamedPopups() const;
+    bool HasBinding(std::string_view name) const { return bindings.count(name) > 0; }
+    bool HasView(std::string_view name) const { return views.count(name) > 0; }
+    bool HasPopup(std::string_view name) const { return popups.count(name) > 0; }
+
     /// Messages received, oldest first (for tests and the log).
     const std::vector<std::string>& History() const { return history; }
 

@@ -11,8 +11,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFlow.h"
 #include "play/LobbyHooks.h"
+#include "play/PopupHooks.h"
 #include "ui/LobbyManager.h"
-#include "ui/PopupHooks.h"
 
 namespace Quorvel::Testing {
 

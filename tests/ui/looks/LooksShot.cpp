@@ -32,7 +32,7 @@
 #include "types/EChapter.h"
 #include "types/EnumNames.h"
 #include "ui/ChapterEffectTemplates.h"
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
 
 using namespace Quorvel;
 using namespace Quorvel::ViewBuilderKit;

@@ -1,4 +1,4 @@
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"

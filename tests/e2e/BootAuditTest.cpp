@@ -1,0 +1,60 @@
+// The boot audit on the real game: every hook the rules call and every name
+// the UI flow graph uses has its owner once the main scene is up.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/BootAuditor.h"
+#include "app/GameHarness.h"
+#include "app/HookAudit.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UIFlow.h"
+#include "play/PlayFlowHooks.h"
+
+using namespace Quorvel;
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += "\n  " + item;
+    return out;
+}
+
+void BootToMainScene(App::GameHarness& game) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.Runtime().Scenes().ActiveSceneName() == "Game"; }, 6 * 60));
+    game.RunFrames(3);
+}
+
+}  // namespace
+
+TEST(E2EBootAudit, TheBootedGameLeavesNoHookBindingViewOrPopupUnwired) {
+    App::GameHarness game;
+    BootToMainScene(game);
+    const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
+    EXPECT_TRUE(missing.empty()) << "not wired:" << Lines(missing);
+    auto* auditor = game.Runtime().GetScene().FindObjectOfType<App::BootAuditor>(true);
+    ASSERT_NE(auditor, nullptr) << "the main scene carries the boot audit";
+    EXPECT_TRUE(auditor->Ran());
+    EXPECT_TRUE(auditor->Passed());
+    EXPECT_FALSE(game.Runtime().QuitRequested());
+}
+
+TEST(E2EBootAudit, AMissingHookIsNamedAndStopsTheGameWithAFailure) {
+    App::GameHarness game;
+    ASSERT_TRUE(game.RunUntil([&] { return game.Runtime().Scenes().ActiveSceneName() == "Game"; }, 6 * 60));
+    // Taken away after the scene is built and before the audit's first look.
+    PlayFlowHooks::ShowPopup = nullptr;
+    Engine::UIFlow::Current().Unbind("LobbyManager.Run");
+    game.RunFrames(3);
+    const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "hook PlayFlowHooks::ShowPopup"), missing.end())
+        << Lines(missing);
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "binding LobbyManager.Run"), missing.end()) << Lines(missing);
+    EXPECT_TRUE(game.Runtime().QuitRequested());
+    EXPECT_EQ(game.Runtime().ExitCode(), App::BootAuditor::FailureExitCode);
+}

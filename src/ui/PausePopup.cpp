@@ -3,9 +3,8 @@
 #include "events/AudioEvent.h"
 #include "events/NodeEvent.h"
 #include "events/TimerEvent.h"
-#include "framework/TimeScaleManager.h"
-#include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
+#include "framework/TimeScaleManager.h"
 #include "play/PopupHooks.h"
 
 namespace Quorvel {

@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "app/GameHarness.h"
+#include "app/GuideReader.h"
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
 #include "controls/TouchInputManager.h"
+#include "data/RecordManager.h"
 #include "events/BallEvent.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
@@ -20,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputTypes.h"
+#include "platform/ui/UIFlow.h"
 #include "play/EarningsManager.h"
 #include "play/PlayField.h"
 #include "play/PlayManager.h"
@@ -170,6 +173,7 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime& rt = harness.Runtime();
     const bool ready = EnsurePlayView() && observerRef;
+    if (ready) ReadGuides();
     // Frames are counted from the run's start; booting to the main scene is not part of it.
     const std::uint64_t firstFrame = rt.GetTime().frameCount;
     auto framesUsed = [&] { return static_cast<int>(rt.GetTime().frameCount - firstFrame); };
@@ -198,6 +202,15 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
         result.StagesCleared = observer->StagesCleared;
         result.HighestStage = observer->HighestStage;
         result.End = observer->End;
+        // The tutorial's end is the lobby's last guide and its reward, not the boss: the run goes on until both
+        // are closed and Chapter1 is open, so the saves hold what a player's first session leaves.
+        if (chapter == EChapter::Chapter0 && result.End == "ending" &&
+            !FinishTutorialInLobby(maxFrames - framesUsed())) {
+            Engine::Log::Warning("Bot",
+                                 "run stopped at the frame limit in the lobby, before the tutorial's last "
+                                 "guide and reward were closed");
+            result.End = "max_frames";
+        }
     }
     result.Score = ScoreManager::TotalScore();
     if (EarningsManager* earnings = EarningsManager::Instance()) {
@@ -220,6 +233,22 @@ bool Bot::StartRun(EChapter chapter) {
     return PlayManager::SetupCount != setups;
 }
 
+void Bot::ReadGuides() {
+    Engine::Scene& scene = harness.Runtime().GetScene();
+    if (scene.FindObjectOfType<GuideReader>()) return;
+    scene.CreateObject("GuideReader").AddComponent<GuideReader>();
+}
+
+bool Bot::FinishTutorialInLobby(int maxFrames) {
+    return harness.RunUntil(
+        [] {
+            const Engine::UIFlow& flow = Engine::UIFlow::Current();
+            return RecordManager::IsChapterOpen(EChapter::Chapter1) && flow.IsViewShown("Lobby") &&
+                   !flow.IsPopupShown("Tuto4Popup") && !flow.IsPopupShown("TutorialCompletePopup");
+        },
+        std::max(maxFrames, 0));
+}
+
 StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int maxFrames) {
     StageTryResult result;
     result.Stage = stage;
@@ -227,6 +256,7 @@ StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int 
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime& rt = harness.Runtime();
     const bool ready = EnsurePlayView() && observerRef;
+    if (ready) ReadGuides();
     const std::uint64_t firstFrame = rt.GetTime().frameCount;
     auto framesUsed = [&] { return static_cast<int>(rt.GetTime().frameCount - firstFrame); };
 

@@ -33,6 +33,7 @@ Engine::GameObject& BuildPauseButton(Engine::Scene& scene, Engine::RectTransform
     button.OnClick.AddListener(&button, [ref] {
         if (PlayManager* p = ref.Get()) p->OnClickBackButtonInGame();
     });
+    play.PauseButtonUI = Engine::Ref<Engine::GameObject>(&button.Owner());
     return button.Owner();
 }
 

@@ -74,6 +74,7 @@ public:
     Engine::Ref<Engine::GameObject> BossHPView;
     Engine::Ref<Engine::GameObject> TimeAttackTimerView;
     Engine::Ref<Engine::GameObject> TutorialButtonUI;
+    Engine::Ref<Engine::GameObject> PauseButtonUI;
     Engine::Ref<WallResizer> WallResizer_;
     Engine::Ref<Engine::GameObject> BallObjectsParent;
     Engine::Ref<Engine::GameObject> EnemyObjectsParent;

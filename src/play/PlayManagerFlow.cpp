@@ -39,6 +39,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "play/AddScoreManager.h"
 #include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
@@ -78,6 +79,13 @@ std::string ChapterNumber(EChapter chapter) {
 // --- Per frame: the back key ---
 
 void PlayManager::Update() {
+    // The HUD's pause and tutorial buttons act only during a stage; between stages, and while the ready and go
+    // signs show, they are greyed out rather than taking taps that do nothing.
+    for (const Engine::Ref<Engine::GameObject>* ref : {&PauseButtonUI, &TutorialButtonUI}) {
+        Engine::GameObject* owner = ref->Get();
+        if (Engine::Button* button = owner ? owner->GetComponent<Engine::Button>() : nullptr)
+            button->Interactable = DuringStage;
+    }
     if (!DuringStage) return;
     Engine::InputSystem* input = Engine::InputSystem::Of(Engine::Runtime::Current());
     if (input && input->BackReleased() && !PlayFlowHooks::CallIsTutorialPopupShowing())

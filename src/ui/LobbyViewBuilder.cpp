@@ -234,10 +234,11 @@ void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyMana
 }
 
 void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    // Equipped item: a ring frame with the item and its name; pressing it opens the upgrade screen.
+    // Equipped item: a ring frame with the item and its name; pressing it opens the upgrade screen. The frame
+    // shows no text, so its name says what it is for.
     Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {-40, 590}, {760, 150});
-    Engine::Image& frame =
-        Box(scene, "Frame", &item, {0.0f, 0.5f}, {75, 0}, {140, 140}, Engine::UISprite::Ring(10), Palette::Gold);
+    Engine::Image& frame = Box(scene, "EquippedItemButton", &item, {0.0f, 0.5f}, {75, 0}, {140, 140},
+                               Engine::UISprite::Ring(10), Palette::Gold);
     frame.RaycastTarget = true;
     Engine::Image& icon =
         Box(scene, "Icon", &frame.Rect(), Center, {}, {104, 104}, Engine::UISprite::Circle(), Palette::Text);

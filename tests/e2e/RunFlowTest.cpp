@@ -8,10 +8,11 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
-#include "app/GuideReader.h"
 #include "ball/MainBall.h"
 #include "content/Library.h"
 #include "controls/TouchInputManager.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
 #include "enemies/EnemyCore.h"
 #include "events/BallEvent.h"
 #include "events/NodeEvent.h"
@@ -83,21 +84,20 @@ struct PlayedGame {
 
 }  // namespace
 
-TEST(E2ERunFlow, TheBotPlaysATutorialRunToItsEnd) {
+TEST(E2ERunFlow, TheBotPlaysTheTutorialToItsEndInTheLobbyReadingEveryGuide) {
     App::GameHarness game;
     App::Bot bot(game);
-    // A fresh save shows the tutorial's guides; they are read through as a player would.
-    ASSERT_TRUE(bot.EnsurePlayView());
-    game.Runtime().GetScene().CreateObject("GuideReader").AddComponent<App::GuideReader>();
+    // A fresh save goes into the tutorial; the bot reads its guides itself and plays on through the lobby's last
+    // guide and the reward.
     const App::BotRunResult r = bot.PlayRun(EChapter::Chapter0, 1, 60 * 60 * 8);
-    EXPECT_NE(r.End, "max_frames") << r.ToJson();
-    EXPECT_GE(r.HighestStage, 1);
-    EXPECT_LE(r.HighestStage, 3) << "the tutorial has three stages";
-    EXPECT_GT(r.Frames, 0);
-    if (r.End == "ending") {
-        EXPECT_EQ(r.StagesCleared, 3) << "the tutorial ends after its boss";
-    }
-    EXPECT_GE(r.Score, 0);
+    ASSERT_EQ(r.End, "ending") << r.ToJson();
+    EXPECT_EQ(r.StagesCleared, 3) << "the tutorial ends after its boss";
+    EXPECT_EQ(r.HighestStage, 3);
+    for (int guide : {1, 2, 3, 4}) EXPECT_TRUE(PlayDataManager::WatchedTutorial(guide)) << guide;
+    EXPECT_TRUE(RecordManager::IsChapterOpen(EChapter::Chapter1));
+    const Engine::UIFlow& flow = Engine::UIFlow::Current();
+    EXPECT_TRUE(flow.IsViewShown("Lobby"));
+    EXPECT_FALSE(flow.IsPopupShown("TutorialCompletePopup"));
 }
 
 TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {

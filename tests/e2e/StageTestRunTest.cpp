@@ -7,7 +7,6 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
-#include "app/GuideReader.h"
 #include "data/PlayDataManager.h"
 #include "enemies/EnemyCore.h"
 #include "events/UIFlowMessage.h"
@@ -63,9 +62,7 @@ TEST(E2EStageTestRun, TestStageBuildsTheChosenLayoutWithItsOwnLimitAndChapter) {
 TEST(E2EStageTestRun, BotClearsTheTutorialsFirstStageAndReportsItsClock) {
     App::GameHarness game;
     App::Bot bot{game};
-    // The stage's guide is read through as a player would.
-    ASSERT_TRUE(bot.EnsurePlayView());
-    game.Runtime().GetScene().CreateObject("GuideReader").AddComponent<App::GuideReader>();
+    // The bot reads the stage's guide through itself.
     const App::StageTryResult result = bot.PlayStage("ST_0_0_01", 1, 60 * 60 * 4);
     EXPECT_EQ(result.End, "cleared");
     EXPECT_TRUE(result.Cleared);

@@ -7,6 +7,9 @@
 #include "platform/services/ServicesSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
+#include "play/PlayParts.h"
+#include "state/GameState.h"
+#include "ui/MetaParts.h"
 
 namespace Quorvel::App {
 
@@ -22,6 +25,14 @@ void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& op
     const bool nullAudio = options.nullAudio;
     app.AddSystemFactory([nullAudio](Engine::Runtime& rt) {
         rt.AddSystem<Engine::AudioSystem>(nullAudio ? Engine::AudioOutput::Null : Engine::AudioOutput::Device);
+    });
+}
+
+void InstallGame(Engine::Application& app) {
+    app.AddSystemFactory([](Engine::Runtime& rt) {
+        GameState& state = InstallGameState(rt);
+        InstallPlayParts(state);
+        InstallMetaParts(state);
     });
 }
 

@@ -21,6 +21,7 @@
 #include "play/PlayFlowHooks.h"
 #include "stage/TestManager.h"
 #include "stage/TestStageBuilder.h"
+#include "play/HeartCounterControllerState.h"
 
 namespace Quorvel::App {
 namespace {
@@ -86,9 +87,9 @@ void LinkSubsystems() {
     };
 
     // The heart item revives once its counter has counted the kills down.
-    ItemHooks::HeartCharged = [] { return HeartCounterController::Work; };
-    ItemHooks::HeartUsed = [] { return HeartCounterController::Used; };
-    ItemHooks::MarkHeartUsed = [] { HeartCounterController::Used = true; };
+    ItemHooks::HeartCharged = [] { return HeartCounterController::State().Work; };
+    ItemHooks::HeartUsed = [] { return HeartCounterController::State().Used; };
+    ItemHooks::MarkHeartUsed = [] { HeartCounterController::State().Used = true; };
 }
 
 }  // namespace Quorvel::App

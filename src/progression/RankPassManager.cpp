@@ -13,6 +13,7 @@
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -51,8 +52,8 @@ void RankPassManager::Awake() {
     LobbyHooks::UpdateRankPass = [self = Engine::Ref<RankPassManager>(this)] {
         if (RankPassManager* pass = self.Get()) pass->RefreshForLobby();
     };
-    UIEvent::OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
-    UIEvent::OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
+    Events().UI.OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
+    Events().UI.OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
 }
 
 void RankPassManager::OnDestroy() {
@@ -115,7 +116,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             }
             PlayDataManager::Save();
             PopupManager::ShowPopup("BuyCurrencyPopup");
-            ShopEvent::OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
+            Events().Shop.OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
             break;
         }
         case ERewardType::GoldBox:
@@ -127,7 +128,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             if (ItemBoxResultController* gacha = GachaController.Get(); gacha && !items.empty()) {
                 gacha->Setup(chest, items);
             }
-            QVEvent::UpdateIfItemIsFull.Invoke();
+            Events().QV.UpdateIfItemIsFull.Invoke();
             break;
         }
         case ERewardType::Skin: {
@@ -135,7 +136,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             if (!ball) return;
             PlayDataManager::UnlockBallSkin(*ball);
             PopupManager::ShowPopup("BallSkinGetPopup");
-            QVEvent::OnGetBallSkinByRankPass.Invoke(*ball);
+            Events().QV.OnGetBallSkinByRankPass.Invoke(*ball);
             break;
         }
     }

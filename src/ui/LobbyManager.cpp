@@ -31,6 +31,9 @@
 #include "ui/LobbyTemplates.h"
 #include "ui/PopupManager.h"
 #include "ui/StatusViewerController.h"
+#include "ui/LobbyManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -53,11 +56,11 @@ constexpr std::string_view ShowFinishBinding = "LobbyManager.OnShowFinish";
 
 void LobbyManager::Awake() {
     if (!ClaimInstance(this)) return;
-    NodeEvent::PlayTutorialChapterDirectly.AddListener(this, &LobbyManager::PlayTutorialChapterDirectly);
-    NodeEvent::OnReadyToStartFirstStage.AddListener(this, &LobbyManager::OnRunStarted);
-    QVEvent::ShowIssueBadgeOnHyperMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnHyperMenuButton);
-    QVEvent::ShowIssueBadgeOnShopMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnShopMenuButton);
-    QVEvent::OnFinishTutorialPopup.AddListener(this, &LobbyManager::OnFinishTutorialPopup);
+    Events().Node.PlayTutorialChapterDirectly.AddListener(this, &LobbyManager::PlayTutorialChapterDirectly);
+    Events().Node.OnReadyToStartFirstStage.AddListener(this, &LobbyManager::OnRunStarted);
+    Events().QV.ShowIssueBadgeOnHyperMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnHyperMenuButton);
+    Events().QV.ShowIssueBadgeOnShopMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnShopMenuButton);
+    Events().QV.OnFinishTutorialPopup.AddListener(this, &LobbyManager::OnFinishTutorialPopup);
     Engine::Ref<LobbyManager> self(this);
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     flow.Bind(std::string(RunBinding), [self] {
@@ -76,7 +79,7 @@ void LobbyManager::Awake() {
     PlayFlowHooks::RegisterLastTutorialPopup = [self] {
         if (LobbyManager* lobby = self.Get()) lobby->RegisterLastTutoPopup();
     };
-    PlayFlowHooks::ShowComingSoonPopup = [] { ShowComingSoonPopup = true; };
+    PlayFlowHooks::ShowComingSoonPopup = [] { State().ShowComingSoonPopup = true; };
 }
 
 void LobbyManager::OnDestroy() {
@@ -104,7 +107,7 @@ void LobbyManager::Initialize() {
     }
     if (Engine::Button* start = StartButton.Get()) start->OnClick.AddListener(this, &LobbyManager::OnClickStartButton);
     if (Engine::Button* toggle = TimeAttackButton.Get()) toggle->OnClick.AddListener(this, &LobbyManager::ToggleMode);
-    UIEvent::OnClickStartChapterButton.AddListener(this, &LobbyManager::OnClickChapterSelectedButton);
+    Events().UI.OnClickStartChapterButton.AddListener(this, &LobbyManager::OnClickChapterSelectedButton);
     OnShowFinishAction.AddListener(this, &LobbyManager::RollStatus);
     const Engine::ScrollView* scroll = SelectorScroll.Get();
     const Engine::RectTransform* content = scroll ? scroll->Content.Get() : nullptr;
@@ -121,7 +124,7 @@ void LobbyManager::Initialize() {
 
 void LobbyManager::Setup() {
     if (Cam::HasInstance()) Cam::SetSnapshot(ECameraSnapshot::Home);
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_MainLobby);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_MainLobby);
     SelectedChapter = PlayDataManager::SelectedChapter();
     const int mode = PlayDataManager::GameModeIndex();
     if (mode == 1) {
@@ -144,9 +147,9 @@ void LobbyManager::Setup() {
         PopupManager::ShowPopup("RankUpdatedPopup");
         ShowRankUpdated = false;
     }
-    QVEvent::UpdateBallSkinPossession.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
-    if (ShowComingSoonPopup && !PlayDataManager::WatchedComingSoonPopup()) {
+    Events().QV.UpdateBallSkinPossession.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
+    if (State().ShowComingSoonPopup && !PlayDataManager::WatchedComingSoonPopup()) {
         PlayDataManager::SetComingSoonPopupOpened();
         PopupManager::ShowPopup("ComingSoonPopup");
     }
@@ -318,11 +321,11 @@ void LobbyManager::OnEndDrag(Engine::Vec2 position) {
 void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
     if (!LobbyHooks::CallIsTimeAttackMode()) {
         if (!RecordManager::IsChapterOpen(chapter)) {
-            AudioEvent::PlayUI.Invoke(EClip::UI_ClickLocked);
+            Events().Audio.PlayUI.Invoke(EClip::UI_ClickLocked);
             if (StartChapterButton* button = ButtonOf(chapter)) button->ShakePadLock();
             return;
         }
-        AudioEvent::PlayUI.Invoke(EClip::UI_ClickChapter);
+        Events().Audio.PlayUI.Invoke(EClip::UI_ClickChapter);
         SelectedChapter = chapter;
         PlayDataManager::UpdateSelectChapter(chapter);
         MoveGlow();
@@ -335,7 +338,7 @@ void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
         SetupTile(false);
         return;
     }
-    AudioEvent::PlayUI.Invoke(EClip::UI_ClickChapter);
+    Events().Audio.PlayUI.Invoke(EClip::UI_ClickChapter);
     SelectedChapter = chapter;
     for (const TimeAttackChapterSet& set : TimeAttackChapters) {
         Engine::GameObject* object = set.Button.Get();
@@ -442,8 +445,8 @@ void LobbyManager::OnCloseLastTutorialPopup() {
 }
 
 void LobbyManager::RollStatus() {
-    UIEvent::UpdateGemUIStatus.Invoke();
-    UIEvent::UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
 }
 
 void LobbyManager::SetAsNewClearedChapter(EChapter chapter) {
@@ -457,7 +460,7 @@ void LobbyManager::AnnounceTimeAttack(EChapter chapter) {
         GameSettings::Set(GameSettings::TutoTimeAtk, 1);
         PopupManager::ShowPopup("TimeAttackActivePopup");
     }
-    QVEvent::OnTimeAttackModePopupOpen.Invoke(chapter);
+    Events().QV.OnTimeAttackModePopupOpen.Invoke(chapter);
 }
 
 void LobbyManager::OnFinishTutorialPopup(int index) {
@@ -472,5 +475,7 @@ void LobbyManager::OnShowIssueBadgeOnHyperMenuButton(bool show) {
 void LobbyManager::OnShowIssueBadgeOnShopMenuButton(bool show) {
     if (Engine::GameObject* badge = ShopButtonIssueBadge.Get()) badge->SetActive(show);
 }
+
+LobbyManagerState& LobbyManager::State() { return CurrentPart<LobbyManagerState>(); }
 
 }  // namespace Quorvel

@@ -6,6 +6,7 @@
 #include "events/UIFlowMessage.h"
 #include "framework/TimeScaleManager.h"
 #include "play/PopupHooks.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -21,17 +22,17 @@ void PausePopup::Initialize() {
 }
 
 void PausePopup::Setup() {
-    TimerEvent::PauseTimer.Invoke();
+    Events().Timer.PauseTimer.Invoke();
     TimeScaleManager::PauseGame();
     PopupHooks::CallSetPaused(true);
 }
 
 void PausePopup::OnPopupInStart() {
-    AudioEvent::PlayUI.Invoke(EClip::UI_PauseGame);
+    Events().Audio.PlayUI.Invoke(EClip::UI_PauseGame);
 }
 
 void PausePopup::OnHidden() {
-    if (PopupHooks::CallTimeCalculating()) TimerEvent::ResumeTimer.Invoke();
+    if (PopupHooks::CallTimeCalculating()) Events().Timer.ResumeTimer.Invoke();
     TimeScaleManager::ResumeGame();
     PopupHooks::CallSetPaused(false);
 }
@@ -39,7 +40,7 @@ void PausePopup::OnHidden() {
 void PausePopup::OnClickHome() {
     Close();
     // The run ends where it stands (no payout), and the flow graph takes the player from the field to the lobby.
-    NodeEvent::OnAbandon.Invoke();
+    Events().Node.OnAbandon.Invoke();
     SendUIFlowMessage(UIFlowMessage::ForceToLobby);
 }
 

@@ -9,6 +9,7 @@
 #include "audio/MultiClipData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -21,7 +22,7 @@ bool IsMusic(EClip clip) {
 }
 
 TEST(AudioAudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject& go = rt.GetScene().CreateObject("Library");
     auto& library = go.AddComponent<AudioClipLibrary>();
     LogCapture log;
@@ -62,7 +63,7 @@ TEST(AudioAudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
 }
 
 TEST(AudioAudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     auto& library = rt.GetScene().CreateObject("Library").AddComponent<AudioClipLibrary>();
     const auto index = nlohmann::json::parse(R"({"clips": [
         {"clip": "UI_ButtonClick", "patch": "demo/click.json", "volume": 0.5},
@@ -92,7 +93,7 @@ TEST(AudioAudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
 }
 
 TEST(AudioAudioClipLibrary, UnreadableIndexAndEmptyVariationsGiveNothingToPlay) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     auto& library = rt.GetScene().CreateObject("Library").AddComponent<AudioClipLibrary>();
     LogCapture log;
     EXPECT_FALSE(library.LoadFile("/nonexistent/clips.json"));

@@ -13,6 +13,8 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayFlowHooks.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel::Testing {
 
@@ -55,9 +57,7 @@ BonusField::~BonusField() {
 }
 
 void BonusField::ResetSharedState() {
-    TimeScaleManager::ResetAll();
     PlayFlowHooks::RestoreDefaults();
-    PlayDataManager::ExtraBonusPlayData.GetTutoBonus = false;
 }
 
 void BonusField::Pointer(Engine::PointerPhase phase, Engine::Vec2 pixels) {
@@ -70,7 +70,7 @@ float BonusField::PlatformY() const {
 }
 
 void BonusField::Prepare(bool viaCutscene) {
-    QVEvent::RunBonusGame.Invoke(viaCutscene);
+    Events().QV.RunBonusGame.Invoke(viaCutscene);
     Seconds(1.0);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "stage/SerializedTransform.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -29,7 +30,7 @@ using Segment = QueueFollowEnemyCell::Segment;
 
 // A runtime with the enemy templates, building controllers the way the stage builder does.
 struct MotionScene {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     MotionScene() {
         rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
         RegisterEnemyTemplates(rt.Templates(), "content/templates/enemies.json");

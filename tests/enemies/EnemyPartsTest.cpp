@@ -9,6 +9,7 @@
 #include "enemies/IEnemyPart.h"
 #include "events/BallEvent.h"
 #include "platform/core/TemplateRegistry.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -129,9 +130,9 @@ TEST(EnemiesEnemyParts, ExposureChoosesArmorSpotsWhenBothKindsArePresent) {
     // The event-driven roll: a chance of 1 always exposes, 0 never does.
     armorSpot->Owner().SetActive(false);
     armorSpot->Owner().SetActive(true);
-    QVEvent::ExposeWeakpointByRate.Invoke(0.0f);
+    Events().QV.ExposeWeakpointByRate.Invoke(0.0f);
     EXPECT_FALSE(armorSpot->IsWeakpoint());
-    QVEvent::ExposeWeakpointByRate.Invoke(1.0f);
+    Events().QV.ExposeWeakpointByRate.Invoke(1.0f);
     EXPECT_TRUE(armorSpot->IsWeakpoint());
 }
 
@@ -234,8 +235,8 @@ TEST(EnemiesEnemyParts, TheGameBallRaisesItsPartEventsAndBreaksTemplateParts) {
     RegisterEnemyTemplates(s.rt.Templates(), "content/templates/enemies.json");
     BallHooks::EnemyPartOf = [](Engine::GameObject& o) { return EnemyPartKindOf(o); };
     int partHits = 0, coreHits = 0;
-    BallEvent::OnMainBallHitEnemyPart.AddListener(s.spy, [&] { ++partHits; });
-    BallEvent::OnMainBallHitEnemyCore.AddListener(s.spy, [&] { ++coreHits; });
+    Events().Ball.OnMainBallHitEnemyPart.AddListener(s.spy, [&] { ++partHits; });
+    Events().Ball.OnMainBallHitEnemyCore.AddListener(s.spy, [&] { ++coreHits; });
 
     Engine::GameObject* cellObject = Engine::Instantiate("EnemyCell.Hexagon", nullptr, {0, 0, 0});
     auto& cell = *cellObject->GetComponent<EnemyCell>();

@@ -36,6 +36,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "stage/EnemySetupData.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 namespace {
@@ -84,7 +87,7 @@ SerializedEnemyCell CellOf(EEnemyShape shape, Engine::Vec2 at, std::initializer_
 }
 
 TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
     Engine::LogCapture log;
     RegisterEnemyTemplates(rt.Templates(), "content/templates/enemies.json");
@@ -148,7 +151,7 @@ TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
 }
 
 TEST(EnemiesEnemyTemplates, ADamagedLooksFileFallsBackToDefaults) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
     Engine::LogCapture log;
     const auto file = std::filesystem::temp_directory_path() / "quorvel_enemies_bad.json";
@@ -172,7 +175,7 @@ TEST(EnemiesEnemyTemplates, ADamagedLooksFileFallsBackToDefaults) {
 TEST(EnemiesEnemyTemplates, GalleryOfEveryEnemyKindRendersHeadless) {
     auto device = Engine::SdlRenderDevice::Create({true, 720, 1480, "enemies", false, "", "", 16});
     if (!device) GTEST_SKIP() << "no offscreen SDL device";
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
     auto& render = rt.AddSystem<Engine::RenderSystem>(std::move(device));
     RegisterEnemyTemplates(rt.Templates(), "content/templates/enemies.json");
@@ -218,12 +221,11 @@ TEST(EnemiesEnemyTemplates, GalleryOfEveryEnemyKindRendersHeadless) {
     for (const EnemySetupData& e : enemies) ASSERT_NE(BuildEnemy(e, skin), nullptr) << EnumName(e.EnemyType);
 
     rt.RunFrame();
-    QVEvent::ExposeWeakpointByRate.Invoke(1.0f);  // every cell shows a marked spot
+    Events().QV.ExposeWeakpointByRate.Invoke(1.0f);  // every cell shows a marked spot
     rt.RunFrames(40);
     EXPECT_GT(render.Device().Stats().triangles, 500);
     const auto path = std::filesystem::temp_directory_path() / "quorvel_enemy_gallery.png";
     EXPECT_TRUE(render.Device().SavePng(path.string()));
-    EnemyCore::ListAliveEnemies.clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "CoreTestRuntime.h"
 #include "content/TimeScaleBalanceData.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
@@ -49,20 +50,16 @@ TEST(FrameworkTimeScaleManager, TheScaleIsTheProductOfEveryReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Runtime rt;
-        TimeScaleManager::ResetAll();
+        CoreTestRuntime rt;
         for (const Step& step : c.steps) step();
         EXPECT_FLOAT_EQ(Time::TimeScale(), c.expected);
         EXPECT_FLOAT_EQ(TimeScaleManager::Product(), c.expected);
         EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f * c.expected);
     }
-    Runtime rt;
-    TimeScaleManager::ResetAll();
 }
 
 TEST(FrameworkTimeScaleManager, ZeroScaleStopsGameTimeButNotRealTime) {
-    Runtime rt;
-    TimeScaleManager::ResetAll();
+    CoreTestRuntime rt;
     rt.RunFrames(10);
     const double game = Time::GameTime();
     const double real = Time::Realtime();

@@ -11,6 +11,7 @@
 #include "progression/BallSkinFloor.h"
 #include "progression/BallSkinSelectorController.h"
 #include "progression/BallSkinStore.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -73,7 +74,7 @@ TEST_F(ProgressionBallSkinStore, BuyingSettlesAtOnceAndSurvivesARestart) {
     const int price = Library::BallSkin().Get(ball)->Price;
     PlayDataManager::UpdateGold(price + 5, true);
     int goldRefreshes = 0;
-    UIEvent::UpdateGoldUIStatus.AddListener(store, [&] { ++goldRefreshes; });
+    Events().UI.UpdateGoldUIStatus.AddListener(store, [&] { ++goldRefreshes; });
 
     EXPECT_EQ(BallSkinStore::BuySkin(ball), ESkinBuyResult::Bought);
     EXPECT_EQ(PlayDataManager::Gold(), 5);

@@ -7,11 +7,12 @@
 #include "content/JsonFile.h"
 #include "platform/core/Runtime.h"
 #include "stage/StageLayoutFormat.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 
 TEST(StageSerializedTransform, TakesLocalPlacementOfAnObject) {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     Engine::GameObject& placed = runtime.GetScene().CreateObject("placed");
     placed.GetTransform().SetLocalPosition({1.5f, -2.0f, 7.0f});
     placed.GetTransform().SetLocalEulerAngles({0, 0, 30});

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "time/NIMTimeHandler.h"
+#include "CoreTestRuntime.h"
 
 #include <unistd.h>
 
@@ -21,19 +22,26 @@ void TrustedClockFixture::SetUp() {
     std::filesystem::remove_all(dataDir);
     Engine::DataDirectory::SetOverride(dataDir);
     Engine::SettingsStore::ResetDefault();
-    WorldTimeAPIReciever::ResetState();
     Engine::Reachability::ClearOverride();
+    StartRuntime();
+}
 
+void TrustedClockFixture::StartRuntime() {
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = kDeviceUtc;
     options.deviceUtcOffset = kDeviceOffset;
-    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    runtime = std::make_unique<CoreTestRuntime>(std::move(options));
+}
+
+void TrustedClockFixture::Restart(std::unique_ptr<Engine::HttpClient> client) {
+    runtime.reset();
+    StartRuntime();
+    if (usesHttp) UseHttp(std::move(client));
 }
 
 void TrustedClockFixture::TearDown() {
     runtime.reset();
-    WorldTimeAPIReciever::ResetState();
     FrameworkHooks::RestoreDefaults();
     Engine::Reachability::ClearOverride();
     Engine::DataDirectory::ClearOverride();
@@ -42,6 +50,7 @@ void TrustedClockFixture::TearDown() {
 }
 
 void TrustedClockFixture::UseHttp(std::unique_ptr<Engine::HttpClient> client) {
+    usesHttp = true;
     if (client) {
         runtime->AddSystem<Engine::HttpSystem>(std::move(client));
     } else {

@@ -24,6 +24,8 @@
 #include "platform/ui/FakeRenderDevice.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "GameTestRuntime.h"
+#include "controls/HyperInputControllerState.h"
 
 namespace Quorvel::Testing {
 
@@ -46,7 +48,7 @@ struct TemporarySettings {
 
 struct ControlsScene {
     TemporarySettings settings;
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     Engine::InputSystem& input = runtime.AddSystem<Engine::InputSystem>();
     Engine::UISystem& ui = runtime.AddSystem<Engine::UISystem>();
     Engine::Testing::FakeRenderDevice device{720, 1480};
@@ -66,9 +68,6 @@ struct ControlsScene {
     }
     ~ControlsScene() {
         InputControllerHooks::RestoreDefaults();
-        InputStateManager::Reset();
-        HyperInputController::onTouchCount = 0;
-        TimeScaleManager::ResetAll();
     }
 
     TouchInputManager& Manager() { return *TouchInputManager::Instance(); }

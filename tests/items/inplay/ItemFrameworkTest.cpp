@@ -17,6 +17,8 @@
 #include "items/SupportItems.h"
 #include "items/WeaponItems.h"
 #include "items/inplay/ItemTestScene.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 namespace {
@@ -84,7 +86,7 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
     s.Rate(EItem::MACE, 1.0f, "MaceItem");
     s.Ball();
     Engine::TimeSpan raised;
-    QVEvent::OnRaiseAbilityValue.AddListener(s.items,
+    Events().QV.OnRaiseAbilityValue.AddListener(s.items,
                                              [&](EAbility, AbilityValue v) { raised = std::get<Engine::TimeSpan>(v); });
 
     struct Case {
@@ -100,8 +102,8 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
     for (const Case& c : cases) {
         Engine::GameObject* o = SpawnItem(c.item, nullptr);
         ASSERT_NE(o, nullptr) << EnumName(c.item);
-        PlayManager::isItemEquipped = true;
-        PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(o);
+        PlayManager::State().isItemEquipped = true;
+        PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(o);
         PlayFlowHooks::InitItem(*o);
         for (EItemInvoke invoke : AllInvokes) {
             const int before = c.effects();
@@ -109,7 +111,7 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
             EXPECT_EQ(c.effects() - before, invoke == c.fires ? 1 : 0)
                 << EnumName(c.item) << " at " << EnumName(invoke);
         }
-        PlayManager::isItemEquipped = false;
+        PlayManager::State().isItemEquipped = false;
         const int before = c.effects();
         PlayManager::UseItem(c.fires);
         EXPECT_EQ(c.effects(), before) << "an unequipped run skips item dispatch";
@@ -198,9 +200,9 @@ TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {
     };
     Engine::GameObject& item = s.rt.GetScene().CreateObject("item");
     item.AddComponent<ItemTriggerCounter>();
-    PlayManager::isItemEquipped = true;
-    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
-    for (int i = 0; i < 15; ++i) QVEvent::OnHitPart.Invoke();
+    PlayManager::State().isItemEquipped = true;
+    PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(&item);
+    for (int i = 0; i < 15; ++i) Events().QV.OnHitPart.Invoke();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), EItemInvoke::OnHit3Parts), 5);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), EItemInvoke::OnHit5Parts), 3);
     EXPECT_EQ(asked.size(), 8u);
@@ -208,17 +210,19 @@ TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {
 
 // Rate 1 always fires; every event-driven item fires on its own trigger and on no other.
 TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
+    // Each scene has its own events, so a trigger names its event in the events of the current one.
     struct Trigger {
         const char* name;
-        VoidEvent* event;
+        VoidEvent& (*event)();
     };
-    const Trigger triggers[] = {{"OnMainBallHitEnemyPart", &BallEvent::OnMainBallHitEnemyPart},
-                                {"OnMainBallHitEnemyCore", &BallEvent::OnMainBallHitEnemyCore},
-                                {"OnMainBallHitEnemyWeakpoint", &BallEvent::OnMainBallHitEnemyWeakpoint},
-                                {"OnExitBouncer", &BallEvent::OnExitBouncer},
-                                {"OnExitFlipper", &BallEvent::OnExitFlipper},
-                                {"OnBeginHyperShotMove", &BallEvent::OnBeginHyperShotMove},
-                                {"OnHitCore", &QVEvent::OnHitCore}};
+    const Trigger triggers[] = {
+        {"OnMainBallHitEnemyPart", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyPart; }},
+        {"OnMainBallHitEnemyCore", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyCore; }},
+        {"OnMainBallHitEnemyWeakpoint", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyWeakpoint; }},
+        {"OnExitBouncer", [] -> VoidEvent& { return Events().Ball.OnExitBouncer; }},
+        {"OnExitFlipper", [] -> VoidEvent& { return Events().Ball.OnExitFlipper; }},
+        {"OnBeginHyperShotMove", [] -> VoidEvent& { return Events().Ball.OnBeginHyperShotMove; }},
+        {"OnHitCore", [] -> VoidEvent& { return Events().QV.OnHitCore; }}};
     struct Row {
         EItem item;
         const char* itemTemplate;
@@ -248,7 +252,7 @@ TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
         RunItemSkill(item, EItemInvoke::OnBallFirstSpawn);
         for (const Trigger& trigger : triggers) {
             const int before = s.items->Count(row.sound);
-            trigger.event->Invoke();
+            trigger.event().Invoke();
             s.rt.RunFrames(3);
             const bool own = std::string(trigger.name) == row.trigger;
             EXPECT_EQ(s.items->Count(row.sound) - before, own ? 1 : 0) << row.itemTemplate << " on " << trigger.name;
@@ -256,7 +260,7 @@ TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
         item.Owner().Destroy();
         s.rt.RunFrame();
         const int before = s.items->Count(row.sound);
-        for (const Trigger& trigger : triggers) trigger.event->Invoke();
+        for (const Trigger& trigger : triggers) trigger.event().Invoke();
         s.rt.RunFrames(3);
         EXPECT_EQ(s.items->Count(row.sound), before) << row.itemTemplate << " left a handler behind";
     }
@@ -268,7 +272,7 @@ TEST(ItemsChanceItem, EachTriggerRollsTheRateOnItsOwn) {
         s.Rate(EItem::KNIFE, rate, "KnifeItem");
         s.Ball();
         s.Item<KnifeItem>("KnifeItem");
-        for (int i = 0; i < 400; ++i) BallEvent::OnMainBallHitEnemyPart.Invoke();
+        for (int i = 0; i < 400; ++i) Events().Ball.OnMainBallHitEnemyPart.Invoke();
         const int fired = s.items->Count("Play:ItemSFX_Knife");
         if (rate == 0.0f) {
             EXPECT_EQ(fired, 0);

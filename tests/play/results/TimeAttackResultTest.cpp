@@ -17,6 +17,7 @@
 #include "play/TimeAttackManager.h"
 #include "play/TimeAttackResultManager.h"
 #include "play/results/ResultsFixture.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;
@@ -41,7 +42,7 @@ protected:
         PlayFlowHooks::SetTimeAttackTarget(EChapter::Chapter2);
         PlayFlowHooks::ResetTimeAttack();
         for (TimeSpan left = spent; left > TimeSpan::Zero(); left -= TimeSpan::FromMilliseconds(20)) {
-            QVEvent::AddTimeOnAttackMode.Invoke(std::min(left, TimeSpan::FromMilliseconds(20)));
+            Events().QV.AddTimeOnAttackMode.Invoke(std::min(left, TimeSpan::FromMilliseconds(20)));
         }
         if (success) PlayFlowHooks::SucceedTimeAttack();
         result->ShowResult();
@@ -137,7 +138,7 @@ TEST_F(PlayTimeAttackResult, TheToggleShowsOnlyForClearedChaptersPastTheTutorial
     EXPECT_FALSE(toggleObject.ActiveSelf());
     clock->SetupMode(EChapter::Chapter3);
     EXPECT_FALSE(toggleObject.ActiveSelf()) << "not cleared yet";
-    QVEvent::OnChapterClear.Invoke(EChapter::Chapter3);
+    Events().QV.OnChapterClear.Invoke(EChapter::Chapter3);
     clock->SetupMode(EChapter::Chapter3);
     EXPECT_TRUE(toggleObject.ActiveSelf());
 }

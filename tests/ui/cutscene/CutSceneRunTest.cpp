@@ -22,6 +22,7 @@
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "ui/CutSceneViewBuilder.h"
+#include "enemies/EnemyCoreState.h"
 
 using namespace Quorvel;
 
@@ -48,7 +49,7 @@ TEST(UICutSceneRun, ClearingAStageOfChapterOneShowsTheProgressFromStageOneToTwo)
 
     MainBall* ball = MainBall::Live();
     ASSERT_NE(ball, nullptr);
-    while (!EnemyCore::ListAliveEnemies.empty()) EnemyCore::ListAliveEnemies.front()->OnHitCore(&ball->GetTransform());
+    while (!EnemyCore::State().ListAliveEnemies.empty()) EnemyCore::State().ListAliveEnemies.front()->OnHitCore(&ball->GetTransform());
 
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     ASSERT_TRUE(game.RunUntil([&] { return flow.IsViewShown(CutSceneViewNames::View); }, 10 * 60));

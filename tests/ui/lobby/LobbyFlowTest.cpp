@@ -14,6 +14,9 @@
 #include "play/StageManager.h"
 #include "ui/LobbyManager.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
+#include "ui/LobbyManagerState.h"
+#include "data/RecordManagerState.h"
 
 using namespace Quorvel;
 using Testing::LobbyTestGame;
@@ -89,8 +92,8 @@ TEST(UILobbyManager, TimeAttackShowsOnlyClearedChaptersAndKeepsTheStoredSelectio
     Testing::WriteReturningPlayer(dir.Path());
     LobbyTestGame game(dir.Path());
     ASSERT_TRUE(game.LobbyIsUp());
-    RecordManager::ChapterPlayRecord.ListCleared = {EChapter::Chapter1, EChapter::Chapter2};
-    RecordManager::ChapterPlayRecord.ListOpened = {EChapter::Chapter1, EChapter::Chapter2, EChapter::Chapter3};
+    RecordManager::State().ChapterPlayRecord.ListCleared = {EChapter::Chapter1, EChapter::Chapter2};
+    RecordManager::State().ChapterPlayRecord.ListOpened = {EChapter::Chapter1, EChapter::Chapter2, EChapter::Chapter3};
     PlayDataManager::UpdateSelectChapter(EChapter::Chapter1);
     PlayDataManager::SetGameModeIndex(1);
     ASSERT_TRUE(game.ReenterLobby());
@@ -115,7 +118,7 @@ TEST(UILobbyManager, TheComingSoonPopupGrantsItsGemsOncePerSave) {
         LobbyTestGame game(dir.Path());
         ASSERT_TRUE(game.LobbyIsUp());
         const int gems = PlayDataManager::Gem();
-        LobbyManager::ShowComingSoonPopup = true;
+        LobbyManager::State().ShowComingSoonPopup = true;
         ASSERT_TRUE(game.ReenterLobby());
         EXPECT_TRUE(PopupShown("ComingSoonPopup"));
         EXPECT_EQ(PlayDataManager::Gem(), gems + 500);
@@ -127,7 +130,7 @@ TEST(UILobbyManager, TheComingSoonPopupGrantsItsGemsOncePerSave) {
         EXPECT_EQ(PlayDataManager::Gem(), gems + 500);
     }
     LobbyTestGame again(dir.Path());
-    LobbyManager::ShowComingSoonPopup = true;
+    LobbyManager::State().ShowComingSoonPopup = true;
     ASSERT_TRUE(again.ReenterLobby());
     EXPECT_FALSE(PopupShown("ComingSoonPopup"));
 }
@@ -143,7 +146,7 @@ TEST(UILobbyManager, AFirstChapterClearAnnouncesTimeAttackWithTheTutorialThenThe
     EXPECT_TRUE(PopupShown("TutoTimeAttackModePopup"));
     EXPECT_EQ(lobby.NewClearedChapter, EChapter::Chapter0);
     // Going through the time-attack tutorial records it; the next clear gets the short notice.
-    QVEvent::OnFinishTutorialPopup.Invoke(LobbyManager::TimeAttackTutorialIndex);
+    Events().QV.OnFinishTutorialPopup.Invoke(LobbyManager::TimeAttackTutorialIndex);
     PopupManager::HidePopup("TutoTimeAttackModePopup");
     game.Settle();
     EXPECT_EQ(GameSettings::Get(GameSettings::TutoTimeAtk), 1);

@@ -19,7 +19,6 @@ namespace Quorvel::Testing {
 LobbyTestGame::LobbyTestGame(std::filesystem::path dataDir, bool offscreen) {
     LobbyHooks::RestoreDefaults();
     PopupHooks::RestoreDefaults();
-    LobbyManager::ShowComingSoonPopup = false;
     App::GameHarnessOptions options;
     options.dataDir = std::move(dataDir);
     options.offscreen = offscreen;
@@ -42,7 +41,6 @@ LobbyTestGame::~LobbyTestGame() {
     game.reset();
     LobbyHooks::RestoreDefaults();
     PopupHooks::RestoreDefaults();
-    LobbyManager::ShowComingSoonPopup = false;
 }
 
 void LobbyTestGame::Tap(const Engine::RectTransform& element) {

@@ -1,0 +1,4 @@
+# The play layer's parts of the game state.
+target_sources(${target} PRIVATE
+  src/play/PlayParts.cpp
+)

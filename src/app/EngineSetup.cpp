@@ -1,5 +1,6 @@
 #include "app/EngineSetup.h"
 
+#include "app/GameSeamsInstall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/net/HttpSystem.h"
@@ -33,6 +34,7 @@ void InstallGame(Engine::Application& app) {
         GameState& state = InstallGameState(rt);
         InstallPlayParts(state);
         InstallMetaParts(state);
+        InstallGameSeams(state);
     });
 }
 

@@ -47,8 +47,14 @@
 #include "platform/ui/UISystem.h"
 #include "play/AddScoreManager.h"
 #include "play/EarningsManager.h"
-#include "play/PlayFlowHooks.h"
-#include "play/PopupHooks.h"
+#include "play/IRunItems.h"
+#include "play/IRunLobby.h"
+#include "play/IRunPopups.h"
+#include "play/IRunPresentation.h"
+#include "play/IStageTester.h"
+#include "play/RunHud.h"
+#include "play/RunSeams.h"
+#include "framework/RunManager.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimeAttackManager.h"
@@ -101,7 +107,7 @@ void PlayManager::Awake() {
 
     // The seams other subsystems read the run through.
     TimerController::IsTimeAttackRun = [] { return HasInstance() && Instance()->IsTimeAttackMode; };
-    TimerController::IsTutorialPopupShowing = [] { return PlayFlowHooks::CallIsTutorialPopupShowing(); };
+    TimerController::IsTutorialPopupShowing = [] { return RunPopups().IsTutorialPopupShowing(); };
     TimerController::RequestPause = [] {
         if (HasInstance()) Instance()->OnClickBackButtonInGame();
     };
@@ -129,13 +135,10 @@ void PlayManager::Awake() {
         MainBall* ball = State().MainBall_.Get();
         return ball ? &ball->Owner() : nullptr;
     };
-    EnemyHooks::IsStageEditMode = [] { return PlayFlowHooks::CallIsStageEditMode(); };
+    EnemyHooks::IsStageEditMode = [] { return RunManager::IsEditMode(); };
     EnemyHooks::SetTutorialButtonVisible = [](bool visible) {
         if (HasInstance()) Instance()->SetTutorialButtonVisible(visible);
     };
-    // The pause popup marks the run paused and resumes the stage clock only when it had been started.
-    PopupHooks::SetPaused = [](bool paused) { State().OnPause = paused; };
-    PopupHooks::TimeCalculating = [] { return State().TimeCalculating; };
 
     // The play view's bindings of the UI flow graph.
     if (Engine::Runtime* rt = Engine::Runtime::CurrentOrNull(); rt && Engine::UISystem::Of(*rt)) {
@@ -216,8 +219,6 @@ void PlayManager::OnDestroy() {
     EnemyHooks::MainBall = nullptr;
     EnemyHooks::IsStageEditMode = nullptr;
     EnemyHooks::SetTutorialButtonVisible = nullptr;
-    PopupHooks::SetPaused = nullptr;
-    PopupHooks::TimeCalculating = nullptr;
 }
 
 void PlayManager::Setup() {
@@ -227,7 +228,7 @@ void PlayManager::Setup() {
 
     const EChapter formChapter = StageManager::CurrentStageForm().Chapter;
     State().StartChapter = formChapter == EChapter::Chapter0 ? EChapter::Chapter1 : formChapter;
-    if (IsTimeAttackMode && PlayFlowHooks::SetTimeAttackTarget) PlayFlowHooks::SetTimeAttackTarget(State().StartChapter);
+    if (IsTimeAttackMode) RunHud::SetTimeAttackTarget(State().StartChapter);
 
     RefreshChapterLook();
     State().ClearLeastOneStage = false;
@@ -269,7 +270,7 @@ void PlayManager::ResetStatus() {
     if (EarningsManager* earnings = Earnings ? Earnings.Get() : EarningsManager::Instance()) earnings->ResetManager();
     if (BackgroundGridOverlayController* grid = BackGrid.Get()) grid->Initialize();
     SetFloatingScore(true);
-    if (PlayFlowHooks::ResetTimeAttack) PlayFlowHooks::ResetTimeAttack();
+    RunHud::ResetTimeAttack();
 }
 
 void PlayManager::ResetCameraPosition() {
@@ -303,8 +304,8 @@ void PlayManager::SetupAbilityValues() {
     abilityValues = {};
     for (EAbility ability : AbilityOrder) {
         int level = 0;
-        if (PlayFlowHooks::CallTestSwitch("TEST_ABILITY")) {
-            level = PlayFlowHooks::TestAbilityLevel ? PlayFlowHooks::TestAbilityLevel(static_cast<int>(ability)) : 0;
+        if (StageTester().Switch("TEST_ABILITY")) {
+            level = StageTester().AbilityLevel(static_cast<int>(ability));
         } else if (const AbilityPlayData* played = PlayDataManager::GetAbilityPlayData(ability)) {
             level = played->Level;
         }
@@ -351,30 +352,30 @@ void PlayManager::SetupItemEquipment() {
     State().EquippedItem = {};
     if (!State().isItemEquipped) return;
     Engine::GameObject* spawned =
-        PlayFlowHooks::SpawnItem ? PlayFlowHooks::SpawnItem(item, Area::ItemHolder()) : nullptr;
+        RunItems().SpawnItem(item, Area::ItemHolder());
     if (!spawned) {
         Engine::Log::Warning("Play", "equipped item {} has no play object; the run goes on without it", EnumName(item));
         return;
     }
     State().EquippedItem = Engine::Ref<Engine::GameObject>(spawned);
-    if (PlayFlowHooks::InitItem) PlayFlowHooks::InitItem(*spawned);
+    RunItems().InitItem(*spawned);
     UseItem(EItemInvoke::OnStartGame);
 }
 
 void PlayManager::UseItem(EItemInvoke invoke) {
     if (!State().isItemEquipped) return;
     Engine::GameObject* item = State().EquippedItem.Get();
-    if (!item || !PlayFlowHooks::ItemHasCapability || !PlayFlowHooks::ItemHasCapability(*item, invoke)) return;
-    if (PlayFlowHooks::RunItemSkill) PlayFlowHooks::RunItemSkill(*item, invoke);
+    if (!item || !RunItems().HasCapability(*item, invoke)) return;
+    RunItems().RunSkill(*item, invoke);
 }
 
 void PlayManager::SetupStageObjects() {
-    if (PlayFlowHooks::CallTestSwitch("TEST_STAGE")) {
-        if (!PlayFlowHooks::CallIsTestMode()) {
+    if (StageTester().Switch("TEST_STAGE")) {
+        if (!StageTester().IsTestMode()) {
             Engine::Log::Error("Play", "먼저 TestManager에서 테스트 모드로 설정하세요.");
             return;
         }
-        if (PlayFlowHooks::BuildTestStage) PlayFlowHooks::BuildTestStage();
+        StageTester().BuildStage();
         return;
     }
     if (!State().CurrentStage) State().CurrentStage = StageManager::StartStage();
@@ -538,7 +539,7 @@ void PlayManager::SetupTimer() {
 }
 
 void PlayManager::SetupWeakpointExposure() {
-    const bool test = PlayFlowHooks::CallTestSwitch("TEST_WEAKPOINT");
+    const bool test = StageTester().Switch("TEST_WEAKPOINT");
     Events().QV.ExposeWeakpointByRate.Invoke(test ? 1.0f : abilityValues.AdditionalWeakpointDiscoverRate + 0.05f);
 }
 
@@ -565,7 +566,7 @@ void PlayManager::CreateMainBall() {
     State().MainBall_ = Engine::Ref<MainBall>(ball);
     o->SetActive(false);
     if (BallViewer* viewer = ball->Viewer.Get()) {
-        if (auto look = PlayFlowHooks::SelectedBallSkin ? PlayFlowHooks::SelectedBallSkin() : nullptr)
+        if (auto look = RunPresentation().SelectedBallSkin())
             viewer->Setup(look, false);
         viewer->ShowVFX(false);
     }
@@ -578,7 +579,7 @@ void PlayManager::CreateMainBall() {
 }
 
 void PlayManager::RunTimer() {
-    if (!PlayFlowHooks::CallTestSwitch("TEST_NO_TIME_LIMT")) Events().Timer.RunTimer.Invoke();
+    if (!StageTester().Switch("TEST_NO_TIME_LIMT")) Events().Timer.RunTimer.Invoke();
 }
 
 void PlayManager::RefillHyper() {
@@ -605,7 +606,7 @@ float PlayManager::BossHPRatio() const {
 }
 
 void PlayManager::UpdateBossHP() {
-    if (PlayFlowHooks::SetBossHP) PlayFlowHooks::SetBossHP(BossHPRatio());
+    RunHud::SetBossHP(BossHPRatio());
 }
 
 void PlayManager::FlowListenerBallDestroy() {
@@ -622,7 +623,7 @@ const AbilityValues& PlayManager::AbilityValues() {
 }
 
 bool PlayManager::HasHyperShot() {
-    if (PlayFlowHooks::CallTestSwitch("TEST_HYPERSHOT")) return true;
+    if (StageTester().Switch("TEST_HYPERSHOT")) return true;
     PlayManager* self = Instance();
     HyperCounterController* counter =
         self && self->HyperCounter ? self->HyperCounter.Get() : HyperCounterController::Instance();

@@ -41,7 +41,13 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "play/AddScoreManager.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunItems.h"
+#include "play/IRunLobby.h"
+#include "play/IRunPopups.h"
+#include "play/IRunPresentation.h"
+#include "play/IStageTester.h"
+#include "play/RunHud.h"
+#include "play/RunSeams.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
@@ -89,14 +95,14 @@ void PlayManager::Update() {
     }
     if (!DuringStage) return;
     Engine::InputSystem* input = Engine::InputSystem::Of(Engine::Runtime::Current());
-    if (input && input->BackReleased() && !PlayFlowHooks::CallIsTutorialPopupShowing())
+    if (input && input->BackReleased() && !RunPopups().IsTutorialPopupShowing())
         OnClickBackButtonInGame();
 }
 
 void PlayManager::OnClickBackButtonInGame() {
     if (!DuringStage) return;
     if (State().OnPause)
-        PlayFlowHooks::CallHidePopup("PausePopup");
+        RunPopups().HidePopup("PausePopup");
     else
         SendUIFlowMessage(UIFlowMessage::ShowPopupPause);
 }
@@ -108,16 +114,16 @@ void PlayManager::CheckTutorialPopup() {
     const int stage = StageManager::StageNumber();
     if (stage < 1 || stage > 3) return;
     if (FrameworkHooks::CallWatchedTutorial(stage)) return;
-    PlayFlowHooks::CallShowPopup("Tuto" + std::to_string(stage) + "Popup");
+    RunPopups().ShowPopup("Tuto" + std::to_string(stage) + "Popup");
 }
 
 void PlayManager::ForceOpenTutorialPopup() {
     if (!DuringStage) return;
     const int stage = StageManager::StageNumber();
     if (stage == 1)
-        PlayFlowHooks::CallShowPopup("Tuto1Popup");
+        RunPopups().ShowPopup("Tuto1Popup");
     else if (stage == 2)
-        PlayFlowHooks::CallShowPopup(StageManager::IsBossStage() ? "Tuto3Popup" : "Tuto2Popup");
+        RunPopups().ShowPopup(StageManager::IsBossStage() ? "Tuto3Popup" : "Tuto2Popup");
 }
 
 // --- Bringing the ball in ---
@@ -137,7 +143,7 @@ void PlayManager::OnEndAppearFromHole() {
 void PlayManager::OnStartPlayingStage() {
     CheckTutorialPopup();
     DuringStage = true;
-    if (RunManager::IsPlayMode() || PlayFlowHooks::CallTestSwitch("TEST_NO_TIME_LIMT")) {
+    if (RunManager::IsPlayMode() || StageTester().Switch("TEST_NO_TIME_LIMT")) {
         Events().QV.OnChapterStageStart.Invoke(State().CurrentChapter);
         RecordManager::Save();
         if (BackgroundGridOverlayController* grid = BackGrid.Get()) grid->RunOverlay();
@@ -227,7 +233,7 @@ void PlayManager::OnRecoverHyperShots() {
 void PlayManager::OnShowHeartCounterUI(int killsNeeded) {
     State().ShowHeartUIOnStageStart = true;
     ShowView(HeartCounterView, "HeartCounter", true);
-    if (PlayFlowHooks::SetupHeartCounter) PlayFlowHooks::SetupHeartCounter(killsNeeded);
+    RunHud::SetupHeartCounter(killsNeeded);
 }
 
 void PlayManager::DestroyItemHolder() {
@@ -255,7 +261,7 @@ void PlayManager::OnEnemyDeath(int aliveCount, Engine::Ref<Engine::GameObject> d
     State().ClearLeastOneStage = true;
     if (!State().MainBall_) return;
     Events().Timer.PauseTimer.Invoke();
-    if (PlayFlowHooks::CallIsStageEditMode()) return;
+    if (RunManager::IsEditMode()) return;
     const Engine::TimeSpan rest = Timer_ ? Timer_->RestTime : Engine::TimeSpan{};
     Events().Score.AddScoreOnTimeSave.Invoke(StageManager::StageLimitTime() - rest);
     Events().QV.OnChapterStageClear.Invoke(StageManager::CurrentStageForm());
@@ -315,9 +321,9 @@ void PlayManager::OnEndFadeOutToFly() {
         bonusAfter = info.IsBoss;
     } else if (info.IsBoss && !FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1)) {
         Events().Node.OnAbandon.Invoke();
-        if (PlayFlowHooks::RegisterLastTutorialPopup) PlayFlowHooks::RegisterLastTutorialPopup();
+        RunLobby().RegisterLastTutorialPopup();
         SendUIFlowMessage(UIFlowMessage::ForceToLobby);
-        PlayFlowHooks::CallFadeScreenIn(0.3f);
+        RunPresentation().FadeScreenIn(0.3f);
         return;
     }
 
@@ -348,7 +354,7 @@ void PlayManager::OnEndFadeOutToFly() {
             OnSuccessTimeAttackMode(true);
             return;
         }
-        if (PlayFlowHooks::MarkChapterNewlyCleared) PlayFlowHooks::MarkChapterNewlyCleared(from.Chapter);
+        RunLobby().MarkChapterNewlyCleared(from.Chapter);
         Events().QV.OnChapterClear.Invoke(from.Chapter);
     }
     State().CurrentStage = next.Stage;
@@ -472,14 +478,14 @@ void PlayManager::OnDeath() {
         ResetSlowFactors();
         StopGrid();
         Events().Node.OnPrepareStage.Invoke();
-        PlayFlowHooks::CallShowPopup("TryAgainToast");
+        RunPopups().ShowPopup("TryAgainToast");
         QVExtensions::Stop(*this, retryDrop);
         retryDrop = StartRoutine(RetryDrop());
         return;
     }
     Engine::GameObject* item = State().EquippedItem.Get();
-    if (State().ShowHeartUIOnStageStart && State().isItemEquipped && item && PlayFlowHooks::ItemHasCapability &&
-        PlayFlowHooks::ItemHasCapability(*item, EItemInvoke::OnFallDown)) {
+    if (State().ShowHeartUIOnStageStart && State().isItemEquipped && item &&
+        RunItems().HasCapability(*item, EItemInvoke::OnFallDown)) {
         UseItem(EItemInvoke::OnFallDown);
         return;
     }
@@ -493,11 +499,11 @@ Engine::Routine PlayManager::RetryDrop() {
 
 void PlayManager::ToGameOverProcess() {
     SetTutorialButtonVisible(false);
-    if (PlayFlowHooks::CallIsStageEditMode()) {
+    if (RunManager::IsEditMode()) {
         if (MainBall* ball = State().MainBall_.Get()) ball->Owner().SetActive(false);
         return;
     }
-    if (PlayFlowHooks::CallTestSwitch("TEST_NEVER_DIE")) {
+    if (StageTester().Switch("TEST_NEVER_DIE")) {
         Events().Node.OnRespawnMainBall.Invoke();
         return;
     }
@@ -521,9 +527,9 @@ void PlayManager::OnEndGameOverSign() {
 void PlayManager::OnStartGameEnding() {
     Events().QV.OnDestroyMainBall.Invoke();
     Events().QV.SetControlMode.Invoke(EControlMode::Block);
-    PlayFlowHooks::CallFadeScreenIn(0.2f);
+    RunPresentation().FadeScreenIn(0.2f);
     SetTutorialButtonVisible(false);
-    if (PlayFlowHooks::ShowComingSoonPopup) PlayFlowHooks::ShowComingSoonPopup();
+    RunLobby().ShowComingSoonPopup();
     Events().Node.OnEndGameOverSign.Invoke();
 }
 
@@ -544,9 +550,9 @@ void PlayManager::OnSuccessTimeAttackMode(bool fadeIn) {
     Events().QV.OnDestroyMainBall.Invoke();
     Events().QV.SetControlMode.Invoke(EControlMode::Block);
     ResetSlowFactors();
-    if (PlayFlowHooks::SucceedTimeAttack) PlayFlowHooks::SucceedTimeAttack();
+    RunHud::SucceedTimeAttack();
     SendUIFlowMessage(UIFlowMessage::TimeAttackResult);
-    if (fadeIn) PlayFlowHooks::CallFadeScreenIn(0.2f);
+    if (fadeIn) RunPresentation().FadeScreenIn(0.2f);
 }
 
 }  // namespace Quorvel

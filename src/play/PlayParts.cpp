@@ -12,6 +12,9 @@
 #include "play/HeartCounterControllerState.h"
 #include "play/PlayManagerState.h"
 #include "play/ResultScoreViewerState.h"
+#include "play/RunHudState.h"
+#include "play/RunSeams.h"
+#include "play/TimeAttackClockState.h"
 #include "play/ScoreManagerState.h"
 #include "play/StageManagerState.h"
 #include "stage/TestManagerState.h"
@@ -35,6 +38,9 @@ void InstallPlayParts(GameState& state) {
     state.Install<TestManagerState>();
     state.Install<PlayManagerState>();
     state.Install<StageManagerState>();
+    state.Install<RunHudState>();
+    state.Install<TimeAttackClockState>();
+    DeclareRunSeams(state);
 }
 
 }  // namespace Quorvel

@@ -18,7 +18,6 @@
 #include "progression/RandomBoxBalanceData.h"
 #include "progression/RankPassManager.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "play/LobbyHooks.h"
 #include "events/GameEvents.h"
 #include "data/PlayDataManagerState.h"
 
@@ -53,14 +52,6 @@ void QuestManager::Awake() {
     Events().Quest.OnOpenItemBox.AddListener(this, [this] { Count(EQuest::OpenChest); });
     Events().Quest.OnPickupBonusGold.AddListener(this, [this] { Count(EQuest::BonusGold); });
     Events().Quest.OnUseHypershot.AddListener(this, [this] { Count(EQuest::UseHypershot); });
-    // The lobby refreshes the mission button on every show.
-    LobbyHooks::UpdateMissionButton = [self = Engine::Ref<QuestManager>(this)] {
-        if (QuestManager* quests = self.Get()) quests->UpdateMissionButton();
-    };
-}
-
-void QuestManager::OnDestroy() {
-    if (Instance() == this) LobbyHooks::UpdateMissionButton = nullptr;
 }
 
 void QuestManager::Count(EQuest quest) {

@@ -9,7 +9,6 @@
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
-#include "play/LobbyHooks.h"
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
 #include "ui/PopupManager.h"
@@ -49,9 +48,6 @@ void RankPassManager::Awake() {
     isInstance = true;
     (void)Tables();
     PlayDataHooks::RankOfScore = [](int score) { return GetRank(score); };
-    LobbyHooks::UpdateRankPass = [self = Engine::Ref<RankPassManager>(this)] {
-        if (RankPassManager* pass = self.Get()) pass->RefreshForLobby();
-    };
     Events().UI.OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
     Events().UI.OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
 }
@@ -59,7 +55,6 @@ void RankPassManager::Awake() {
 void RankPassManager::OnDestroy() {
     if (!isInstance) return;
     PlayDataHooks::RankOfScore = nullptr;
-    LobbyHooks::UpdateRankPass = nullptr;
 }
 
 void RankPassManager::RefreshForLobby() {

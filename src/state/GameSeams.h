@@ -33,6 +33,11 @@ public:
         assert(seam && "GameSeams::Install: null implementation");
         slot->installed = std::shared_ptr<void>(seam.release(), [](void* p) { delete static_cast<S*>(p); });
     }
+    /// Puts seam S back on its fallback, as if nothing had installed it.
+    template <class S>
+    void Uninstall() {
+        if (Slot* slot = FindSlot(typeid(S))) slot->installed.reset();
+    }
     /// The installed implementation, else the fallback.
     template <class S>
     S& Get() {

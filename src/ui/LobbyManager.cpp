@@ -24,8 +24,8 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
-#include "play/LobbyHooks.h"
-#include "play/PlayFlowHooks.h"
+#include "play/TimeAttackClock.h"
+#include "ui/LobbySeams.h"
 #include "play/StageManager.h"
 #include "progression/ItemSkinLibrary.h"
 #include "ui/LobbyTemplates.h"
@@ -72,14 +72,6 @@ void LobbyManager::Awake() {
     PlayDataHooks::ShowRankUpdated = [self] {
         if (LobbyManager* lobby = self.Get()) lobby->ShowRankUpdated = true;
     };
-    // What the run controller leaves for the lobby's next appearance.
-    PlayFlowHooks::MarkChapterNewlyCleared = [self](EChapter chapter) {
-        if (LobbyManager* lobby = self.Get()) lobby->SetAsNewClearedChapter(chapter);
-    };
-    PlayFlowHooks::RegisterLastTutorialPopup = [self] {
-        if (LobbyManager* lobby = self.Get()) lobby->RegisterLastTutoPopup();
-    };
-    PlayFlowHooks::ShowComingSoonPopup = [] { State().ShowComingSoonPopup = true; };
 }
 
 void LobbyManager::OnDestroy() {
@@ -88,9 +80,6 @@ void LobbyManager::OnDestroy() {
     flow.Unbind(RunBinding);
     flow.Unbind(ShowFinishBinding);
     PlayDataHooks::ShowRankUpdated = nullptr;
-    PlayFlowHooks::MarkChapterNewlyCleared = nullptr;
-    PlayFlowHooks::RegisterLastTutorialPopup = nullptr;
-    PlayFlowHooks::ShowComingSoonPopup = nullptr;
 }
 
 void LobbyManager::Start() {
@@ -128,21 +117,21 @@ void LobbyManager::Setup() {
     SelectedChapter = PlayDataManager::SelectedChapter();
     const int mode = PlayDataManager::GameModeIndex();
     if (mode == 1) {
-        LobbyHooks::CallSetTimeAttackMode(true);
+        TimeAttackClock::SetTimeAttackMode(true);
         SetupTimeAttackMode();
     } else if (mode == 0) {
-        LobbyHooks::CallSetTimeAttackMode(false);
+        TimeAttackClock::SetTimeAttackMode(false);
         SetupNormalMode();
     } else {
         Engine::Log::Warning("Lobby", "settings \"gamemode\" holds {}, which is no mode; the lobby keeps its look",
                              mode);
     }
-    LobbyHooks::CallUpdateMode();
+    TimeAttackClock::UpdateMode();
     SetupLobbyBall();
     SetupTile(false);
     SetupEquippedItem();
-    LobbyHooks::CallUpdateMissionButton();
-    LobbyHooks::CallUpdateRankPass();
+    LobbyProgress().UpdateMissionButton();
+    LobbyProgress().UpdateRankPass();
     if (ShowRankUpdated) {
         PopupManager::ShowPopup("RankUpdatedPopup");
         ShowRankUpdated = false;
@@ -169,7 +158,7 @@ void LobbyManager::SetupNormalMode() {
                                   RecordManager::IsChapterCleared(SelectedChapter));
     }
     ShowTerm(ModeLabel.Get(), "MODE_NORMAL");
-    LobbyHooks::CallShowNormalModeAndRecord();
+    TimeAttackClock::ShowNormalModeAndRecord();
     PlayDataManager::SetGameModeIndex(0);
     StopRoutine(sliding);
     if (Owner().ActiveInHierarchy()) sliding = StartRoutine(Slide());
@@ -196,7 +185,7 @@ void LobbyManager::SetupTimeAttackMode() {
     }
     if (count == 0) {
         Engine::Log::Info("Lobby", "no chapter is cleared yet; time attack falls back to the normal mode");
-        LobbyHooks::CallSetTimeAttackMode(false);
+        TimeAttackClock::SetTimeAttackMode(false);
         SetupNormalMode();
         return;
     }
@@ -205,7 +194,7 @@ void LobbyManager::SetupTimeAttackMode() {
     }
     if (Engine::Button* toggle = TimeAttackButton.Get()) toggle->Owner().SetActive(true);
     ShowTerm(ModeLabel.Get(), "MODE_TIMEATTACK");
-    LobbyHooks::CallShowTimeAttackModeAndRecord(SelectedChapter);
+    TimeAttackClock::ShowTimeAttackModeAndRecord(SelectedChapter);
     PlayDataManager::SetGameModeIndex(1);
     StopRoutine(timeAttackScrolling);
     if (count > 1 && Owner().ActiveInHierarchy()) timeAttackScrolling = StartRoutine(TimeAttackScroll(count));
@@ -319,7 +308,7 @@ void LobbyManager::OnEndDrag(Engine::Vec2 position) {
 // ---- Chapter selection and start ----
 
 void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
-    if (!LobbyHooks::CallIsTimeAttackMode()) {
+    if (!TimeAttackClock::IsTimeAttackMode()) {
         if (!RecordManager::IsChapterOpen(chapter)) {
             Events().Audio.PlayUI.Invoke(EClip::UI_ClickLocked);
             if (StartChapterButton* button = ButtonOf(chapter)) button->ShakePadLock();
@@ -334,7 +323,7 @@ void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
         }
         StopRoutine(sliding);
         if (Owner().ActiveInHierarchy()) sliding = StartRoutine(Slide());
-        LobbyHooks::CallSetupMode(chapter);
+        TimeAttackClock::SetupMode(chapter);
         SetupTile(false);
         return;
     }
@@ -350,7 +339,7 @@ void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
                 button->SetDeselected();
         }
     }
-    LobbyHooks::CallShowTimeAttackModeAndRecord(chapter);
+    TimeAttackClock::ShowTimeAttackModeAndRecord(chapter);
     const int count = VisibleTimeAttackButtons();
     StopRoutine(timeAttackScrolling);
     if (count > 1 && Owner().ActiveInHierarchy()) timeAttackScrolling = StartRoutine(TimeAttackScroll(count));
@@ -362,13 +351,13 @@ void LobbyManager::OnClickStartButton() {
 }
 
 void LobbyManager::ToggleMode() {
-    const bool toTimeAttack = !LobbyHooks::CallIsTimeAttackMode();
-    LobbyHooks::CallSetTimeAttackMode(toTimeAttack);
+    const bool toTimeAttack = !TimeAttackClock::IsTimeAttackMode();
+    TimeAttackClock::SetTimeAttackMode(toTimeAttack);
     if (toTimeAttack)
         SetupTimeAttackMode();
     else
         SetupNormalMode();
-    LobbyHooks::CallUpdateMode();
+    TimeAttackClock::UpdateMode();
     SetupTile(true);
 }
 

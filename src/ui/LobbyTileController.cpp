@@ -3,7 +3,7 @@
 #include "fx/ChapterSkinTextures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "play/LobbyHooks.h"
+#include "play/TimeAttackClock.h"
 #include "ui/LobbyTileControllerState.h"
 #include "state/GameState.h"
 
@@ -18,7 +18,7 @@ void LobbyTileController::Setup(const ChapterSkinData& skin, bool force) {
     if (Engine::UIGradient* bottom = BottomGradient.Get()) bottom->Color1 = Engine::Color::Black();
     if (Engine::Image* tile = Tile.Get()) {
         const ETilePattern pattern =
-            LobbyHooks::CallIsTimeAttackMode() ? State().TimeAttackModeLobbyTile : skin.LobbyBackgroundTile;
+            TimeAttackClock::IsTimeAttackMode() ? State().TimeAttackModeLobbyTile : skin.LobbyBackgroundTile;
         tile->Sprite = SpriteOf(pattern);
         tile->Type = Engine::Image::ImageType::Tiled;
         tile->TileSize = {180.0f, 180.0f};

@@ -6,6 +6,7 @@
 #include "progression/ItemSlotElementState.h"
 #include "ui/LastTutorialPopupState.h"
 #include "ui/LobbyManagerState.h"
+#include "ui/LobbySeams.h"
 #include "ui/LobbyTileControllerState.h"
 #include "ui/PopupManagerState.h"
 #include "ui/TutorialPopupState.h"
@@ -23,6 +24,7 @@ void InstallMetaParts(GameState& state) {
     state.Install<TutorialPopupState>();
     state.Install<LastTutorialPopupState>();
     state.Install<LobbyManagerState>();
+    DeclareLobbySeams(state);
 }
 
 }  // namespace Quorvel

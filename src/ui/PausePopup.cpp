@@ -5,7 +5,8 @@
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/TimeScaleManager.h"
-#include "play/PopupHooks.h"
+#include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "events/GameEvents.h"
 
 namespace Quorvel {
@@ -21,10 +22,17 @@ void PausePopup::Initialize() {
     }
 }
 
+namespace {
+/// The run controller's paused mark, while there is a run.
+void MarkRunPaused(bool paused) {
+    if (PlayManager::HasInstance()) PlayManager::State().OnPause = paused;
+}
+}  // namespace
+
 void PausePopup::Setup() {
     Events().Timer.PauseTimer.Invoke();
     TimeScaleManager::PauseGame();
-    PopupHooks::CallSetPaused(true);
+    MarkRunPaused(true);
 }
 
 void PausePopup::OnPopupInStart() {
@@ -32,9 +40,10 @@ void PausePopup::OnPopupInStart() {
 }
 
 void PausePopup::OnHidden() {
-    if (PopupHooks::CallTimeCalculating()) Events().Timer.ResumeTimer.Invoke();
+    // The stage clock resumes only when the run had started it.
+    if (PlayManager::HasInstance() && PlayManager::State().TimeCalculating) Events().Timer.ResumeTimer.Invoke();
     TimeScaleManager::ResumeGame();
-    PopupHooks::CallSetPaused(false);
+    MarkRunPaused(false);
 }
 
 void PausePopup::OnClickHome() {

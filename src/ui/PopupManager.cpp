@@ -5,7 +5,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UIFlow.h"
-#include "play/PlayFlowHooks.h"
 #include "play/ResultHooks.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/TutorialPopup.h"
@@ -57,20 +56,12 @@ void PopupManager::SetCurrent(PopupParent& popup) {
 
 void PopupManager::Awake() {
     if (!ClaimInstance(this)) return;
-    // The run controller and the result screens open and close popups through the manager.
-    PlayFlowHooks::ShowPopup = [](const std::string& name) { ShowPopup(name); };
-    PlayFlowHooks::HidePopup = [](const std::string& name) { HidePopup(name); };
-    PlayFlowHooks::IsTutorialPopupShowing = [] {
-        return TutorialPopup::State().IsTutorialPopupShowing || LastTutorialPopup::State().IsTutorialPopupShowing;
-    };
+    // The result screens open popups through the manager.
     ResultHooks::ShowPopup = [](std::string_view name) { ShowPopup(name); };
 }
 
 void PopupManager::OnDestroy() {
     if (Instance() != this) return;
-    PlayFlowHooks::ShowPopup = nullptr;
-    PlayFlowHooks::HidePopup = nullptr;
-    PlayFlowHooks::IsTutorialPopupShowing = nullptr;
     ResultHooks::ShowPopup = nullptr;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayFlowHooks.h"
 #include "events/GameEvents.h"
 #include "data/PlayDataManagerState.h"
 
@@ -26,7 +25,6 @@ Engine::PhysicsSettings ProjectPhysics() {
 
 BonusField::BonusField(bool withUI)
     : physics(rt.AddSystem<Engine::PhysicsSystem>(ProjectPhysics())), input(rt.AddSystem<Engine::InputSystem>()) {
-    ResetSharedState();
     if (withUI) {
         screen = std::make_unique<Engine::Testing::FakeRenderDevice>(720, 1480);
         rt.SetScreenSize(720, 1480);
@@ -50,14 +48,9 @@ BonusField::BonusField(bool withUI)
 }
 
 BonusField::~BonusField() {
-    ResetSharedState();
     Engine::DataDirectory::ClearOverride();
     std::error_code ec;
     if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
-}
-
-void BonusField::ResetSharedState() {
-    PlayFlowHooks::RestoreDefaults();
 }
 
 void BonusField::Pointer(Engine::PointerPhase phase, Engine::Vec2 pixels) {

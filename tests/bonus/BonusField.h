@@ -68,7 +68,6 @@ public:
 private:
     Engine::Component* spy = nullptr;
     std::filesystem::path dataDir;
-    static void ResetSharedState();
 };
 
 }  // namespace Quorvel::Testing

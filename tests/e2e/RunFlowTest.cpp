@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,15 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/UIFlow.h"
 #include "play/EarningsManager.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunPopups.h"
 #include "play/PlayManager.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "events/GameEvents.h"
+#include "state/GameState.h"
+#include "ui/PopupManagerRunPopups.h"
 #include "play/ScoreManagerState.h"
 #include "enemies/EnemyCoreState.h"
 #include "play/PlayManagerState.h"
@@ -38,6 +41,16 @@
 using namespace Quorvel;
 
 namespace {
+
+/// The game's run popups, except that opening one only records its name.
+struct ShowRecorder final : IRunPopups {
+    explicit ShowRecorder(std::vector<std::string>& shown) : shown(shown) {}
+    void ShowPopup(const std::string& name) override { shown.push_back(name); }
+    void HidePopup(const std::string& name) override { game.HidePopup(name); }
+    bool IsTutorialPopupShowing() override { return game.IsTutorialPopupShowing(); }
+    std::vector<std::string>& shown;
+    PopupManagerRunPopups game;
+};
 
 /// A booted game with its play view, the bot, and a record of hub events.
 struct PlayedGame {
@@ -50,7 +63,6 @@ struct PlayedGame {
         EXPECT_TRUE(bot.EnsurePlayView());
         spy = &game.Runtime().GetScene().CreateObject("TestSpy");
     }
-    ~PlayedGame() { PlayFlowHooks::RestoreDefaults(); }
 
     template <class... A>
     void Record(Engine::Event<A...>& event, std::string name) {
@@ -167,7 +179,7 @@ TEST(E2ERunFlow, AFallWithoutFlippingEndsInGameOver) {
 TEST(E2ERunFlow, DyingOnTheTutorialBossReplaysIt) {
     PlayedGame g;
     std::vector<std::string> popups;
-    PlayFlowHooks::ShowPopup = [&](const std::string& name) { popups.push_back(name); };
+    GameState::Current().Seams.Install<IRunPopups>(std::make_unique<ShowRecorder>(popups));
     g.Record(Events().Node.OnStartPlayingStage, "StageStart");
     g.Record(Events().Node.OnEndGameOverSign, "GameOverSignEnd");
     g.Record(Events().Ball.OnFallDown, "FallDown");

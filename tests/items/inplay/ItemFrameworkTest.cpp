@@ -19,6 +19,7 @@
 #include "items/inplay/ItemTestScene.h"
 #include "events/GameEvents.h"
 #include "play/PlayManagerState.h"
+#include "play/RunSeams.h"
 
 namespace Quorvel {
 namespace {
@@ -104,7 +105,7 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
         ASSERT_NE(o, nullptr) << EnumName(c.item);
         PlayManager::State().isItemEquipped = true;
         PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(o);
-        PlayFlowHooks::InitItem(*o);
+        RunItems().InitItem(*o);
         for (EItemInvoke invoke : AllInvokes) {
             const int before = c.effects();
             PlayManager::UseItem(invoke);
@@ -192,12 +193,18 @@ TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
 }
 
 TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {
+    // An item that is asked at every trigger and never acts.
+    struct AskedItem final : IRunItems {
+        explicit AskedItem(std::vector<EItemInvoke>& asked) : asked(asked) {}
+        bool HasCapability(Engine::GameObject&, EItemInvoke invoke) override {
+            asked.push_back(invoke);
+            return false;
+        }
+        std::vector<EItemInvoke>& asked;
+    };
     ItemScene s;
     std::vector<EItemInvoke> asked;
-    PlayFlowHooks::ItemHasCapability = [&](Engine::GameObject&, EItemInvoke invoke) {
-        asked.push_back(invoke);
-        return false;
-    };
+    s.rt.State().Seams.Install<IRunItems>(std::make_unique<AskedItem>(asked));
     Engine::GameObject& item = s.rt.GetScene().CreateObject("item");
     item.AddComponent<ItemTriggerCounter>();
     PlayManager::State().isItemEquipped = true;

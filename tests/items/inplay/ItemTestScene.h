@@ -33,10 +33,9 @@
 #include "items/ThrownBlade.h"
 #include "items/TimedItemEffect.h"
 #include "platform/physics/Body2D.h"
-#include "play/PlayFlowHooks.h"
+#include "items/ItemDispatchRunItems.h"
 #include "play/PlayManager.h"
 #include "events/GameEvents.h"
-#include "ball/CloneBallState.h"
 #include "play/PlayManagerState.h"
 
 namespace Quorvel::Testing {
@@ -79,6 +78,8 @@ struct ItemScene : EnemyScene {
         ClearPools();
         RegisterBallTemplates(rt.Templates());
         RegisterItemTemplates(rt.Templates());
+        // The run controller reaches the equipped item through the item dispatch, as in the game.
+        rt.State().Seams.Install<IRunItems>(std::make_unique<ItemDispatchRunItems>());
         items = &rt.GetScene().CreateObject("itemSpy").AddComponent<ItemEventSpy>();
         Engine::GameObject& areaObject = rt.GetScene().CreateObject("Area");
         auto& area = areaObject.AddComponent<Area>();
@@ -88,7 +89,6 @@ struct ItemScene : EnemyScene {
     }
     ~ItemScene() {
         ItemHooks::RestoreDefaults();
-        PlayFlowHooks::RestoreDefaults();
         Library::Set<ItemDataLibrary>(nullptr);
         ClearPools();
     }

@@ -8,6 +8,7 @@
 #include "events/GameEvents.h"
 #include "ball/CloneBallState.h"
 #include "play/PlayManagerState.h"
+#include "play/RunSeams.h"
 
 namespace Quorvel {
 namespace {
@@ -20,7 +21,7 @@ Engine::GameObject& Equip(EItem item) {
     EXPECT_NE(o, nullptr);
     PlayManager::State().isItemEquipped = true;
     PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(o);
-    PlayFlowHooks::InitItem(*o);
+    RunItems().InitItem(*o);
     PlayManager::UseItem(EItemInvoke::OnStartGame);
     return *o;
 }

@@ -17,7 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/ResultHooks.h"
 #include "play/ScoreManager.h"
@@ -38,7 +37,6 @@ void ResultsFixture::SetUp() {
     Engine::SettingsStore::ResetDefault();
     FrameworkHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
-    PlayFlowHooks::RestoreDefaults();
     ResultHooks::RestoreDefaults();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
 
@@ -73,7 +71,6 @@ void ResultsFixture::SetUp() {
 void ResultsFixture::TearDown() {
     runtime.reset();
     ResultHooks::RestoreDefaults();
-    PlayFlowHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
     FrameworkHooks::RestoreDefaults();
     Engine::DataDirectory::ClearOverride();

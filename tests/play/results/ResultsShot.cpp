@@ -26,7 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayFlowHooks.h"
+#include "play/RunHud.h"
 #include "play/PlayManager.h"
 #include "play/ResultHud.h"
 #include "play/ResultViews.h"
@@ -131,10 +131,10 @@ int main(int argc, char** argv) {
     Engine::UIFlow::Current().ShowView(TimeAttackResultViewName);
     rt.RunFrame();
     auto* manager = attack.GetComponent<TimeAttackResultManager>();
-    PlayFlowHooks::SetTimeAttackTarget(EChapter::Chapter2);
-    PlayFlowHooks::ResetTimeAttack();
+    RunHud::SetTimeAttackTarget(EChapter::Chapter2);
+    RunHud::ResetTimeAttack();
     Events().QV.AddTimeOnAttackMode.Invoke(Engine::TimeSpan(0, 0, 3, 12, 480));
-    PlayFlowHooks::SucceedTimeAttack();
+    RunHud::SucceedTimeAttack();
     manager->ShowResult();
     manager->RollUIs();
     rt.RunFrames(200);
@@ -142,9 +142,9 @@ int main(int argc, char** argv) {
 
     // The run's signs and read-outs over the play view.
     attack.SetActive(false);
-    PlayFlowHooks::SetupHeartCounter(3);
+    RunHud::SetupHeartCounter(3);
     Events().QV.DecreaseHeartItemRestCount.Invoke();
-    PlayFlowHooks::SetBossHP(0.65f);
+    RunHud::SetBossHP(0.65f);
     Events().Node.OnReadyToStartFirstStage.Invoke();
     rt.RunFrames(30);
     if (!Testing::SaveFrame(rt, render, out / "hud_ready.png")) return 1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayField.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunItems.h"
+#include "play/IRunPopups.h"
+#include "play/IStageTester.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "types/ECutsceneUIState.h"
@@ -35,6 +38,32 @@ using namespace Quorvel;
 
 namespace {
 
+/// The run's popups as a record: "show Name", "hide Name"; a tutorial popup shows while told so.
+struct RecordingPopups final : IRunPopups {
+    explicit RecordingPopups(std::vector<std::string>& log) : log(log) {}
+    void ShowPopup(const std::string& name) override { log.push_back("show " + name); }
+    void HidePopup(const std::string& name) override { log.push_back("hide " + name); }
+    bool IsTutorialPopupShowing() override { return tutorialShowing; }
+    std::vector<std::string>& log;
+    bool tutorialShowing = false;
+};
+
+/// An equipped item that acts at the triggers `acts` allows and records each skill it runs.
+struct FakeItem final : IRunItems {
+    FakeItem(bool (*acts)(EItemInvoke), std::vector<EItemInvoke>& ran) : acts(acts), ran(ran) {}
+    bool HasCapability(Engine::GameObject&, EItemInvoke invoke) override { return acts(invoke); }
+    void RunSkill(Engine::GameObject&, EItemInvoke invoke) override { ran.push_back(invoke); }
+    bool (*acts)(EItemInvoke);
+    std::vector<EItemInvoke>& ran;
+};
+
+/// A stage tester with exactly one switch on.
+struct OneSwitchOn final : IStageTester {
+    explicit OneSwitchOn(std::string_view on) : on(on) {}
+    bool Switch(std::string_view name) override { return name == on; }
+    std::string_view on;
+};
+
 struct RunFlowScene {
     GameTestRuntime rt;
     Engine::InputSystem& input = rt.AddSystem<Engine::InputSystem>();
@@ -43,13 +72,15 @@ struct RunFlowScene {
     PlayManager* play = nullptr;
     std::vector<std::string> log;
     std::vector<std::string> popups;
+    RecordingPopups* popupSeam = nullptr;
 
     RunFlowScene() {
         InstallRunContent();
         RegisterRunTemplates(rt.Templates());
         play = &rt.GetScene().CreateObject("PlayManager").AddComponent<PlayManager>();
-        PlayFlowHooks::ShowPopup = [this](const std::string& name) { popups.push_back("show " + name); };
-        PlayFlowHooks::HidePopup = [this](const std::string& name) { popups.push_back("hide " + name); };
+        auto recording = std::make_unique<RecordingPopups>(popups);
+        popupSeam = recording.get();
+        rt.State().Seams.Install<IRunPopups>(std::move(recording));
         Record(Events().Node.OnStartGameEnding, "GameEnding");
         Record(Events().Node.OnAbandon, "Abandon");
         Record(Events().Node.OnPrepareStage, "PrepareStage");
@@ -68,7 +99,6 @@ struct RunFlowScene {
         rt.RunFrame();
     }
     ~RunFlowScene() {
-        PlayFlowHooks::RestoreDefaults();
         FrameworkHooks::RestoreDefaults();
     }
 
@@ -259,8 +289,8 @@ TEST(PlayRunFlow, AnArmedHeartItemRevivesInsteadOfGameOver) {
     RunFlowScene s;
     Engine::GameObject& item = s.rt.GetScene().CreateObject("Heart");
     std::vector<EItemInvoke> skills;
-    PlayFlowHooks::ItemHasCapability = [](Engine::GameObject&, EItemInvoke i) { return i == EItemInvoke::OnFallDown; };
-    PlayFlowHooks::RunItemSkill = [&](Engine::GameObject&, EItemInvoke i) { skills.push_back(i); };
+    s.rt.State().Seams.Install<IRunItems>(
+        std::make_unique<FakeItem>([](EItemInvoke i) { return i == EItemInvoke::OnFallDown; }, skills));
     s.GoTo(EChapter::Chapter1, 0);
 
     // Equipped but not armed: game over.
@@ -305,7 +335,7 @@ TEST(PlayRunFlow, TheBackKeyTogglesThePauseOnlyDuringAStage) {
 
     // A tutorial popup keeps the key for itself.
     s.play->OnHidePausePopup();
-    PlayFlowHooks::IsTutorialPopupShowing = [] { return true; };
+    s.popupSeam->tutorialShowing = true;
     const std::size_t sent = s.Messages().size();
     pressBack();
     EXPECT_EQ(s.Messages().size(), sent);
@@ -327,7 +357,7 @@ TEST(PlayRunFlow, AbilityValuesAddUpAndSetTheWeakpointChance) {
     EXPECT_EQ(PlayManager::AbilityValues().FullHyperShotCount, 2);
     EXPECT_EQ(PlayManager::AbilityValues().AdditionalLimitTimeSpan, Engine::TimeSpan::FromSeconds(5));
 
-    PlayFlowHooks::TestSwitch = [](std::string_view name) { return name == "TEST_WEAKPOINT"; };
+    s.rt.State().Seams.Install<IStageTester>(std::make_unique<OneSwitchOn>("TEST_WEAKPOINT"));
     s.play->SetupWeakpointExposure();
     EXPECT_FLOAT_EQ(rate, 1.0f);
 
@@ -341,9 +371,8 @@ TEST(PlayRunFlow, HyperShotHitsFireTheItemsHyperTriggerUntilTheBallBoundsOffAWal
     RunFlowScene s;
     Engine::GameObject& item = s.rt.GetScene().CreateObject("Item");
     std::vector<EItemInvoke> skills;
-    PlayFlowHooks::ItemHasCapability = [](Engine::GameObject&, EItemInvoke) { return true; };
-    PlayFlowHooks::RunItemSkill = [&](Engine::GameObject&, EItemInvoke i) { skills.push_back(i); };
-    PlayFlowHooks::TestSwitch = [](std::string_view name) { return name == "TEST_HYPERSHOT"; };
+    s.rt.State().Seams.Install<IRunItems>(std::make_unique<FakeItem>([](EItemInvoke) { return true; }, skills));
+    s.rt.State().Seams.Install<IStageTester>(std::make_unique<OneSwitchOn>("TEST_HYPERSHOT"));
     PlayManager::State().isItemEquipped = true;
     PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(&item);
     s.GoTo(EChapter::Chapter1, 0);

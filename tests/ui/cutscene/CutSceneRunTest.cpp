@@ -18,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
 #include "play/LocationController.h"
-#include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "ui/CutSceneViewBuilder.h"
@@ -77,5 +76,4 @@ TEST(UICutSceneRun, ClearingAStageOfChapterOneShowsTheProgressFromStageOneToTwo)
     EXPECT_FALSE(flow.IsViewShown(CutSceneViewNames::View));
     EXPECT_FALSE(column->ActiveSelf());
     EXPECT_FALSE(text->ActiveSelf());
-    PlayFlowHooks::RestoreDefaults();
 }

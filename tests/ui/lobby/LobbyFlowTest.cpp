@@ -10,7 +10,7 @@
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIFlow.h"
-#include "play/LobbyHooks.h"
+#include "play/TimeAttackClock.h"
 #include "play/StageManager.h"
 #include "ui/LobbyManager.h"
 #include "ui/PopupManager.h"
@@ -82,7 +82,7 @@ TEST(UILobbyManager, TimeAttackWithNoClearedChapterFallsBackToNormalMode) {
     ASSERT_TRUE(game.ReenterLobby());
     LobbyManager& lobby = *LobbyManager::Instance();
     EXPECT_EQ(PlayDataManager::GameModeIndex(), 0);
-    EXPECT_FALSE(LobbyHooks::CallIsTimeAttackMode());
+    EXPECT_FALSE(TimeAttackClock::IsTimeAttackMode());
     EXPECT_TRUE(lobby.NormalModeChapterHolder->ActiveSelf());
     EXPECT_FALSE(lobby.TimeAttackModeChapterHolder->ActiveSelf());
 }
@@ -98,7 +98,7 @@ TEST(UILobbyManager, TimeAttackShowsOnlyClearedChaptersAndKeepsTheStoredSelectio
     PlayDataManager::SetGameModeIndex(1);
     ASSERT_TRUE(game.ReenterLobby());
     LobbyManager& lobby = *LobbyManager::Instance();
-    EXPECT_TRUE(LobbyHooks::CallIsTimeAttackMode());
+    EXPECT_TRUE(TimeAttackClock::IsTimeAttackMode());
     EXPECT_TRUE(lobby.TimeAttackModeChapterHolder->ActiveSelf());
     for (const TimeAttackChapterSet& set : lobby.TimeAttackChapters) {
         const bool cleared = set.Chapter == EChapter::Chapter1 || set.Chapter == EChapter::Chapter2;

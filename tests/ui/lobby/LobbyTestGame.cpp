@@ -10,15 +10,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFlow.h"
-#include "play/LobbyHooks.h"
-#include "play/PopupHooks.h"
 #include "ui/LobbyManager.h"
 
 namespace Quorvel::Testing {
 
 LobbyTestGame::LobbyTestGame(std::filesystem::path dataDir, bool offscreen) {
-    LobbyHooks::RestoreDefaults();
-    PopupHooks::RestoreDefaults();
     App::GameHarnessOptions options;
     options.dataDir = std::move(dataDir);
     options.offscreen = offscreen;
@@ -39,8 +35,6 @@ LobbyTestGame::LobbyTestGame(std::filesystem::path dataDir, bool offscreen) {
 
 LobbyTestGame::~LobbyTestGame() {
     game.reset();
-    LobbyHooks::RestoreDefaults();
-    PopupHooks::RestoreDefaults();
 }
 
 void LobbyTestGame::Tap(const Engine::RectTransform& element) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "play/ResultAdOffer.h"
 #include "play/ResultHooks.h"
+#include "play/RunSeams.h"
 #include "play/ResultPayout.h"
 #include "play/ResultViewer.h"
 #include "play/ScoreManager.h"
@@ -129,7 +130,7 @@ void ResultManager::OnAdLoaded(bool loaded) {
 void ResultManager::OnClickWatchAdButton() {
     if (adWatched) return;
     if (!ResultAdOffer::IsReady()) {
-        ResultHooks::CallShowPopup("NoMoreAdsToast");
+        ResultPopups().ShowPopup("NoMoreAdsToast");
         return;
     }
     ResultAdOffer::Show([self = Engine::Ref<ResultManager>(*this)](RewardedAdResult result) {

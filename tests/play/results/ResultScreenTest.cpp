@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "events/BallEvent.h"
@@ -15,6 +19,7 @@
 #include "play/GameOverController.h"
 #include "play/PlayManager.h"
 #include "play/ResultAdOffer.h"
+#include "play/IResultPopups.h"
 #include "play/ResultHooks.h"
 #include "play/ResultHud.h"
 #include "play/ResultManager.h"
@@ -28,6 +33,15 @@
 #include "play/PlayManagerState.h"
 
 using namespace Quorvel;
+
+namespace {
+/// The result screens' popups as a record of their names.
+struct PopupRecorder final : IResultPopups {
+    explicit PopupRecorder(std::vector<std::string>& shown) : shown(shown) {}
+    void ShowPopup(std::string_view name) override { shown.emplace_back(name); }
+    std::vector<std::string>& shown;
+};
+}  // namespace
 
 namespace {
 
@@ -130,7 +144,7 @@ TEST_F(PlayResultScreen, AdBonusPaysTwiceTheEarningsAgainOnce) {
 
 TEST_F(PlayResultScreen, NoAdOfferWithoutALoadedAdOrWithoutGold) {
     std::vector<std::string> popups;
-    ResultHooks::ShowPopup = [&](std::string_view name) { popups.emplace_back(name); };
+    runtime->State().Seams.Install<IResultPopups>(std::make_unique<PopupRecorder>(popups));
     ads->Behaviour().loadSucceeds = false;
     SetScore(5, 0, 0, 0, 0, 0, 0);  // earns no gold
     runtime->RunFrames(30);

@@ -37,7 +37,6 @@ void ResultsFixture::SetUp() {
     Engine::SettingsStore::ResetDefault();
     FrameworkHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
-    ResultHooks::RestoreDefaults();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
 
     Engine::RuntimeOptions options;
@@ -70,7 +69,6 @@ void ResultsFixture::SetUp() {
 
 void ResultsFixture::TearDown() {
     runtime.reset();
-    ResultHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
     FrameworkHooks::RestoreDefaults();
     Engine::DataDirectory::ClearOverride();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
@@ -48,7 +49,7 @@ protected:
 
 private:
     std::unique_ptr<Engine::Runtime> runtime;
-    std::filesystem::path dataDir;
+    std::unique_ptr<Engine::Testing::TempDir> dataDir;
 };
 
 }  // namespace Quorvel::Testing

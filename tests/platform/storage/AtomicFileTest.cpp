@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/TempDir.h"
+#include "TempDir.h"
 
 using namespace Quorvel::Engine;
 

@@ -5,7 +5,7 @@
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Crypto.h"
-#include "platform/storage/TempDir.h"
+#include "TempDir.h"
 
 using namespace Quorvel::Engine;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/TempDir.h"
+#include "TempDir.h"
 
 using namespace Quorvel::Engine;
 

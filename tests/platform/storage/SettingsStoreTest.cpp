@@ -4,7 +4,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
-#include "platform/storage/TempDir.h"
+#include "TempDir.h"
 
 using namespace Quorvel::Engine;
 

@@ -32,7 +32,8 @@ using Segment = QueueFollowEnemyCell::Segment;
 struct MotionScene {
     Engine::Runtime rt;
     MotionScene() {
-        rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
+        rt.AddSystem<Engine::PhysicsSystem>(
+            Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
         RegisterEnemyTemplates(rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
     }
 

@@ -68,7 +68,8 @@ struct EnemyScene {
     int penetrationsTaken = 0;
 
     EnemyScene()
-        : physics(rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")))) {
+        : physics(rt.AddSystem<Engine::PhysicsSystem>(
+              Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")))) {
         EnemyCore::ListAliveEnemies.clear();
         EnemyHooks::SubtractPenetration = [this](Engine::GameObject&) { ++penetrationsTaken; };
         spy = &rt.GetScene().CreateObject("spy").AddComponent<EnemyEventSpy>();

@@ -47,7 +47,8 @@ struct WarpScene {
     Engine::Body2D& body;
 
     WarpScene()
-        : warp((rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json"))),
+        : warp((rt.AddSystem<Engine::PhysicsSystem>(
+                    Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json"))),
                 BuildStageWarp(rt.GetScene(), nullptr, ContentDirectory::PathOf("templates/enemies.json")))),
           dissolve(*warp.GetComponent<DissolveController>()),
           spy(rt.GetScene().CreateObject("spy").AddComponent<FlowSpy>()),

@@ -78,8 +78,7 @@ TEST(FrameworkTimeScaleManager, ZeroScaleStopsGameTimeButNotRealTime) {
 
 TEST(FrameworkTimeScaleBalanceData, ReadsAuthoredValuesAndKeepsDefaultsForBadOnes) {
     LogCapture logs;
-    const auto shipped =
-        TimeScaleBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/timescale.json"));
+    const auto shipped = TimeScaleBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/timescale.json"));
     EXPECT_FLOAT_EQ(shipped.InCatch, 0.25f);
     EXPECT_FLOAT_EQ(shipped.OnHyper, 0.05f);
     EXPECT_EQ(logs.Count(LogLevel::Error), 0);

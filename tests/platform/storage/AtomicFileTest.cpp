@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/storage/AtomicFile.h"
 #include "TempDir.h"
+#include "platform/storage/AtomicFile.h"
 
 using namespace Quorvel::Engine;
 

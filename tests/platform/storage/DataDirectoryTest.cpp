@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/storage/DataDirectory.h"
 #include "TempDir.h"
+#include "platform/storage/DataDirectory.h"
 
 using namespace Quorvel::Engine;
 

@@ -1,5 +1,7 @@
 #include "play/EarningsManager.h"
 
+#include <fmt/format.h>
+
 #include "content/Library.h"
 #include "events/ScoreEvent.h"
 #include "framework/QVExtensions.h"
@@ -11,7 +13,7 @@ namespace Quorvel {
 
 namespace {
 void ShowCount(const Engine::Ref<Engine::Text>& text, int count) {
-    if (Engine::Text* t = text.Get()) t->SetText("+" + QVExtensions::ToGroupedNumber(count));
+    if (Engine::Text* t = text.Get()) t->SetText(fmt::format("+{}", QVExtensions::ToGroupedNumber(count)));
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "progression/ItemBoxResultController.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
@@ -165,7 +166,7 @@ void ItemBoxResultController::Reveal() {
         restText.clear();
         Show(RestBox, false);
     } else {
-        restText = "+" + std::to_string(queue.size());
+        restText = fmt::format("+{}", queue.size());
         Show(RestBox, true);
         if (Engine::Text* rest = RestCounter.Get()) rest->SetText(restText);
     }

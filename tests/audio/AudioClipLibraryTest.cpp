@@ -7,6 +7,7 @@
 
 #include "audio/AudioClipLibrary.h"
 #include "audio/MultiClipData.h"
+#include "content/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "GameTestRuntime.h"
@@ -74,7 +75,7 @@ TEST(AudioAudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
         {"clip": "SFX_Bonus_GoldEarn", "variants": [{"patch": "demo/coin.json"}, {"patch": "demo/click.json", "volume": 0.3}]}
     ]})");
     LogCapture log;
-    library.Load(index, "content/audio", "test.json");
+    library.Load(index, ContentDirectory::PathOf("audio"), "test.json");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "test.json: clips[1]: \"clip\" is not a sound identifier"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "test.json: clips[2]: UI_ButtonClick already has an entry"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "test.json: clips[3]: \"patch\""));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "TempDir.h"
 #include "ball/BallTemplates.h"
 #include "bonus/BonusField.h"
 #include "bonus/BonusLaneInput.h"
@@ -323,7 +324,8 @@ TEST(BonusGameTemplates, BonusGameRendersHeadless) {
     Events().QV.RunBonusGame.Invoke(false);
     manager.Tutorial->SetActive(true);
     rt.RunFrames(60);
-    EXPECT_TRUE(render.Device().SavePng((std::filesystem::temp_directory_path() / "quorvel_bonus_ready.png").string()));
+    Engine::Testing::TempDir dir;
+    EXPECT_TRUE(render.Device().SavePng((dir / "bonus_ready.png").string()));
     manager.StartBonusGame();
     manager.Ball->SetCollierEnabled(false);
     manager.Board->BallSlider_->MoveLeft();
@@ -340,8 +342,7 @@ TEST(BonusGameTemplates, BonusGameRendersHeadless) {
     }
     rt.RunFrames(150);
     EXPECT_GT(render.Device().Stats().triangles, 300);
-    const auto path = std::filesystem::temp_directory_path() / "quorvel_bonus_game.png";
-    EXPECT_TRUE(render.Device().SavePng(path.string()));
+    EXPECT_TRUE(render.Device().SavePng((dir / "bonus_game.png").string()));
     PlayDataManager::State().ExtraBonusPlayData.GetTutoBonus = false;
 }
 

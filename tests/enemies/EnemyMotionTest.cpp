@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ContentDirectory.h"
 #include "data/SaveJson.h"
 #include "enemies/AroundingEnemyController.h"
 #include "enemies/CircleFollowEnemyCell.h"
@@ -32,8 +33,9 @@ using Segment = QueueFollowEnemyCell::Segment;
 struct MotionScene {
     GameTestRuntime rt;
     MotionScene() {
-        rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
-        RegisterEnemyTemplates(rt.Templates(), "content/templates/enemies.json");
+        rt.AddSystem<Engine::PhysicsSystem>(
+            Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
+        RegisterEnemyTemplates(rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
     }
 
     template <class Controller>

@@ -4,6 +4,7 @@
 
 #include "ball/BallHooks.h"
 #include "ball/BallTemplates.h"
+#include "content/ContentDirectory.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/EnemyTestScene.h"
 #include "enemies/IEnemyPart.h"
@@ -232,7 +233,7 @@ TEST(EnemiesEnemyParts, TheGameBallRaisesItsPartEventsAndBreaksTemplateParts) {
     Testing::EnemyScene s;
     EnemyHooks::SubtractPenetration = nullptr;  // the ball's own penetration counter answers
     RegisterBallTemplates(s.rt.Templates());
-    RegisterEnemyTemplates(s.rt.Templates(), "content/templates/enemies.json");
+    RegisterEnemyTemplates(s.rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
     BallHooks::EnemyPartOf = [](Engine::GameObject& o) { return EnemyPartKindOf(o); };
     int partHits = 0, coreHits = 0;
     Events().Ball.OnMainBallHitEnemyPart.AddListener(s.spy, [&] { ++partHits; });

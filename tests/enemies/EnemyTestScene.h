@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentDirectory.h"
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyArmor.h"
 #include "enemies/EnemyCell.h"
@@ -70,7 +71,8 @@ struct EnemyScene {
     int penetrationsTaken = 0;
 
     EnemyScene()
-        : physics(rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"))) {
+        : physics(rt.AddSystem<Engine::PhysicsSystem>(
+              Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")))) {
         EnemyHooks::SubtractPenetration = [this](Engine::GameObject&) { ++penetrationsTaken; };
         spy = &rt.GetScene().CreateObject("spy").AddComponent<EnemyEventSpy>();
         rt.Templates().Register("Enemy.WeakPointMarker", [](Engine::GameObject&) {});

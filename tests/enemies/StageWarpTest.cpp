@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentDirectory.h"
 #include "enemies/DissolveController.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/FlyingStarParticle.h"
@@ -48,8 +49,9 @@ struct WarpScene {
     Engine::Body2D& body;
 
     WarpScene()
-        : warp((rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json")),
-                BuildStageWarp(rt.GetScene(), nullptr, "content/templates/enemies.json"))),
+        : warp((rt.AddSystem<Engine::PhysicsSystem>(
+                    Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json"))),
+                BuildStageWarp(rt.GetScene(), nullptr, ContentDirectory::PathOf("templates/enemies.json")))),
           dissolve(*warp.GetComponent<DissolveController>()),
           spy(rt.GetScene().CreateObject("spy").AddComponent<FlowSpy>()),
           ball(rt.GetScene().CreateObject("ball")),

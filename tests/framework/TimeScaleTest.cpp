@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreTestRuntime.h"
+#include "content/ContentDirectory.h"
 #include "content/TimeScaleBalanceData.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
@@ -74,8 +75,7 @@ TEST(FrameworkTimeScaleManager, ZeroScaleStopsGameTimeButNotRealTime) {
 
 TEST(FrameworkTimeScaleBalanceData, ReadsAuthoredValuesAndKeepsDefaultsForBadOnes) {
     LogCapture logs;
-    const auto shipped =
-        TimeScaleBalanceData::LoadFromFile(std::string(QUORVEL_SOURCE_DIR) + "/content/balance/timescale.json");
+    const auto shipped = TimeScaleBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/timescale.json"));
     EXPECT_FLOAT_EQ(shipped.InCatch, 0.25f);
     EXPECT_FLOAT_EQ(shipped.OnHyper, 0.05f);
     EXPECT_EQ(logs.Count(LogLevel::Error), 0);

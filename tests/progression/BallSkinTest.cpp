@@ -3,6 +3,7 @@
 #include "ProgressionFixture.h"
 #include "ball/BallSkinLibrary.h"
 #include "ball/BallViewer.h"
+#include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/UIEvent.h"
@@ -27,7 +28,7 @@ EBallName FirstSkinPaidIn(EPayment payment) {
 
 TEST(ProgressionBallSkinLibrary, ContentHasEverySkinInFloorOrderWithItsLook) {
     const BallSkinLibrary library =
-        BallSkinLibrary::LoadFromFile(std::string(QUORVEL_CONTENT_DIR) + "/progression/ballskins.json");
+        BallSkinLibrary::LoadFromFile(ContentDirectory::PathOf("progression/ballskins.json"));
     ASSERT_EQ(library.BallSkins.size(), 18u);
     const std::vector<EBallName> floor = library.FloorOrder();
     for (std::size_t k = 0; k < floor.size(); ++k) EXPECT_EQ(static_cast<std::size_t>(floor[k]), k);

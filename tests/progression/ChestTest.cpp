@@ -2,6 +2,7 @@
 
 #include "ProgressionFixture.h"
 #include "balance/ItemDataLibrary.h"
+#include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "events/AudioEvent.h"
 #include "platform/core/Runtime.h"
@@ -41,7 +42,7 @@ TEST(ProgressionRandomBoxBalanceData, DrawWalksTheRatesInOrder) {
 TEST(ProgressionRandomBoxBalanceData, ContentHasARowForEveryChestAndDamageIsNamed) {
     Engine::LogCapture log;
     const RandomBoxBalanceData content =
-        RandomBoxBalanceData::LoadFromFile(std::string(QUORVEL_CONTENT_DIR) + "/balance/randombox.json");
+        RandomBoxBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/randombox.json"));
     for (const auto& e : EnumEntries<EChest>()) EXPECT_NE(content.RowOf(e.value), nullptr) << e.name;
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 

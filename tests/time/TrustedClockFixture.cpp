@@ -11,16 +11,11 @@
 #include "time/NIMTimeHandler.h"
 #include "CoreTestRuntime.h"
 
-#include <unistd.h>
-
 namespace Quorvel::Testing {
 
 void TrustedClockFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() / (std::string("quorvel_time_") + info->test_suite_name() + "_" +
-                                                        info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    Engine::DataDirectory::SetOverride(dataDir);
+    dataDir = std::make_unique<Engine::Testing::TempDir>();
+    Engine::DataDirectory::SetOverride(dataDir->Path());
     Engine::SettingsStore::ResetDefault();
     Engine::Reachability::ClearOverride();
     StartRuntime();
@@ -46,7 +41,7 @@ void TrustedClockFixture::TearDown() {
     Engine::Reachability::ClearOverride();
     Engine::DataDirectory::ClearOverride();
     Engine::SettingsStore::ResetDefault();
-    std::filesystem::remove_all(dataDir);
+    dataDir.reset();
 }
 
 void TrustedClockFixture::UseHttp(std::unique_ptr<Engine::HttpClient> client) {

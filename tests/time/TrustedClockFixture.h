@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
@@ -55,7 +56,7 @@ private:
 
     std::unique_ptr<CoreTestRuntime> runtime;
     bool usesHttp = false;
-    std::filesystem::path dataDir;
+    std::unique_ptr<Engine::Testing::TempDir> dataDir;
 };
 
 }  // namespace Quorvel::Testing

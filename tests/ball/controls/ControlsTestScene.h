@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TempDir.h"
 #include "controls/HyperInputController.h"
 #include "controls/InputControllerHooks.h"
 #include "controls/InputStateManager.h"
@@ -31,18 +32,14 @@ namespace Quorvel::Testing {
 
 /// A fresh settings store in a temporary data directory, removed afterwards.
 struct TemporarySettings {
-    std::filesystem::path dir;
+    Engine::Testing::TempDir dir;
     TemporarySettings() {
-        dir = std::filesystem::temp_directory_path() /
-              ("quorvel_controls_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        Engine::DataDirectory::SetOverride(dir);
+        Engine::DataDirectory::SetOverride(dir.Path());
         Engine::SettingsStore::ResetDefault();
     }
     ~TemporarySettings() {
         Engine::DataDirectory::ClearOverride();
         Engine::SettingsStore::ResetDefault();
-        std::filesystem::remove_all(dir);
     }
 };
 

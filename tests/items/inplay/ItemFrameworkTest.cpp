@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "TempDir.h"
 #include "content/ContentDirectory.h"
 #include "content/JsonContent.h"
 #include "platform/core/Log.h"
@@ -135,7 +136,7 @@ TEST(ItemsItemDispatch, SpawningAnItemWithoutDataOrTemplateGivesNothing) {
 // The names the balance data and the template library give must all be registered.
 TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
     ItemScene s;
-    const auto balance = JsonContent::ReadFile("content/balance/items.json", "Test");
+    const auto balance = JsonContent::ReadFile(ContentDirectory::PathOf("balance/items.json"), "Test");
     ASSERT_TRUE(balance);
     int items = 0;
     std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
@@ -151,7 +152,7 @@ TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
     };
     visit(*balance);
     EXPECT_EQ(items, 23);
-    const auto library = JsonContent::ReadFile("content/library/templates.json", "Test");
+    const auto library = JsonContent::ReadFile(ContentDirectory::PathOf("library/templates.json"), "Test");
     ASSERT_TRUE(library);
     ASSERT_TRUE(library->contains("ItemWeapons"));
     for (const auto& name : library->at("ItemWeapons")) {
@@ -163,7 +164,8 @@ TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
 TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
     ItemScene s;
     const std::string oldRoot = ContentDirectory::Root();
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "quorvel_items_content";
+    const Engine::Testing::TempDir dir;
+    const std::filesystem::path& root = dir.Path();
     std::filesystem::create_directories(root / "templates");
     {
         std::ofstream out(root / "templates" / "items.json");
@@ -178,7 +180,6 @@ TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
     Engine::GameObject* knife = registry.Instantiate(s.rt.GetScene(), ItemTemplateNames::Knife, nullptr, {}, {});
     Engine::GameObject* shoe = registry.Instantiate(s.rt.GetScene(), "AbilityRaiseItem_Shoe", nullptr, {}, {});
     ContentDirectory::SetRoot(oldRoot);
-    std::filesystem::remove_all(root);
 
     ASSERT_NE(knife, nullptr);
     ASSERT_NE(shoe, nullptr);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
+#include <cstdlib>
+#include <string>
 
 #include "data/RecordManager.h"
 #include "platform/core/GameObject.h"
@@ -73,9 +74,8 @@ bool LobbyTestGame::ReenterLobby() {
 }
 
 SharedDataDir::SharedDataDir() {
-    std::random_device seed;
-    path = std::filesystem::temp_directory_path() / ("quorvel-lobby-" + std::to_string(seed()));
-    std::filesystem::create_directories(path);
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-lobby-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
 }
 
 SharedDataDir::~SharedDataDir() {

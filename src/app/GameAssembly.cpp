@@ -6,6 +6,7 @@
 #include "app/LoadingSpinner.h"
 #include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
+#include "audio/ButtonAudioPlayer.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "bonus/BonusTemplates.h"
@@ -140,6 +141,8 @@ void BuildGameScene(Engine::Scene& scene) {
     progression.AddComponent<DayPassChecker>();
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);
+    // Every button clicks: those without a sound of their own get the click.
+    ButtonAudioPlayer::AddToEveryButton(scene);
     // Last: once everything above has woken, every hook and flow binding must have its owner.
     scene.CreateObject("BootAudit").AddComponent<BootAuditor>();
 }

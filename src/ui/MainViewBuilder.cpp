@@ -54,7 +54,7 @@ void BuildMainScreens(Engine::Scene& scene) {
         cage.GetTransform().Children().empty() ? nullptr : cage.GetTransform().Children()[0];
 
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "MainCanvas", 0);
-    canvas.MatchWidthOrHeight = 0.5f;
+    canvas.Expand = true;
     const PlaceholderView placeholders[] = {
         {"Play", "VIEW_PLAY_TITLE", "VIEW_PLAY_BODY", false, false},
         {"Result", "VIEW_RESULT_TITLE", "VIEW_RESULT_BODY", true, false},
@@ -68,7 +68,7 @@ void BuildMainScreens(Engine::Scene& scene) {
     BuildCutSceneView(scene, &canvas.Rect());
 
     Engine::Canvas& popupCanvas = Engine::Canvas::Create(scene, "PopupCanvas", 20);
-    popupCanvas.MatchWidthOrHeight = 0.5f;
+    popupCanvas.Expand = true;
     BuildPopups(scene, &popupCanvas.Rect());
 }
 

@@ -1,5 +1,6 @@
 // The boot audit on the real game: every hook the rules call and every name
-// the UI flow graph uses has its owner once the main scene is up.
+// the UI flow graph uses has its owner once the main scene is up, and every
+// button answers a tap with a sound.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "app/BootAuditor.h"
+#include "app/ButtonSoundAudit.h"
 #include "app/GameHarness.h"
 #include "app/HookAudit.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIFlow.h"
 #include "play/PlayFlowHooks.h"
 
@@ -37,6 +40,8 @@ TEST(E2EBootAudit, TheBootedGameLeavesNoHookBindingViewOrPopupUnwired) {
     BootToMainScene(game);
     const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
     EXPECT_TRUE(missing.empty()) << "not wired:" << Lines(missing);
+    const std::vector<std::string> silent = App::FindSilentButtons(game.Runtime().GetScene());
+    EXPECT_TRUE(silent.empty()) << "silent:" << Lines(silent);
     auto* auditor = game.Runtime().GetScene().FindObjectOfType<App::BootAuditor>(true);
     ASSERT_NE(auditor, nullptr) << "the main scene carries the boot audit";
     EXPECT_TRUE(auditor->Ran());
@@ -50,7 +55,11 @@ TEST(E2EBootAudit, AMissingHookIsNamedAndStopsTheGameWithAFailure) {
     // Taken away after the scene is built and before the audit's first look.
     PlayFlowHooks::ShowPopup = nullptr;
     Engine::UIFlow::Current().Unbind("LobbyManager.Run");
+    // A button made without its click: a player would take it for a dead control.
+    game.Runtime().GetScene().CreateObject("SilentButton").AddComponent<Engine::Button>();
     game.RunFrames(3);
+    const std::vector<std::string> silent = App::FindSilentButtons(game.Runtime().GetScene());
+    EXPECT_EQ(silent, std::vector<std::string>{"button SilentButton"});
     const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
     EXPECT_NE(std::find(missing.begin(), missing.end(), "hook PlayFlowHooks::ShowPopup"), missing.end())
         << Lines(missing);

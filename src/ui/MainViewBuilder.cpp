@@ -59,7 +59,8 @@ void BuildMainScreens(Engine::Scene& scene) {
         {"Play", "VIEW_PLAY_TITLE", "VIEW_PLAY_BODY", false, false},
         {"Result", "VIEW_RESULT_TITLE", "VIEW_RESULT_BODY", true, false},
         {"TimeAttackResult", "VIEW_TIMEATTACKRESULT_TITLE", "VIEW_TIMEATTACKRESULT_BODY", true, false},
-        {"Bonus", "VIEW_BONUS_TITLE", "VIEW_BONUS_BODY", false, false},
+        // The bonus track draws its own coin counter at the top, where a header would cover it.
+        {"Bonus", "", "", false, false},
         {"Hyper", "VIEW_HYPER_TITLE", "VIEW_HYPER_BODY", true, true},
         {"Shop", "VIEW_SHOP_TITLE", "VIEW_SHOP_BODY", true, true, "ShopManager"},
     };

@@ -40,6 +40,7 @@
 #include "progression/ProgressionContentInstall.h"
 #include "progression/QuestListenerUpdater.h"
 #include "progression/QuestManager.h"
+#include "progression/QuestViewBuilder.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
 #include "play/ScoreCalcBalanceData.h"
@@ -134,7 +135,7 @@ void BuildGameScene(Engine::Scene& scene) {
     }
     // Daily quests, ranks and the day change follow play from the main scene.
     Engine::GameObject& progression = scene.CreateObject("Progression");
-    progression.AddComponent<QuestManager>();
+    StyleQuestManager(progression.AddComponent<QuestManager>());
     progression.AddComponent<QuestListenerUpdater>();
     progression.AddComponent<RankPassManager>();
     progression.AddComponent<RankController>();

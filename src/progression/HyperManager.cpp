@@ -78,6 +78,11 @@ void HyperManager::Initialize() {
         UIEvent::UpdateItemDisplay.Invoke();
         UIEvent::UpdateItemSlot.Invoke();
     });
+    QVEvent::UpdateBallSkinPossession.AddListener(this, [this] {
+        if (Engine::GameObject* badge = SkinIssueBadge.Get()) badge->SetActive(PlayDataManager::HasUnveiledSkin());
+    });
+    // The detail popup's shop button: copies and gold are sold in the shop.
+    UIEvent::OnClickGoToShop.AddListener(this, [] { SendUIFlowMessage(UIFlowMessage::ToShop); });
     UIEvent::OnClickItemSlotReleaseButton.AddListener(this, [] {
         EquippedItem.first = false;
         UIEvent::UpdateItemDisplay.Invoke();

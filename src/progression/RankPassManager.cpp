@@ -5,6 +5,7 @@
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 #include "events/ShopEvent.h"
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
@@ -51,6 +52,9 @@ void RankPassManager::Awake() {
     LobbyHooks::UpdateRankPass = [self = Engine::Ref<RankPassManager>(this)] {
         if (RankPassManager* pass = self.Get()) pass->RefreshForLobby();
     };
+    // Rank score comes from finished runs and the third daily quest; the lobby's widget follows it at once.
+    ScoreEvent::AddRankScore.AddListener(this, [this](int) { RefreshForLobby(); });
+    ScoreEvent::AddFinalKillScore.AddListener(this, [this](int) { RefreshForLobby(); });
     UIEvent::OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
     UIEvent::OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
 }
@@ -64,6 +68,7 @@ void RankPassManager::OnDestroy() {
 void RankPassManager::RefreshForLobby() {
     UpdateRankPassSetupData();
     LobbyButton = UpdateRankPassButton();
+    OnLooksChanged.Invoke();
 }
 
 int RankPassManager::GetCurrentRank() {
@@ -100,6 +105,8 @@ bool RankPassManager::ClaimReward(int index) {
     PlayDataManager::AddRewardedRankPass(index);
     UpdateRankPassSetupData();
     PayReward(*reward, items);
+    LobbyButton = UpdateRankPassButton();
+    OnLooksChanged.Invoke();
     return true;
 }
 
@@ -114,6 +121,12 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
                 PlayDataManager::UpdateGem(reward.Value, false);
             }
             PlayDataManager::Save();
+            // The counters show the new amount at once, whatever the purchase popup does.
+            if (gold) {
+                UIEvent::UpdateGoldUIStatus.Invoke();
+            } else {
+                UIEvent::UpdateGemUIStatus.Invoke();
+            }
             PopupManager::ShowPopup("BuyCurrencyPopup");
             ShopEvent::OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
             break;

@@ -18,6 +18,7 @@ target_sources(${target} PRIVATE
   src/ui/PausePopup.cpp
   src/ui/PlaceholderViewBuilder.cpp
   src/ui/PopupManager.cpp
+  src/ui/PopupFrameKit.cpp
   src/ui/PopupParent.cpp
   src/ui/PopupViewBuilder.cpp
   src/ui/QuitPopup.cpp

@@ -26,6 +26,18 @@ void MissionButtonElement::OnClick() {
     PopupManager::ShowPopup(QuestManager::DetailPopupName);
 }
 
+void MissionButtonElement::OnSuccess() {
+    if (QuestManager* quests = QuestManager::Instance()) quests->UpdateMissionButton();
+}
+
+void MissionButtonElement::OnConnecting() {
+    if (QuestManager* quests = QuestManager::Instance()) quests->BlockMissionButton();
+}
+
+void MissionButtonElement::OnFailed() {
+    OnConnecting();
+}
+
 void MissionButtonElement::Apply() {
     const QuestManager* quests = QuestManager::Instance();
     const MissionButtonState look = quests ? quests->MissionButton : MissionButtonState{.Blocked = true};

@@ -77,6 +77,7 @@ GameHarness::GameHarness(GameHarnessOptions options) {
         setup.makeHttpClient = [utc] { return WorldTimeClient(utc); };
     }
     InstallEngineSystems(*app, setup);
+    InstallGame(*app);
     // Only an offscreen device can fail to start (logged); the null device always starts.
     started = app->Initialize();
     if (!started) return;

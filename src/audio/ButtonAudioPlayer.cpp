@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -15,7 +16,7 @@ void ButtonAudioPlayer::Start() {
         return;
     }
     button->OnClick.AddListener(this, [this] {
-        if (PlayOnClick) AudioEvent::PlayUI.Invoke(Clip);
+        if (PlayOnClick) Events().Audio.PlayUI.Invoke(Clip);
     });
 }
 

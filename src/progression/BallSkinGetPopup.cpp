@@ -5,16 +5,17 @@
 #include "content/ProgressionContent.h"
 #include "events/QVEvent.h"
 #include "platform/ui/Text.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void BallSkinGetPopup::Awake() {
     PopupParent::Awake();
-    QVEvent::OnGetBallSkinByRankPass.AddListener(this, &BallSkinGetPopup::OnGetBallSkinByRankPass);
+    Events().QV.OnGetBallSkinByRankPass.AddListener(this, &BallSkinGetPopup::OnGetBallSkinByRankPass);
 }
 
 void BallSkinGetPopup::OnDestroy() {
-    QVEvent::OnGetBallSkinByRankPass.RemoveListener(this, &BallSkinGetPopup::OnGetBallSkinByRankPass);
+    Events().QV.OnGetBallSkinByRankPass.RemoveListener(this, &BallSkinGetPopup::OnGetBallSkinByRankPass);
 }
 
 void BallSkinGetPopup::Initialize() {

@@ -4,12 +4,13 @@
 #include "events/UIEvent.h"
 #include "platform/ui/Text.h"
 #include "ui/StatusViewerController.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void CurrencyCounterElement::Awake() {
-    UIEvent::UpdateGoldUIStatus.AddListener(this, [this] { Show(); });
-    UIEvent::UpdateGemUIStatus.AddListener(this, [this] { Show(); });
+    Events().UI.UpdateGoldUIStatus.AddListener(this, [this] { Show(); });
+    Events().UI.UpdateGemUIStatus.AddListener(this, [this] { Show(); });
 }
 
 void CurrencyCounterElement::OnEnable() {

@@ -5,6 +5,8 @@
 #include "progression/ItemDetailPopupViewer.h"
 #include "progression/ItemSlotElement.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
+#include "progression/ItemSlotElementState.h"
 
 namespace Quorvel {
 
@@ -23,44 +25,44 @@ void ItemDetailPopup::Initialize() {
 }
 
 void ItemDetailPopup::Setup() {
-    UIEvent::UpdateItemDetailPopup.RemoveListener(this, &ItemDetailPopup::Refresh);
-    UIEvent::UpdateItemDetailPopup.AddListener(this, &ItemDetailPopup::Refresh);
+    Events().UI.UpdateItemDetailPopup.RemoveListener(this, &ItemDetailPopup::Refresh);
+    Events().UI.UpdateItemDetailPopup.AddListener(this, &ItemDetailPopup::Refresh);
     if (ItemDetailPopupViewer* viewer = Viewer.Get()) {
-        if (const ItemSlotElement* slot = ItemSlotElement::SelectedItemSlot.Get()) viewer->SetupItem(slot->SlotItem);
+        if (const ItemSlotElement* slot = ItemSlotElement::State().SelectedItemSlot.Get()) viewer->SetupItem(slot->SlotItem);
     }
     Refresh();
 }
 
 void ItemDetailPopup::OnDisable() {
-    UIEvent::UpdateItemDetailPopup.RemoveListener(this, &ItemDetailPopup::Refresh);
+    Events().UI.UpdateItemDetailPopup.RemoveListener(this, &ItemDetailPopup::Refresh);
     PopupParent::OnDisable();
-    UIEvent::UpdateItemSlot.Invoke();
-    UIEvent::UpdateItemDisplay.Invoke();
+    Events().UI.UpdateItemSlot.Invoke();
+    Events().UI.UpdateItemDisplay.Invoke();
 }
 
 void ItemDetailPopup::Refresh() {
     ItemDetailPopupViewer* viewer = Viewer.Get();
-    const ItemSlotElement* slot = ItemSlotElement::SelectedItemSlot.Get();
+    const ItemSlotElement* slot = ItemSlotElement::State().SelectedItemSlot.Get();
     if (viewer && slot) viewer->ShowValues(ItemSlotElement::DetailOf(slot->SlotItem));
 }
 
 void ItemDetailPopup::OnClickLevelUp() {
-    ItemSlotElement::RequestLevelUp(ItemSlotElement::SelectedItemSlot);
+    ItemSlotElement::RequestLevelUp(ItemSlotElement::State().SelectedItemSlot);
 }
 
 void ItemDetailPopup::OnClickGoToShop() {
-    AudioEvent::PlayUI.Invoke(EClip::UI_ButtonClick);
-    UIEvent::OnClickGoToShop.Invoke();
+    Events().Audio.PlayUI.Invoke(EClip::UI_ButtonClick);
+    Events().UI.OnClickGoToShop.Invoke();
     Close();
 }
 
 void ItemDetailPopup::OnClickEquip() {
-    if (ItemSlotElement* slot = ItemSlotElement::SelectedItemSlot.Get()) slot->OnClickEquip();
+    if (ItemSlotElement* slot = ItemSlotElement::State().SelectedItemSlot.Get()) slot->OnClickEquip();
     Refresh();
 }
 
 void ItemDetailPopup::OnClickRelease() {
-    if (ItemSlotElement* slot = ItemSlotElement::SelectedItemSlot.Get()) slot->OnClickRelease();
+    if (ItemSlotElement* slot = ItemSlotElement::State().SelectedItemSlot.Get()) slot->OnClickRelease();
     Refresh();
 }
 

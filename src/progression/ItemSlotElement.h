@@ -43,9 +43,12 @@ struct ItemDetailState {
     std::string ValueText;
 };
 
+struct ItemSlotElementState;
+
 class ItemSlotElement : public Engine::Component {
 public:
-    static inline Engine::Ref<ItemSlotElement> SelectedItemSlot;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static ItemSlotElementState& State();
 
     EItem SlotItem = EItem::CLOCK;
     int Index = 0;

@@ -10,10 +10,10 @@
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
-#include "play/LobbyHooks.h"
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -49,20 +49,16 @@ void RankPassManager::Awake() {
     isInstance = true;
     (void)Tables();
     PlayDataHooks::RankOfScore = [](int score) { return GetRank(score); };
-    LobbyHooks::UpdateRankPass = [self = Engine::Ref<RankPassManager>(this)] {
-        if (RankPassManager* pass = self.Get()) pass->RefreshForLobby();
-    };
     // Rank score comes from finished runs and the third daily quest; the lobby's widget follows it at once.
-    ScoreEvent::AddRankScore.AddListener(this, [this](int) { RefreshForLobby(); });
-    ScoreEvent::AddFinalKillScore.AddListener(this, [this](int) { RefreshForLobby(); });
-    UIEvent::OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
-    UIEvent::OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
+    Events().Score.AddRankScore.AddListener(this, [this](int) { RefreshForLobby(); });
+    Events().Score.AddFinalKillScore.AddListener(this, [this](int) { RefreshForLobby(); });
+    Events().UI.OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
+    Events().UI.OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
 }
 
 void RankPassManager::OnDestroy() {
     if (!isInstance) return;
     PlayDataHooks::RankOfScore = nullptr;
-    LobbyHooks::UpdateRankPass = nullptr;
 }
 
 void RankPassManager::RefreshForLobby() {
@@ -123,12 +119,12 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             PlayDataManager::Save();
             // The counters show the new amount at once, whatever the purchase popup does.
             if (gold) {
-                UIEvent::UpdateGoldUIStatus.Invoke();
+                Events().UI.UpdateGoldUIStatus.Invoke();
             } else {
-                UIEvent::UpdateGemUIStatus.Invoke();
+                Events().UI.UpdateGemUIStatus.Invoke();
             }
             PopupManager::ShowPopup("BuyCurrencyPopup");
-            ShopEvent::OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
+            Events().Shop.OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
             break;
         }
         case ERewardType::GoldBox:
@@ -140,7 +136,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             if (ItemBoxResultController* gacha = GachaController.Get(); gacha && !items.empty()) {
                 gacha->Setup(chest, items);
             }
-            QVEvent::UpdateIfItemIsFull.Invoke();
+            Events().QV.UpdateIfItemIsFull.Invoke();
             break;
         }
         case ERewardType::Skin: {
@@ -148,7 +144,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             if (!ball) return;
             PlayDataManager::UnlockBallSkin(*ball);
             PopupManager::ShowPopup("BallSkinGetPopup");
-            QVEvent::OnGetBallSkinByRankPass.Invoke(*ball);
+            Events().QV.OnGetBallSkinByRankPass.Invoke(*ball);
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/RankPassManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -20,9 +21,9 @@ void RankPassRewardButtonElement::Show(const RankPassRowSlotSetupData& slot) {
 
 void RankPassRewardButtonElement::OnClick() {
     if (Track == ERankPassType::Paid) {
-        UIEvent::OnClickRankPassPaidRewardButton.Invoke(Index);
+        Events().UI.OnClickRankPassPaidRewardButton.Invoke(Index);
     } else {
-        UIEvent::OnClickRankPassFreeRewardButton.Invoke(Index);
+        Events().UI.OnClickRankPassFreeRewardButton.Invoke(Index);
     }
 }
 

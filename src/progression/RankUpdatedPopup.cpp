@@ -5,6 +5,7 @@
 #include "progression/RankPassManager.h"
 #include "progression/RankPassTexts.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -18,7 +19,7 @@ void RankUpdatedPopup::Initialize() {
 void RankUpdatedPopup::Setup() {
     if (Engine::Text* text = CurrentRank.Get())
         text->SetText(RankPassTexts::RankLabel(RankPassManager::GetCurrentRank()));
-    AudioEvent::PlayUI.Invoke(EClip::Event_RankUp);
+    Events().Audio.PlayUI.Invoke(EClip::Event_RankUp);
 }
 
 }  // namespace Quorvel

@@ -30,6 +30,7 @@ target_sources(${target} PRIVATE
   src/progression/QuestDetailPopup.cpp
   src/progression/QuestData.cpp
   src/progression/QuestListenerUpdater.cpp
+  src/progression/ProgressionLobbyButtons.cpp
   src/progression/QuestManager.cpp
   src/progression/QuestViewBuilder.cpp
   src/progression/RandomBoxBalanceData.cpp

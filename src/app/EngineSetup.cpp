@@ -15,7 +15,12 @@
 namespace Quorvel::App {
 
 void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& options) {
-    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::HttpSystem>(); });
+    app.AddSystemFactory([makeClient = options.makeHttpClient](Engine::Runtime& rt) {
+        if (makeClient)
+            rt.AddSystem<Engine::HttpSystem>(makeClient());
+        else
+            rt.AddSystem<Engine::HttpSystem>();
+    });
     app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::ServicesSystem>(); });
     app.AddSystemFactory([](Engine::Runtime& rt) {
         const std::string path = Engine::ContentPath("physics.json").string();

@@ -3,13 +3,19 @@
 // order: network polling, platform services, physics, tweens, UI, audio (input comes first and
 // rendering last, from the Application itself).
 
+#include <functional>
+#include <memory>
+
 #include "platform/host/Application.h"
+#include "platform/net/HttpClient.h"
 
 namespace Quorvel::App {
 
 struct EngineSetupOptions {
     /// Null audio output: no device is opened (tests, headless runs, --mute).
     bool nullAudio = false;
+    /// Makes the HTTP client (a stand-in for tests); unset: the libcurl client.
+    std::function<std::unique_ptr<Engine::HttpClient>()> makeHttpClient;
 };
 
 /// Call before Application::Initialize.

@@ -6,6 +6,7 @@
 #include "app/LoadingSpinner.h"
 #include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
+#include "audio/ButtonAudioPlayer.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "bonus/BonusTemplates.h"
@@ -39,6 +40,7 @@
 #include "progression/ProgressionContentInstall.h"
 #include "progression/QuestListenerUpdater.h"
 #include "progression/QuestManager.h"
+#include "progression/QuestViewBuilder.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
 #include "play/ScoreCalcBalanceData.h"
@@ -133,13 +135,15 @@ void BuildGameScene(Engine::Scene& scene) {
     }
     // Daily quests, ranks and the day change follow play from the main scene.
     Engine::GameObject& progression = scene.CreateObject("Progression");
-    progression.AddComponent<QuestManager>();
+    StyleQuestManager(progression.AddComponent<QuestManager>());
     progression.AddComponent<QuestListenerUpdater>();
     progression.AddComponent<RankPassManager>();
     progression.AddComponent<RankController>();
     progression.AddComponent<DayPassChecker>();
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);
+    // Every button clicks: those without a sound of their own get the click.
+    ButtonAudioPlayer::AddToEveryButton(scene);
     // Last: once everything above has woken, every hook and flow binding must have its owner.
     scene.CreateObject("BootAudit").AddComponent<BootAuditor>();
 }

@@ -3,18 +3,43 @@
 #include <atomic>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/Application.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
+#include "time/WorldTimeAPIReciever.h"
 
 namespace Quorvel::App {
+
+namespace {
+
+// The world-time service's answer for `utc`, in the zero-offset zone the harness gives the device.
+std::string WorldTimeBody(Engine::DateTime utc) {
+    const std::string stamp = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000000+00:00", utc.Year(), utc.Month(),
+                                          utc.Day(), utc.Hour(), utc.Minute(), utc.Second());
+    return fmt::format(R"({{"datetime":"{}","utc_datetime":"{}","utc_offset":"+00:00"}})", stamp, stamp);
+}
+
+// A client that answers only the world-time service, with `utc`, as soon as it is asked.
+std::unique_ptr<Engine::HttpClient> WorldTimeClient(Engine::DateTime utc) {
+    auto client = std::make_unique<Engine::FakeHttpClient>(&Engine::HttpSystem::FrameClock);
+    const std::string url = Engine::SettingsStore::Default().GetString(WorldTimeAPIReciever::ServiceUrlKey,
+                                                                       WorldTimeAPIReciever::DefaultServiceUrl);
+    client->Respond(url, Engine::HttpResponse{200, WorldTimeBody(utc), {}, false});
+    return client;
+}
+
+}  // namespace
 
 std::filesystem::path GameHarness::FreshDataDirectory() {
     static std::atomic<int> counter{0};
@@ -33,7 +58,11 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     offscreen = options.offscreen;
     Engine::DataDirectory::SetOverride(dataDir);
     Engine::SettingsStore::ResetDefault();
-    if (!options.network) Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
+    if (options.worldTimeUtc) {
+        Engine::Reachability::SetOverride(Engine::NetworkReachability::ReachableViaLocalArea);
+    } else if (!options.network) {
+        Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
+    }
 
     Engine::ApplicationOptions ao;
     ao.headless = true;
@@ -42,12 +71,21 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     ao.height = options.height;
     ao.seed = options.seed;
     app = std::make_unique<Engine::Application>(ao);
-    InstallEngineSystems(*app, EngineSetupOptions{.nullAudio = true});
+    EngineSetupOptions setup{.nullAudio = true};
+    if (options.worldTimeUtc) {
+        const Engine::DateTime utc = *options.worldTimeUtc;
+        setup.makeHttpClient = [utc] { return WorldTimeClient(utc); };
+    }
+    InstallEngineSystems(*app, setup);
     InstallGame(*app);
     // Only an offscreen device can fail to start (logged); the null device always starts.
     started = app->Initialize();
     if (!started) return;
     AttachEngineSystems(*app);
+    if (options.worldTimeUtc) {
+        app->GetRuntime().Device().SetUtcOffset(Engine::TimeSpan::Zero());
+        app->GetRuntime().Device().SetUtcNow(*options.worldTimeUtc);
+    }
     if (!options.language.empty()) {
         if (Engine::UISystem* ui = Engine::UISystem::Of(app->GetRuntime())) ui->Locale().SetLanguage(options.language);
     }

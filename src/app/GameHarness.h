@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
+#include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputTypes.h"
 
@@ -34,6 +37,10 @@ struct GameHarnessOptions {
     /// Off: the network reads as unreachable, so nothing leaves the machine
     /// (the trusted clock then waits and the loading screen ends at its limit).
     bool network = false;
+    /// Set: the world-time service answers this UTC instant at once (from a stand-in client; still nothing
+    /// leaves the machine) and the device clock starts there in a zero-offset time zone, so daily quests,
+    /// chests and the day change run on a known trusted day. Unset: the trusted time stays unavailable.
+    std::optional<Engine::DateTime> worldTimeUtc;
     /// Switches the texts to this language ("en", "ko") before the boot, as `play --lang` does; a language
     /// the player picked in the settings still wins when the main scene is built. Empty: the default.
     std::string language;

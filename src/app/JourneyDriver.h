@@ -17,12 +17,14 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/JourneyScreen.h"
 #include "app/JourneyScript.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 
 namespace Quorvel::App {
@@ -40,6 +42,9 @@ struct JourneyOptions {
     bool Offscreen = false;
     int Width = 720;
     int Height = 1480;
+    /// The trusted clock's UTC time at every boot (the world-time service answers it at once and the device
+    /// clock starts there, in a zero-offset zone); unset: offline, the trusted time stays unavailable.
+    std::optional<Engine::DateTime> WorldTime;
     /// Receives one line per step and what `list` prints; null: quiet.
     std::ostream* Out = nullptr;
 };

@@ -14,6 +14,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UIGradient.h"
+#include "progression/QuestViewBuilder.h"
+#include "progression/RankPassViewBuilder.h"
 #include "ui/ChapterFrameGlower.h"
 #include "ui/IssueCheckManager.h"
 #include "ui/LastChapterGlower.h"
@@ -234,20 +236,22 @@ void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyMana
 }
 
 void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    // Equipped item: a ring frame with the item and its name; pressing it opens the upgrade screen. The frame
-    // shows no text, so its name says what it is for.
-    Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {-40, 590}, {760, 150});
-    Engine::Image& frame = Box(scene, "EquippedItemButton", &item, {0.0f, 0.5f}, {75, 0}, {140, 140},
+    // The row above START: the daily missions, the equipped item and the rank pass. The item frame shows no
+    // text, so its name says what it is for.
+    BuildMissionButton(scene, view, Bottom, {-490, 570}, {420, 170});
+    BuildRankPassButton(scene, view, Bottom, {490, 570}, {420, 170});
+    Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {0, 570}, {520, 170});
+    Engine::Image& frame = Box(scene, "EquippedItemButton", &item, {0.0f, 0.5f}, {0, 0}, {140, 140},
                                Engine::UISprite::Ring(10), Palette::Gold);
     frame.RaycastTarget = true;
     Engine::Image& icon =
         Box(scene, "Icon", &frame.Rect(), Center, {}, {104, 104}, Engine::UISprite::Circle(), Palette::Text);
     Engine::Image& grade = Box(scene, "Grade", &frame.Rect(), {1.0f, 1.0f}, {-12, -12}, {44, 44},
                                Engine::UISprite::Circle(), Palette::Magenta);
-    Term(scene, "Heading", &item, {0.0f, 0.5f}, {430, 32}, {520, 60}, "LOBBY_EQUIPPED_ITEM", 36, Palette::TextDim)
+    Term(scene, "Heading", &item, {0.0f, 0.5f}, {160, 36}, {360, 50}, "LOBBY_EQUIPPED_ITEM", 30, Palette::TextDim)
         .Alignment = Engine::TextAnchor::MiddleLeft;
     Engine::Text& name =
-        Term(scene, "Name", &item, {0.0f, 0.5f}, {430, -30}, {520, 70}, "LOBBY_NO_ITEM", 48, Palette::Text, true);
+        Term(scene, "Name", &item, {0.0f, 0.5f}, {160, -24}, {360, 90}, "LOBBY_NO_ITEM", 36, Palette::Text, true);
     name.Alignment = Engine::TextAnchor::MiddleLeft;
     auto& itemButton = frame.Owner().AddComponent<Engine::Button>();
     SendOnClick(itemButton, UIFlowMessage::ToHyper);

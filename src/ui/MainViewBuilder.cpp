@@ -54,12 +54,13 @@ void BuildMainScreens(Engine::Scene& scene) {
         cage.GetTransform().Children().empty() ? nullptr : cage.GetTransform().Children()[0];
 
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "MainCanvas", 0);
-    canvas.MatchWidthOrHeight = 0.5f;
+    canvas.Expand = true;
     const PlaceholderView placeholders[] = {
         {"Play", "VIEW_PLAY_TITLE", "VIEW_PLAY_BODY", false, false},
         {"Result", "VIEW_RESULT_TITLE", "VIEW_RESULT_BODY", true, false},
         {"TimeAttackResult", "VIEW_TIMEATTACKRESULT_TITLE", "VIEW_TIMEATTACKRESULT_BODY", true, false},
-        {"Bonus", "VIEW_BONUS_TITLE", "VIEW_BONUS_BODY", false, false},
+        // The bonus track draws its own coin counter at the top, where a header would cover it.
+        {"Bonus", "", "", false, false},
         {"Hyper", "VIEW_HYPER_TITLE", "VIEW_HYPER_BODY", true, true},
         {"Shop", "VIEW_SHOP_TITLE", "VIEW_SHOP_BODY", true, true, "ShopManager"},
     };
@@ -68,7 +69,7 @@ void BuildMainScreens(Engine::Scene& scene) {
     BuildCutSceneView(scene, &canvas.Rect());
 
     Engine::Canvas& popupCanvas = Engine::Canvas::Create(scene, "PopupCanvas", 20);
-    popupCanvas.MatchWidthOrHeight = 0.5f;
+    popupCanvas.Expand = true;
     BuildPopups(scene, &popupCanvas.Rect());
 }
 

@@ -15,9 +15,11 @@ Engine::GameObject& BuildPlaceholderView(Engine::Scene& scene, Engine::RectTrans
         Engine::Image& back = root.Owner().AddComponent<Engine::Image>();
         back.Tint = Palette::Night;
     }
-    Engine::Image& panel = NeonPanel(scene, "Header", &root, Top, {0, -260}, {1240, 260}, Palette::Cyan, 60);
-    Term(scene, "Title", &panel.Rect(), Center, {0, 30}, {1140, 130}, view.TitleTerm, 84, Palette::Cyan, true);
-    Term(scene, "Body", &panel.Rect(), Center, {0, -70}, {1140, 70}, view.BodyTerm, 42, Palette::TextDim);
+    if (!view.TitleTerm.empty()) {
+        Engine::Image& panel = NeonPanel(scene, "Header", &root, Top, {0, -260}, {1240, 260}, Palette::Cyan, 60);
+        Term(scene, "Title", &panel.Rect(), Center, {0, 30}, {1140, 130}, view.TitleTerm, 84, Palette::Cyan, true);
+        Term(scene, "Body", &panel.Rect(), Center, {0, -70}, {1140, 70}, view.BodyTerm, 42, Palette::TextDim);
+    }
     if (view.BackButton) {
         Engine::Button& back = NeonButton(scene, "BackButton", &root, Bottom, {0, 260}, {720, 170}, "COMMON_BACK",
                                           Palette::Cyan, true, 64);

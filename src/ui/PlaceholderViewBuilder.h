@@ -13,6 +13,7 @@ namespace Quorvel {
 
 struct PlaceholderView {
     std::string Name;
+    /// Empty: no header (a view whose own world shows everything, like the bonus track).
     std::string TitleTerm;
     std::string BodyTerm;
     /// Opaque views hide what lies behind them; others leave the world visible.

@@ -8,12 +8,17 @@
 #include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
+#include "progression/ItemDetailViewBuilder.h"
+#include "progression/QuestViewBuilder.h"
+#include "progression/RankPassViewBuilder.h"
+#include "progression/SkinPopupBuilder.h"
 #include "ui/ComingSoonPopup.h"
 #include "ui/CommonToastPopup.h"
 #include "ui/InfoPopup.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/LobbyManager.h"
 #include "ui/PausePopup.h"
+#include "ui/PopupFrameKit.h"
 #include "ui/PopupManager.h"
 #include "ui/QuitPopup.h"
 #include "ui/SettingsPopup.h"
@@ -27,46 +32,13 @@ namespace {
 
 using namespace ViewBuilderKit;
 using Engine::Vec2;
-
-struct Frame {
-    Engine::GameObject& root;
-    Engine::Image& panel;
-};
-
-// A dimmed screen with a glowing panel and its title. The root starts inactive so
-// the popup's own component wakes only when the popup is first shown.
-Frame PopupFrame(Engine::Scene& scene, std::string_view name, Engine::RectTransform* parent, Vec2 size,
-                 Engine::Color accent, const std::string& titleTerm) {
-    Engine::RectTransform& root = Stretch(scene, std::string(name), parent);
-    root.Owner().SetActive(false);
-    Engine::Image& dim = root.Owner().AddComponent<Engine::Image>();
-    dim.Tint = WithAlpha(Palette::Night, 0.78f);
-    Engine::Image& panel = NeonPanel(scene, "Panel", &root, Center, {0, 60}, size, accent, 56);
-    Engine::Image& band = Box(scene, "TitleBand", &panel.Rect(), Top, {0, -95}, {size.x - 80, 130},
-                              Engine::UISprite::Rounded(40), WithAlpha(accent, 0.14f));
-    Term(scene, "Title", &band.Rect(), Center, {}, {size.x - 120, 120}, titleTerm, 66, accent, true);
-    return {root.Owner(), panel};
-}
-
-template <class T>
-T& Register(Frame frame, std::string_view name) {
-    T& popup = frame.root.AddComponent<T>();
-    popup.PopupName = std::string(name);
-    PopupManager::Register(std::string(name), frame.root);
-    return popup;
-}
+using namespace PopupFrameKit;
 
 Engine::Text& Body(Engine::Scene& scene, Engine::Image& panel, const std::string& term, Vec2 position, Vec2 size,
                    float fontSize = 48) {
     Engine::Text& text = Term(scene, "Body", &panel.Rect(), Center, position, size, term, fontSize, Palette::Text);
     text.LineSpacing = 1.25f;
     return text;
-}
-
-// Named after its role, so a control is found by the same name in every language.
-Engine::Button& BottomButton(Engine::Scene& scene, Engine::Image& panel, const char* name, const char* term,
-                             Engine::Color accent, float x = 0, float width = 560) {
-    return NeonButton(scene, name, &panel.Rect(), Bottom, {x, 130}, {width, 150}, term, accent, true, 60);
 }
 
 void BuildToast(Engine::Scene& scene, Engine::RectTransform* canvas, std::string_view name) {
@@ -267,6 +239,10 @@ Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* can
     BuildTimeAttackActive(scene, canvas);
     BuildTutorialComplete(scene, canvas);
     BuildComingSoon(scene, canvas);
+    BuildQuestDetailPopup(scene, canvas);
+    BuildItemDetailPopup(scene, canvas);
+    BuildRankPassPopups(scene, canvas);
+    BuildSkinPopups(scene, canvas);
     BuildTutorial<TutorialPopup>(
         scene, canvas, "Tuto1Popup", 1,
         {{"TUTO_1_PAGE_0", ETutorialScene::Flip, 4},

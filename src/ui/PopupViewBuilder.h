@@ -16,9 +16,8 @@ namespace PopupNames {
 inline constexpr std::array<std::string_view, 4> Toasts = {"LackOfCurrencyToast", "MaxLevelToast", "NoMoreAdsToast",
                                                            "TryAgainToast"};
 /// Titled message popups whose contents belong to other screens.
-inline constexpr std::array<std::string_view, 10> Messages = {
-    "RandomBoxRatioPopup", "BuyCurrencyPopup", "SkinBuyPopup",       "HowToGetPopup",    "BallSkinGetPopup",
-    "ItemDetailPopup",     "RankUpdatedPopup", "ChapterSelectPopup", "QuestDetailPopup", "RankPassDetailPopup"};
+inline constexpr std::array<std::string_view, 4> Messages = {"RandomBoxRatioPopup", "BuyCurrencyPopup", "SkinBuyPopup",
+                                                            "ChapterSelectPopup"};
 }  // namespace PopupNames
 
 /// Builds the popup manager and every popup; returns the manager's object.

@@ -19,6 +19,7 @@ target_sources(${target} PRIVATE
   src/ui/PausePopup.cpp
   src/ui/PlaceholderViewBuilder.cpp
   src/ui/PopupManager.cpp
+  src/ui/PopupFrameKit.cpp
   src/ui/PopupManagerResultPopups.cpp
   src/ui/PopupManagerRunPopups.cpp
   src/ui/PopupParent.cpp

@@ -33,10 +33,12 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/AddScoreManager.h"
+#include "play/BallSearch.h"
 #include "play/EarningsManager.h"
 #include "play/PlayHudButtons.h"
 #include "play/PlayManager.h"
@@ -87,6 +89,27 @@ void SetEnemyCameraHooks() {
         else
             Engine::Log::Warning("Play", "unknown camera snapshot '{}' asked for", name);
     };
+}
+
+// The ball search on the managers' object, with its ring and label among the ball's effects.
+void BuildBallSearch(Engine::Scene& scene, Engine::GameObject& managers, Engine::GameObject& effects) {
+    auto& search = managers.AddComponent<BallSearch>();
+    Engine::GameObject& ring = scene.CreateObject("BallSearchRing", &effects.GetTransform());
+    auto& ringSprite = ring.AddComponent<Engine::SpriteRenderer>();
+    ringSprite.Shape = Engine::Sprite::Ring(0.6f, 0.12f);
+    ringSprite.Tint = Engine::Color(1.0f, 0.95f, 0.6f, 1.0f);
+    ringSprite.SortingOrder = 60;
+    ring.SetActive(false);
+    Engine::GameObject& label = scene.CreateObject("BallSearchLabel", &effects.GetTransform());
+    auto& text = label.AddComponent<Engine::TextRenderer>();
+    text.Height = 0.7f;
+    text.Bold = true;
+    text.SortingOrder = 61;
+    text.Tint = Engine::Color(1.0f, 0.95f, 0.6f, 1.0f);
+    text.SetText("Nudge!");
+    label.SetActive(false);
+    search.Ring = Engine::Ref<Engine::SpriteRenderer>(&ringSprite);
+    search.Label = Engine::Ref<Engine::TextRenderer>(&text);
 }
 
 }  // namespace
@@ -198,6 +221,7 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     earnings.GemEarnings = Engine::Ref<Engine::Text>(&gemText);
 
     auto& play = managers.AddComponent<PlayManager>();
+    BuildBallSearch(scene, managers, *area.BallParent_);
     play.Timer_ = Engine::Ref<TimerController>(&timer);
     play.Earnings = Engine::Ref<EarningsManager>(&earnings);
     play.BallObjectsParent = Engine::Ref<Engine::GameObject>(&balls);

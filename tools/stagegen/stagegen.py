@@ -143,6 +143,34 @@ def generate(seed):
     return files, kinds
 
 
+def report_pockets(seed):
+    """Draws every layout, normal and boss, and lists each pocket where a resting ball would stay."""
+    found = []
+    draw = compose.compose
+
+    def watched(name, t, enemy_feature, gimmick_feature):
+        plan = draw(name, t, enemy_feature, gimmick_feature)
+        found.extend((name, p) for p in fairness.pockets(fairness.holding_solids(plan.pieces), plan.ceiling))
+        return plan
+
+    compose.compose = watched
+    try:
+        files, _ = generate(seed)
+    finally:
+        compose.compose = draw
+    for key, make in sorted(bosses.BOSSES.items()):
+        _, ceiling, _, pieces = make()
+        name = stage_name(key[0], key[1], None)
+        found.extend((name, p) for p in fairness.pockets(fairness.holding_solids(fairness_pieces(pieces)), ceiling))
+    for name, (x, y, depth) in found:
+        print("stagegen: %s has a pocket at (%.1f, %.1f), %.1f deep, that holds a resting ball" % (name, x, y, depth),
+              file=sys.stderr)
+    if found:
+        return 1
+    print("stagegen: no pocket holds a resting ball in %d layouts" % sum(1 for f in files if f.startswith("stages")))
+    return 0
+
+
 def missing_kinds(kinds):
     wanted = (["enemy:" + k for k in ENEMY_TYPES] + ["shape:" + k for k in SHAPES] +
               ["gimmick:" + k for k in GIMMICK_TYPES] + ["part:" + k for k in PARTS])
@@ -164,7 +192,11 @@ def main(argv=None):
     parser.add_argument("--out", default=os.path.normpath(os.path.join(here, "..", "..", "content")),
                         help="content directory to write (default: the repository's content/)")
     parser.add_argument("--check", action="store_true", help="compare with the files instead of writing them")
+    parser.add_argument("--pockets", action="store_true",
+                        help="only look for pockets that hold a resting ball in every layout drawn; exit 1 on any")
     args = parser.parse_args(argv)
+    if args.pockets:
+        return report_pockets(args.seed)
 
     files, kinds = generate(args.seed)
     missing = missing_kinds(kinds)

@@ -28,8 +28,12 @@ POOL_SIZE = 12
 NORMAL_STAGE_COUNT = 9
 DEFAULT_SEED = "quorvel"
 
-# Seconds every stage of a chapter gets before its own addition.
+# The time estimate's seconds for a chapter's stage before its own addition.
 BASE_SECONDS = {1: 45.0, 2: 50.0, 3: 50.0, 4: 55.0, 5: 55.0, 6: 60.0}
+# The share of the estimate a normal stage's limit gets: the chapter's pace, tuned on the human model's
+# play-test (tools/playtest-report.md) so that clears take about a third of the limit in chapter 1 and
+# about three fifths in chapter 6. Boss stages keep the whole estimate.
+PACE = {1: 0.35, 2: 0.30, 3: 0.30, 4: 0.27, 5: 0.25, 6: 0.25}
 SECONDS_PER_HIT = 4.0       # a part to break, on average, for the time estimate
 SECONDS_PER_HEIGHT = 2.5    # each unit of field above one view
 
@@ -50,11 +54,19 @@ def stage_name(chapter, block, index):
     return "ST_%d_%d_%s" % (chapter, block, "B" if index is None else "%02d" % (index + 1))
 
 
-def additional_seconds(chapter, pieces, ceiling, boss_extra=0.0):
-    """Time on top of the chapter's base: the work of the stage beyond what the base covers."""
+def chapter_base(chapter):
+    """The limit every stage of a chapter gets before its own addition: the paced base, in steps of 5 s."""
+    return float(5 * round(BASE_SECONDS[chapter] * PACE[chapter] / 5))
+
+
+def additional_seconds(chapter, pieces, ceiling, boss_extra=None):
+    """Time on top of the chapter's base: the work of the stage beyond what the base covers, at the chapter's
+    pace. A boss (`boss_extra`, its own addition to the estimate) keeps the unpaced estimate."""
+    if boss_extra is not None:
+        return boss_extra + BASE_SECONDS[chapter] - chapter_base(chapter)
     hits = sum(p.hits for p in pieces)
-    need = hits * SECONDS_PER_HIT + (ceiling - compose.SCREEN) * SECONDS_PER_HEIGHT + boss_extra
-    extra = max(0.0, need - BASE_SECONDS[chapter] * 0.4)
+    need = hits * SECONDS_PER_HIT + (ceiling - compose.SCREEN) * SECONDS_PER_HEIGHT
+    extra = max(0.0, need - BASE_SECONDS[chapter] * 0.4) * PACE[chapter]
     return float(5 * int((extra + 4.999) // 5))
 
 
@@ -99,6 +111,7 @@ def build_block(seed, chapter, block):
     name = stage_name(chapter, block, None)
     if problems:
         raise RuntimeError("%s: %s" % (name, "; ".join(problems)))
+    seconds = additional_seconds(chapter, pieces, ceiling, boss_extra=seconds)
     out.append((name, stage_record(chapter, first_number + NORMAL_STAGE_COUNT, memo, seconds, ceiling, pieces),
                 kinds_of(pieces)))
     return out
@@ -122,7 +135,7 @@ def chapter_record(chapter, blocks):
         records.append(layout.block(block, NORMAL_STAGE_COUNT, names[:-1], names[-1]))
     next_chapter = "CH_%d" % (chapter + 1) if chapter + 1 in CHAPTERS else None
     last = len(BLOCKS) * (NORMAL_STAGE_COUNT + 1)
-    return layout.chapter(chapter, BASE_SECONDS[chapter], records, next_chapter, 1, last, "")
+    return layout.chapter(chapter, chapter_base(chapter), records, next_chapter, 1, last, "")
 
 
 def generate(seed):

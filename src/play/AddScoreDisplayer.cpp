@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/TextRenderer.h"
@@ -12,12 +14,12 @@ namespace Quorvel {
 void AddScoreDisplayer::Show(int score) {
     Owner().SetActive(true);
     if (Engine::TextRenderer* text = Text_.Get()) {
-        text->SetText("+" + std::to_string(score));
+        text->SetText(fmt::format("+{}", score));
         text->Tint = TextColor;
     }
     for (const auto& ref : Outline) {
         if (Engine::TextRenderer* edge = ref.Get()) {
-            edge->SetText("+" + std::to_string(score));
+            edge->SetText(fmt::format("+{}", score));
             edge->Tint = OutlineColor;
         }
     }

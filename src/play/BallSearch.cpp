@@ -10,18 +10,17 @@
 #include "camera/CameraShaker.h"
 #include "controls/InputStateManager.h"
 #include "controls/TouchInputManager.h"
-#include "events/AudioEvent.h"
-#include "events/BallEvent.h"
-#include "events/QVEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Body2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "types/EBallMode.h"
 #include "types/EClip.h"
 
@@ -39,8 +38,8 @@ bool BallSearch::Watching() const {
     const MainBall* ball = MainBall::Live();
     // Only a ball in free play with nothing left to shoot it out: a charge, the catch zone (which refills the
     // charges), a cannon or a hole (other control modes) each give it a way on.
-    return play && play->DuringStage && PlayManager::TimeCalculating && !PlayManager::OnPause && modes &&
-           modes->CurrentMode == EControlMode::Hyper && ball && ball->Owner().ActiveInHierarchy() &&
+    return play && play->DuringStage && PlayManager::State().TimeCalculating && !PlayManager::State().OnPause &&
+           modes && modes->CurrentMode == EControlMode::Hyper && ball && ball->Owner().ActiveInHierarchy() &&
            !PlayManager::HasHyperShot() && !InputStateManager::IsInCatchZone();
 }
 
@@ -103,8 +102,8 @@ void BallSearch::Nudge(Engine::Vec2 ball, int attempt) {
     if (std::fabs(ball.x) < 1.5f) lean = attempt % 2 == 0 ? 1.0f : -1.0f;
     const Engine::Vec2 direction = Engine::Vec2{lean * (0.55f + 0.2f * static_cast<float>(attempt)), 1.0f}.Normalized();
     const float speed = NudgeSpeed * (1.0f + static_cast<float>(attempt) / 3.0f);
-    BallEvent::FastMove.Invoke(direction, speed * mass);
-    AudioEvent::Play.Invoke(EClip::SFX_GimmickRoundBound);
+    Events().Ball.FastMove.Invoke(direction, speed * mass);
+    Events().Audio.Play.Invoke(EClip::SFX_GimmickRoundBound);
     if (CameraShaker* shaker = Cam::Shaker())
         shaker->Shake(true, false, 0.25f, 0.3f, Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
     StopRoutine(pulse);
@@ -113,9 +112,9 @@ void BallSearch::Nudge(Engine::Vec2 ball, int attempt) {
 }
 
 void BallSearch::GiveCharge(Engine::Vec2 ball) {
-    QVEvent::ChargeHyperCount.Invoke(1);
-    if (PlayManager::HasHyperShot()) BallEvent::SetBallMode.Invoke(EBallMode::On);
-    AudioEvent::Play.Invoke(EClip::ItemSFX_Battery);
+    Events().QV.ChargeHyperCount.Invoke(1);
+    if (PlayManager::HasHyperShot()) Events().Ball.SetBallMode.Invoke(EBallMode::On);
+    Events().Audio.Play.Invoke(EClip::ItemSFX_Battery);
     BallHooks::CallShowChargeNotice({ball.x, ball.y, 0.0f});
     ++charges;
 }

@@ -22,6 +22,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "play/BallSearch.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "stage/TestManager.h"
@@ -47,10 +48,10 @@ public:
         const auto place = TestManager::FindStage(*StageManager::ChapterLibrary(), "ST_1_0_01");
         EXPECT_TRUE(place.has_value());
         TestManager::Ensure(game.Runtime().GetScene()).UseTestStage(place->Layout);
-        const int setups = PlayManager::SetupCount;
+        const int setups = PlayManager::State().SetupCount;
         game.Send(std::string(UIFlowMessage::StartGameFromLobby));
         game.RunFrames(2);
-        if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+        if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
         Launch();
     }
 
@@ -69,7 +70,7 @@ public:
         // Out of the catch zone, which refills the charges and slows time.
         Live = game.RunUntil(
             [] {
-                return Mode() == EControlMode::Hyper && PlayManager::TimeCalculating &&
+                return Mode() == EControlMode::Hyper && PlayManager::State().TimeCalculating &&
                        !InputStateManager::IsInCatchZone();
             },
             600);

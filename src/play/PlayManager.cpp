@@ -434,8 +434,16 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
 
     if (WallResizer* walls = WallResizer_.Get()) walls->Resize(stage.CeilingHeight);
     // Layouts give the ceiling above the view's centre; the follower takes the height from the view's bottom.
-    if (BallFollower* follower = Cam::Follower())
-        follower->SetMaxYByStageHeight(stage.CeilingHeight + Engine::Camera::DefaultOrthographicSize);
+    if (BallFollower* follower = Cam::Follower()) {
+        follower->SetMaxYByStageHeight(stage.CeilingHeight + Engine::Camera::DefaultOrthographicSize, boss);
+        // The stage opens on its top, under the HUD, and the view glides down to the ball while "Ready" shows:
+        // the player sees every enemy before the launch, however tall the field.
+        if (SmoothCamera* damp = Cam::Damp(); damp && follower->MaxY() > follower->MinY()) {
+            damp->Snap();
+            const Engine::Vec3 at = follower->GetTransform().LocalPosition();
+            damp->GetTransform().SetLocalPosition(Engine::Vec3{at.x, follower->MaxY(), at.z} + damp->offset);
+        }
+    }
 
     BuildGimmicks(stage);
     BuildEnemies(stage, boss);

@@ -7,11 +7,14 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
+#include "camera/BallFollower.h"
+#include "camera/Cam.h"
 #include "data/PlayDataManager.h"
 #include "enemies/EnemyCore.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
@@ -122,4 +125,27 @@ TEST(E2EStageTestRun, HiddenGrantNeedsItsTapsWithinTheWindowAndPaysOnce) {
     // Once per program run.
     taps(tester.GrantTapCount);
     EXPECT_EQ(PlayDataManager::Gem(), gems + 99999);
+}
+
+TEST(E2EStageTestRun, ATallStageOpensOnItsTopAndTheViewGlidesDownToTheBall) {
+    App::GameHarness game;
+    App::Bot bot{game};
+    ASSERT_TRUE(bot.EnsurePlayView());
+    const auto place = TestManager::FindStage(*StageManager::ChapterLibrary(), "ST_6_2_B");
+    ASSERT_TRUE(place.has_value());
+    TestManager::Ensure(game.Runtime().GetScene()).UseTestStage(place->Layout);
+    const int setups = PlayManager::State().SetupCount;
+    game.Send(std::string(UIFlowMessage::StartGameFromLobby));
+    game.RunFrames(1);
+    if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
+    const BallFollower* follower = Cam::Follower();
+    const Engine::Camera* camera = Cam::Main();
+    ASSERT_TRUE(follower && camera);
+    ASSERT_GT(follower->MaxY(), follower->MinY() + 5.0f) << "the boss field is taller than a view";
+    game.RunFrames(1);
+    // The view opens on the top of the field, under the HUD, so every enemy is seen before the launch...
+    EXPECT_GT(camera->GetTransform().Position().y, follower->MaxY() - 1.0f);
+    // ...and is down at the ball, waiting at the bottom, a few seconds later.
+    game.RunSeconds(3.0);
+    EXPECT_NEAR(camera->GetTransform().Position().y, follower->MinY(), 0.3f);
 }

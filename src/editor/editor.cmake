@@ -3,4 +3,6 @@
 target_sources(${target} PRIVATE
   src/editor/EditorHistory.cpp
   src/editor/LayoutSaver.cpp
+  src/editor/StageEditor.cpp
+  src/editor/StageEditorView.cpp
   src/editor/StagePiecePicker.cpp)

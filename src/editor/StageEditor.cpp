@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ball/MainBall.h"
 #include "camera/Cam.h"
 #include "editor/StagePiecePicker.h"
 #include "enemies/EnemyController.h"
@@ -275,6 +276,11 @@ void StageEditor::Update() {
 }
 
 void StageEditor::LateUpdate() {
+    // Between tests the board stands still: a ball the run brings in (after its ready-go) is taken off again.
+    StageDesignSaver* saver = Saver.Get();
+    const MainBall* ball = MainBall::Live();
+    if (saver && !saver->TestRunning() && ball && ball->Owner().ActiveInHierarchy()) saver->EndTest();
+
     Engine::Image* frame = SelectionFrame.Get();
     if (!frame) return;
     Engine::GameObject* piece = Selected();

@@ -119,7 +119,7 @@ void BuildTuningPanel(Engine::Scene& scene, Engine::RectTransform* canvas, Engin
     Term(scene, "Title", &window.Rect(), Top, {0, -90}, {1100, 100}, "EDITOR_TUNE_TITLE", 60, Palette::Magenta, true);
     for (std::size_t i = 0; i < EditorPopupTool::BundleNames.size(); ++i) {
         const std::string name(EditorPopupTool::BundleNames[i]);
-        const float y = -230.0f - static_cast<float>(i) * 125.0f;
+        const float y = -220.0f - static_cast<float>(i) * 120.0f;
         EditBundle bundle;
         bundle.name = name;
         Engine::Text& current =
@@ -128,6 +128,7 @@ void BuildTuningPanel(Engine::Scene& scene, Engine::RectTransform* canvas, Engin
         bundle.Current = Engine::Ref<Engine::Text>(&current);
         Engine::Image& box = Box(scene, name + "Field", &window.Rect(), Top, {400, y}, {380, 100},
                                  Engine::UISprite::Rounded(16), Palette::PanelLight);
+        box.RaycastTarget = true;  // a press on the box gives its field the keyboard
         auto& field = box.Owner().AddComponent<Engine::InputField>();
         Engine::Text& typed = Label(scene, "Text", &box.Rect(), Center, {}, {350, 90}, "", 40, Palette::Text);
         typed.RaycastTarget = false;
@@ -144,7 +145,7 @@ void BuildTuningPanel(Engine::Scene& scene, Engine::RectTransform* canvas, Engin
         listener.Bundle = name;
         tool.Bundles.push_back(bundle);
     }
-    Engine::Text& status = Label(scene, "TuningStatus", &window.Rect(), Bottom, {0, 260}, {1200, 90}, "", 36,
+    Engine::Text& status = Label(scene, "TuningStatus", &window.Rect(), Bottom, {0, 290}, {1200, 90}, "", 36,
                                  Palette::TextDim);
     tool.Status = Engine::Ref<Engine::Text>(&status);
     tool.CancelButton = Engine::Ref<Engine::Button>(

@@ -5,116 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "app/Bot.h"
-#include "app/GameHarness.h"
-#include "app/StageEditorOpener.h"
+#include "editor/EditorSession.h"
 #include "editor/StageEditor.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/host/ContentPaths.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UISystem.h"
 #include "play/StageManager.h"
 #include "stage/ContentCheck.h"
+#include "stage/EditorPopupTool.h"
 #include "stage/StageDesignSaver.h"
+#include "platform/ui/Text.h"
 
 using namespace Quorvel;
 namespace fs = std::filesystem;
 
 namespace {
 
-/// A copy of the game's content the editor may write into; the content root points at it while it lives.
-class ContentCopy {
-public:
-    ContentCopy() {
-        original = Engine::ContentDirectory();
-        Path = App::GameHarness::FreshDataDirectory() / "content";
-        fs::create_directories(Path);
-        for (const auto& entry : fs::directory_iterator(original)) {
-            const std::string name = entry.path().filename().string();
-            // What the editor reads or writes is copied; the rest (fonts, sounds) is only read.
-            if (name == "chapters" || name == "stages" || name == "editor" || name == "balance")
-                fs::copy(entry.path(), Path / name, fs::copy_options::recursive);
-            else
-                fs::create_symlink(entry.path(), Path / name);
-        }
-        Engine::SetContentDirectory(Path);
-    }
-    ~ContentCopy() {
-        Engine::SetContentDirectory({});
-        std::error_code ec;
-        fs::remove_all(Path.parent_path(), ec);
-    }
-    fs::path Path;
-
-private:
-    fs::path original;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class EditorSession {
-public:
-    EditorSession(const StageEditRequest& request, const fs::path& content) : bot(game) {
-        std::string error;
-        auto edit = App::ResolveEdit(request, content, error);
-        EXPECT_TRUE(edit.has_value()) << error;
-        if (!edit || !bot.EnsurePlayView()) return;
-        opener = &game.Runtime().AddSystem<App::StageEditorOpener>(*edit, content);
-        game.RunUntil([this] { return opener->Opened(); }, 600);
-        game.RunFrames(5);
-    }
-    StageEditor* Editor() const { return opener ? opener->Editor() : nullptr; }
-
-    /// Taps the control named `name` where it shows on the screen.
-    bool TapControl(const std::string& name) {
-        for (Engine::Button* button : game.Runtime().GetScene().FindObjectsOfType<Engine::Button>()) {
-            if (button->Owner().Name() != name) continue;
-            const auto rect = Engine::UISystem::ScreenRectOf(*button->Owner().GetComponent<Engine::RectTransform>());
-            if (!rect) return false;
-            game.Tap(rect->Center());
-            game.RunFrames(2);
-            return true;
-        }
-        return false;
-    }
-    void TapWorld(Engine::Vec2 world) {
-        game.Tap(StageEditor::WorldToScreen(world));
-        game.RunFrames(2);
-    }
-    void DragWorld(Engine::Vec2 from, Engine::Vec2 to) {
-        const Engine::Vec2 a = StageEditor::WorldToScreen(from);
-        const Engine::Vec2 b = StageEditor::WorldToScreen(to);
-        game.PointerDown(a);
-        game.RunFrames(1);
-        for (int i = 1; i <= 8; ++i) {
-            game.PointerMove(a + (b - a) * (static_cast<float>(i) / 8.0f));
-            game.RunFrames(1);
-        }
-        game.PointerUp(b);
-        game.RunFrames(2);
-    }
-    std::string StatusText() const {
-        const Engine::Text* status = Editor() ? Editor()->Status.Get() : nullptr;
-        return status ? status->GetText() : "";
-    }
-
-    App::GameHarness game;
-    App::Bot bot;
-    App::StageEditorOpener* opener = nullptr;
-};
+using Testing::ContentCopy;
+using Testing::EditorSession;
+using Testing::ReadAll;
 
 Engine::Vec2 EnemyAt(const StageDesignSaver& saver) {
     const auto enemies = saver.Enemies();
@@ -138,7 +47,7 @@ TEST(StageEditor, APlacedMovedUndoneAndSavedLayoutPassesTheCheckAndTheBotClearsI
     {
         EditorSession session(NewStage(20), content.Path);
         StageEditor* editor = session.Editor();
-        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, nullptr) << session.Error;
         StageDesignSaver& saver = *editor->Saver.Get();
         EXPECT_TRUE(saver.Gimmicks().empty());
         EXPECT_TRUE(saver.Enemies().empty());
@@ -189,7 +98,7 @@ TEST(StageEditor, ALayoutFailingTheContentCheckIsNotSavedAndTheOldFileStays) {
     request.Stage = "ST_1_0_01";
     EditorSession session(request, content.Path);
     StageEditor* editor = session.Editor();
-    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, nullptr) << session.Error;
     StageDesignSaver& saver = *editor->Saver.Get();
     ASSERT_FALSE(saver.Enemies().empty());
     // Without enemies the stage could never be cleared.
@@ -205,4 +114,36 @@ TEST(StageEditor, ALayoutFailingTheContentCheckIsNotSavedAndTheOldFileStays) {
     // The same editor saves once the board is sound again.
     ASSERT_TRUE(session.TapControl("UndoButton"));
     EXPECT_FALSE(saver.Enemies().empty());
+}
+
+TEST(StageEditor, TheTuningPanelRefusesAValueThatIsNotANumberAndAppliesANumber) {
+    ContentCopy content;
+    StageEditRequest request;
+    request.Stage = "ST_1_0_01";
+    EditorSession session(request, content.Path);
+    ASSERT_NE(session.Editor(), nullptr) << session.Error;
+    EditorPopupTool* tool = session.game.Runtime().GetScene().FindObjectOfType<EditorPopupTool>();
+    ASSERT_NE(tool, nullptr);
+    const std::optional<float> angle = tool->CurrentValue("FlipperAngle");
+    ASSERT_TRUE(angle.has_value());
+    ASSERT_TRUE(session.TapControl("TuneButton"));
+
+    const auto statusText = [&] { return tool->Status ? tool->Status->GetText() : std::string(); };
+    for (const char* typed : {"4o", "1e999", "nan", " "}) {
+        ASSERT_TRUE(session.TapControl("FlipperAngleField"));
+        session.Type(typed);
+        ASSERT_TRUE(session.TapControl("TuningApplyButton"));
+        EXPECT_EQ(tool->CurrentValue("FlipperAngle"), angle) << typed;
+        tool->Clear();
+    }
+    ASSERT_TRUE(session.TapControl("FlipperAngleField"));
+    session.Type("4o");
+    ASSERT_TRUE(session.TapControl("TuningApplyButton"));
+    EXPECT_NE(statusText().find("is not a number"), std::string::npos) << statusText();
+
+    tool->Clear();
+    ASSERT_TRUE(session.TapControl("FlipperAngleField"));
+    session.Type("45");
+    ASSERT_TRUE(session.TapControl("TuningApplyButton"));
+    EXPECT_EQ(tool->CurrentValue("FlipperAngle"), std::optional<float>(45.0f)) << statusText();
 }

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 
 #include "app/Commands.h"
 #include "app/EngineSetup.h"
@@ -84,7 +85,9 @@ int RunEdit(const EditOptions& o) {
 }  // namespace
 
 void AddEditCommand(CLI::App& app, CommandAction& run) {
-    static EditOptions o;
+    // The options live as long as the parser's callback that holds them.
+    auto options = std::make_shared<EditOptions>();
+    EditOptions& o = *options;
     CLI::App* edit = app.add_subcommand("edit", "Open the stage editor (a developer tool)");
     edit->add_option("--stage", o.stage,
                      "The layout to edit (asset name, e.g. ST_2_1_07); with --new, the new layout's stage number");
@@ -97,16 +100,16 @@ void AddEditCommand(CLI::App& app, CommandAction& run) {
     edit->add_flag("--headless", o.headless, "Run without a window on the virtual clock");
     edit->add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::NonNegativeNumber);
     edit->add_option("--screenshot", o.screenshot, "Write the last frame as PNG to this path");
-    edit->callback([&run] {
-        if (o.isNew) {
+    edit->callback([&run, options] {
+        if (options->isNew) {
             // With --new, --stage is the number of the stage in its block.
             try {
-                o.stageNumber = o.stage.empty() ? 0 : std::stoi(o.stage);
+                options->stageNumber = options->stage.empty() ? 0 : std::stoi(options->stage);
             } catch (const std::exception&) {
-                o.stageNumber = -1;
+                options->stageNumber = -1;
             }
         }
-        run = [] { return RunEdit(o); };
+        run = [options] { return RunEdit(*options); };
     });
 }
 

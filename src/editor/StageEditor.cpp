@@ -1,9 +1,12 @@
 #include "editor/StageEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ball/MainBall.h"
+#include "camera/BallFollower.h"
 #include "camera/Cam.h"
+#include "camera/SmoothCamera.h"
 #include "editor/StagePiecePicker.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/GameObject.h"
@@ -245,13 +248,19 @@ void StageEditor::OnPointerDown(const Engine::PointerEventData& e) {
 void StageEditor::OnBeginDrag(const Engine::PointerEventData& e) {
     Engine::GameObject* piece = Selected();
     draggingPiece = piece != nullptr;
+    lastDragScreen = e.pressPosition;
     if (!piece) return;
     dragStartWorld = ScreenToWorld(e.pressPosition);
     dragStartPiece = MovableOf(*piece).Position().XY();
 }
 
 void StageEditor::OnDrag(const Engine::PointerEventData& e) {
-    if (!draggingPiece) return;
+    if (!draggingPiece) {
+        // A drag on the empty board moves the view, so every part of a tall stage can be reached.
+        PanView(ScreenToWorld(lastDragScreen).y - ScreenToWorld(e.position).y);
+        lastDragScreen = e.position;
+        return;
+    }
     MoveSelectedTo(dragStartPiece + (ScreenToWorld(e.position) - dragStartWorld), false);
 }
 
@@ -259,6 +268,23 @@ void StageEditor::OnEndDrag(const Engine::PointerEventData& e) {
     if (!draggingPiece) return;
     draggingPiece = false;
     MoveSelectedTo(dragStartPiece + (ScreenToWorld(e.position) - dragStartWorld), true);
+}
+
+void StageEditor::PanView(float dy) {
+    BallFollower* follower = Cam::Follower();
+    const StageDesignSaver* saver = Saver.Get();
+    if (!follower || !saver) return;
+    if (SmoothCamera* damp = Cam::Damp()) damp->MoveSmooth = false;
+    // From the resting view up to where the ceiling shows below the toolbar.
+    const float low = Cam::ResetPosition.y;
+    const float high = low + std::max(0.0f, saver->CeilingHeight - Engine::Camera::DefaultOrthographicSize) + ViewHeadroom;
+    const Engine::Vec3 at = follower->GetTransform().Position();
+    follower->GetTransform().SetPosition({at.x, std::clamp(at.y + dy, low, high), at.z});
+}
+
+float StageEditor::ViewOffset() {
+    const BallFollower* follower = Cam::Follower();
+    return follower ? follower->GetTransform().Position().y - Cam::ResetPosition.y : 0.0f;
 }
 
 void StageEditor::Update() {

@@ -2,7 +2,8 @@
 // The stage editor's authoring tool over the playfield in stage-edit mode. A
 // palette entry (every gimmick type and every enemy template) is armed by its
 // button and placed where the board is pressed next; a press on a piece
-// selects it, dragging moves it (to the grid while snapping is on), and the
+// selects it, dragging moves it (to the grid while snapping is on; a drag on
+// the empty board moves the view up and down a tall stage), and the
 // toolbar and keys rotate, delete, undo and redo. Every finished change is
 // recorded in the history as the layout record the saver's writers read from
 // the board, so undo puts back exactly what was there.
@@ -96,6 +97,13 @@ public:
     static Engine::Vec2 ScreenToWorld(Engine::Vec2 screen);
     static Engine::Vec2 WorldToScreen(Engine::Vec2 world);
 
+    /// Moves the view up (positive) or down in world units, within the stage and a little above its ceiling.
+    void PanView(float dy);
+    /// How far the view is above its resting place.
+    static float ViewOffset();
+    /// How far above the ceiling the view may go, so pieces under the toolbar can be reached.
+    float ViewHeadroom = 3.0f;
+
     std::uint32_t HandledPointerEvents() const override {
         return Engine::PointerDownEvent | Engine::BeginDragEvent | Engine::DragEvent | Engine::EndDragEvent;
     }
@@ -119,6 +127,7 @@ private:
     bool draggingPiece = false;
     Engine::Vec2 dragStartWorld{0.0f, 0.0f};
     Engine::Vec2 dragStartPiece{0.0f, 0.0f};
+    Engine::Vec2 lastDragScreen{0.0f, 0.0f};
 };
 
 }  // namespace Quorvel

@@ -101,6 +101,11 @@ TEST(StageEditor, ALayoutFailingTheContentCheckIsNotSavedAndTheOldFileStays) {
     ASSERT_NE(editor, nullptr) << session.Error;
     StageDesignSaver& saver = *editor->Saver.Get();
     ASSERT_FALSE(saver.Enemies().empty());
+    // A drag on the empty board moves the view, never a piece, and stops a little above the ceiling.
+    session.DragWorld({-1.0f, 1.0f}, {-1.0f, -9.0f});
+    EXPECT_GT(StageEditor::ViewOffset(), 0.0f);
+    EXPECT_LE(StageEditor::ViewOffset(), editor->ViewHeadroom + 1e-3f);
+    EXPECT_FALSE(editor->History().Modified());
     // Without enemies the stage could never be cleared.
     while (!saver.Enemies().empty()) {
         editor->SelectAt(EnemyAt(saver));

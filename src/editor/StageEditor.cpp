@@ -79,9 +79,10 @@ Engine::Vec2 StageEditor::Snapped(Engine::Vec2 p) const {
 StageDesignData StageEditor::Layout() const {
     StageDesignData layout = Base;
     if (const StageDesignSaver* saver = Saver.Get()) {
+        // An opened layout keeps its own name; a new one is named by its place.
         std::string name = saver->FullName();
         if (const auto dot = name.rfind(".asset"); dot != std::string::npos) name.erase(dot);
-        layout.Name = name;
+        layout.Name = Target.Editing.empty() ? name : Target.Editing;
         saver->WriteBasicInfo(layout);
         saver->WriteBoard(layout);
         saver->WriteGimmicks(layout);

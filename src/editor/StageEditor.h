@@ -14,6 +14,7 @@
 // Y redo, Backspace delete, Q and E rotate, G snapping, T test launch.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

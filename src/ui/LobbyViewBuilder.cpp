@@ -162,9 +162,9 @@ void BuildTopBar(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager
     Box(scene, "Hub", face, Center, {}, {20, 20}, Engine::UISprite::Circle(), Palette::Cyan);
     SendOnClick(settings, LobbyViewNames::ShowSettings);
 
-    // The leaderboards, beside the settings: a podium of three bars.
+    // The leaderboards, at the bar's left end: a podium of three bars.
     Engine::Button& boards =
-        NeonButton(scene, "LeaderboardButton", &bar, {1.0f, 0.5f}, {-230, 0}, {120, 120}, "", Palette::Gold, false);
+        NeonButton(scene, "LeaderboardButton", &bar, {0.0f, 0.5f}, {40, 0}, {120, 120}, "", Palette::Gold, false);
     Engine::RectTransform* boardsFace = boards.Owner().GetComponent<Engine::RectTransform>();
     const float bars[][2] = {{-22, 30}, {0, 52}, {22, 20}};
     for (const auto& b : bars) {

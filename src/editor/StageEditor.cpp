@@ -44,6 +44,13 @@ std::string Formatted(std::string text, const std::vector<std::string>& argument
 
 }  // namespace
 
+std::string StagePaletteEntry::Caption() const {
+    const Engine::Localization& texts = Engine::Localization::Current();
+    if (!IsEnemy) return texts.Get("EDITOR_PIECE_" + std::string(EnumName(Gimmick)));
+    // The slot's number without its leading underscore.
+    return Formatted(texts.Get("EDITOR_PIECE_ENEMY"), {std::string(EnumName(Enemy)).substr(1)});
+}
+
 std::vector<StagePaletteEntry> StageEditor::PaletteOf(const StageBuilderTemplateLibrary* templates) {
     std::vector<StagePaletteEntry> palette;
     for (const auto& type : EnumEntries<EGimmickType>())
@@ -104,7 +111,7 @@ void StageEditor::Rebuild(const StageDesignData& layout) {
 void StageEditor::Arm(std::size_t paletteIndex) {
     if (paletteIndex >= Palette.size()) return;
     armed = paletteIndex;
-    ShowStatus("EDITOR_STATUS_ARMED", {Palette[paletteIndex].Name}, false);
+    ShowStatus("EDITOR_STATUS_ARMED", {Palette[paletteIndex].Caption()}, false);
 }
 
 Engine::GameObject* StageEditor::PlaceAt(Engine::Vec2 world) {
@@ -121,7 +128,7 @@ Engine::GameObject* StageEditor::PlaceAt(Engine::Vec2 world) {
         piece = saver->AddGimmick();
     }
     if (!piece) {
-        ShowStatus("EDITOR_STATUS_NO_TEMPLATE", {entry.Name}, true);
+        ShowStatus("EDITOR_STATUS_NO_TEMPLATE", {entry.Caption()}, true);
         return nullptr;
     }
     Engine::Transform& movable = MovableOf(*piece);

@@ -43,8 +43,11 @@ struct StagePaletteEntry {
     bool IsEnemy = false;
     EGimmickType Gimmick = EGimmickType::Slope45;
     EIndexedEnemy Enemy = EIndexedEnemy::_1;
-    /// The control's name and caption: the gimmick type's name, or "Enemy" and the template's slot.
+    /// The control's name: the gimmick type's name, or "Enemy" and the template's slot.
     std::string Name;
+
+    /// What the palette shows, in the current language.
+    std::string Caption() const;
 };
 
 class StageEditor : public Engine::Component, public Engine::PointerHandler {

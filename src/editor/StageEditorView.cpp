@@ -99,7 +99,7 @@ void BuildPalette(Engine::Scene& scene, Engine::RectTransform* canvas, StageEdit
                        {20.0f + column * 235.0f, 30.0f + (rows - 1 - row) * 95.0f}, {220, 82}, "",
                        entry.IsEnemy ? Palette::Magenta : Palette::Cyan, false);
         Engine::Text& caption = Label(scene, "Caption", button.Owner().GetComponent<Engine::RectTransform>(), Center,
-                                      {}, {210, 80}, entry.Name, 30, Palette::Text);
+                                      {}, {210, 80}, entry.Caption(), 32, Palette::Text);
         caption.RaycastTarget = false;
         button.OnClick.AddListener(&editor, [e, i] { e->Arm(i); });
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "ContentCopy.h"
 #include "app/Bot.h"
 #include "app/GameHarness.h"
 #include "app/StageEditorOpener.h"
@@ -25,41 +26,6 @@ namespace Quorvel::Testing {
 
 namespace fs = std::filesystem;
 
-
-/// A copy of the game's content the editor may write into; the content root points at it while it lives.
-class ContentCopy {
-public:
-    ContentCopy() {
-        original = Engine::ContentDirectory();
-        Path = App::GameHarness::FreshDataDirectory() / "content";
-        fs::create_directories(Path);
-        for (const auto& entry : fs::directory_iterator(original)) {
-            const std::string name = entry.path().filename().string();
-            // What the editor reads or writes is copied; the rest (fonts, sounds) is only read.
-            if (name == "chapters" || name == "stages" || name == "editor" || name == "balance")
-                fs::copy(entry.path(), Path / name, fs::copy_options::recursive);
-            else
-                fs::create_symlink(entry.path(), Path / name);
-        }
-        Engine::SetContentDirectory(Path);
-    }
-    ~ContentCopy() {
-        Engine::SetContentDirectory({});
-        std::error_code ec;
-        fs::remove_all(Path.parent_path(), ec);
-    }
-    fs::path Path;
-
-private:
-    fs::path original;
-};
-
-inline std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class EditorSession {
 public:

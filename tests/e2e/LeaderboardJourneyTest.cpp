@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "ContentCopy.h"
 #include "app/GameHarness.h"
 #include "app/JourneyDriver.h"
 #include "data/ChapterRecord.h"
@@ -59,6 +63,20 @@ TEST(E2ELeaderboard, TheLobbyButtonShowsTheHighScoreBoardAndItIsStillThereAfterA
 }
 
 TEST(E2ELeaderboard, ATimeAttackResultOpensTheChaptersBoardWithTheTimeAndItSurvivesARestart) {
+    // A time-attack run covers its whole chapter; chapter 1 is cut to one stage and its boss so the bot's run
+    // stays short.
+    Testing::ContentCopy content;
+    {
+        const std::filesystem::path file = content.Path / "chapters" / "CH_1.asset";
+        nlohmann::json chapter = nlohmann::json::parse(Testing::ReadAll(file));
+        nlohmann::json block = chapter["StageBlocks"][0];
+        block["NormalStageCount"] = 1;
+        block["Stages"] = nlohmann::json::array({block["Stages"][0]});
+        block["ShuffleStages"] = false;
+        chapter["StageBlocks"] = nlohmann::json::array({block});
+        chapter["LastStageNumber"] = 2;
+        std::ofstream(file) << chapter.dump(2);
+    }
     Testing::JourneyDataDir dir;
     Testing::WriteReturningPlayer(dir.Path);
     ChapterRecord chapters;
@@ -79,7 +97,7 @@ TEST(E2ELeaderboard, ATimeAttackResultOpensTheChaptersBoardWithTheTimeAndItSurvi
         "tap TimeAttackButton\n"
         "until Time attack 120\n"
         "tap START\n"
-        "bot 216000 until Success\n"
+        "bot 60000 until Success\n"
         "until LeaderboardButton 600\n");
     ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
     const std::string time = TextOf(driver, "ResultTime");

@@ -19,6 +19,7 @@
 #include "stage/StageBuilderTemplateLibrary.h"
 #include "stage/StageDesignSaver.h"
 #include "stage/TestManager.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 
@@ -87,12 +88,12 @@ void StageEditorOpener::OnAfterUpdate(Engine::Runtime& rt) {
         tester.INFINITE_BALL_RESPAWN = true;
         StageManager::UpdateStartChapter(edit.Layout.Chapter == EChapter::Chapter0 ? EChapter::Chapter1
                                                                                      : edit.Layout.Chapter);
-        setupsBefore = PlayManager::SetupCount;
+        setupsBefore = PlayManager::State().SetupCount;
         Engine::UIFlow::Send(std::string(UIFlowMessage::StartGameFromLobby));
         return;
     }
     if (++framesSinceStart < 2) return;
-    if (PlayManager::SetupCount == setupsBefore) PlayManager::Instance()->Setup();
+    if (PlayManager::State().SetupCount == setupsBefore) PlayManager::Instance()->Setup();
 
     StageEditorSetup setup;
     setup.ContentDir = contentDir;

@@ -22,6 +22,7 @@
 #include "stage/StageBuilderTemplateLibrary.h"
 #include "stage/StageDesignSaver.h"
 #include "types/EnumNames.h"
+#include "camera/CamState.h"
 
 namespace Quorvel {
 
@@ -284,7 +285,7 @@ void StageEditor::PanView(float dy) {
     if (!follower || !saver) return;
     if (SmoothCamera* damp = Cam::Damp()) damp->MoveSmooth = false;
     // From the resting view up to where the ceiling shows below the toolbar.
-    const float low = Cam::ResetPosition.y;
+    const float low = Cam::State().ResetPosition.y;
     const float high = low + std::max(0.0f, saver->CeilingHeight - Engine::Camera::DefaultOrthographicSize) + ViewHeadroom;
     const Engine::Vec3 at = follower->GetTransform().Position();
     follower->GetTransform().SetPosition({at.x, std::clamp(at.y + dy, low, high), at.z});
@@ -292,7 +293,7 @@ void StageEditor::PanView(float dy) {
 
 float StageEditor::ViewOffset() {
     const BallFollower* follower = Cam::Follower();
-    return follower ? follower->GetTransform().Position().y - Cam::ResetPosition.y : 0.0f;
+    return follower ? follower->GetTransform().Position().y - Cam::State().ResetPosition.y : 0.0f;
 }
 
 void StageEditor::Update() {

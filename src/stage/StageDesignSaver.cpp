@@ -23,6 +23,8 @@
 #include "play/PlayManager.h"
 #include "stage/StagePieceBuilder.h"
 #include "walls/WallResizer.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
@@ -31,7 +33,7 @@ namespace {
 constexpr const char* Category = "StageEditor";
 
 ChapterSkinData CurrentSkin() {
-    return PlayManager::CurrentChapterSkinData.value_or(ChapterSkinData{});
+    return PlayManager::State().CurrentChapterSkinData.value_or(ChapterSkinData{});
 }
 
 std::vector<Engine::GameObject*> LiveChildren(Engine::Transform* holder) {
@@ -61,11 +63,11 @@ void StageDesignSaver::Start() {
     SetActive(MainCanvas, false);
     SetActive(BGCAM, false);
     SetActive(InputCanvas, false);
-    BallEvent::OnFallDown.AddListener(this, &StageDesignSaver::OnFallDown);
+    Events().Ball.OnFallDown.AddListener(this, &StageDesignSaver::OnFallDown);
 }
 
 void StageDesignSaver::OnDestroy() {
-    BallEvent::OnFallDown.RemoveListener(this, &StageDesignSaver::OnFallDown);
+    Events().Ball.OnFallDown.RemoveListener(this, &StageDesignSaver::OnFallDown);
 }
 
 void StageDesignSaver::OnFallDown() {
@@ -164,7 +166,7 @@ void StageDesignSaver::RespawnBall() {
     }
     PlayManager* play = PlayManager::Instance();
     if (!MainBall::Live() && play) play->CreateMainBall();
-    NodeEvent::OnRespawnMainBall.Invoke();
+    Events().Node.OnRespawnMainBall.Invoke();
     if (SmoothCamera* damp = Cam::Damp()) damp->MoveSmooth = true;
     if (BallFollower* follower = Cam::Follower()) {
         MainBall* ball = MainBall::Live();
@@ -172,7 +174,7 @@ void StageDesignSaver::RespawnBall() {
         // The designer may have moved the ceiling since the layout was built.
         follower->SetMaxYByStageHeight(CeilingHeight + Engine::Camera::DefaultOrthographicSize);
     }
-    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+    Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
     testRunning = true;
 }
 
@@ -187,7 +189,7 @@ void StageDesignSaver::EndTest() {
     if (MainBall* ball = MainBall::Live()) ball->Owner().SetActive(false);
     if (BallFollower* follower = Cam::Follower()) follower->SetFollow(false, nullptr);
     SetActive(InputCanvas, false);
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
     testRunning = false;
 }
 

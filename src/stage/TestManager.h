@@ -23,6 +23,7 @@
 #include "platform/core/Singleton.h"
 #include "stage/ChapterStageDataLibrary.h"
 #include "types/EAbility.h"
+#include "stage/TestManagerState.h"
 
 namespace Quorvel::Engine {
 class Scene;
@@ -96,7 +97,7 @@ public:
     /// A tap of the control the hidden grant is bound to: the scene's tester counts it, if there is one.
     static void TapHiddenGrant();
     int Touches() const { return touch; }
-    static bool Granted() { return getit; }
+    static bool Granted() { return State().getit; }
 
 private:
     Engine::Routine ResetTouchesLater();
@@ -104,7 +105,8 @@ private:
 
     int touch = 0;
     Engine::RoutineHandle resetting;
-    static inline bool getit = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static TestManagerState& State();
 };
 
 }  // namespace Quorvel

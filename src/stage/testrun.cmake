@@ -4,5 +4,6 @@ target_sources(${target} PRIVATE
   src/stage/StageBuilderTemplateLibrary.cpp
   src/stage/StageDesignSaver.cpp
   src/stage/TestManager.cpp
+  src/stage/TestManagerStageTester.cpp
   src/stage/TestStageBuilder.cpp
 )

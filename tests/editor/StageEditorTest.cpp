@@ -82,8 +82,7 @@ TEST(StageEditor, APlacedMovedUndoneAndSavedLayoutPassesTheCheckAndTheBotClearsI
     const ContentCheckReport report = CheckContent(content.Path);
     EXPECT_TRUE(report.Errors.Empty()) << (report.Errors.Empty() ? "" : report.Errors.Errors().front().ToString());
 
-    // A fresh game reads the chapters again, as a new program would.
-    StageManager::SetChapterLibrary(nullptr);
+    // A fresh game (a new runtime, a new state) reads the chapters again, as a new program would.
     App::GameHarness game;
     App::Bot bot{game};
     const App::StageTryResult result = bot.PlayStage(name, 1, 60 * 60 * 4);

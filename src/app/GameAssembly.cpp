@@ -43,6 +43,8 @@
 #include "progression/QuestViewBuilder.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
+#include "services/GameServiceManager.h"
+#include "services/SocialSdkManager.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
@@ -95,6 +97,9 @@ void BuildLoadingScene(Engine::Scene& scene) {
     // The trusted clock starts fetching now; it and the audio player live on in the main scene.
     BuildWorldTimeReceiver(scene, nullptr);
     BuildAudioManager(scene, nullptr);
+    // Sign-in and the social SDK start with the program and live on in the main scene.
+    scene.CreateObject("GameServiceManager").AddComponent<GameServiceManager>();
+    scene.CreateObject("SocialSdkManager").AddComponent<SocialSdkManager>();
     scene.CreateObject("LoadingManager").AddComponent<LoadingManager>();
 }
 

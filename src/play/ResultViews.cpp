@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "content/LeaderboardIds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -306,7 +307,8 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     TimeAttackResultManager& manager = view.AddComponent<TimeAttackResultManager>();
     manager.SuccessColor = look.Success;
     manager.FailedColor = look.Failed;
-    manager.LeaderboardIds = look.LeaderboardIds;
+    const LeaderboardIds ids = LeaderboardIds::LoadFromContent();
+    manager.LeaderboardIds.assign(ids.TimeAttack.begin(), ids.TimeAttack.end());
 
     Title(scene, &root, "HUD_TIME_ATTACK", 1150, look);
     Engine::Text& resultText = Kit::Label(scene, "ResultText", &root, {0, 820}, {1200, 170}, "", 120, look.Success,

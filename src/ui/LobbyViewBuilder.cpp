@@ -4,6 +4,7 @@
 
 #include "content/ChapterSkinData.h"
 #include "content/CurrencySkinLibrary.h"
+#include "content/LeaderboardIds.h"
 #include "content/Library.h"
 #include "events/UIFlowMessage.h"
 #include "fx/IconPainter.h"
@@ -16,7 +17,9 @@
 #include "platform/ui/UIGradient.h"
 #include "progression/QuestViewBuilder.h"
 #include "progression/RankPassViewBuilder.h"
+#include "services/LeaderboardManager.h"
 #include "ui/ChapterFrameGlower.h"
+#include "ui/HiddenGrantTapArea.h"
 #include "ui/IssueCheckManager.h"
 #include "ui/LastChapterGlower.h"
 #include "ui/LobbyDragArea.h"
@@ -160,6 +163,20 @@ void BuildTopBar(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager
     Box(scene, "Cog", face, Center, {}, {64, 64}, Engine::UISprite::Ring(14), Palette::Cyan);
     Box(scene, "Hub", face, Center, {}, {20, 20}, Engine::UISprite::Circle(), Palette::Cyan);
     SendOnClick(settings, LobbyViewNames::ShowSettings);
+
+    // The leaderboards, at the bar's left end: a podium of three bars.
+    Engine::Button& boards =
+        NeonButton(scene, "LeaderboardButton", &bar, {0.0f, 0.5f}, {40, 0}, {120, 120}, "", Palette::Gold, false);
+    Engine::RectTransform* boardsFace = boards.Owner().GetComponent<Engine::RectTransform>();
+    const float bars[][2] = {{-22, 30}, {0, 52}, {22, 20}};
+    for (const auto& b : bars) {
+        Engine::Image& step = Box(scene, "Podium", boardsFace, Center, {b[0], b[1] * 0.5f - 24}, {20, b[1]},
+                                  Engine::UISprite::Rounded(4), Palette::Gold);
+        step.Rect().Pivot = {0.5f, 0.5f};
+    }
+    auto& leaderboard = lobby.Owner().AddComponent<LeaderboardManager>();
+    leaderboard.LeaderboardButton = Engine::Ref<Engine::Button>(&boards);
+    leaderboard.Boards = LeaderboardIds::LoadFromContent();
 }
 
 void BuildBackground(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
@@ -203,7 +220,11 @@ void BuildBackground(Engine::Scene& scene, Engine::RectTransform* view, LobbyMan
 }
 
 void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    Term(scene, "Title", view, Top, {0, -230}, {1300, 160}, "LOBBY_TITLE", 132, Palette::Cyan, true);
+    Engine::Text& title =
+        Term(scene, "Title", view, Top, {0, -230}, {1300, 160}, "LOBBY_TITLE", 132, Palette::Cyan, true);
+    // The stage tester's hidden grant is bound to the title; a normal game has no tester, so it answers nothing.
+    title.RaycastTarget = true;
+    title.Owner().AddComponent<HiddenGrantTapArea>();
     Term(scene, "Subtitle", view, Top, {0, -395}, {1300, 70}, "LOBBY_SUBTITLE", 44, Palette::TextDim);
 
     Engine::ScrollView& normal = BuildSelector(scene, view, "NormalModeChapterHolder");

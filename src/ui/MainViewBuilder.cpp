@@ -9,6 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
+#include "services/LeaderboardManager.h"
+#include "services/LeaderboardViewBuilder.h"
 #include "ui/CutSceneViewBuilder.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/LobbyViewBuilder.h"
@@ -71,6 +73,8 @@ void BuildMainScreens(Engine::Scene& scene) {
     Engine::Canvas& popupCanvas = Engine::Canvas::Create(scene, "PopupCanvas", 20);
     popupCanvas.Expand = true;
     BuildPopups(scene, &popupCanvas.Rect());
+    if (LeaderboardManager* boards = scene.FindObjectOfType<LeaderboardManager>(true))
+        BuildLeaderboardPopup(scene, &popupCanvas.Rect(), *boards);
 }
 
 }  // namespace Quorvel

@@ -6,6 +6,7 @@
 #include "audio/SoundButton.h"
 #include "audio/SoundEffectButton.h"
 #include "fx/ViewBuilderKit.h"
+#include "services/AppEventLogSwitch.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
 #include "progression/ItemDetailViewBuilder.h"
@@ -178,11 +179,11 @@ void MuteButton(Engine::Scene& scene, Engine::Image& panel, const std::string& r
 }
 
 void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
-    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1400}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
+    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1600}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
     Engine::Image& panel = frame.panel;
-    const float rows[] = {300, 60, -180};
-    const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS"};
-    for (int r = 0; r < 3; ++r) {
+    const float rows[] = {300, 60, -180, -420};
+    const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS", "SETTINGS_EVENT_LOG"};
+    for (int r = 0; r < 4; ++r) {
         Term(scene, "Heading", &panel.Rect(), Center, {-300, rows[r]}, {460, 100}, headings[r], 50, Palette::TextDim,
              true)
             .Alignment = Engine::TextAnchor::MiddleLeft;
@@ -201,6 +202,10 @@ void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
     MuteButton<SoundButton>(scene, panel, "Music", "SETTINGS_OFF", {420, rows[1]}, true);
     MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_ON", {140, rows[2]}, false);
     MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_OFF", {420, rows[2]}, true);
+    auto& eventLog = panel.Owner().AddComponent<AppEventLogSwitch>();
+    eventLog.OnButton = Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOnButton", "SETTINGS_ON", {140, rows[3]}));
+    eventLog.OffButton =
+        Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOffButton", "SETTINGS_OFF", {420, rows[3]}));
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "CloseButton", "COMMON_CLOSE", Palette::Cyan));
 }
@@ -230,6 +235,12 @@ void BuildPause(Engine::Scene& scene, Engine::RectTransform* canvas) {
 }
 
 }  // namespace
+
+PopupFrameParts BuildPopupFrame(Engine::Scene& scene, std::string_view name, Engine::RectTransform* parent,
+                                Engine::Vec2 size, Engine::Color accent, const std::string& titleTerm) {
+    Frame frame = PopupFrame(scene, name, parent, size, accent, titleTerm);
+    return {frame.root, frame.panel};
+}
 
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Engine::GameObject& manager = scene.CreateObject("PopupManager");

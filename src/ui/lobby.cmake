@@ -3,6 +3,7 @@ target_sources(${target} PRIVATE
   src/ui/ChapterFrameGlower.cpp
   src/ui/ComingSoonPopup.cpp
   src/ui/CommonToastPopup.cpp
+  src/ui/HiddenGrantTapArea.cpp
   src/ui/InfoPopup.cpp
   src/ui/IssueCheckManager.cpp
   src/ui/LastChapterGlower.cpp

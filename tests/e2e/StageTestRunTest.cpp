@@ -92,7 +92,7 @@ TEST(E2EStageTestRun, AnUnlistedStageIsReportedAndNotPlayed) {
     EXPECT_EQ(result.Frames, 0);
 }
 
-TEST(E2EStageTestRun, HiddenGrantNeedsItsTapsWithinTheWindowAndPaysOnce) {
+TEST(E2EStageTestRun, HiddenGrantNeedsTestModeAndItsTapsWithinTheWindowAndPaysOnce) {
     App::GameHarness game;
     App::Bot bot{game};
     ASSERT_TRUE(bot.EnsurePlayView());
@@ -106,6 +106,13 @@ TEST(E2EStageTestRun, HiddenGrantNeedsItsTapsWithinTheWindowAndPaysOnce) {
             game.RunFrames(1);
         }
     };
+
+    // Without test mode a tester counts nothing and grants nothing.
+    taps(tester.GrantTapCount * 2);
+    EXPECT_EQ(tester.Touches(), 0);
+    EXPECT_FALSE(TestManager::Granted());
+    EXPECT_EQ(PlayDataManager::Gem(), gems);
+    tester.TEST_MODE = true;
 
     // A series that runs past the window starts counting again.
     taps(tester.GrantTapCount - 1);

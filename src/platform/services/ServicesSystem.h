@@ -1,7 +1,9 @@
 #pragma once
 // Owns the platform services and steps them at the start of every frame, so
-// their notifications reach the game on the main thread before input. On this
-// platform the services are the fakes, which behave like working services.
+// their notifications reach the game on the main thread before input. The game
+// installs the desktop's local games service and social SDK (LocalGamesService,
+// LocalSocialSdk) and the fake advertisement service; a phone build installs
+// its platform's own.
 
 #include <memory>
 
@@ -14,7 +16,7 @@ namespace Quorvel::Engine {
 
 class ServicesSystem final : public EngineSystem {
 public:
-    /// Null arguments get the default (fake) service.
+    /// Null arguments get the fake service of that kind (tests).
     explicit ServicesSystem(std::unique_ptr<RewardedAdService> ads = nullptr,
                             std::unique_ptr<GamesService> games = nullptr, std::unique_ptr<SocialSdk> social = nullptr);
 

@@ -5,7 +5,8 @@
 #                      player profile, the trusted clock
 #   quorvel_game_play  the playfield and the run: ball, cameras, controls,
 #                      walls, effects, enemies, gimmicks, items, the hyper
-#                      shot, stages, the run controller, results, the bonus game
+#                      shot, stages, rewarded advertisements, the run
+#                      controller, results, the bonus game
 #   quorvel_game_meta  the meta game (skins, upgrades, quests, rank pass,
 #                      chests, daily rewards), the lobby and popups, audio
 # tools/layers.json gives every folder the same layer; the CTest GameLayers
@@ -34,7 +35,7 @@ quorvel_game_library(core
   FOLDERS types events content balance framework data time
   LINKS quorvel_engine)
 quorvel_game_library(play
-  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage play bonus
+  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage ads play bonus
   LINKS quorvel_game_core)
 quorvel_game_library(meta
   FOLDERS progression shop ui audio

@@ -11,8 +11,16 @@
 namespace Quorvel::App {
 
 void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& options) {
-    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::HttpSystem>(); });
-    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::ServicesSystem>(); });
+    app.AddSystemFactory([http = options.httpClient](Engine::Runtime& rt) {
+        if (http && *http) {
+            rt.AddSystem<Engine::HttpSystem>(std::move(*http));
+        } else {
+            rt.AddSystem<Engine::HttpSystem>();
+        }
+    });
+    app.AddSystemFactory([ads = options.ads](Engine::Runtime& rt) {
+        rt.AddSystem<Engine::ServicesSystem>(std::make_unique<Engine::SimulatedRewardedAdService>(ads));
+    });
     app.AddSystemFactory([](Engine::Runtime& rt) {
         const std::string path = Engine::ContentPath("physics.json").string();
         rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(path));

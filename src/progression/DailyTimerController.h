@@ -9,13 +9,12 @@
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 #include "time/NIMTimeBase.h"
+#include "types/ETimerState.h"
 
 namespace Quorvel {
 
 class DailyTimerController : public NIMTimeBase {
 public:
-    enum class ETimerState { Connecting, Failed, Success };
-
     static inline Engine::Event<> OnFailedEvent;
     static inline Engine::Event<> OnConnectingEvent;
     static inline Engine::Event<> OnCounting;
@@ -25,7 +24,7 @@ public:
     static inline Engine::Event<> OnTimerUpdate;
     static inline Engine::Event<> OnTimerEnd;
 
-    static inline ETimerState State = ETimerState::Connecting;
+    static inline Quorvel::ETimerState State = Quorvel::ETimerState::Connecting;
     static inline bool IsTimerRunning = false;
 
     /// Asks the time handler to notify now (after the daily chest was opened, or when the display shows).

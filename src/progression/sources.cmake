@@ -16,6 +16,7 @@ target_sources(${target} PRIVATE
   src/progression/HyperTabController.cpp
   src/progression/HyperViewBuilder.cpp
   src/progression/ItemBoxResultController.cpp
+  src/progression/ItemBoxViewBuilder.cpp
   src/progression/ItemGradeSkinLibrary.cpp
   src/progression/ItemGridCustomLayout.cpp
   src/progression/ItemSlotElement.cpp

@@ -61,7 +61,6 @@ void BuildMainScreens(Engine::Scene& scene) {
         {"TimeAttackResult", "VIEW_TIMEATTACKRESULT_TITLE", "VIEW_TIMEATTACKRESULT_BODY", true, false},
         {"Bonus", "VIEW_BONUS_TITLE", "VIEW_BONUS_BODY", false, false},
         {"Hyper", "VIEW_HYPER_TITLE", "VIEW_HYPER_BODY", true, true},
-        {"Shop", "VIEW_SHOP_TITLE", "VIEW_SHOP_BODY", true, true, "ShopManager"},
     };
     BuildLobbyView(scene, &canvas.Rect(), cageAnchor);
     for (const PlaceholderView& view : placeholders) BuildPlaceholderView(scene, &canvas.Rect(), view);

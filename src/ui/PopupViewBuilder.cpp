@@ -7,6 +7,7 @@
 #include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
+#include "shop/ShopPopupBuilder.h"
 #include "ui/ComingSoonPopup.h"
 #include "ui/CommonToastPopup.h"
 #include "ui/InfoPopup.h"
@@ -258,6 +259,21 @@ void BuildPause(Engine::Scene& scene, Engine::RectTransform* canvas) {
 
 }  // namespace
 
+PopupFrameParts BuildPopupFrame(Engine::Scene& scene, std::string_view name, Engine::RectTransform* parent,
+                                Engine::Vec2 size, Engine::Color accent, const std::string& titleTerm) {
+    Frame frame = PopupFrame(scene, name, parent, size, accent, titleTerm);
+    return {frame.root, frame.panel};
+}
+
+Engine::Button& BuildPopupBottomButton(Engine::Scene& scene, Engine::Image& panel, const char* name, const char* term,
+                                       Engine::Color accent, float x, float width) {
+    return BottomButton(scene, panel, name, term, accent, x, width);
+}
+
+void RegisterPopup(std::string_view name, Engine::GameObject& root) {
+    PopupManager::Register(std::string(name), root);
+}
+
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Engine::GameObject& manager = scene.CreateObject("PopupManager");
     manager.AddComponent<PopupManager>();
@@ -289,6 +305,7 @@ Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* can
     BuildSettings(scene, canvas);
     BuildQuit(scene, canvas);
     BuildPause(scene, canvas);
+    BuildShopPopups(scene, canvas);
     return manager;
 }
 

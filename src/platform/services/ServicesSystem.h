@@ -1,7 +1,9 @@
 #pragma once
 // Owns the platform services and steps them at the start of every frame, so
 // their notifications reach the game on the main thread before input. On this
-// platform the services are the fakes, which behave like working services.
+// platform no vendor service is linked: the game gets the simulated rewarded-ad
+// provider (SimulatedRewardedAdService) and the fakes, which behave like working
+// services; tests get the fakes by default.
 
 #include <memory>
 

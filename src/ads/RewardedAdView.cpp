@@ -88,15 +88,16 @@ RewardedAdView& BuildRewardedAdView(Engine::Scene& scene) {
     // The whole screen takes the taps: nothing under an advertisement can be pressed.
     Engine::Image& back = screen.Owner().AddComponent<Engine::Image>();
     back.Tint = Palette::Night;
-    Engine::Image& pulse = Box(scene, "Pulse", &screen, Center, {0, 250}, {900, 900}, Engine::UISprite::Circle(),
+    Engine::Image& pulse = Box(scene, "Pulse", &screen, Center, {0, 420}, {800, 800}, Engine::UISprite::Circle(),
                                WithAlpha(Palette::Magenta, 0.22f));
     pulse.Blend = Engine::BlendMode::Additive;
     pulse.RaycastTarget = false;
-    Box(scene, "Ring", &screen, Center, {0, 250}, {700, 700}, Engine::UISprite::Ring(18), Palette::Cyan).RaycastTarget =
+    Box(scene, "Ring", &screen, Center, {0, 420}, {620, 620}, Engine::UISprite::Ring(18), Palette::Cyan).RaycastTarget =
         false;
+    Label(scene, "Logo", &screen, Center, {0, 420}, {600, 400}, "Q", 360, Palette::Cyan, true).RaycastTarget = false;
     Term(scene, "Sponsor", &screen, Top, {0, -300}, {1300, 70}, "AD_SPONSORED", 44, Palette::TextDim, true);
-    Term(scene, "Headline", &screen, Center, {0, 300}, {1200, 200}, "AD_HOUSE_HEADLINE", 96, Palette::Cyan, true);
-    Term(scene, "Tagline", &screen, Center, {0, 120}, {1200, 120}, "AD_HOUSE_TAGLINE", 52, Palette::Text);
+    Term(scene, "Headline", &screen, Center, {0, -120}, {1200, 200}, "AD_HOUSE_HEADLINE", 96, Palette::Cyan, true);
+    Term(scene, "Tagline", &screen, Center, {0, -280}, {1200, 120}, "AD_HOUSE_TAGLINE", 52, Palette::Text);
     Engine::Text& countdown =
         Label(scene, "AdCountdown", &screen, Bottom, {0, 620}, {1200, 100}, "", 60, Palette::Gold, true);
     Box(scene, "ProgressBack", &screen, Bottom, {0, 500}, {1100, 30}, Engine::UISprite::Rounded(15),

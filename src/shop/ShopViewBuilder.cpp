@@ -149,7 +149,9 @@ void BuildPaidChests(Engine::Scene& scene, Engine::RectTransform* page, ShopMana
         Tile tile = OfferTile(scene, &row, offer.tile, {x, 0}, PaidChestSize, offer.color, offer.term);
         ChestPicture(scene, &tile.body, {0, 60}, 1.0f, offer.color);
         if (offer.field == &ShopManager::GemChestTenTimesButton) {
-            Label(scene, "Times", &tile.body, Center, {130, 140}, {140, 80}, "x10", 56, Palette::Text, true);
+            Engine::Image& badge = Box(scene, "Times", &tile.body, Center, {120, -10}, {120, 70},
+                                       Engine::UISprite::Rounded(35), Palette::Night);
+            Label(scene, "Count", &badge.Rect(), Center, {}, {120, 70}, "x10", 48, Palette::Text, true);
             Term(scene, "Promise", &tile.body, Bottom, {0, 170}, {PaidChestSize.x - 30, 50}, "SHOP_TEN_PROMISE", 32,
                  Palette::Gold, true);
         }

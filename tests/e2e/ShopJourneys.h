@@ -13,7 +13,7 @@
 namespace Quorvel::Testing {
 
 inline constexpr const char* ToTheShop =
-    "until START 600\n"
+    "until StartButton 600\n"
     "wait 30\n"
     "tap ShopButton\n"
     "until GemChestSingleButton 120\n"

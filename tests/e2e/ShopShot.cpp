@@ -14,43 +14,22 @@
 #include "app/JourneyDriver.h"
 #include "data/Currency.h"
 #include "e2e/JourneySaves.h"
+#include "e2e/JourneyShot.h"
 #include "e2e/ShopJourneys.h"
 
 using namespace Quorvel;
 
 namespace {
 
-class ShopSession {
-public:
-    ShopSession(std::filesystem::path out, std::string lang, const std::filesystem::path& dir)
-        : out(std::move(out)), lang(lang), driver(Options(lang, dir)) {}
-
-    bool Run(const std::string& script) {
-        const App::JourneyResult r = driver.Run(script);
-        if (!r) std::fprintf(stderr, "%s\n", r.Describe().c_str());
-        return static_cast<bool>(r);
-    }
-
-    bool Shot(const std::string& name) {
-        const std::filesystem::path path = out / (name + "_" + lang + ".png");
-        return Run("shot " + path.string()) && Testing::ReportShot(true, path);
-    }
-
-private:
-    static App::JourneyOptions Options(const std::string& lang, const std::filesystem::path& dir) {
-        App::JourneyOptions options{.DataDir = dir, .Language = lang, .Offscreen = true};
-        const Engine::DateTime utc(2031, 6, 15, 11, 0, 0);
-        options.DeviceUtc = utc;
-        options.DeviceUtcOffset = Engine::TimeSpan(9, 0, 0);
-        options.TimeServiceUtc = utc;
-        options.Ads = Engine::SimulatedAdSettings::Reliable(6.0);
-        return options;
-    }
-
-    std::filesystem::path out;
-    std::string lang;
-    App::JourneyDriver driver;
-};
+App::JourneyOptions OnATrustedClock(const std::filesystem::path& dir) {
+    App::JourneyOptions options{.DataDir = dir};
+    const Engine::DateTime utc(2031, 6, 15, 11, 0, 0);
+    options.DeviceUtc = utc;
+    options.DeviceUtcOffset = Engine::TimeSpan(9, 0, 0);
+    options.TimeServiceUtc = utc;
+    options.Ads = Engine::SimulatedAdSettings::Reliable(6.0);
+    return options;
+}
 
 }  // namespace
 
@@ -65,7 +44,7 @@ int main(int argc, char** argv) {
     Testing::JourneyDataDir dir;
     Testing::WriteReturningPlayer(dir.Path);
     Testing::WriteSave(dir.Path, ESaveData::Currency, Currency{.Gold = 4500, .Gem = 2400});
-    ShopSession s(out, argv[2], dir.Path);
+    Testing::JourneyShot s(out, argv[2], OnATrustedClock(dir.Path));
 
     const bool shot =
         s.Run(std::string(Testing::ToTheShop) + "until AdChestButton 300\nwait 10") && s.Shot("shop") &&
@@ -73,12 +52,15 @@ int main(int argc, char** argv) {
         s.Run("tap CloseButton\nwait 30\ntap GemChestSingleButton\nwait 40") && s.Shot("chest_drop") &&
         s.Run("wait 90") && s.Shot("chest_shake") && s.Run("wait 80") && s.Shot("chest_reveal") &&
         s.Run("tap ConfirmButton\nwait 30\ntap GoldHandfulButton\nuntil CloseButton 30\nwait 40") &&
-        s.Shot("BuyCurrencyPopup") && s.Run("tap CloseButton\nwait 30\ntap AdChestButton\nuntil AdCloseButton 60\n"
-                                            "wait 90") &&
+        s.Shot("BuyCurrencyPopup") &&
+        s.Run(
+            "tap CloseButton\nwait 30\ntap AdChestButton\nuntil AdCloseButton 60\n"
+            "wait 90") &&
         s.Shot("ad_counting") && s.Run("wait 300") && s.Shot("ad_earned") &&
         s.Run(std::string("tap AdCloseButton\n") + Testing::OpenOneChest + "wait 60") && s.Shot("shop_cooldown") &&
-        s.Run("tap BackButton\nuntil StartButton 60\ntap EquippedItemButton\nuntil AbilityTab 60\nwait 30\ntap SkinTab\n"
-              "wait 30\ntap RightButton\nwait 40\ntap BuyButton\nuntil YesButton 30\nwait 30") &&
+        s.Run(
+            "tap BackButton\nuntil StartButton 60\ntap EquippedItemButton\nuntil AbilityTab 60\nwait 30\ntap SkinTab\n"
+            "wait 30\ntap RightButton\nwait 40\ntap BuyButton\nuntil YesButton 30\nwait 30") &&
         s.Shot("SkinBuyPopup");
     return shot ? 0 : 1;
 }

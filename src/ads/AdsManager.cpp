@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServicesSystem.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -83,13 +84,13 @@ void AdsManager::CreateAndLoadRewardedAd() {
         if (token.expired()) return;
         nextRetrySeconds = 0.0;
         OnAdsLoadStatusChanged.Invoke(true);
-        QVEvent::IsAdLoaded.Invoke(true);
+        Events().QV.IsAdLoaded.Invoke(true);
     };
     handlers.onFailedToLoad = [this, token](const std::string& message) {
         if (token.expired()) return;
         Engine::Log::Warning(Category, "rewarded advertisement \"{}\" did not load: {}", UnitId, message);
         OnAdsLoadStatusChanged.Invoke(false);
-        QVEvent::IsAdLoaded.Invoke(false);
+        Events().QV.IsAdLoaded.Invoke(false);
         OnLoadFailed();
     };
     handlers.onFailedToShow = [this, token](const std::string& message) {

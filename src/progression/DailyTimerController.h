@@ -9,23 +9,16 @@
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 #include "time/NIMTimeBase.h"
-#include "types/ETimerState.h"
+#include "progression/DailyTimerControllerState.h"
 
 namespace Quorvel {
 
 class DailyTimerController : public NIMTimeBase {
 public:
-    static inline Engine::Event<> OnFailedEvent;
-    static inline Engine::Event<> OnConnectingEvent;
-    static inline Engine::Event<> OnCounting;
-    static inline Engine::Event<> OnRewardable;
-    static inline Engine::Event<> OnWaiting;
-    static inline Engine::Event<> OnTimerStart;
-    static inline Engine::Event<> OnTimerUpdate;
-    static inline Engine::Event<> OnTimerEnd;
+    using ETimerState = EDailyTimerState;
 
-    static inline Quorvel::ETimerState State = Quorvel::ETimerState::Connecting;
-    static inline bool IsTimerRunning = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static DailyTimerControllerState& State();
 
     /// Asks the time handler to notify now (after the daily chest was opened, or when the display shows).
     void CheckTime();

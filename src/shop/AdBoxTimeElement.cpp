@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "shop/AdTimerController.h"
 #include "time/WorldTimeAPIReciever.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -18,7 +19,7 @@ std::string AdBoxTimeElement::FormatRest(Engine::TimeSpan rest) {
 }
 
 void AdBoxTimeElement::Awake() {
-    QVEvent::LastAdWatchedTimeUpdated.AddListener(this, [this](Engine::DateTime time) { lastWatchedTime = time; });
+    Events().QV.LastAdWatchedTimeUpdated.AddListener(this, [this](Engine::DateTime time) { lastWatchedTime = time; });
 }
 
 void AdBoxTimeElement::OnEnable() {

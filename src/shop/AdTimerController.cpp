@@ -5,6 +5,7 @@
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
 #include "time/NIMTimeHandler.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -24,16 +25,16 @@ void AdTimerController::OnConnecting() {
     State = ETimerState::Connecting;
     IsCoolTimeRunning = false;
     OnConnectingEvent.Invoke();
-    QVEvent::SetAdBoxReady.Invoke(false);
-    QVEvent::CheckShopButtonIssue.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(false);
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
 
 void AdTimerController::OnFailed() {
     State = ETimerState::Failed;
     IsCoolTimeRunning = false;
     OnFailedEvent.Invoke();
-    QVEvent::SetAdBoxReady.Invoke(false);
-    QVEvent::CheckShopButtonIssue.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(false);
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
 
 bool AdTimerController::IsOver() {
@@ -62,8 +63,8 @@ void AdTimerController::OnSuccess() {
 void AdTimerController::OnCoolTimeFinish() {
     timer.Dispose();
     IsCoolTimeRunning = false;
-    QVEvent::SetAdBoxReady.Invoke(AdsManager::IsAdsReady());
-    QVEvent::CheckShopButtonIssue.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(AdsManager::IsAdsReady());
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
 
 }  // namespace Quorvel

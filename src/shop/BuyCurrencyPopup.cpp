@@ -17,6 +17,7 @@
 #include "shop/UIFirework.h"
 #include "types/EClip.h"
 #include "ui/StatusViewerController.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -37,7 +38,7 @@ void ShowNative(Engine::Image& image, const Engine::UISprite& sprite) {
 }  // namespace
 
 void BuyCurrencyPopup::Initialize() {
-    ShopEvent::OnBuyCurrency.AddListener(this, &BuyCurrencyPopup::OnBuyCurrency);
+    Events().Shop.OnBuyCurrency.AddListener(this, &BuyCurrencyPopup::OnBuyCurrency);
     if (Engine::Button* close = CloseButton.Get()) close->OnClick.AddListener(this, &BuyCurrencyPopup::OnClickClose);
 }
 
@@ -67,7 +68,7 @@ void BuyCurrencyPopup::OnBuyCurrency(SpriteHandle picture, EPayment payment, int
 }
 
 Engine::Routine BuyCurrencyPopup::Shine() {
-    AudioEvent::PlayUI.Invoke(EClip::Result_ScoreEnd);
+    Events().Audio.PlayUI.Invoke(EClip::Result_ScoreEnd);
     const auto place = [this](float x) {
         if (Engine::RectTransform* shine = ShineOverlay.Get()) shine->AnchoredPosition = {x, 0.0f};
     };
@@ -99,11 +100,11 @@ void BuyCurrencyPopup::Firework() {
             if (auto* effect = firework->GetComponent<UIFirework>()) effect->Lifetime = FireworkSeconds;
         }
     }
-    AudioEvent::Play.Invoke(EClip::Event_BuyFirework);
+    Events().Audio.Play.Invoke(EClip::Event_BuyFirework);
     if (Payment == EPayment::Gold) {
-        UIEvent::UpdateGoldUIStatus.Invoke();
+        Events().UI.UpdateGoldUIStatus.Invoke();
     } else {
-        UIEvent::UpdateGemUIStatus.Invoke();
+        Events().UI.UpdateGemUIStatus.Invoke();
     }
 }
 

@@ -28,6 +28,7 @@
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/PopupManager.h"
 #include "ui/StatusViewerController.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -62,12 +63,12 @@ std::optional<EItem> ShopManager::RandomItemByGrade(EItemGrade grade) {
 
 void ShopManager::Awake() {
     if (!ClaimInstance(this)) return;
-    UIEvent::OnClickGoToShop.AddListener(this, &ShopManager::OnClickGoToShop);
-    QVEvent::SetAdBoxReady.AddListener(this, &ShopManager::OnSetAdBoxReady);
-    QVEvent::SetDailyBoxReady.AddListener(this, &ShopManager::OnSetDailyBoxReady);
-    QVEvent::CheckShopButtonIssue.AddListener(this, &ShopManager::CheckShopButtonIssue);
-    UIEvent::UpdateGoldUIStatus.AddListener(this, &ShopManager::ShowGold);
-    UIEvent::UpdateGemUIStatus.AddListener(this, &ShopManager::ShowGem);
+    Events().UI.OnClickGoToShop.AddListener(this, &ShopManager::OnClickGoToShop);
+    Events().QV.SetAdBoxReady.AddListener(this, &ShopManager::OnSetAdBoxReady);
+    Events().QV.SetDailyBoxReady.AddListener(this, &ShopManager::OnSetDailyBoxReady);
+    Events().QV.CheckShopButtonIssue.AddListener(this, &ShopManager::CheckShopButtonIssue);
+    Events().UI.UpdateGoldUIStatus.AddListener(this, &ShopManager::ShowGold);
+    Events().UI.UpdateGemUIStatus.AddListener(this, &ShopManager::ShowGem);
     Engine::Ref<ShopManager> self(this);
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     flow.Bind(std::string(RunBinding), [self] {
@@ -96,10 +97,10 @@ void ShopManager::Initialize() {
     Bind(GoldBoxButton, this, &ShopManager::OnClickGoldBoxButton);
     if (Engine::Button* info = RandomBoxInfoButton.Get())
         info->OnClick.AddListener(this, [] { PopupManager::ShowPopup(RandomBoxRatioPopup); });
-    ShopEvent::OnSuccessWatchAd.AddListener(this, &ShopManager::OnSuccessWatchAd);
-    ShopEvent::OnFailedWatchAd.AddListener(this, &ShopManager::OnFailedWatchAd);
-    ShopEvent::OnSkippedWatchAd.AddListener(this, &ShopManager::OnSkippedWatchAd);
-    QVEvent::IsAdLoaded.AddListener(this, &ShopManager::OnAdLoadingStatusChanged);
+    Events().Shop.OnSuccessWatchAd.AddListener(this, &ShopManager::OnSuccessWatchAd);
+    Events().Shop.OnFailedWatchAd.AddListener(this, &ShopManager::OnFailedWatchAd);
+    Events().Shop.OnSkippedWatchAd.AddListener(this, &ShopManager::OnSkippedWatchAd);
+    Events().QV.IsAdLoaded.AddListener(this, &ShopManager::OnAdLoadingStatusChanged);
 }
 
 void ShopManager::Setup() {
@@ -134,7 +135,7 @@ void ShopManager::OnSetDailyBoxReady(bool ready) {
 }
 
 void ShopManager::CheckShopButtonIssue() {
-    QVEvent::ShowIssueBadgeOnShopMenuButton.Invoke(HasIssue());
+    Events().QV.ShowIssueBadgeOnShopMenuButton.Invoke(HasIssue());
 }
 
 // ---- Chests ----
@@ -149,10 +150,10 @@ void ShopManager::OnClickGemChestButton() {
     PlayDataManager::AddItem(*item);
     PlayDataManager::UpdateGem(-GemChestPrice, false);
     PlayDataManager::Save();
-    UIEvent::UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
     if (ItemBoxResultController* gacha = GachaController.Get()) gacha->Setup(EChest::GEM, *item);
-    QuestEvent::OnOpenItemBox.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().Quest.OnOpenItemBox.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 void ShopManager::OnClickGemChestTenButton() {
@@ -178,10 +179,10 @@ void ShopManager::OnClickGemChestTenButton() {
     for (EItem item : items) PlayDataManager::AddItem(item);
     PlayDataManager::UpdateGem(-GemChestTenPrice, false);
     PlayDataManager::Save();
-    UIEvent::UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
     if (ItemBoxResultController* gacha = GachaController.Get()) gacha->Setup(EChest::GEM, items);
-    QuestEvent::OnOpenItemBox.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().Quest.OnOpenItemBox.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 void ShopManager::OnClickGoldChestButton() {
@@ -194,10 +195,10 @@ void ShopManager::OnClickGoldChestButton() {
     PlayDataManager::UpdateGold(-GoldChestPrice, false);
     PlayDataManager::AddItem(*item);
     PlayDataManager::Save();
-    UIEvent::UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
     if (ItemBoxResultController* gacha = GachaController.Get()) gacha->Setup(EChest::GOLD, *item);
-    QuestEvent::OnOpenItemBox.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().Quest.OnOpenItemBox.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 void ShopManager::OnClickDailyChestButton() {
@@ -213,8 +214,8 @@ void ShopManager::OnClickDailyChestButton() {
     PlayDataManager::SetTodayDailyBoxOpen(now);
     if (ItemBoxResultController* gacha = GachaController.Get()) gacha->Setup(EChest::DAILY, *item);
     if (Quorvel::DailyTimerController* timer = DailyTimerController.Get()) timer->CheckTime();
-    QVEvent::CheckShopButtonIssue.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().QV.CheckShopButtonIssue.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 // ---- The advertisement chest ----
@@ -237,10 +238,10 @@ void ShopManager::OnAdResult(RewardedAdResult result, const std::string& message
             break;
         case RewardedAdResult::Failed:
             Engine::Log::Info(Category, "the advertisement chest's advertisement failed: {}", message);
-            ShopEvent::OnFailedWatchAd.Invoke();
+            Events().Shop.OnFailedWatchAd.Invoke();
             break;
         case RewardedAdResult::Skipped:
-            ShopEvent::OnSkippedWatchAd.Invoke();
+            Events().Shop.OnSkippedWatchAd.Invoke();
             break;
         case RewardedAdResult::NOAD:
             break;
@@ -250,7 +251,7 @@ void ShopManager::OnAdResult(RewardedAdResult result, const std::string& message
 void ShopManager::Update() {
     if (!IsSuccessWatchAd) return;
     IsSuccessWatchAd = false;
-    ShopEvent::OnSuccessWatchAd.Invoke();
+    Events().Shop.OnSuccessWatchAd.Invoke();
 }
 
 void ShopManager::OnSuccessWatchAd() {
@@ -260,30 +261,30 @@ void ShopManager::OnSuccessWatchAd() {
         PlayDataManager::SetLastAdWatchDateTime(WorldTimeAPIReciever::Local());
         PlayDataManager::Save();
         if (ItemBoxResultController* gacha = GachaController.Get()) gacha->Setup(EChest::AD, *item);
-        QuestEvent::OnOpenItemBox.Invoke();
+        Events().Quest.OnOpenItemBox.Invoke();
     }
     if (Quorvel::AdTimerController* timer = AdTimerController.Get()) timer->RunCoolTime();
-    QVEvent::SetAdBoxReady.Invoke(false);
-    QVEvent::CheckShopButtonIssue.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(false);
+    Events().QV.CheckShopButtonIssue.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 void ShopManager::OnFailedWatchAd() {
-    QVEvent::SetAdBoxReady.Invoke(false);
-    QVEvent::CheckShopButtonIssue.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(false);
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
 
 void ShopManager::OnSkippedWatchAd() {
-    QVEvent::SetAdBoxReady.Invoke(false);
-    QVEvent::CheckShopButtonIssue.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(false);
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
 
 void ShopManager::OnAdLoadingStatusChanged(bool isLoaded) {
     const Quorvel::AdTimerController* timer = AdTimerController.Get();
     if (timer && timer->IsCoolTimeRunning) return;
-    QVEvent::SetAdBoxReady.Invoke(isLoaded);
-    QVEvent::CheckShopButtonIssue.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(isLoaded);
+    Events().QV.CheckShopButtonIssue.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 // ---- Gold packs ----
@@ -296,10 +297,10 @@ void ShopManager::BuyGoldPack(GoldPack pack, const std::string& picture) {
     PlayDataManager::UpdateGold(pack.Gold, false);
     PlayDataManager::UpdateGem(-pack.Gems, false);
     PlayDataManager::Save();
-    UIEvent::UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
     // Shown first: its first showing subscribes it to the purchase event.
     PopupManager::ShowPopup(BuyCurrencyPopup);
-    ShopEvent::OnBuyCurrency.Invoke(Picture(picture), EPayment::Gold, pack.Gold);
+    Events().Shop.OnBuyCurrency.Invoke(Picture(picture), EPayment::Gold, pack.Gold);
 }
 
 // ---- Going to the shop from elsewhere ----

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/BallSkinStore.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -60,7 +61,7 @@ void SkinBuyPopup::BuySkin() {
 }
 
 void SkinBuyPopup::OnHidden() {
-    PopupEvent::OnCloseSkinBuyPopup.Invoke();
+    Events().Popup.OnCloseSkinBuyPopup.Invoke();
 }
 
 }  // namespace Quorvel

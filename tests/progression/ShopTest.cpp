@@ -16,6 +16,8 @@
 #include "platform/ui/UISystem.h"
 #include "shop/AdBoxTimeElement.h"
 #include "shop/ShopManager.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 
@@ -23,7 +25,7 @@ namespace {
 
 int ItemsReceived() {
     int n = 0;
-    for (const ItemPlayData& i : PlayDataManager::ListItems) n += i.Known ? 1 + i.Count.Cum : 0;
+    for (const ItemPlayData& i : PlayDataManager::State().ListItems) n += i.Known ? 1 + i.Count.Cum : 0;
     return n;
 }
 
@@ -70,7 +72,7 @@ TEST_F(ShopPurchase, EveryOfferIsPaidAtItsExactPriceSavedAtOnceAndRefusedOneShor
         SCOPED_TRACE(offer.name);
         const int itemsBefore = ItemsReceived();
         int opened = 0;
-        QuestEvent::OnOpenItemBox.AddListener(store, [&opened] { ++opened; });
+        Events().Quest.OnOpenItemBox.AddListener(store, [&opened] { ++opened; });
 
         // One short: the toast, and nothing changes.
         PlayDataManager::UpdateGold(offer.gemPriced ? 0 : offer.price - 1, true);
@@ -89,7 +91,7 @@ TEST_F(ShopPurchase, EveryOfferIsPaidAtItsExactPriceSavedAtOnceAndRefusedOneShor
         (Shop().*offer.buy)();
         EXPECT_FALSE(PopupRequested(ShopManager::LackOfCurrencyToast));
         EXPECT_EQ(opened, offer.items > 0 ? 1 : 0) << "one chest opening per purchase";
-        QuestEvent::OnOpenItemBox.RemoveListeners(store);
+        Events().Quest.OnOpenItemBox.RemoveListeners(store);
         Restart();
         EXPECT_EQ(PlayDataManager::Gold(), offer.goldGained);
         EXPECT_EQ(PlayDataManager::Gem(), 0);
@@ -106,7 +108,7 @@ TEST_F(ShopPurchase, AnAdWatchedToTheEndPaysOneItemOnTheNextFrameAndASkippedOneN
     runtime->GetScene().CreateObject("AdsManager").AddComponent<AdsManager>();
     ShopManager& shop = Shop();
     int successes = 0;
-    ShopEvent::OnSuccessWatchAd.AddListener(store, [&successes] { ++successes; });
+    Events().Shop.OnSuccessWatchAd.AddListener(store, [&successes] { ++successes; });
     const auto loaded = [this] {
         for (int i = 0; i < 120 && !AdsManager::IsAdsReady(); ++i) runtime->RunFrame();
         return AdsManager::IsAdsReady();
@@ -138,7 +140,7 @@ TEST_F(ShopPurchase, AnAdWatchedToTheEndPaysOneItemOnTheNextFrameAndASkippedOneN
     shop.OnClickAdChestButton();
     EXPECT_TRUE(PopupRequested(ShopManager::NoMoreAdsToast));
     EXPECT_EQ(ads.ShowRequests(), 2);
-    ShopEvent::OnSuccessWatchAd.RemoveListeners(store);
+    Events().Shop.OnSuccessWatchAd.RemoveListeners(store);
 }
 
 TEST(ShopAdBoxTimeElement, TheCoolDownShowsMinutesAndSecondsAndNeverANegativeTime) {

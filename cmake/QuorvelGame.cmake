@@ -6,7 +6,8 @@
 #                      player profile, the trusted clock
 #   quorvel_game_play  the playfield and the run: ball, cameras, controls,
 #                      walls, effects, enemies, gimmicks, items, the hyper
-#                      shot, stages, the run controller, results, the bonus game
+#                      shot, stages, rewarded advertisements, the run
+#                      controller, results, the bonus game
 #   quorvel_game_meta  the meta game (skins, upgrades, quests, rank pass,
 #                      chests, daily rewards), the lobby and popups, audio,
 #                      the platform services (sign-in, leaderboards, social)
@@ -36,7 +37,7 @@ quorvel_game_library(core
   FOLDERS types events state content balance framework data time
   LINKS quorvel_engine)
 quorvel_game_library(play
-  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage play bonus
+  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage ads play bonus
   LINKS quorvel_game_core)
 quorvel_game_library(meta
   FOLDERS progression shop ui audio services editor

@@ -38,13 +38,16 @@ std::unique_ptr<Engine::SocialSdk> LocalSocial() {
 }  // namespace
 
 void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& options) {
-    app.AddSystemFactory([makeClient = options.makeHttpClient](Engine::Runtime& rt) {
-        if (makeClient)
-            rt.AddSystem<Engine::HttpSystem>(makeClient());
-        else
+    app.AddSystemFactory([http = options.httpClient](Engine::Runtime& rt) {
+        if (http && *http) {
+            rt.AddSystem<Engine::HttpSystem>(std::move(*http));
+        } else {
             rt.AddSystem<Engine::HttpSystem>();
+        }
     });
-    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::ServicesSystem>(nullptr, LocalGames(), LocalSocial()); });
+    app.AddSystemFactory([ads = options.ads](Engine::Runtime& rt) {
+        rt.AddSystem<Engine::ServicesSystem>(std::make_unique<Engine::SimulatedRewardedAdService>(ads), LocalGames(), LocalSocial());
+    });
     app.AddSystemFactory([](Engine::Runtime& rt) {
         const std::string path = Engine::ContentPath("physics.json").string();
         rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(path));

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputTypes.h"
+#include "platform/services/SimulatedRewardedAdService.h"
 
 namespace Quorvel::Engine {
 class Application;
@@ -44,6 +44,14 @@ struct GameHarnessOptions {
     /// Switches the texts to this language ("en", "ko") before the boot, as `play --lang` does; a language
     /// the player picked in the settings still wins when the main scene is built. Empty: the default.
     std::string language;
+    /// The device's clock at boot, as UTC and the zone's offset; the frames move it on. Unset: the machine's.
+    std::optional<Engine::DateTime> deviceUtc;
+    Engine::TimeSpan deviceUtcOffset;
+    /// The world-time service answers that it is this UTC instant (the zone is the device's), without a
+    /// network: the trusted clock becomes valid at boot. Every fetch gets the same answer. Unset: no service.
+    std::optional<Engine::DateTime> timeServiceUtc;
+    /// How the simulated rewarded advertisements behave: load times, no-fill and failure rates, length.
+    Engine::SimulatedAdSettings ads;
 };
 
 class GameHarness {

@@ -26,6 +26,7 @@
 #include "app/JourneyScript.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
+#include "platform/services/SimulatedRewardedAdService.h"
 
 namespace Quorvel::App {
 
@@ -47,6 +48,14 @@ struct JourneyOptions {
     std::optional<Engine::DateTime> WorldTime;
     /// Receives one line per step and what `list` prints; null: quiet.
     std::ostream* Out = nullptr;
+    /// The device's clock (UTC and the zone's offset) at every boot; unset: the machine's.
+    std::optional<Engine::DateTime> DeviceUtc;
+    Engine::TimeSpan DeviceUtcOffset;
+    /// The world-time service's answer (a UTC instant) at every boot, so the trusted clock is valid; unset:
+    /// no service, the trusted clock stays unavailable.
+    std::optional<Engine::DateTime> TimeServiceUtc;
+    /// How the simulated rewarded advertisements behave.
+    Engine::SimulatedAdSettings Ads;
 };
 
 struct JourneyResult {

@@ -16,7 +16,6 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/RunHud.h"
-#include "play/ResultAdOffer.h"
 #include "play/ResultLook.h"
 #include "play/ResultManager.h"
 #include "play/ResultScoreViewer.h"
@@ -280,8 +279,6 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     manager.WatchAdButton = ad;
     manager.ToHomeButton = home;
     manager.ToHomeButtonBig = homeBig;
-    // The offer lives on its own always-active object so an advertisement loads before any result shows.
-    scene.CreateObject("ResultAdOffer").AddComponent<ResultAdOffer>();
 
     if (Engine::UIFlow* flow = FlowOf(scene)) {
         flow->RegisterView(ResultViewName, view);
@@ -301,8 +298,6 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     const ResultLook& look = ResultLook::Get();
     Engine::Scene::ConstructionScope construction(scene);
     Engine::RectTransform& root = Backdrop(scene, TimeAttackResultViewName, ParentRect(canvas), look);
-    // A second offer (when the normal result view made one) gives way to the first.
-    scene.CreateObject("ResultAdOffer").AddComponent<ResultAdOffer>();
     Engine::GameObject& view = root.Owner();
     TimeAttackResultManager& manager = view.AddComponent<TimeAttackResultManager>();
     manager.SuccessColor = look.Success;

@@ -22,6 +22,7 @@ target_sources(${target} PRIVATE
   src/progression/ItemDetailPopup.cpp
   src/progression/ItemDetailPopupViewer.cpp
   src/progression/ItemDetailViewBuilder.cpp
+  src/progression/ItemBoxViewBuilder.cpp
   src/progression/ItemGradeSkinLibrary.cpp
   src/progression/ItemGridCustomLayout.cpp
   src/progression/ItemSlotElement.cpp

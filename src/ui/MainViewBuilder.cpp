@@ -64,7 +64,6 @@ void BuildMainScreens(Engine::Scene& scene) {
         // The bonus track draws its own coin counter at the top, where a header would cover it.
         {"Bonus", "", "", false, false},
         {"Hyper", "VIEW_HYPER_TITLE", "VIEW_HYPER_BODY", true, true},
-        {"Shop", "VIEW_SHOP_TITLE", "VIEW_SHOP_BODY", true, true, "ShopManager"},
     };
     BuildLobbyView(scene, &canvas.Rect(), cageAnchor);
     for (const PlaceholderView& view : placeholders) BuildPlaceholderView(scene, &canvas.Rect(), view);

@@ -25,14 +25,7 @@ Engine::GameObject& BuildPlaceholderView(Engine::Scene& scene, Engine::RectTrans
                                           Palette::Cyan, true, 64);
         back.OnClick.AddListener(&back, [] { Engine::UIFlow::Send(LobbyViewNames::BackToLobby); });
     }
-    Engine::UIFlow& flow = Engine::UIFlow::Current();
-    flow.RegisterView(view.Name, root.Owner());
-    if (!view.StandsInFor.empty()) {
-        for (const char* hook : {".Run", ".OnShowFinish"}) {
-            const std::string binding = view.StandsInFor + hook;
-            if (!flow.HasBinding(binding)) flow.Bind(binding, [] {});
-        }
-    }
+    Engine::UIFlow::Current().RegisterView(view.Name, root.Owner());
     return root.Owner();
 }
 

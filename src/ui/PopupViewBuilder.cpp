@@ -13,6 +13,7 @@
 #include "progression/QuestViewBuilder.h"
 #include "progression/RankPassViewBuilder.h"
 #include "progression/SkinPopupBuilder.h"
+#include "shop/ShopPopupBuilder.h"
 #include "ui/ComingSoonPopup.h"
 #include "ui/CommonToastPopup.h"
 #include "ui/InfoPopup.h"
@@ -242,6 +243,15 @@ PopupFrameParts BuildPopupFrame(Engine::Scene& scene, std::string_view name, Eng
     return {frame.root, frame.panel};
 }
 
+Engine::Button& BuildPopupBottomButton(Engine::Scene& scene, Engine::Image& panel, const char* name, const char* term,
+                                       Engine::Color accent, float x, float width) {
+    return BottomButton(scene, panel, name, term, accent, x, width);
+}
+
+void RegisterPopup(std::string_view name, Engine::GameObject& root) {
+    PopupManager::Register(std::string(name), root);
+}
+
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Engine::GameObject& manager = scene.CreateObject("PopupManager");
     manager.AddComponent<PopupManager>();
@@ -277,6 +287,7 @@ Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* can
     BuildSettings(scene, canvas);
     BuildQuit(scene, canvas);
     BuildPause(scene, canvas);
+    BuildShopPopups(scene, canvas);
     return manager;
 }
 

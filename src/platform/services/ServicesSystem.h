@@ -2,8 +2,9 @@
 // Owns the platform services and steps them at the start of every frame, so
 // their notifications reach the game on the main thread before input. The game
 // installs the desktop's local games service and social SDK (LocalGamesService,
-// LocalSocialSdk) and the fake advertisement service; a phone build installs
-// its platform's own.
+// LocalSocialSdk) and the simulated rewarded-ad provider
+// (SimulatedRewardedAdService); a phone build installs its platform's own.
+// Tests get the fakes by default.
 
 #include <memory>
 

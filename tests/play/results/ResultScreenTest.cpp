@@ -18,7 +18,7 @@
 #include "platform/ui/UIFlow.h"
 #include "play/GameOverController.h"
 #include "play/PlayManager.h"
-#include "play/ResultAdOffer.h"
+#include "ads/AdsManager.h"
 #include "play/IResultPopups.h"
 #include "play/ResultHooks.h"
 #include "play/ResultHud.h"
@@ -121,7 +121,7 @@ TEST_F(PlayResultScreen, SkipEndsEveryBoardAtOnceAndOnlyOnce) {
 
 TEST_F(PlayResultScreen, AdBonusPaysTwiceTheEarningsAgainOnce) {
     SetScore(1000, 0, 0, 0, 0, 0, 4);
-    ASSERT_TRUE(RunUntil([] { return ResultAdOffer::IsReady(); }, 60));
+    ASSERT_TRUE(RunUntil([] { return AdsManager::IsAdsReady(); }, 60));
     OpenResult();
     manager->Skip();
     ASSERT_TRUE(AdOffered());
@@ -133,7 +133,7 @@ TEST_F(PlayResultScreen, AdBonusPaysTwiceTheEarningsAgainOnce) {
     EXPECT_EQ(PlayDataManager::Gold(), 300);
     EXPECT_EQ(PlayDataManager::Gem(), 12);
     EXPECT_FALSE(viewer->WatchAdButton->Interactable);
-    ASSERT_TRUE(RunUntil([] { return ResultAdOffer::IsReady(); }, 60));
+    ASSERT_TRUE(RunUntil([] { return AdsManager::IsAdsReady(); }, 60));
     manager->OnClickWatchAdButton();
     runtime->RunFrames(120);
     EXPECT_EQ(PlayDataManager::Gold(), 300) << "watched once per result";

@@ -40,13 +40,5 @@ void RegisterPopup(std::string_view name, Engine::GameObject& root);
 /// Builds the popup manager and every popup; returns the manager's object.
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas);
 
-/// The frame every popup is built in: a dimmed screen (the root, inactive until shown) with a glowing panel of
-/// `size` and its translated title. Children go on the panel.
-struct PopupFrameParts {
-    Engine::GameObject& Root;
-    Engine::Image& Panel;
-};
-PopupFrameParts BuildPopupFrame(Engine::Scene& scene, std::string_view name, Engine::RectTransform* parent,
-                                Engine::Vec2 size, Engine::Color accent, const std::string& titleTerm);
 
 }  // namespace Quorvel

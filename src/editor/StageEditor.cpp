@@ -65,6 +65,9 @@ std::vector<StagePaletteEntry> StageEditor::PaletteOf(const StageBuilderTemplate
 }
 
 void StageEditor::Start() {
+    // The editor's view moves only when the designer pans it: no opening glide from the stage's top, so a
+    // point on the screen stays on the same place of the board.
+    if (SmoothCamera* damp = Cam::Damp()) damp->MoveSmooth = false;
     history.Reset(Layout());
     RefreshCaptions();
 }

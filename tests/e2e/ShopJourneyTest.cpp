@@ -169,7 +169,7 @@ TEST(E2EShop, ABallSkinBoughtOnTheSkinBoardIsOwnedAndEquippedAfterARestart) {
                                           "expect-not YesButton\n"
                                           "restart\n" +
                                           // The board opens on the equipped skin.
-                                          ToTheSkins + "expect Triangle\nexpect Owned\n");
+                                          ToTheSkins + "expect Triangle\nexpect Equipped\n");
         ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
     }
     const auto purse = Testing::ReadSave<Currency>(dir.Path, ESaveData::Currency);

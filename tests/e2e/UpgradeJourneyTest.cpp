@@ -72,7 +72,7 @@ TEST(E2EUpgrade, AnItemLevelsUpFromItsDetailPopupThenOffersTheShopAndIsEquippedF
             "expect ( 1 / 3 )\n"
             "expect Unequip\n"
             // The shop button sends the player to the shop.
-            "tap GoToShopButton\nuntil Chests, gold and gems. 60\n");
+            "tap GoToShopButton\nuntil Item chests 60\n");
         ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
     }
     const auto purse = Testing::ReadSave<Currency>(dir.Path, ESaveData::Currency);

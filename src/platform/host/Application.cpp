@@ -13,7 +13,7 @@
 
 namespace Quorvel::Engine {
 
-Application::Application(ApplicationOptions o) : options(std::move(o)) {}
+Application::Application(ApplicationOptions o) : options(std::move(o)), created(std::chrono::steady_clock::now()) {}
 
 Application::~Application() {
     runtime.reset();  // components and systems (the window among them) go before SDL stops
@@ -92,6 +92,10 @@ int Application::Run() {
         if (last && !options.screenshotPath.empty()) render->Device().RetainNextFrame();
         runtime->RunFrame();
         ++framesRun;
+        if (framesRun == 1) {
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - created).count();
+            Log::Info("Host", "first frame drawn {:.0f} ms after the application was created", ms);
+        }
         if (last) break;
         PaceFrame();
     }

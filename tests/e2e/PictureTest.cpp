@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "GameScenes.h"
@@ -64,6 +65,8 @@ struct Screen {
     std::function<bool(App::GameHarness&)> reach;
     int framesAfter;
 };
+
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
 
 class E2EPictures : public ::testing::TestWithParam<Screen> {
 protected:

@@ -16,6 +16,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     Component& c = *owned;
     c.owner = this;
     components.push_back(std::move(owned));
+    ForgetLookups();
     scene.Register(c);
     if (scene.Constructing()) {
         scene.NoteConstructed(*this);

@@ -40,7 +40,8 @@ bool Application::Initialize() {
     std::unique_ptr<RenderDevice> device;
     std::unique_ptr<InputBackend> input;
     if (options.nullRenderer) {
-        device = std::make_unique<NullRenderDevice>(options.width, options.height);
+        // Nothing reads what a null device draws in a whole-program run: it records nothing.
+        device = std::make_unique<NullRenderDevice>(options.width, options.height, false);
     } else {
         SdlDeviceOptions d;
         d.offscreen = options.headless;

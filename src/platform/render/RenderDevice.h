@@ -85,6 +85,10 @@ public:
     virtual void RetainNextFrame() {}
 
     virtual const RenderStats& Stats() const = 0;
+
+    /// False for a device that keeps nothing it is given (a null device that does not even record):
+    /// the render system then builds no geometry for it.
+    virtual bool WantsDrawing() const { return true; }
 };
 
 }  // namespace Quorvel::Engine

@@ -12,6 +12,7 @@
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/IEnemyPart.h"
+#include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
 #include "items/ItemHooks.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "progression/BallSkinLibrary.h"
 #include "stage/TestManager.h"
 #include "stage/TestStageBuilder.h"
+#include "time/WorldTimeAPIReciever.h"
 #include "ui/FullScreenFader.h"
 
 namespace Quorvel::App {
@@ -35,6 +37,11 @@ FullScreenFader* ScreenFader() {
 }  // namespace
 
 void LinkSubsystems() {
+    // The loading screen goes on once the trusted clock's request has ended, whatever its answer.
+    LoadingManager::TrustedTimeRequestEnded = [] {
+        const ENIMTimeRequest state = WorldTimeAPIReciever::State();
+        return state != ENIMTimeRequest::NotInitialized && state != ENIMTimeRequest::Connecting;
+    };
     BallHooks::EnemyPartOf = [](Engine::GameObject& object) { return EnemyPartKindOf(object); };
     BallHooks::DisableAttacker = [](Engine::GameObject& object) { return DisableAttackableObject(object); };
     PlayFlowHooks::SelectedBallSkin = [] { return BallSkinLibrary::EquippedLook(); };

@@ -23,9 +23,13 @@
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderDevice.h"
 #include "stage/TestManager.h"
 
-// ---- Allocation counting: every operator new of the process goes through here.
+// ---- Allocation counting: every operator new of the process goes through here (malloc and free
+// underneath, which GCC cannot see through once new and delete are replaced).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<bool> countAllocations{false};
 std::atomic<std::int64_t> allocations{0};
@@ -120,11 +124,19 @@ void SoftwareFrame(benchmark::State& state, bool stage) {
     }
     for (int i = 0; i < WarmFrames; ++i) s.Frame();
     constexpr int frames = 300;
+    auto* device = dynamic_cast<Engine::SdlRenderDevice*>(&Engine::RenderSystem::Of(s.game->Runtime())->Device());
+    double redrawn = 0.0;
     for (auto _ : state) {
         s.timer->Reset();
-        while (s.timer->frames < frames) s.Frame();
+        redrawn = 0.0;
+        while (s.timer->frames < frames) {
+            const std::int64_t before = s.timer->frames;
+            s.Frame();
+            if (device && s.timer->frames > before) redrawn += device->LastRedrawShare();
+        }
         state.SetIterationTime(s.timer->frameSeconds);
     }
+    state.counters["redrawn_share"] = redrawn / frames;
     const double n = static_cast<double>(s.timer->frames);
     state.counters["frame_ms"] = s.timer->frameSeconds / n * 1e3;
     state.counters["render_ms"] = s.timer->renderSeconds / n * 1e3;

@@ -9,10 +9,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "GameScenes.h"
@@ -66,15 +66,14 @@ struct Screen {
     int framesAfter;
 };
 
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
-
-class E2EPictures : public ::testing::TestWithParam<Screen> {
+class E2EPictures : public ::testing::Test {
 protected:
     void TearDown() override { FrameworkHooks::RestoreDefaults(); }
 };
 
-TEST_P(E2EPictures, TheScreenLooksExactlyAsItsReference) {
-    const Screen& screen = GetParam();
+/// Draws one screen and compares it with its reference (or writes the reference).
+void CheckScreen(const Screen& screen) {
+    SCOPED_TRACE(screen.name);
     const std::filesystem::path dataDir = Testing::ReturningPlayerDirectory();
     const std::filesystem::path actual = dataDir.parent_path() / (dataDir.filename().string() + "-" + screen.name + ".png");
     {
@@ -84,6 +83,7 @@ TEST_P(E2EPictures, TheScreenLooksExactlyAsItsReference) {
         game.RunFrames(screen.framesAfter);
         ASSERT_TRUE(game.Screenshot(actual.string()));
     }
+    FrameworkHooks::RestoreDefaults();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 
@@ -92,7 +92,8 @@ TEST_P(E2EPictures, TheScreenLooksExactlyAsItsReference) {
         std::filesystem::create_directories(ReferenceDir);
         std::filesystem::copy_file(actual, reference, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove(actual, ec);
-        GTEST_SKIP() << "wrote " << reference;
+        std::printf("wrote %s\n", reference.string().c_str());
+        return;
     }
     const Difference d = Compare(actual, reference);
     ASSERT_TRUE(d.error.empty()) << d.error;
@@ -101,17 +102,17 @@ TEST_P(E2EPictures, TheScreenLooksExactlyAsItsReference) {
     if (d.pixels == 0) std::filesystem::remove(actual, ec);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, E2EPictures,
-    ::testing::Values(Screen{"lobby", [](App::GameHarness& g) { return Testing::BootToLobby(g); }, 30},
-                      Screen{"quit_popup",
-                             [](App::GameHarness& g) { return Testing::BootToLobby(g) && Testing::OpenQuitPopup(g); },
-                             10},
-                      Screen{"heaviest_stage",
-                             [](App::GameHarness& g) {
-                                 return Testing::BootToLobby(g) && Testing::OpenStage(g, Testing::HeaviestStage);
-                             },
-                             90}),
-    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+// One program run draws the screens in this order, as the references were drawn: the game still keeps some
+// state per process, so a screen can depend on the boots before it.
+TEST_F(E2EPictures, TheScreensLookExactlyAsTheirReferences) {
+    const Screen screens[] = {
+        {"lobby", [](App::GameHarness& g) { return Testing::BootToLobby(g); }, 30},
+        {"quit_popup", [](App::GameHarness& g) { return Testing::BootToLobby(g) && Testing::OpenQuitPopup(g); }, 10},
+        {"heaviest_stage",
+         [](App::GameHarness& g) { return Testing::BootToLobby(g) && Testing::OpenStage(g, Testing::HeaviestStage); },
+         90},
+    };
+    for (const Screen& s : screens) CheckScreen(s);
+}
 
 }  // namespace

@@ -114,9 +114,10 @@ std::string ClipCache::Store(const std::filesystem::path& file, std::uint64_t ke
     h.frames = channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
     const std::size_t dataSize = samples.size() * sizeof(float);
     h.checksum = Checksum(samples.data(), dataSize);
-    std::string bytes(sizeof h + dataSize, '\0');
-    std::memcpy(bytes.data(), &h, sizeof h);
-    if (dataSize > 0) std::memcpy(bytes.data() + sizeof h, samples.data(), dataSize);
+    std::string bytes;
+    bytes.reserve(sizeof h + dataSize);
+    bytes.append(reinterpret_cast<const char*>(&h), sizeof h);
+    bytes.append(reinterpret_cast<const char*>(samples.data()), dataSize);
     const FileResult written = AtomicFile::Write(file, bytes);
     return written.ok ? std::string() : written.error;
 }

@@ -77,11 +77,7 @@ void RenderSystem::DrawCamera(Camera& camera, Vec2 screen) {
     const RectF rect = camera.PixelRect(screen);
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     device->SetClipRect(&rect);
-    if (camera.Clear == CameraClear::SolidColor) {
-        scratch.clear();
-        ShapeTessellator::Quad(rect, camera.BackgroundColor, scratch);
-        device->DrawGeometry(scratch, {}, 0, BlendMode::None);
-    }
+    if (camera.Clear == CameraClear::SolidColor) device->FillRect(rect, camera.BackgroundColor, BlendMode::None);
     Vec3 c = camera.GetTransform().RenderLocalToWorld().GetTranslation();
     RenderContext ctx{*device, camera, builtins, rect, {c.x, c.y}, camera.PixelsPerUnit(screen), scratch};
     for (Renderer*& r : drawList) {

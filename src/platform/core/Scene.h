@@ -108,6 +108,12 @@ private:
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     std::vector<ObjectHandle> constructed;
+    // Lists the activation hooks work on, kept so switching objects on and off allocates nothing once they
+    // have grown. Hooks nest (an OnEnable switches another object on): each call stacks its run at the end
+    // and takes it off when done (GameObject.cpp).
+    std::vector<GameObject*> activationWalk;
+    std::vector<GameObject*> activationChanged;
+    std::vector<Component*> hookComponents;
     int constructionDepth = 0;
     bool componentsHaveHoles = false;
 };

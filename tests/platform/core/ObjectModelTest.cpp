@@ -61,6 +61,42 @@ TEST(PlatformObjectModel, InactiveObjectAwakesOnFirstActivation) {
     EXPECT_EQ(j, (std::vector<std::string>{"c:OnDisable", "c:OnEnable"})) << "Awake runs only once";
 }
 
+// A hook that switches another object on or off runs that object's hooks inside its own; the object whose
+// hook it is still gets the rest of its hooks, once each.
+TEST(PlatformObjectModel, HooksThatSwitchOtherObjectsNest) {
+    struct Switcher : Component {
+        GameObject* target;
+        std::vector<std::string>* journal;
+        Switcher(GameObject* t, std::vector<std::string>* j) : target(t), journal(j) {}
+        void OnEnable() override {
+            journal->push_back("s:OnEnable");
+            target->SetActive(true);
+        }
+        void OnDisable() override {
+            journal->push_back("s:OnDisable");
+            target->SetActive(false);
+        }
+    };
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    GameObject& other = rt.GetScene().CreateObject("other");
+    other.SetActive(false);
+    other.AddComponent<Recorder>(&j, "o");
+    rt.GetScene().CreateObject("child", &other.GetTransform()).AddComponent<Recorder>(&j, "oc");
+    GameObject& host = rt.GetScene().CreateObject("host");
+    host.SetActive(false);
+    host.AddComponent<Switcher>(&other, &j);
+    host.AddComponent<Recorder>(&j, "h");
+    ASSERT_TRUE(j.empty());
+
+    host.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"s:OnEnable", "o:Awake", "o:OnEnable", "oc:Awake", "oc:OnEnable",
+                                           "h:Awake", "h:OnEnable"}));
+    j.clear();
+    host.SetActive(false);
+    EXPECT_EQ(j, (std::vector<std::string>{"s:OnDisable", "o:OnDisable", "oc:OnDisable", "h:OnDisable"}));
+}
+
 TEST(PlatformObjectModel, DisabledComponentGetsNoFrameHooksAndStartsWhenEnabled) {
     std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
     Runtime rt;

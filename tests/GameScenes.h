@@ -22,7 +22,9 @@
 
 namespace Quorvel::Testing {
 
-/// The stage with the most bodies of the shipped content.
+/// The stage whose physics costs most of the shipped content. `quorvel content check` ranks the layouts by
+/// the bodies they place: ST_6_1_10 places a few more (52 against 49), but a bare Box2D step of this stage's
+/// world costs about three times as much, since its bodies touch far more.
 inline constexpr const char* HeaviestStage = "ST_6_2_B";
 
 /// A fresh data directory of a player who has read every guide, so the game opens on the lobby.

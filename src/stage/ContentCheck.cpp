@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "items/BalanceDataFormat.h"
 #include "items/EItemGrade.h"
@@ -86,6 +89,35 @@ void CheckBalance(const std::filesystem::path& dir, ContentErrors& errors) {
     }
 }
 
+struct LayoutBodies {
+    std::string name;
+    std::size_t gimmicks = 0, cells = 0, parts = 0;
+    std::size_t Total() const { return gimmicks + cells + parts; }
+};
+
+// Every gimmick, enemy cell and enemy part a layout places has its own collider, so these counts rank the
+// stages by what the physics world holds when they start: the heaviest comes first (ties by name).
+void PrintBodyCounts(const StageLayoutCache& layouts, std::ostream& out) {
+    std::vector<LayoutBodies> rows;
+    rows.reserve(layouts.size());
+    for (const auto& [name, layout] : layouts) {
+        LayoutBodies row{.name = name, .gimmicks = layout->ListGimmickSetups.size()};
+        for (const EnemySetupData& enemy : layout->ListEnemySetups) {
+            row.cells += enemy.ListEnemyCells.size();
+            for (const SerializedEnemyCell& cell : enemy.ListEnemyCells) row.parts += cell.ListEnemyParts.size();
+        }
+        rows.push_back(std::move(row));
+    }
+    std::sort(rows.begin(), rows.end(), [](const LayoutBodies& a, const LayoutBodies& b) {
+        return a.Total() != b.Total() ? a.Total() > b.Total() : a.name < b.name;
+    });
+    out << "bodies per layout, heaviest first:\n";
+    for (const LayoutBodies& row : rows) {
+        out << fmt::format("  {} {} bodies: {} gimmicks, {} enemy cells, {} enemy parts\n", row.name, row.Total(),
+                           row.gimmicks, row.cells, row.parts);
+    }
+}
+
 }  // namespace
 
 int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
@@ -108,6 +140,7 @@ int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, 
         enemies += layout->ListEnemySetups.size();
         gimmicks += layout->ListGimmickSetups.size();
     }
+    PrintBodyCounts(layouts, out);
     out << fmt::format("content ok: {} chapters, {} blocks, {} layouts, {} enemies, {} gimmicks\n",
                        library.ChapterStages.size(), blocks, layouts.size(), enemies, gimmicks);
     return 0;

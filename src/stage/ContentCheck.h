@@ -1,8 +1,9 @@
 #pragma once
 // Validation of the chapter, stage-layout and balance content: every file is
 // read with full checking and every cross-file rule is applied. Each problem
-// is written to `err` as one line "file: field: message"; on success one
-// summary line goes to `out`.
+// is written to `err` as one line "file: field: message"; on success `out`
+// gets the bodies each layout places, heaviest first, then one summary line
+// ("content ok: ...") last.
 
 #include <filesystem>
 #include <ostream>

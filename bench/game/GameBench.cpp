@@ -53,7 +53,10 @@ using Bench::FrameTimer;
 
 constexpr double HeadlessFpsGoal = 8000.0;
 constexpr double SoftwareFrameGoalMs = 8.0;
-constexpr double StepRatioGoal = 1.2;
+/// The game's whole fixed step against a bare Box2D step of the same bodies, over a whole stage.
+constexpr double GameStepRatioGoal = 1.5;
+/// A steady frame allocates nothing.
+constexpr double AllocationsPerFrameGoal = 0.0;
 
 /// A booted game on the heaviest stage (or the lobby), with a frame timer after every system.
 struct Session {
@@ -160,12 +163,12 @@ void BM_GameStepVsRaw(benchmark::State& state) {
     int bodies = 0;
     for (auto _ : state) {
         // Blocks of 120 frames: the game's fixed steps, then as many bare steps of a snapshot taken at the
-        // block's start.
+        // block's start. `bodies` is the most any block started with (enemies fall as the bot plays).
         rawSeconds = gameSeconds = 0.0;
         steps = 0;
         for (int block = 0; block < MeasuredFrames / 120; ++block) {
             Bench::RawWorldCopy raw(physics.World(), &physics);
-            bodies = raw.Bodies();
+            bodies = std::max(bodies, raw.Bodies());
             s.timer->Reset();
             for (int i = 0; i < 120; ++i) s.Frame();
             const std::int64_t n = s.timer->fixedSteps;
@@ -186,6 +189,7 @@ void BM_GameStepVsRaw(benchmark::State& state) {
     state.counters["ratio"] = rawSeconds > 0.0 ? gameSeconds / rawSeconds : 0.0;
     state.counters["ratio_early"] = earlyRatio;
     state.counters["ratio_late"] = lateRatio;
+    state.counters["ratio_goal"] = GameStepRatioGoal;
     state.counters["bodies"] = bodies;
 }
 BENCHMARK(BM_GameStepVsRaw)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -207,6 +211,7 @@ void BM_AllocationsPerFrame(benchmark::State& state) {
     }
     s.timer->onFrameStart = s.timer->onFrameEnd = nullptr;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(s.timer->frames);
+    state.counters["allocs_per_frame_goal"] = AllocationsPerFrameGoal;
 }
 BENCHMARK(BM_AllocationsPerFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include "platform/input/InputTypes.h"
 #include "platform/ui/UIFlow.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "stage/TestManager.h"
 
@@ -58,10 +59,10 @@ inline bool OpenStage(App::GameHarness& game, const std::string& stage) {
     if (!place) return false;
     TestManager::Ensure(game.Runtime().GetScene()).UseTestStage(place->Layout);
     StageManager::UpdateStartChapter(place->Chapter->Chapter);
-    const int setups = PlayManager::SetupCount;
+    const int setups = PlayManager::State().SetupCount;
     game.Send(std::string(UIFlowMessage::StartGameFromLobby));
     game.RunFrames(2);
-    if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+    if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
     return game.RunUntil([] { return PlayManager::HasInstance() && PlayManager::Instance()->DuringStage; }, 20 * 60);
 }
 

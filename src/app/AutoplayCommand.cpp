@@ -15,17 +15,11 @@
 #include "app/Bot.h"
 #include "app/Commands.h"
 #include "app/GameHarness.h"
-#include "app/GuideReader.h"
-#include "data/RecordManager.h"
-#include "framework/ContentDirectory.h"
-#include "framework/EnumNames.h"
-#include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/UIFlow.h"
+#include "content/ContentDirectory.h"
+#include "content/ContentErrors.h"
 #include "stage/ChapterLibraryFormat.h"
-#include "stage/ContentErrors.h"
 #include "stage/TestManager.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel::App {
 
@@ -83,23 +77,6 @@ private:
     bool owned = false;
 };
 
-GuideReader& AddGuideReader(GameHarness& harness) {
-    return harness.Runtime().GetScene().CreateObject("GuideReader").AddComponent<GuideReader>();
-}
-
-/// After the tutorial boss the lobby shows the last guide and then the reward that opens Chapter1.
-void FinishTutorialInLobby(GameHarness& harness) {
-    constexpr int LobbyStepsMaxFrames = 60 * 60;
-    const bool done = harness.RunUntil(
-        [] {
-            const Engine::UIFlow& flow = Engine::UIFlow::Current();
-            return RecordManager::IsChapterOpen(EChapter::Chapter1) && flow.IsViewShown("Lobby") &&
-                   !flow.IsPopupShown("Tuto4Popup") && !flow.IsPopupShown("TutorialCompletePopup");
-        },
-        LobbyStepsMaxFrames);
-    if (!done) Engine::Log::Warning("Autoplay", "the lobby's tutorial steps did not finish within a minute");
-}
-
 ChapterStageDataLibrary LoadLibrary() {
     ContentErrors errors;
     return LoadChapterLibrary(std::filesystem::path(ContentDirectory::Root()), errors);
@@ -154,7 +131,6 @@ int RunStageTries(const AutoplayOptions& o) {
                 bot.ShotDirectory = o.shotDir;
                 bot.ShotEvery = o.shotEvery;
             }
-            if (bot.EnsurePlayView()) AddGuideReader(harness);
             result = bot.PlayStage(o.stage, ho.seed, o.maxFrames);
         }
         std::filesystem::remove_all(tryDir, ec);
@@ -178,10 +154,7 @@ int RunAutoplay(const AutoplayOptions& o) {
         ho.dataDir = dir.path;
         GameHarness harness(ho);
         Bot bot(harness);
-        // The guides are read as a player reads them, so the tutorial's lobby steps follow its run.
-        GuideReader* reader = bot.EnsurePlayView() ? &AddGuideReader(harness) : nullptr;
         const BotRunResult result = bot.PlayRun(*chapter, ho.seed, o.maxFrames);
-        if (reader && result.End == "ending" && *chapter == EChapter::Chapter0) FinishTutorialInLobby(harness);
         std::cout << result.ToJson() << std::endl;
     }
     return 0;

@@ -5,22 +5,24 @@
 #include <fmt/format.h>
 
 #include "app/GameHarness.h"
+#include "app/GuideReader.h"
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
-#include "ball/TouchInputManager.h"
-#include "framework/BallEvent.h"
-#include "framework/EnumNames.h"
+#include "controls/TouchInputManager.h"
+#include "data/RecordManager.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/TimerEvent.h"
+#include "events/UIFlowMessage.h"
 #include "framework/LoadingManager.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/TimerEvent.h"
-#include "framework/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputTypes.h"
+#include "platform/ui/UIFlow.h"
 #include "play/EarningsManager.h"
 #include "play/PlayField.h"
 #include "play/PlayManager.h"
@@ -28,6 +30,9 @@
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "stage/TestManager.h"
+#include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 
@@ -50,37 +55,37 @@ public:
     double StageUsed = 0.0;
 
     void Awake() override {
-        TimerEvent::SetTimer.AddListener(this, [this](Engine::TimeSpan limit) { StageLimit = limit.TotalSeconds(); });
-        QVEvent::OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
+        Events().Timer.SetTimer.AddListener(this, [this](Engine::TimeSpan limit) { StageLimit = limit.TotalSeconds(); });
+        Events().QV.OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
             if (alive == 0) EndStage("cleared");
         });
-        BallEvent::OnFallDown.AddListener(this, [this] { EndStage("game_over"); });
-        TimerEvent::OnTimerEnd.AddListener(this, [this] { EndStage("time_out"); });
-        QVEvent::OnChapterStageClear.AddListener(this, [this](StageForm) { ++StagesCleared; });
-        NodeEvent::OnStartPlayingStage.AddListener(this, [this] {
+        Events().Ball.OnFallDown.AddListener(this, [this] { EndStage("game_over"); });
+        Events().Timer.OnTimerEnd.AddListener(this, [this] { EndStage("time_out"); });
+        Events().QV.OnChapterStageClear.AddListener(this, [this](StageForm) { ++StagesCleared; });
+        Events().Node.OnStartPlayingStage.AddListener(this, [this] {
             TimedOut = false;
             HighestStage = std::max(HighestStage, StageManager::StageNumber());
         });
-        TimerEvent::OnTimerEnd.AddListener(this, [this] { TimedOut = true; });
-        NodeEvent::OnStartGameEnding.AddListener(this, [this] { Finish("ending"); });
+        Events().Timer.OnTimerEnd.AddListener(this, [this] { TimedOut = true; });
+        Events().Node.OnStartGameEnding.AddListener(this, [this] { Finish("ending"); });
         // The ending raises the same end of sign before its own handlers here run: after the last
         // stage of the last chapter the progression stands at stage 0.
-        NodeEvent::OnEndGameOverSign.AddListener(this, [this] {
+        Events().Node.OnEndGameOverSign.AddListener(this, [this] {
             if (StageManager::StageNumber() == 0)
                 Finish("ending");
             else
                 Finish(TimedOut ? "time_out" : "game_over");
         });
         // The tutorial's end takes the player back to the lobby.
-        NodeEvent::OnAbandon.AddListener(this, [this] { Finish("ending"); });
-        NodeEvent::OnReadyToStartFirstStage.AddListener(this, [] {
-            if (NodeEvent::OnReadyToStartFirstStage.ListenerCount() > 1) return;
-            NodeEvent::OnCreateMainBall.Invoke();
-            NodeEvent::OnReadyToDropBall.Invoke();
+        Events().Node.OnAbandon.AddListener(this, [this] { Finish("ending"); });
+        Events().Node.OnReadyToStartFirstStage.AddListener(this, [] {
+            if (Events().Node.OnReadyToStartFirstStage.ListenerCount() > 1) return;
+            Events().Node.OnCreateMainBall.Invoke();
+            Events().Node.OnReadyToDropBall.Invoke();
         });
-        NodeEvent::OnStartGameOverSign.AddListener(this, [] {
-            if (NodeEvent::OnStartGameOverSign.ListenerCount() > 1) return;
-            NodeEvent::OnEndGameOverSign.Invoke();
+        Events().Node.OnStartGameOverSign.AddListener(this, [] {
+            if (Events().Node.OnStartGameOverSign.ListenerCount() > 1) return;
+            Events().Node.OnEndGameOverSign.Invoke();
         });
     }
 
@@ -170,6 +175,7 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime& rt = harness.Runtime();
     const bool ready = EnsurePlayView() && observerRef;
+    if (ready) ReadGuides();
     // Frames are counted from the run's start; booting to the main scene is not part of it.
     const std::uint64_t firstFrame = rt.GetTime().frameCount;
     auto framesUsed = [&] { return static_cast<int>(rt.GetTime().frameCount - firstFrame); };
@@ -190,14 +196,23 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
                                  "clock meant to run {}, runs set up {}",
                                  StageManager::StageNumber(), PlayManager::Instance()->DuringStage,
                                  EnumName(modes ? modes->CurrentMode : EControlMode::None),
-                                 MainBall::Live() ? "present" : "none", PlayManager::TimeCalculating,
-                                 PlayManager::SetupCount);
+                                 MainBall::Live() ? "present" : "none", PlayManager::State().TimeCalculating,
+                                 PlayManager::State().SetupCount);
         }
         harness.Key(Engine::Key::Left, false);
         harness.Key(Engine::Key::Right, false);
         result.StagesCleared = observer->StagesCleared;
         result.HighestStage = observer->HighestStage;
         result.End = observer->End;
+        // The tutorial's end is the lobby's last guide and its reward, not the boss: the run goes on until both
+        // are closed and Chapter1 is open, so the saves hold what a player's first session leaves.
+        if (chapter == EChapter::Chapter0 && result.End == "ending" &&
+            !FinishTutorialInLobby(maxFrames - framesUsed())) {
+            Engine::Log::Warning("Bot",
+                                 "run stopped at the frame limit in the lobby, before the tutorial's last "
+                                 "guide and reward were closed");
+            result.End = "max_frames";
+        }
     }
     result.Score = ScoreManager::TotalScore();
     if (EarningsManager* earnings = EarningsManager::Instance()) {
@@ -211,13 +226,29 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
 
 bool Bot::StartRun(EChapter chapter) {
     StageManager::UpdateStartChapter(chapter);
-    const int setups = PlayManager::SetupCount;
+    const int setups = PlayManager::State().SetupCount;
     harness.Send(std::string(UIFlowMessage::StartGameFromLobby));
     harness.RunFrames(2);
     // The UI flow graph opens the play view and sets the run up; without it, set up directly.
-    if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+    if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
     flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = catchCooldown = cannonFrames = stillFrames = 0;
-    return PlayManager::SetupCount != setups;
+    return PlayManager::State().SetupCount != setups;
+}
+
+void Bot::ReadGuides() {
+    Engine::Scene& scene = harness.Runtime().GetScene();
+    if (scene.FindObjectOfType<GuideReader>()) return;
+    scene.CreateObject("GuideReader").AddComponent<GuideReader>();
+}
+
+bool Bot::FinishTutorialInLobby(int maxFrames) {
+    return harness.RunUntil(
+        [] {
+            const Engine::UIFlow& flow = Engine::UIFlow::Current();
+            return RecordManager::IsChapterOpen(EChapter::Chapter1) && flow.IsViewShown("Lobby") &&
+                   !flow.IsPopupShown("Tuto4Popup") && !flow.IsPopupShown("TutorialCompletePopup");
+        },
+        std::max(maxFrames, 0));
 }
 
 StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int maxFrames) {
@@ -227,6 +258,7 @@ StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int 
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime& rt = harness.Runtime();
     const bool ready = EnsurePlayView() && observerRef;
+    if (ready) ReadGuides();
     const std::uint64_t firstFrame = rt.GetTime().frameCount;
     auto framesUsed = [&] { return static_cast<int>(rt.GetTime().frameCount - firstFrame); };
 

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "ball/EControlMode.h"
 #include "platform/core/Math.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
+#include "types/EControlMode.h"
 
 namespace Quorvel::Engine {
 class Component;
@@ -72,12 +72,15 @@ public:
     /// Largest error of an aimed shot, in degrees either way: small by default; a person's is several.
     float AimErrorDegrees = 1.5f;
 
-    /// Boots to the main scene (once) and plays one run of `chapter` for at most `maxFrames` frames.
+    /// Boots to the main scene (once) and plays one run of `chapter` for at most `maxFrames` frames, reading the
+    /// guides on the way as a player does. A tutorial run that ends in the lobby goes on there until the lobby's
+    /// last guide and the reward that opens Chapter1 are closed; a run stopped before that ends as "max_frames".
     BotRunResult PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames);
 
     /// Boots to the main scene (once) and plays the layout `stage` (an asset name listed by the chapter library)
     /// through the stage tester's test stage, until it is cleared, the ball is lost, its time runs out or
     /// `maxFrames` frames have run. The run's rules are a fresh save's: one ball, no item, abilities at level 0.
+    /// The stage's guide is read through as in PlayRun.
     StageTryResult PlayStage(const std::string& stage, std::uint64_t seed, int maxFrames);
 
     /// Waits for the main scene and makes sure it has a play view; false when the game never got there.
@@ -95,6 +98,11 @@ private:
 
     /// Starts a run of `chapter` as the lobby does; false when the play view never set it up.
     bool StartRun(EChapter chapter);
+    /// Puts a guide reader in the scene unless one is there: it taps through every guide and reward as it shows.
+    void ReadGuides();
+    /// Runs frames until the lobby shows with Chapter1 open and neither its last guide nor the tutorial reward up;
+    /// false when `maxFrames` ran out first.
+    bool FinishTutorialInLobby(int maxFrames);
     /// A direction to send the ball, how good its path is, and whether it meets an enemy before a fixture.
     struct Shot {
         Engine::Vec2 Direction{0.0f, 1.0f};

@@ -12,15 +12,15 @@
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "enemies/EnemyTemplates.h"
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
-#include "items/BalanceDataFormat.h"
-#include "items/ItemDataLibrary.h"
+#include "balance/BalanceDataFormat.h"
+#include "balance/ItemDataLibrary.h"
 #include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -47,7 +47,7 @@
 #include "ui/ChapterEffectTemplates.h"
 #include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
-#include "ui/UITweenTemplates.h"
+#include "fx/UITweenTemplates.h"
 
 namespace Quorvel::App {
 namespace {
@@ -147,9 +147,6 @@ void BuildGameScene(Engine::Scene& scene) {
 }  // namespace
 
 void BootGame(Engine::Runtime& runtime) {
-    // Program-wide state of a previous boot in the same process (tests) starts over.
-    WorldTimeAPIReciever::ResetState();
-    TimeScaleManager::ResetAll();
     LinkSubsystems();
     InstallBalanceData();
     InstallProgressionContent();

@@ -5,9 +5,10 @@
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
 #include "app/ShowcaseScene.h"
-#include "framework/ContentDirectory.h"
+#include "content/ContentDirectory.h"
+#include "content/ContentErrors.h"
+#include "events/UIFlowMessage.h"
 #include "framework/LoadingManager.h"
-#include "framework/UIFlowMessage.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -22,8 +23,8 @@
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "stage/ChapterLibraryFormat.h"
-#include "stage/ContentErrors.h"
 #include "stage/TestManager.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 namespace {
@@ -53,7 +54,7 @@ public:
             // Two frames, as the lobby's start gives the flow graph.
             if (++framesSinceStart < 2) return;
             // The UI flow graph sets the run up when it opens the play view; without it, set up directly.
-            if (PlayManager::SetupCount == setupsBefore) PlayManager::Instance()->Setup();
+            if (PlayManager::State().SetupCount == setupsBefore) PlayManager::Instance()->Setup();
             done = true;
             return;
         }
@@ -66,7 +67,7 @@ public:
         }
         TestManager::Ensure(rt.GetScene()).UseTestStage(place->Layout);
         StageManager::UpdateStartChapter(place->Chapter->Chapter);
-        setupsBefore = PlayManager::SetupCount;
+        setupsBefore = PlayManager::State().SetupCount;
         Engine::UIFlow::Send(std::string(UIFlowMessage::StartGameFromLobby));
     }
 
@@ -133,6 +134,7 @@ int RunPlay(const PlayOptions& o) {
     ao.seed = o.seed;
     Engine::Application app(ao);
     InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
+    InstallGame(app);
     if (!o.stage.empty())
         app.AddSystemFactory([stage = o.stage](Engine::Runtime& rt) { rt.AddSystem<StageOpener>(stage); });
     if (!app.Initialize()) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "audio/AudioClipValue.h"
-#include "audio/EClip.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

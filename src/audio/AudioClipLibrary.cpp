@@ -7,8 +7,8 @@
 
 #include "audio/MultiClipData.h"
 #include "audio/SingleClipData.h"
-#include "framework/ContentDirectory.h"
-#include "framework/JsonContent.h"
+#include "content/ContentDirectory.h"
+#include "content/JsonContent.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/core/Log.h"
 

@@ -18,11 +18,11 @@
 
 #include "audio/AudioClipLibrary.h"
 #include "audio/AudioClipValue.h"
-#include "audio/EClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Plays a UI sound when the button on the same object is clicked.
 
-#include "audio/EClip.h"
 #include "platform/core/Component.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

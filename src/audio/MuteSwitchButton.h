@@ -5,7 +5,7 @@
 // (white) when AsMute matches the current state and grey otherwise, refreshed
 // when the button is enabled and on every event of its switch.
 
-#include "framework/EventTypes.h"
+#include "events/EventTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"

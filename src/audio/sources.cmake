@@ -1,5 +1,5 @@
 # Audio: the clip library, the audio player and the switch and click components.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/audio/AudioClipLibrary.cpp
   src/audio/AudioManager.cpp
   src/audio/AudioTemplates.cpp

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "framework/JsonContent.h"
+#include "content/JsonContent.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

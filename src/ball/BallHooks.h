@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "enemies/EEnemyPart.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "types/EEnemyPart.h"
 
 namespace Quorvel {
 

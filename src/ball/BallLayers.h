@@ -2,11 +2,11 @@
 // Which physics layers count as "the ball" for zones and walls: the main ball
 // in normal play and while piercing.
 
-#include "ball/ELayer.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
+#include "types/ELayer.h"
 
 namespace Quorvel::BallLayers {
 

@@ -9,8 +9,7 @@
 #include "ball/CloneBall.h"
 #include "ball/ForceBalanceData.h"
 #include "ball/MainBall.h"
-#include "ball/WallBoundWaveParticle.h"
-#include "framework/ContentDirectory.h"
+#include "content/ContentDirectory.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -19,6 +18,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "walls/WallBoundWaveParticle.h"
 
 namespace Quorvel {
 

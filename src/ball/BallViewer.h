@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "ball/BallSkinLook.h"
-#include "ball/EBallMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "types/EBallMode.h"
 
 namespace Quorvel::Engine {
 class ParticleEffect;

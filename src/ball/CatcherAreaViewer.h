@@ -9,11 +9,11 @@
 
 #include <array>
 
-#include "ball/EZoneState.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "types/EZoneState.h"
 
 namespace Quorvel::Engine {
 class BoxCollider;
@@ -22,6 +22,8 @@ class SpriteRenderer;
 }  // namespace Quorvel::Engine
 
 namespace Quorvel {
+
+struct CatcherAreaViewerState;
 
 class CatcherAreaViewer : public Engine::Component {
 public:
@@ -36,7 +38,8 @@ public:
     Engine::Ref<Engine::ParticleEffect> ChargeExplosionParticle;
     Engine::Vec3 LightningOffset{0.7f, 0.0f, 0.0f};
 
-    static inline bool FirstExit = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static CatcherAreaViewerState& State();
 
     void UpdateCatchZoneState(EZoneState state);
     void Resetup();

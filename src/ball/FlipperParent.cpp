@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "ball/ForceBalanceData.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Body2D.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -57,7 +58,7 @@ void FlipperParent::FlipUp() {
     onRelease = false;
     onFlipping = true;
     onHold = true;
-    AudioEvent::Play.Invoke(EClip::SFX_FlipperFlip);
+    Events().Audio.Play.Invoke(EClip::SFX_FlipperFlip);
     SetSwingMotor();
 }
 

@@ -9,11 +9,11 @@
 // Angle intervals are open intervals of local z angles in [0, 360); an
 // interval whose x is above its y wraps through 0 (for example (340, 8)).
 
-#include "ball/EControlMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "types/EControlMode.h"
 
 namespace Quorvel {
 

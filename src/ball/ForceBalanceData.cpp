@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "framework/ContentDirectory.h"
-#include "framework/JsonContent.h"
-#include "framework/Library.h"
+#include "content/ContentDirectory.h"
+#include "content/JsonContent.h"
+#include "content/Library.h"
 
 namespace Quorvel {
 

@@ -11,15 +11,12 @@
 #include "ball/DeathZone.h"
 #include "ball/FallZoneJudge.h"
 #include "ball/FallerAreaJudge.h"
-#include "ball/FlipTouchListener.h"
 #include "ball/FlipperParent.h"
 #include "ball/GhostFlipper.h"
 #include "ball/GhostObjectDetector.h"
 #include "ball/ReactObject.h"
-#include "ball/WallBoundDetector.h"
-#include "ball/WallObject.h"
-#include "ball/WallResizer.h"
-#include "framework/ContentDirectory.h"
+#include "content/ContentDirectory.h"
+#include "controls/FlipTouchListener.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
@@ -31,6 +28,9 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "walls/WallBoundDetector.h"
+#include "walls/WallObject.h"
+#include "walls/WallResizer.h"
 
 namespace Quorvel {
 

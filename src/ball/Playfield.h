@@ -10,10 +10,10 @@
 
 #include <functional>
 
-#include "ball/EControlMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "types/EControlMode.h"
 
 namespace Quorvel::Engine {
 class Scene;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "framework/EnumNames.h"
 #include "platform/core/Component.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

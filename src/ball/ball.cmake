@@ -1,10 +1,11 @@
-# The ball, flippers, zones and walls, and the playfield.
-target_sources(quorvel_game PRIVATE
+# The ball, flippers and zones, the ball skins, and the playfield.
+target_sources(${target} PRIVATE
   src/ball/BallContentReader.cpp
   src/ball/BallController.cpp
   src/ball/BallMover.cpp
   src/ball/BallParent.cpp
   src/ball/BallPenatrator.cpp
+  src/ball/BallSkinLibrary.cpp
   src/ball/BallSlider.cpp
   src/ball/BallSpawnController.cpp
   src/ball/BallTemplates.cpp
@@ -15,15 +16,9 @@ target_sources(quorvel_game PRIVATE
   src/ball/DeathZone.cpp
   src/ball/FallZoneJudge.cpp
   src/ball/FallerAreaJudge.cpp
-  src/ball/FilterObject.cpp
-  src/ball/FlipTouchListener.cpp
   src/ball/FlipperParent.cpp
   src/ball/ForceBalanceData.cpp
   src/ball/GhostFlipper.cpp
   src/ball/GhostObjectDetector.cpp
   src/ball/MainBall.cpp
-  src/ball/Playfield.cpp
-  src/ball/WallBoundDetector.cpp
-  src/ball/WallBoundWaveParticle.cpp
-  src/ball/WallObject.cpp
-  src/ball/WallResizer.cpp)
+  src/ball/Playfield.cpp)

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "ball/Cam.h"
 #include "ball/MainBall.h"
+#include "camera/Cam.h"
 #include "data/PlayDataManager.h"
-#include "enemies/ECutsceneUIState.h"
-#include "framework/AudioEvent.h"
-#include "framework/BallEvent.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
+#include "events/AudioEvent.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/UIFlowMessage.h"
 #include "framework/QVExtensions.h"
 #include "framework/TimeScaleManager.h"
-#include "framework/UIFlowMessage.h"
+#include "fx/FullScreenFader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -21,7 +21,9 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
-#include "ui/FullScreenFader.h"
+#include "types/ECutsceneUIState.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
@@ -42,8 +44,8 @@ FullScreenFader* ScreenFader() {
 
 void BonusGameManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::RunBonusGame.AddListener(this, &BonusGameManager::ResetGameBoard);
-    NodeEvent::OnAbandon.AddListener(this, &BonusGameManager::BlockInteractions);
+    Events().QV.RunBonusGame.AddListener(this, &BonusGameManager::ResetGameBoard);
+    Events().Node.OnAbandon.AddListener(this, &BonusGameManager::BlockInteractions);
 }
 
 void BonusGameManager::Start() {
@@ -74,8 +76,8 @@ void BonusGameManager::JoinCameraSnapshots() {
 }
 
 void BonusGameManager::OnDestroy() {
-    QVEvent::RunBonusGame.RemoveListeners(this);
-    NodeEvent::OnAbandon.RemoveListeners(this);
+    Events().QV.RunBonusGame.RemoveListeners(this);
+    Events().Node.OnAbandon.RemoveListeners(this);
     if (Engine::Button* button = StartButton.Get()) button->OnClick.RemoveListeners(this);
 }
 
@@ -99,7 +101,7 @@ void BonusGameManager::ResetGameBoard(bool viaCutsceneFlag) {
     JoinCameraSnapshots();
     Cam::SetSnapshot(ECameraSnapshot::Bonus);
     FadeIn(FadeInSeconds);
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_Bonus_Music);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_Bonus_Music);
 
     if (Engine::GameObject* tutorial = Tutorial.Get()) {
         const bool firstTime = !PlayDataManager::WatchedBonusTutorial();
@@ -248,15 +250,15 @@ void BonusGameManager::HideBoard() {
 void BonusGameManager::FinishGame() {
     SendUIFlowMessage(UIFlowMessage::BonusGameEnd);
     if (viaCutscene) {
-        NodeEvent::OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
+        Events().Node.OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
         HideBoard();
         return;
     }
     Cam::SetSnapshot(ECameraSnapshot::Game);
-    NodeEvent::OnPrepareStage.Invoke();
-    if (MainBall* mainBall = PlayManager::MainBall_.Get()) mainBall->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    BallEvent::SetLayer.Invoke(ELayer::Ball);
-    NodeEvent::OnReadyToDropBall.Invoke();
+    Events().Node.OnPrepareStage.Invoke();
+    if (MainBall* mainBall = PlayManager::State().MainBall_.Get()) mainBall->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    Events().Ball.SetLayer.Invoke(ELayer::Ball);
+    Events().Node.OnReadyToDropBall.Invoke();
     HideBoard();
     FadeIn(BackToPlayFadeInSeconds);
 }

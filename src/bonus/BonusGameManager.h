@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "ball/CameraShaker.h"
-#include "ball/CameraStartEnabler.h"
 #include "bonus/BonusBall.h"
 #include "bonus/BonusGameBoard.h"
 #include "bonus/BonusGameClearTypoEffect.h"
 #include "bonus/BonusStageActionText.h"
+#include "camera/CameraShaker.h"
+#include "camera/CameraStartEnabler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"

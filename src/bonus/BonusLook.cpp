@@ -1,8 +1,8 @@
 #include "bonus/BonusLook.h"
 
-#include "framework/ContentDirectory.h"
-#include "framework/JsonContent.h"
-#include "framework/LookReader.h"
+#include "content/ContentDirectory.h"
+#include "content/JsonContent.h"
+#include "content/LookReader.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

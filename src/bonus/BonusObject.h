@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleEffect.h"
-#include "shop/EPayment.h"
+#include "types/EPayment.h"
 
 namespace Quorvel {
 

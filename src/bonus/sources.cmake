@@ -1,5 +1,5 @@
 # The bonus game: board, track, pickups, ball holder, signs and input.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/bonus/BonusBall.cpp
   src/bonus/BonusBallHeightPositioner.cpp
   src/bonus/BonusDeco.cpp

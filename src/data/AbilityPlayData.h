@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "data/JsonField.h"
-#include "items/EAbility.h"
+#include "types/EAbility.h"
 
 namespace Quorvel {
 

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "data/JsonField.h"
-#include "progression/EBallName.h"
-#include "progression/EHave.h"
+#include "types/EBallName.h"
+#include "types/EHave.h"
 
 namespace Quorvel {
 

@@ -12,7 +12,7 @@
 #include "data/ESaveData.h"
 #include "data/JsonField.h"
 #include "data/SaveableData.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 
 namespace Quorvel {
 

@@ -10,7 +10,7 @@
 #include "data/JsonField.h"
 #include "data/SaveableData.h"
 #include "platform/core/DateTime.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 
 namespace Quorvel {
 

@@ -8,7 +8,7 @@
 
 #include "data/ConsumableInt.h"
 #include "data/JsonField.h"
-#include "items/EItem.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "data/JsonField.h"
-#include "items/EItem.h"
-#include "progression/EBallName.h"
+#include "types/EBallName.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "items/EItem.h"
 #include "platform/core/Ref.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

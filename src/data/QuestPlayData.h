@@ -10,7 +10,7 @@
 #include "data/SaveableData.h"
 #include "data/SubQuestPlayData.h"
 #include "platform/core/DateTime.h"
-#include "progression/EQuestState.h"
+#include "types/EQuestState.h"
 
 namespace Quorvel {
 

@@ -30,9 +30,9 @@
 #include "data/JsonReadContext.h"
 #include "data/JsonTextForms.h"
 #include "data/JsonWriter.h"
-#include "framework/EnumNames.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "data/JsonField.h"
-#include "progression/EQuest.h"
-#include "progression/EQuestState.h"
+#include "types/EQuest.h"
+#include "types/EQuestState.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
 # Save storage: the document rules, the container, the cipher, the file layer,
 # the settings keys and the save tools; the player-data store and the records
 # of play.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/data/AESEncryption.cpp
   src/data/GameSettings.cpp
   src/data/JsonReadContext.cpp
@@ -19,4 +19,4 @@ target_sources(quorvel_game PRIVATE
   src/data/SaveSystem.cpp
   src/data/SaveTool.cpp)
 # The save documents are read with nlohmann/json, whose types appear in the headers.
-target_link_libraries(quorvel_game PUBLIC nlohmann_json::nlohmann_json)
+target_link_libraries(${target} PUBLIC nlohmann_json::nlohmann_json)

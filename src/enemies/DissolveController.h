@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "enemies/ECutsceneUIState.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Routine.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/AnimationCurve.h"
+#include "types/ECutsceneUIState.h"
 
 namespace Quorvel {
 

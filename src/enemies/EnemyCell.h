@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "enemies/EEnemyShape.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "types/EEnemyShape.h"
 
 namespace Quorvel::Engine {
 class Transform;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "enemies/ESpriteType.h"
 #include "platform/core/Math.h"
+#include "types/ESpriteType.h"
 
 namespace Quorvel {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EEnemyType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "types/EEnemyType.h"
 
 namespace Quorvel {
 

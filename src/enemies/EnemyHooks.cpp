@@ -1,7 +1,7 @@
 #include "enemies/EnemyHooks.h"
 
 #include "ball/BallParent.h"
-#include "framework/Library.h"
+#include "content/Library.h"
 #include "platform/core/GameObject.h"
 
 namespace Quorvel {

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/EnumNames.h"
-#include "framework/JsonContent.h"
+#include "content/JsonContent.h"
 #include "platform/core/Log.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EEnemyPart.h"
-#include "enemies/EEnemyShape.h"
-#include "enemies/EEnemyType.h"
 #include "platform/core/Math.h"
 #include "platform/render/ParticleEffect.h"
+#include "types/EEnemyPart.h"
+#include "types/EEnemyShape.h"
+#include "types/EEnemyType.h"
 
 namespace Quorvel {
 

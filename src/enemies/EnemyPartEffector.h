@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "audio/EClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

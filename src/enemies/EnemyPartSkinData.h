@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "enemies/EEnemyPart.h"
-#include "enemies/EEnemyShape.h"
-#include "enemies/ESpriteType.h"
 #include "platform/render/Sprite.h"
+#include "types/EEnemyPart.h"
+#include "types/EEnemyShape.h"
+#include "types/ESpriteType.h"
 
 namespace Quorvel {
 

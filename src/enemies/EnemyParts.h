@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "ball/ELayer.h"
-#include "enemies/EEnemyPart.h"
 #include "enemies/EnemyPartSkinData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "types/EEnemyPart.h"
+#include "types/ELayer.h"
 
 namespace Quorvel::Engine {
 class Collider2D;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "ball/ELayer.h"
 #include "ball/ReactObject.h"
+#include "content/ContentDirectory.h"
 #include "enemies/ArmorEffector.h"
 #include "enemies/AroundingEnemyController.h"
 #include "enemies/BossEnemy.h"
@@ -28,8 +28,6 @@
 #include "enemies/NormalEnemy.h"
 #include "enemies/QueueFollowEnemyCell.h"
 #include "enemies/ShieldEnemyController.h"
-#include "framework/ContentDirectory.h"
-#include "framework/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -40,6 +38,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "types/ELayer.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

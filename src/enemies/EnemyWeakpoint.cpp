@@ -1,17 +1,18 @@
 #include "enemies/EnemyWeakpoint.h"
 
-#include "ball/ELayer.h"
+#include "content/Library.h"
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyParts.h"
-#include "framework/AudioEvent.h"
-#include "framework/Library.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
+#include "events/AudioEvent.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
+#include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -116,13 +117,13 @@ void EnemyWeakpoint::Damage(Engine::Transform* attacker) {
     } else {
         OnHitArmor(attacker);
     }
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.OnHitPart.Invoke();
 }
 
 void EnemyWeakpoint::OnHitWeakpoint(Engine::Transform* attacker) {
-    QVEvent::OnHitWeakPoint.Invoke();
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
-    AudioEvent::Play.Invoke(EClip::SFX_HitWeakpoint);
+    Events().QV.OnHitWeakPoint.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
+    Events().Audio.Play.Invoke(EClip::SFX_HitWeakpoint);
     if (EnemyParts* mother = MotherPart.Get()) mother->OnHitWeakpoint(attacker);
 }
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "enemies/EEnemyPart.h"
 #include "platform/core/GameObject.h"
+#include "types/EEnemyPart.h"
 
 namespace Quorvel {
 

@@ -1,10 +1,10 @@
 #include "enemies/MovingEnemyController.h"
 
+#include "content/Library.h"
 #include "data/SaveJson.h"
 #include "enemies/DottedLine.h"
 #include "enemies/EnemyControllerData.h"
 #include "enemies/EnemyHooks.h"
-#include "framework/Library.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ball/CameraStartEnabler.h"
-#include "ball/ECameraSnapshot.h"
+#include "camera/CameraStartEnabler.h"
+#include "content/ContentDirectory.h"
+#include "content/JsonContent.h"
 #include "enemies/DissolveController.h"
 #include "enemies/FlyingStarParticle.h"
-#include "framework/ContentDirectory.h"
-#include "framework/JsonContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "types/ECameraSnapshot.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 # Enemies: parts and damage, cells and their motion, break effects, the
 # stage-clear warp and the enemy templates.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/enemies/ArmorEffector.cpp
   src/enemies/AroundingEnemyController.cpp
   src/enemies/AttackableObject.cpp

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 
 namespace Quorvel {
 

@@ -50,7 +50,7 @@ std::string QVExtensions::ToItemCountString(int count) {
 std::string QVExtensions::ToItemCounterString(int count) {
     if (count <= 0) return {};
     if (count > 9999) return "+9999";
-    return "+" + std::to_string(count);
+    return fmt::format("+{}", count);
 }
 
 std::string QVExtensions::ToGroupedNumber(long long value) {

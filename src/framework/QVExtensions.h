@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "ball/ELayer.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "types/ELayer.h"
 
 namespace Quorvel::Engine {
 class Component;

@@ -5,9 +5,9 @@
 // NodeEvent.PlayTutorialChapterDirectly. It also turns app focus changes into
 // the focus factor of the time scale.
 
-#include "framework/ERunGameMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
+#include "types/ERunGameMode.h"
 
 namespace Quorvel {
 

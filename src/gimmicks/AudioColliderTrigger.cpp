@@ -1,8 +1,9 @@
 #include "gimmicks/AudioColliderTrigger.h"
 
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "gimmicks/GimmickParent.h"
 #include "platform/core/GameObject.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -10,7 +11,7 @@ using namespace Engine;
 
 void AudioColliderTrigger::OnTriggerEnter(Collider2D& other) {
     if (!GimmickParent::IsOnLayer(GimmickParent::ContactObject(other), {ELayer::Ball, ELayer::Pass})) return;
-    AudioEvent::Play.Invoke(PlayClip);
+    Events().Audio.Play.Invoke(PlayClip);
 }
 
 }  // namespace Quorvel

@@ -2,9 +2,9 @@
 // Plays its sound when the ball, plain or piercing, passes into its zone
 // (a fan's wind, for instance).
 
-#include "audio/EClip.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collider2D.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 

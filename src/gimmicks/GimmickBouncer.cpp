@@ -1,6 +1,5 @@
 #include "gimmicks/GimmickBouncer.h"
 
-#include "framework/QVEvent.h"
 #include "gimmicks/GimmickParent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -29,7 +28,6 @@ void GimmickBouncer::OnTriggerEnter(Collider2D& other) {
     GameObject& object = GimmickParent::ContactObject(other);
     if (!GimmickParent::IsOnLayer(object, {ELayer::Ball, ELayer::Clone}) || !parent || IsRepeat(object)) return;
     parent->OnBounce(object.GetTransform(), index);
-    QVEvent::OnBoundGimmick.Invoke();
 }
 
 void GimmickBouncer::OnCollisionEnter(const Collision2D& collision) {

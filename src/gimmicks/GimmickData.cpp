@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "stage/JsonFieldReader.h"
-#include "stage/JsonFile.h"
+#include "content/JsonFieldReader.h"
+#include "content/JsonFile.h"
 #include "stage/StageLayoutFormat.h"
 
 namespace Quorvel::GimmickData {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "content/JsonFieldReader.h"
+#include "content/JsonFile.h"
 #include "platform/core/Log.h"
-#include "stage/JsonFieldReader.h"
-#include "stage/JsonFile.h"
 
 namespace Quorvel {
 

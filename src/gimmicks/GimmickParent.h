@@ -9,13 +9,13 @@
 
 #include <initializer_list>
 
-#include "audio/EClip.h"
-#include "ball/ELayer.h"
-#include "gimmicks/EGimmickType.h"
 #include "gimmicks/GimmickSkin.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
+#include "types/EClip.h"
+#include "types/EGimmickType.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 

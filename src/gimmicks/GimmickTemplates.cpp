@@ -3,10 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "ball/ELayer.h"
 #include "ball/ReactObject.h"
-#include "framework/ContentDirectory.h"
-#include "framework/EnumNames.h"
+#include "content/ContentDirectory.h"
 #include "framework/QVExtensions.h"
 #include "gimmicks/AudioColliderTrigger.h"
 #include "gimmicks/BounceGimmick.h"
@@ -30,6 +28,8 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "types/ELayer.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

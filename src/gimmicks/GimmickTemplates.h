@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "gimmicks/EGimmickType.h"
 #include "gimmicks/GimmickLook.h"
+#include "types/EGimmickType.h"
 
 namespace Quorvel::Engine {
 class TemplateRegistry;

@@ -1,5 +1,5 @@
 # Playfield fixtures and cannons.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/gimmicks/AudioColliderTrigger.cpp
   src/gimmicks/CannonGimmick.cpp
   src/gimmicks/FanGimmick.cpp

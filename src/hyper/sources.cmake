@@ -1,14 +1,12 @@
 # The hyper shot: gauge, aiming controller, read-outs and effects.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/hyper/ChargeNoticer.cpp
   src/hyper/HyperBackBlastParticle.cpp
   src/hyper/HyperCounterController.cpp
   src/hyper/HyperHUD.cpp
-  src/hyper/HyperInputController.cpp
   src/hyper/HyperLook.cpp
   src/hyper/HyperPointElement.cpp
   src/hyper/HyperPresentation.cpp
   src/hyper/HyperTemplates.cpp
   src/hyper/NeonText.cpp
-  src/hyper/NoHyperWarningElement.cpp
-)
+  src/hyper/NoHyperWarningElement.cpp)

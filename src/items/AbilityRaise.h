@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "items/AbilityDataLibrary.h"
-#include "items/AbilityValues.h"
-#include "items/DataValue.h"
-#include "items/EAbility.h"
+#include "balance/AbilityDataLibrary.h"
+#include "balance/DataValue.h"
+#include "types/AbilityValues.h"
+#include "types/EAbility.h"
 
 namespace Quorvel {
 

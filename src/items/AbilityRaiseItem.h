@@ -1,9 +1,9 @@
 #pragma once
 // Adds the item's value to one ability's run value.
 
-#include "items/EAbility.h"
 #include "items/ItemBase.h"
 #include "items/ItemCapabilities.h"
+#include "types/EAbility.h"
 
 namespace Quorvel {
 

@@ -1,10 +1,11 @@
 #include "items/AxeItem.h"
 
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "framework/QVExtensions.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -17,7 +18,7 @@ Engine::Vec3 RandomDirection(float turns) {
 }  // namespace
 
 VoidEvent& AxeItem::TriggerEvent() const {
-    return BallEvent::OnExitBouncer;
+    return Events().Ball.OnExitBouncer;
 }
 
 void AxeItem::Fire() {

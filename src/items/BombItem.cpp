@@ -1,14 +1,15 @@
 #include "items/BombItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/BombWeapon.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& BombItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyPart;
+    return Events().Ball.OnMainBallHitEnemyPart;
 }
 
 void BombItem::Fire() {

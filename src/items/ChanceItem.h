@@ -4,7 +4,7 @@
 // event the subclass names; each raise rolls the chance independently and
 // fires on success. The handler is removed when the item is destroyed.
 
-#include "framework/EventTypes.h"
+#include "events/EventTypes.h"
 #include "items/ItemBase.h"
 
 namespace Quorvel {

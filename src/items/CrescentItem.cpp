@@ -2,14 +2,15 @@
 
 #include "ball/MainBall.h"
 #include "enemies/EnemyCore.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/CrescentWeapon.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& CrescentItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyCore;
+    return Events().Ball.OnMainBallHitEnemyCore;
 }
 
 void CrescentItem::Fire() {

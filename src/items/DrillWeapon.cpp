@@ -1,6 +1,5 @@
 #include "items/DrillWeapon.h"
 
-#include "ball/ELayer.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -8,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 

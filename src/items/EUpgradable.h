@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "framework/EnumNames.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

@@ -1,14 +1,15 @@
 #include "items/ElecballItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/ElecballWeapon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -23,7 +24,7 @@ bool SpaceReleased() {
 }  // namespace
 
 VoidEvent& ElecballItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyWeakpoint;
+    return Events().Ball.OnMainBallHitEnemyWeakpoint;
 }
 
 void ElecballItem::Fire() {

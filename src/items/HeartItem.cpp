@@ -1,30 +1,32 @@
 #include "items/HeartItem.h"
 
-#include "ball/EControlMode.h"
 #include "ball/MainBall.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/TimerEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/TimerEvent.h"
 #include "items/ItemHooks.h"
 #include "items/TimedItemEffect.h"
 #include "platform/core/GameObject.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
+#include "types/EControlMode.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
 void HeartItem::Use() {
     if (!initialized) {
         initialized = true;
-        PlayManager::ShowHeartUIOnStageStart = true;
-        QVEvent::ShowHeartCounterUI.Invoke(CountAtPlayerLevel(Item));
+        PlayManager::State().ShowHeartUIOnStageStart = true;
+        Events().QV.ShowHeartCounterUI.Invoke(CountAtPlayerLevel(Item));
         return;
     }
     if (IsReviving()) return;
     if (ItemHooks::CallHeartUsed() || !ItemHooks::CallHeartCharged()) {
-        NodeEvent::ToGameOverProcess.Invoke();
+        Events().Node.ToGameOverProcess.Invoke();
         return;
     }
     ItemHooks::CallMarkHeartUsed();
@@ -41,12 +43,12 @@ Engine::Routine HeartItem::Revive() {
         play->SetupTimer();
         if (Engine::GameObject* view = play->HeartCounterView.Get()) view->SetActive(false);
     } else {
-        TimerEvent::SetTimer.Invoke(StageManager::StageLimitTime());
+        Events().Timer.SetTimer.Invoke(StageManager::StageLimitTime());
     }
-    PlayManager::ShowHeartUIOnStageStart = false;
-    QVEvent::SetControlMode.Invoke(EControlMode::Start);
-    QVEvent::RecoverHyperShots.Invoke();
-    NodeEvent::OnRespawnMainBall.Invoke();
+    PlayManager::State().ShowHeartUIOnStageStart = false;
+    Events().QV.SetControlMode.Invoke(EControlMode::Start);
+    Events().QV.RecoverHyperShots.Invoke();
+    Events().Node.OnRespawnMainBall.Invoke();
 }
 
 }  // namespace Quorvel

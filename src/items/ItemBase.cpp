@@ -1,15 +1,17 @@
 #include "items/ItemBase.h"
 
+#include "balance/ItemDataLibrary.h"
 #include "ball/MainBall.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
-#include "framework/AudioEvent.h"
-#include "framework/EnumNames.h"
-#include "framework/Library.h"
-#include "items/ItemDataLibrary.h"
+#include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "play/PlayManager.h"
+#include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
@@ -55,7 +57,7 @@ int ItemBase::CountAtPlayerLevel(EItem item) {
 }
 
 MainBall* ItemBase::Ball() {
-    if (MainBall* ball = PlayManager::MainBall_.Get()) return ball;
+    if (MainBall* ball = PlayManager::State().MainBall_.Get()) return ball;
     return MainBall::Live();
 }
 
@@ -65,7 +67,7 @@ Engine::Vec3 ItemBase::BallPosition() {
 }
 
 void ItemBase::PlaySound(EClip clip) {
-    AudioEvent::Play.Invoke(clip);
+    Events().Audio.Play.Invoke(clip);
 }
 
 }  // namespace Quorvel

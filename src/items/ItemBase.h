@@ -6,11 +6,11 @@
 
 #include <optional>
 
-#include "audio/EClip.h"
-#include "items/DataValue.h"
-#include "items/EItem.h"
+#include "balance/DataValue.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "types/EClip.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

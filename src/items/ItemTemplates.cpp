@@ -7,10 +7,8 @@
 #include "ball/BallContentReader.h"
 #include "ball/BallPenatrator.h"
 #include "ball/BallTemplates.h"
-#include "ball/ELayer.h"
+#include "content/ContentDirectory.h"
 #include "enemies/AttackableObject.h"
-#include "framework/ContentDirectory.h"
-#include "framework/EnumNames.h"
 #include "framework/QVExtensions.h"
 #include "items/BombWeapon.h"
 #include "items/CrescentWeapon.h"
@@ -36,6 +34,8 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "types/ELayer.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 
@@ -555,7 +555,6 @@ void RegisterItemTemplates(Engine::TemplateRegistry& registry) {
     auto content = std::make_shared<const ItemContent>();
     RegisterItems(registry, content);
     RegisterWeapons(registry, content);
-    InstallItemPlayHooks();
 }
 
 }  // namespace Quorvel

@@ -1,14 +1,15 @@
 #include "items/LaserItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/LaserWeapon.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& LaserItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyPart;
+    return Events().Ball.OnMainBallHitEnemyPart;
 }
 
 void LaserItem::Fire() {

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "audio/EClip.h"
-#include "ball/ELayer.h"
-#include "framework/AudioEvent.h"
+#include "events/AudioEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
+#include "types/EClip.h"
+#include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -71,7 +72,7 @@ Engine::Routine MissileWeapon::Homing(Engine::Ref<Engine::GameObject> target) {
 void MissileWeapon::OnTriggerEnter(Engine::Collider2D& other) {
     if (other.Owner().Layer() != QVExtensions::ToIndex(ELayer::Enemy)) return;
     if (Col2D) Col2D->SetEnabled(false);
-    AudioEvent::Play.Invoke(EClip::ItemSFX_MissileHit);
+    Events().Audio.Play.Invoke(EClip::ItemSFX_MissileHit);
 }
 
 void MissileWeapon::OnDisable() {

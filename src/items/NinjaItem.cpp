@@ -4,15 +4,16 @@
 
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/NinjaParticle.h"
 #include "platform/core/Random.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& NinjaItem::TriggerEvent() const {
-    return BallEvent::OnExitBouncer;
+    return Events().Ball.OnExitBouncer;
 }
 
 void NinjaItem::Fire() {

@@ -1,15 +1,16 @@
 #include "items/ThornItem.h"
 
 #include "ball/MainBall.h"
+#include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/BallEvent.h"
 #include "items/ThornBullet.h"
 #include "platform/core/Random.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& ThornItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyWeakpoint;
+    return Events().Ball.OnMainBallHitEnemyWeakpoint;
 }
 
 void ThornItem::Fire() {

@@ -1,4 +1,4 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/items/AbilityRaiseItem.cpp
   src/items/AxeItem.cpp
   src/items/BatteryItem.cpp
@@ -16,6 +16,7 @@ target_sources(quorvel_game PRIVATE
   src/items/HeartItem.cpp
   src/items/ItemBase.cpp
   src/items/ItemDispatch.cpp
+  src/items/ItemDispatchRunItems.cpp
   src/items/ItemTemplates.cpp
   src/items/ItemTriggerCounter.cpp
   src/items/KnifeItem.cpp

@@ -1,9 +1,2 @@
-target_sources(quorvel_game PRIVATE
-  src/items/AbilityDataKinds.cpp
-  src/items/AbilityRaise.cpp
-  src/items/BalanceDataFormat.cpp
-  src/items/ItemDataKinds.cpp
-  src/items/ItemDataParent.cpp
-  src/items/LevelUpSheets.cpp
-  src/items/ValueText.cpp
-)
+target_sources(${target} PRIVATE
+  src/items/AbilityRaise.cpp)

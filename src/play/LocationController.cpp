@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "framework/Library.h"
+#include "content/ChapterSkinData.h"
+#include "content/Library.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/UIColorFactor.h"
 #include "platform/ui/UIGradient.h"
 #include "platform/ui/UISystem.h"
-#include "ui/ChapterSkinData.h"
 
 namespace Quorvel {
 

@@ -16,7 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/AnimationCurve.h"
-#include "play/StageForm.h"
+#include "types/StageForm.h"
 
 namespace Quorvel::Engine {
 class LayoutGroup;

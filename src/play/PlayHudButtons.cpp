@@ -1,9 +1,9 @@
 #include "play/PlayHudButtons.h"
 
+#include "fx/ViewBuilderKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "play/PlayManager.h"
-#include "ui/ViewBuilderKit.h"
 
 namespace Quorvel::PlayHudButtons {
 namespace {
@@ -33,6 +33,7 @@ Engine::GameObject& BuildPauseButton(Engine::Scene& scene, Engine::RectTransform
     button.OnClick.AddListener(&button, [ref] {
         if (PlayManager* p = ref.Get()) p->OnClickBackButtonInGame();
     });
+    play.PauseButtonUI = Engine::Ref<Engine::GameObject>(&button.Owner());
     return button.Owner();
 }
 

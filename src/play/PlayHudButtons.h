@@ -19,7 +19,7 @@ inline constexpr float Size = 132.0f;
 /// Distance of each button's centre from the top corner it sits in, in canvas units.
 inline constexpr float Inset = 96.0f;
 
-/// The pause button; it calls the play controller's back-button step.
+/// The pause button (the play controller's PauseButtonUI); it calls the play controller's back-button step.
 Engine::GameObject& BuildPauseButton(Engine::Scene& scene, Engine::RectTransform& canvas, PlayManager& play);
 /// The tutorial button, hidden until a tutorial stage shows it (the play controller's TutorialButtonUI).
 Engine::GameObject& BuildTutorialButton(Engine::Scene& scene, Engine::RectTransform& canvas, PlayManager& play);

@@ -14,7 +14,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
-#include "shop/RewardedAdResult.h"
+#include "types/RewardedAdResult.h"
 
 namespace Quorvel::Engine {
 class RewardedAd;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 
 namespace Quorvel {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/ContentDirectory.h"
-#include "framework/JsonContent.h"
-#include "framework/LookReader.h"
+#include "content/ContentDirectory.h"
+#include "content/JsonContent.h"
+#include "content/LookReader.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RichText.h"
 

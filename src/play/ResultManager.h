@@ -11,7 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
-#include "shop/RewardedAdResult.h"
+#include "types/RewardedAdResult.h"
 
 namespace Quorvel::Engine {
 class Button;

@@ -1,6 +1,8 @@
 #include "play/ResultUIKit.h"
 
-#include "framework/Library.h"
+#include "content/CurrencySkinLibrary.h"
+#include "content/Library.h"
+#include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -9,8 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shop/CurrencySkinLibrary.h"
-#include "ui/IconPainter.h"
 
 namespace Quorvel::ResultUIKit {
 

@@ -13,7 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/AnimationCurve.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 
 namespace Quorvel::Engine {
 class Button;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/JsonContent.h"
+#include "content/JsonContent.h"
 #include "platform/core/Log.h"
 
 namespace Quorvel {

@@ -2,23 +2,24 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "play/ResultHooks.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void TimeAttackManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::AddTimeOnAttackMode.AddListener(this, &TimeAttackManager::OnAddTime);
+    Events().QV.AddTimeOnAttackMode.AddListener(this, &TimeAttackManager::OnAddTime);
 }
 
 void TimeAttackManager::OnDestroy() {
-    QVEvent::AddTimeOnAttackMode.RemoveListener(this, &TimeAttackManager::OnAddTime);
+    Events().QV.AddTimeOnAttackMode.RemoveListener(this, &TimeAttackManager::OnAddTime);
 }
 
 void TimeAttackManager::SetupMode(EChapter chapter) {

@@ -13,7 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "platform/ui/Image.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 
 namespace Quorvel::Engine {
 class Button;

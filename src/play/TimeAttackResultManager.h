@@ -17,8 +17,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
-#include "shop/RewardedAdResult.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
+#include "types/RewardedAdResult.h"
 
 namespace Quorvel::Engine {
 class Button;

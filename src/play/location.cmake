@@ -1,4 +1,4 @@
 # The stage-progress display of the stage-move cut scene.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/play/LocationController.cpp
 )

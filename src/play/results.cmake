@@ -1,5 +1,5 @@
 # Ready-go signs, game over, heart counter, boss bar, the result screens and time attack.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/play/BossHPElement.cpp
   src/play/GameOverController.cpp
   src/play/HeartCounterController.cpp

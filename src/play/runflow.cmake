@@ -1,4 +1,4 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/play/PlayField.cpp
   src/play/PlayHudButtons.cpp
   src/play/PlayManager.cpp

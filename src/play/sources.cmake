@@ -1,4 +1,4 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/play/AddScoreDisplayer.cpp
   src/play/AddScoreManager.cpp
   src/play/EarningsManager.cpp

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "items/EAbility.h"
 #include "platform/core/Component.h"
-#include "shop/EPayment.h"
-#include "shop/ESellingState.h"
+#include "types/EAbility.h"
+#include "types/EPayment.h"
+#include "types/ESellingState.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #include "progression/AbilitySlotSkinLibrary.h"
 
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
-#include "progression/ProgressionContent.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "content/ProgressionContent.h"
 
 namespace Quorvel {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "items/EAbility.h"
 #include "platform/core/Math.h"
+#include "types/EAbility.h"
 
 namespace Quorvel {
 

@@ -1,15 +1,16 @@
 #include "progression/BallSkinBoardViewer.h"
 
+#include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
-#include "framework/PopupEvent.h"
-#include "framework/UIEvent.h"
+#include "events/PopupEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "progression/BallSkinSelectorController.h"
-#include "progression/ProgressionContent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -21,11 +22,11 @@ EBallName Browsed(const Engine::Ref<BallSkinSelectorController>& selector) {
 }  // namespace
 
 void BallSkinBoardViewer::Awake() {
-    UIEvent::OnBallIndexChange.AddListener(this, [this](int index) {
+    Events().UI.OnBallIndexChange.AddListener(this, [this](int index) {
         if (!Owner().ActiveInHierarchy()) return;
         if (auto ball = EnumFromInt<EBallName>(index)) Show(BallSkinStore::ShowBoard(*ball));
     });
-    PopupEvent::OnCloseSkinBuyPopup.AddListener(this, [this] {
+    Events().Popup.OnCloseSkinBuyPopup.AddListener(this, [this] {
         if (auto board = BallSkinStore::OnCloseSkinBuyPopup(Browsed(Selector))) Show(*board);
     });
 }

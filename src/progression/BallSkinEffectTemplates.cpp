@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ball/BallContentReader.h"
-#include "framework/ContentDirectory.h"
+#include "content/ContentDirectory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/render/ParticleEffect.h"

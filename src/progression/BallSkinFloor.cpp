@@ -2,16 +2,16 @@
 
 #include <memory>
 
+#include "ball/BallSkinLibrary.h"
 #include "ball/BallViewer.h"
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "content/ProgressionContent.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/BallSkinCameraController.h"
 #include "progression/BallSkinEffectTemplates.h"
-#include "progression/BallSkinLibrary.h"
-#include "progression/ProgressionContent.h"
 
 namespace Quorvel {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "progression/BallSkinData.h"
-#include "progression/EHave.h"
+#include "ball/BallSkinData.h"
+#include "types/EHave.h"
 
 namespace Quorvel {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/Library.h"
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
 #include "framework/QVExtensions.h"
-#include "items/ItemDataLibrary.h"
 #include "platform/core/Log.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/RandomBoxBalanceData.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "items/EItem.h"
-#include "items/EItemGrade.h"
-#include "shop/EChest.h"
+#include "types/EChest.h"
+#include "types/EItem.h"
+#include "types/EItemGrade.h"
 
 namespace Quorvel {
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/Library.h"
+#include "content/CurrencySkinLibrary.h"
+#include "content/Library.h"
+#include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -11,8 +13,6 @@
 #include "progression/AbilitySlotSkinLibrary.h"
 #include "progression/ItemSkinLibrary.h"
 #include "progression/ItemSlotElement.h"
-#include "shop/CurrencySkinLibrary.h"
-#include "ui/IconPainter.h"
 
 namespace Quorvel {
 

@@ -4,11 +4,11 @@
 // elements keep the rules and the viewers only draw. Icons come from the
 // item, grade, ability and currency skins and are dressed on first draw.
 
-#include "items/EItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/LocalizedText.h"
+#include "types/EItem.h"
 
 namespace Quorvel::Engine {
 class Text;

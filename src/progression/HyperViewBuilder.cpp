@@ -1,7 +1,7 @@
 #include "progression/HyperViewBuilder.h"
 
-#include "framework/Library.h"
-#include "items/ItemDataLibrary.h"
+#include "balance/ItemDataLibrary.h"
+#include "content/Library.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIFlow.h"
 #include "progression/AbilitySlotElement.h"
@@ -16,7 +16,7 @@
 #include "progression/ItemSlotElement.h"
 #include "ui/LobbyViewBuilder.h"
 #include "ui/TabButton.h"
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "ball/ECameraSnapshot.h"
-#include "items/EItem.h"
-#include "items/EItemGrade.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/AnimationCurve.h"
-#include "shop/EChest.h"
+#include "types/ECameraSnapshot.h"
+#include "types/EChest.h"
+#include "types/EItem.h"
+#include "types/EItemGrade.h"
 
 namespace Quorvel::Engine {
 class Text;
@@ -28,6 +28,8 @@ class Image;
 }  // namespace Quorvel::Engine
 
 namespace Quorvel {
+
+struct ItemBoxResultControllerState;
 
 class ItemBoxResultController : public Engine::Component {
 public:
@@ -40,7 +42,8 @@ public:
         Engine::Color ChestColor = Engine::Color::White();
     };
 
-    static inline bool IsPlaying = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static ItemBoxResultControllerState& State();
 
     Engine::Ref<Engine::GameObject> ButtonUIView;
     Engine::Ref<Engine::GameObject> BackMatte;

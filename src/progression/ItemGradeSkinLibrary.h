@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "items/EItemGrade.h"
 #include "platform/core/Math.h"
+#include "types/EItemGrade.h"
 
 namespace Quorvel {
 

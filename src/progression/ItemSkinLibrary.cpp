@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
-#include "progression/ProgressionContent.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "content/ProgressionContent.h"
 
 namespace Quorvel {
 

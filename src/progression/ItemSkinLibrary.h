@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "items/EItem.h"
 #include "progression/ItemGradeSkinLibrary.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

@@ -1,13 +1,13 @@
 #include "progression/ProgressionContentInstall.h"
 
+#include "ball/BallSkinLibrary.h"
+#include "content/CurrencySkinLibrary.h"
 #include "progression/AbilitySlotSkinLibrary.h"
-#include "progression/BallSkinLibrary.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSkinLibrary.h"
 #include "progression/QuestData.h"
 #include "progression/RandomBoxBalanceData.h"
 #include "progression/RankPassTables.h"
-#include "shop/CurrencySkinLibrary.h"
 
 namespace Quorvel {
 

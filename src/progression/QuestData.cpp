@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
-#include "progression/ProgressionContent.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "content/ProgressionContent.h"
 
 namespace Quorvel {
 

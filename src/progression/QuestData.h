@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/EQuest.h"
+#include "types/EQuest.h"
 
 namespace Quorvel {
 

@@ -17,8 +17,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
-#include "progression/EQuest.h"
-#include "progression/EQuestState.h"
+#include "types/EQuest.h"
+#include "types/EQuestState.h"
 
 namespace Quorvel {
 
@@ -79,7 +79,6 @@ public:
     Engine::Event<> OnLooksChanged;
 
     void Awake() override;
-    void OnDestroy() override;
 
     /// Makes today's record when there is none, then refreshes the mission button.
     void UpdateMissionButton();

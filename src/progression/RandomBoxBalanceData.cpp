@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "framework/ContentDirectory.h"
-#include "framework/Library.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "content/ProgressionContent.h"
 #include "platform/core/Random.h"
-#include "progression/ProgressionContent.h"
 
 namespace Quorvel {
 

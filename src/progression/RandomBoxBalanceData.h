@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "items/EItemGrade.h"
-#include "shop/EChest.h"
+#include "types/EChest.h"
+#include "types/EItemGrade.h"
 
 namespace Quorvel {
 

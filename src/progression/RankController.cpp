@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "data/RecordManager.h"
-#include "framework/UIEvent.h"
+#include "events/UIEvent.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/RankPassTables.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -16,7 +17,7 @@ constexpr Engine::Vec2 ShiftFrom{-270.0f, 0.0f};
 }
 
 void RankController::Awake() {
-    UIEvent::ShowRank.AddListener(this, [this] { ShowRank(); });
+    Events().UI.ShowRank.AddListener(this, [this] { ShowRank(); });
 }
 
 void RankController::ShowRank() {

@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "items/EItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "progression/RankPassTables.h"
+#include "types/EItem.h"
 
 namespace Quorvel {
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "stage/JsonFieldReader.h"
-#include "stage/JsonFile.h"
+#include "content/JsonFieldReader.h"
+#include "content/JsonFile.h"
 #include "stage/StageLayoutFormat.h"
 
 namespace Quorvel {

@@ -16,8 +16,8 @@
 #include <map>
 #include <string>
 
+#include "content/ContentErrors.h"
 #include "stage/ChapterStageDataLibrary.h"
-#include "stage/ContentErrors.h"
 
 namespace Quorvel {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
-#include "stage/EChapter.h"
 #include "stage/StageBlock.h"
+#include "types/EChapter.h"
 
 namespace Quorvel {
 

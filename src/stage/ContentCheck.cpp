@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "items/BalanceDataFormat.h"
-#include "items/EItemGrade.h"
-#include "shop/EChest.h"
+#include "balance/BalanceDataFormat.h"
+#include "content/JsonFile.h"
 #include "stage/ChapterLibraryFormat.h"
-#include "stage/JsonFile.h"
 #include "stage/StageLayoutFormat.h"
+#include "types/EChest.h"
+#include "types/EItemGrade.h"
 
 namespace Quorvel {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EEnemyPart.h"
-#include "enemies/EEnemyShape.h"
-#include "enemies/EEnemyType.h"
 #include "stage/SerializedTransform.h"
+#include "types/EEnemyPart.h"
+#include "types/EEnemyShape.h"
+#include "types/EEnemyType.h"
 
 namespace Quorvel {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "gimmicks/EGimmickType.h"
 #include "stage/SerializedTransform.h"
+#include "types/EGimmickType.h"
 
 namespace Quorvel {
 

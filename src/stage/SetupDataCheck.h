@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "enemies/EEnemyType.h"
-#include "gimmicks/EGimmickType.h"
-#include "stage/ContentErrors.h"
+#include "content/ContentErrors.h"
+#include "types/EEnemyType.h"
+#include "types/EGimmickType.h"
 
 namespace Quorvel {
 

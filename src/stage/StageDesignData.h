@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
-#include "stage/EChapter.h"
 #include "stage/EnemySetupData.h"
 #include "stage/GimmickSetupData.h"
 #include "stage/TutorialBGBundle.h"
+#include "types/EChapter.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #include "stage/StageLayoutFormat.h"
 
-#include "stage/JsonFile.h"
+#include "content/JsonFile.h"
 #include "stage/SetupDataCheck.h"
 
 namespace Quorvel {

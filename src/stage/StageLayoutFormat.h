@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "stage/JsonFieldReader.h"
+#include "content/JsonFieldReader.h"
 #include "stage/StageDesignData.h"
 
 namespace Quorvel {

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "data/PlayDataManager.h"
-#include "framework/EnumNames.h"
-#include "framework/UIEvent.h"
-#include "items/EItem.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "progression/EBallName.h"
+#include "types/EBallName.h"
+#include "types/EItem.h"
+#include "types/EnumNames.h"
+#include "stage/TestManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -133,8 +136,8 @@ void TestManager::UpdateAll() {
         StopRoutine(resetting);
         if (Owner().ActiveInHierarchy()) resetting = StartRoutine(ResetTouchesLater());
     }
-    if (touch < GrantTapCount || getit) return;
-    getit = true;
+    if (touch < GrantTapCount || State().getit) return;
+    State().getit = true;
     touch = 0;
     StopRoutine(resetting);
     GrantEverything();
@@ -152,8 +155,10 @@ void TestManager::GrantEverything() {
     for (const auto& item : EnumEntries<EItem>()) PlayDataManager::AddItem(item.value);
     PlayDataManager::Save();
     Engine::Log::Info("Test", "GET ALL");
-    UIEvent::UpdateGemUIStatus.Invoke();
-    UIEvent::UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
 }
+
+TestManagerState& TestManager::State() { return CurrentPart<TestManagerState>(); }
 
 }  // namespace Quorvel

@@ -1,13 +1,9 @@
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/stage/ChapterLibraryFormat.cpp
   src/stage/ChapterStageDataLibrary.cpp
   src/stage/ChapterStagesData.cpp
   src/stage/ContentCheck.cpp
-  src/stage/ContentErrors.cpp
-  src/stage/JsonFieldReader.cpp
-  src/stage/JsonFile.cpp
   src/stage/SerializedTransform.cpp
   src/stage/SetupDataCheck.cpp
   src/stage/StageBlock.cpp
-  src/stage/StageLayoutFormat.cpp
-)
+  src/stage/StageLayoutFormat.cpp)

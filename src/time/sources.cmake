@@ -1,6 +1,6 @@
 # The trusted clock: the world-time receiver, the time handler and the
 # components built on it.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/time/CurrentTimeElement.cpp
   src/time/NIMTimeBase.cpp
   src/time/NIMTimeHandler.cpp

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "ball/BallContentReader.h"
+#include "content/ContentDirectory.h"
 #include "enemies/CoreExploParticle.h"
 #include "enemies/FragmentParticle.h"
 #include "enemies/LayerExploParticle.h"
-#include "framework/ContentDirectory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

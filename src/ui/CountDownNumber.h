@@ -3,9 +3,9 @@
 // gradient that runs from orange toward red as the count falls
 // (HSV((n + 1) / 60, 1, 1) at the top to HSV(n / 60, 1, 1) at the bottom).
 
+#include "fx/PunchTextEffect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGradient.h"
-#include "ui/PunchTextEffect.h"
 
 namespace Quorvel {
 

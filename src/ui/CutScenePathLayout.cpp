@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/Library.h"
+#include "content/Library.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/UISystem.h"
 #include "play/LocationController.h"
 #include "stage/ChapterStageDataLibrary.h"
-#include "ui/ViewBuilderKit.h"
 
 namespace Quorvel {
 

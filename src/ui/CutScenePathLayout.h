@@ -9,7 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "play/StageForm.h"
+#include "types/StageForm.h"
 
 namespace Quorvel::Engine {
 class Image;

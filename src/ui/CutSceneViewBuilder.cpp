@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enemies/DissolveController.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -16,7 +17,6 @@
 #include "play/LocationController.h"
 #include "play/PlayManager.h"
 #include "ui/CutScenePathLayout.h"
-#include "ui/ViewBuilderKit.h"
 
 namespace Quorvel {
 

@@ -1,15 +1,16 @@
 #include "ui/IssueCheckManager.h"
 
 #include "data/PlayDataManager.h"
-#include "framework/QVEvent.h"
+#include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void IssueCheckManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::UpdateBallSkinPossession.AddListener(this, &IssueCheckManager::OnUpdateBallSkinPossession);
-    QVEvent::UpdateIfItemIsFull.AddListener(this, &IssueCheckManager::OnUpdateIfItemIsFull);
+    Events().QV.UpdateBallSkinPossession.AddListener(this, &IssueCheckManager::OnUpdateBallSkinPossession);
+    Events().QV.UpdateIfItemIsFull.AddListener(this, &IssueCheckManager::OnUpdateIfItemIsFull);
 }
 
 void IssueCheckManager::OnUpdateBallSkinPossession() {

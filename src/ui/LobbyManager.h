@@ -21,8 +21,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "progression/EBallName.h"
-#include "stage/EChapter.h"
+#include "types/EBallName.h"
+#include "types/EChapter.h"
 #include "ui/LobbyTileController.h"
 #include "ui/StartChapterButton.h"
 
@@ -35,6 +35,8 @@ struct TimeAttackChapterSet {
     /// The scene object holding the chapter's StartChapterButton.
     Engine::Ref<Engine::GameObject> Button;
 };
+
+struct LobbyManagerState;
 
 class LobbyManager : public ManagerParent, public Engine::SingleInstance<LobbyManager> {
 public:
@@ -83,7 +85,8 @@ public:
     Engine::Ref<Engine::GameObject> ShopButtonIssueBadge;
     Engine::Ref<Engine::GameObject> HyperButtonIssueBadge;
     bool ShowRankUpdated = false;
-    static inline bool ShowComingSoonPopup = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static LobbyManagerState& State();
     EChapter NewClearedChapter = EChapter::Chapter0;
 
     void Awake() override;

@@ -4,9 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ball/BallMover.h"
-#include "ball/ELayer.h"
-#include "framework/ContentDirectory.h"
-#include "framework/JsonContent.h"
+#include "content/ContentDirectory.h"
+#include "content/JsonContent.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Body2D.h"
@@ -16,6 +15,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RichText.h"
+#include "types/ELayer.h"
 #include "ui/LobbyCage.h"
 
 namespace Quorvel {

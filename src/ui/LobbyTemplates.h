@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
-#include "progression/EBallName.h"
+#include "types/EBallName.h"
 
 namespace Quorvel {
 

@@ -6,24 +6,23 @@
 
 #include <map>
 
+#include "content/ChapterSkinData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIGradient.h"
-#include "stage/EChapter.h"
-#include "ui/ChapterSkinData.h"
+#include "types/EChapter.h"
 #include "ui/UIBackTileLightBar.h"
 
 namespace Quorvel {
 
+struct LobbyTileControllerState;
+
 class LobbyTileController : public Engine::Component {
 public:
-    /// The chapter whose tile is shown; shared by every lobby tile.
-    static inline EChapter TilingChapter = EChapter::Chapter0;
-    static inline bool init = false;
-    /// The tile shown in time-attack mode instead of the chapter's own.
-    static inline ETilePattern TimeAttackModeLobbyTile = ETilePattern::Circuit;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static LobbyTileControllerState& State();
 
     Engine::Ref<UIBackTileLightBar> LightBar;
     Engine::Ref<Engine::Image> Tile;

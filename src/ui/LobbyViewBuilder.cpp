@@ -2,8 +2,11 @@
 
 #include <string>
 
-#include "framework/Library.h"
-#include "framework/UIFlowMessage.h"
+#include "content/ChapterSkinData.h"
+#include "content/CurrencySkinLibrary.h"
+#include "content/Library.h"
+#include "events/UIFlowMessage.h"
+#include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LinearLayoutGroup.h"
@@ -11,16 +14,13 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UIGradient.h"
-#include "shop/CurrencySkinLibrary.h"
 #include "ui/ChapterFrameGlower.h"
-#include "ui/ChapterSkinData.h"
-#include "ui/IconPainter.h"
 #include "ui/IssueCheckManager.h"
 #include "ui/LastChapterGlower.h"
 #include "ui/LobbyDragArea.h"
 #include "ui/LobbyManager.h"
 #include "ui/UIBackTileLightBar.h"
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 namespace {
@@ -234,10 +234,11 @@ void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyMana
 }
 
 void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    // Equipped item: a ring frame with the item and its name; pressing it opens the upgrade screen.
+    // Equipped item: a ring frame with the item and its name; pressing it opens the upgrade screen. The frame
+    // shows no text, so its name says what it is for.
     Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {-40, 590}, {760, 150});
-    Engine::Image& frame =
-        Box(scene, "Frame", &item, {0.0f, 0.5f}, {75, 0}, {140, 140}, Engine::UISprite::Ring(10), Palette::Gold);
+    Engine::Image& frame = Box(scene, "EquippedItemButton", &item, {0.0f, 0.5f}, {75, 0}, {140, 140},
+                               Engine::UISprite::Ring(10), Palette::Gold);
     frame.RaycastTarget = true;
     Engine::Image& icon =
         Box(scene, "Icon", &frame.Rect(), Center, {}, {104, 104}, Engine::UISprite::Circle(), Palette::Text);

@@ -1,6 +1,7 @@
 #include "ui/MainViewBuilder.h"
 
-#include "ball/Cam.h"
+#include "camera/Cam.h"
+#include "content/ChapterSkinData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -8,13 +9,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
-#include "ui/ChapterSkinData.h"
 #include "ui/CutSceneViewBuilder.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/LobbyViewBuilder.h"
 #include "ui/PlaceholderViewBuilder.h"
 #include "ui/PopupViewBuilder.h"
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 namespace {

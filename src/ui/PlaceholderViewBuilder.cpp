@@ -1,8 +1,8 @@
 #include "ui/PlaceholderViewBuilder.h"
 
+#include "fx/ViewBuilderKit.h"
 #include "platform/ui/UIFlow.h"
 #include "ui/LobbyViewBuilder.h"
-#include "ui/ViewBuilderKit.h"
 
 namespace Quorvel {
 

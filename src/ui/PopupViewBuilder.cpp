@@ -1,9 +1,11 @@
 #include "ui/PopupViewBuilder.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "audio/SoundButton.h"
 #include "audio/SoundEffectButton.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
 #include "ui/ComingSoonPopup.h"
@@ -19,7 +21,6 @@
 #include "ui/TutorialCompletePopup.h"
 #include "ui/TutorialPopup.h"
 #include "ui/TutorialStripTextures.h"
-#include "ui/ViewBuilderKit.h"
 
 namespace Quorvel {
 namespace {
@@ -62,9 +63,10 @@ Engine::Text& Body(Engine::Scene& scene, Engine::Image& panel, const std::string
     return text;
 }
 
-Engine::Button& BottomButton(Engine::Scene& scene, Engine::Image& panel, const char* term, Engine::Color accent,
-                             float x = 0, float width = 560) {
-    return NeonButton(scene, "Button", &panel.Rect(), Bottom, {x, 130}, {width, 150}, term, accent, true, 60);
+// Named after its role, so a control is found by the same name in every language.
+Engine::Button& BottomButton(Engine::Scene& scene, Engine::Image& panel, const char* name, const char* term,
+                             Engine::Color accent, float x = 0, float width = 560) {
+    return NeonButton(scene, name, &panel.Rect(), Bottom, {x, 130}, {width, 150}, term, accent, true, 60);
 }
 
 void BuildToast(Engine::Scene& scene, Engine::RectTransform* canvas, std::string_view name) {
@@ -87,7 +89,8 @@ void BuildMessage(Engine::Scene& scene, Engine::RectTransform* canvas, std::stri
     Frame frame = PopupFrame(scene, name, canvas, {1180, 1000}, Palette::Cyan, key + "_TITLE");
     Body(scene, frame.panel, key + "_BODY", {0, 40}, {1020, 500});
     InfoPopup& popup = Register<InfoPopup>(frame, name);
-    popup.CloseButton = Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "COMMON_OK", Palette::Cyan));
+    popup.CloseButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_OK", Palette::Cyan));
 }
 
 void BuildTimeAttackActive(Engine::Scene& scene, Engine::RectTransform* canvas) {
@@ -101,7 +104,8 @@ void BuildTimeAttackActive(Engine::Scene& scene, Engine::RectTransform* canvas) 
     Body(scene, frame.panel, "POPUP_TIMEATTACKACTIVE_BODY", {0, -150}, {1000, 200}, 44);
     auto& popup = Register<TimeAttackActivePopup>(frame, "TimeAttackActivePopup");
     popup.OpenChapterText = Engine::Ref<Engine::Text>(&chapter);
-    popup.CloseButton = Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "COMMON_OK", Palette::Magenta));
+    popup.CloseButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_OK", Palette::Magenta));
 }
 
 void Reward(Engine::Scene& scene, Engine::Image& panel, float x, Engine::Color accent, const std::string& amount,
@@ -116,18 +120,20 @@ void BuildTutorialComplete(Engine::Scene& scene, Engine::RectTransform* canvas) 
     Frame frame =
         PopupFrame(scene, "TutorialCompletePopup", canvas, {1180, 1100}, Palette::Lime, "POPUP_TUTORIALCOMPLETE_TITLE");
     Body(scene, frame.panel, "POPUP_TUTORIALCOMPLETE_BODY", {0, 170}, {1000, 260});
-    Reward(scene, frame.panel, -230, Palette::Gold, "+" + std::to_string(TutorialCompletePopup::GrantGold), false);
-    Reward(scene, frame.panel, 230, Palette::Gem, "+" + std::to_string(TutorialCompletePopup::GrantGem), true);
+    Reward(scene, frame.panel, -230, Palette::Gold, fmt::format("+{}", TutorialCompletePopup::GrantGold), false);
+    Reward(scene, frame.panel, 230, Palette::Gem, fmt::format("+{}", TutorialCompletePopup::GrantGem), true);
     auto& popup = Register<TutorialCompletePopup>(frame, "TutorialCompletePopup");
-    popup.CloseButton = Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "COMMON_OK", Palette::Lime));
+    popup.CloseButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_OK", Palette::Lime));
 }
 
 void BuildComingSoon(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Frame frame = PopupFrame(scene, "ComingSoonPopup", canvas, {1180, 1100}, Palette::Gold, "POPUP_COMINGSOON_TITLE");
     Body(scene, frame.panel, "POPUP_COMINGSOON_BODY", {0, 170}, {1000, 260});
-    Reward(scene, frame.panel, 0, Palette::Gem, "+" + std::to_string(ComingSoonPopup::GrantGem), true);
+    Reward(scene, frame.panel, 0, Palette::Gem, fmt::format("+{}", ComingSoonPopup::GrantGem), true);
     auto& popup = Register<ComingSoonPopup>(frame, "ComingSoonPopup");
-    popup.CloseButton = Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "COMMON_OK", Palette::Gold));
+    popup.CloseButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_OK", Palette::Gold));
 }
 
 struct Page {
@@ -176,8 +182,10 @@ void BuildTutorial(Engine::Scene& scene, Engine::RectTransform* canvas, std::str
         // The ring goes with its dot: shown only for existing pages.
         if (d >= static_cast<int>(pages.size())) ring.Owner().SetActive(false);
     }
-    popup.NextButton = Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "COMMON_NEXT", Palette::Cyan));
-    popup.EndButton = Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "TUTO_END", Palette::Lime));
+    popup.NextButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "NextButton", "COMMON_NEXT", Palette::Cyan));
+    popup.EndButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "EndButton", "TUTO_END", Palette::Lime));
 }
 
 constexpr Vec2 ChoiceSize{250, 130};
@@ -186,9 +194,12 @@ Engine::Button& Choice(Engine::Scene& scene, Engine::Image& panel, const char* n
     return NeonButton(scene, name, &panel.Rect(), Center, at, ChoiceSize, term, Palette::Cyan, true, 50);
 }
 
+// `row` tells the music switches from the effects switches, whose captions are the same.
 template <class T>
-void MuteButton(Engine::Scene& scene, Engine::Image& panel, const char* term, Vec2 at, bool asMute) {
-    Engine::Button& button = Choice(scene, panel, asMute ? "OffButton" : "OnButton", term, at);
+void MuteButton(Engine::Scene& scene, Engine::Image& panel, const std::string& row, const char* term, Vec2 at,
+                bool asMute) {
+    const std::string name = row + (asMute ? "OffButton" : "OnButton");
+    Engine::Button& button = Choice(scene, panel, name.c_str(), term, at);
     T& mute = button.Owner().AddComponent<T>();
     mute.AsMute = asMute;
     mute.Icon = Engine::Ref<Engine::Image>(dynamic_cast<Engine::Image*>(button.TargetGraphic.Get()));
@@ -214,21 +225,22 @@ void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
           Palette::Night, true);
     popup.EnglishButton = Engine::Ref<Engine::Button>(&english);
     popup.KoreanButton = Engine::Ref<Engine::Button>(&korean);
-    MuteButton<SoundButton>(scene, panel, "SETTINGS_ON", {140, rows[1]}, false);
-    MuteButton<SoundButton>(scene, panel, "SETTINGS_OFF", {420, rows[1]}, true);
-    MuteButton<SoundEffectButton>(scene, panel, "SETTINGS_ON", {140, rows[2]}, false);
-    MuteButton<SoundEffectButton>(scene, panel, "SETTINGS_OFF", {420, rows[2]}, true);
-    popup.CloseButton = Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "COMMON_CLOSE", Palette::Cyan));
+    MuteButton<SoundButton>(scene, panel, "Music", "SETTINGS_ON", {140, rows[1]}, false);
+    MuteButton<SoundButton>(scene, panel, "Music", "SETTINGS_OFF", {420, rows[1]}, true);
+    MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_ON", {140, rows[2]}, false);
+    MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_OFF", {420, rows[2]}, true);
+    popup.CloseButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "CloseButton", "COMMON_CLOSE", Palette::Cyan));
 }
 
 void BuildQuit(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Frame frame = PopupFrame(scene, "QuitPopup", canvas, {1140, 900}, Palette::Magenta, "POPUP_QUIT_TITLE");
     Body(scene, frame.panel, "POPUP_QUIT_BODY", {0, 40}, {980, 300});
     auto& popup = Register<QuitPopup>(frame, "QuitPopup");
-    popup.CancelButton =
-        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "COMMON_CANCEL", Palette::Cyan, -250, 420));
+    popup.CancelButton = Engine::Ref<Engine::Button>(
+        &BottomButton(scene, frame.panel, "CancelButton", "COMMON_CANCEL", Palette::Cyan, -250, 420));
     popup.QuitButton = Engine::Ref<Engine::Button>(
-        &BottomButton(scene, frame.panel, "POPUP_QUIT_CONFIRM", Palette::Magenta, 250, 420));
+        &BottomButton(scene, frame.panel, "QuitButton", "POPUP_QUIT_CONFIRM", Palette::Magenta, 250, 420));
 }
 
 void BuildPause(Engine::Scene& scene, Engine::RectTransform* canvas) {

@@ -9,7 +9,7 @@
 #include "platform/core/Routine.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Button.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 #include "ui/PadlockElement.h"
 
 namespace Quorvel {

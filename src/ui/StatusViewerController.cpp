@@ -1,9 +1,16 @@
 #include "ui/StatusViewerController.h"
 
 #include "data/PlayDataManager.h"
+#include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
+
+void StatusViewerController::Awake() {
+    Events().UI.UpdateGoldUIStatus.AddListener(this, &StatusViewerController::UpdateGold);
+    Events().UI.UpdateGemUIStatus.AddListener(this, &StatusViewerController::UpdateGem);
+}
 
 void StatusViewerController::UpdateGold() {
     if (!Show(Gold, PlayDataManager::Gold())) return;

@@ -1,8 +1,9 @@
 #pragma once
-// The gold and gem display that sits on the player-data store's object. The
-// store registers UpdateGold and UpdateGem as the handlers of the gold and gem
-// refresh events; a display that is not shown at that moment keeps its old
-// text until the next refresh while it is shown.
+// The gold and gem display that sits on the player-data store's object. It
+// registers UpdateGold and UpdateGem as the handlers of the gold and gem
+// refresh events when it wakes (the assembly adds it before the store, so its
+// handlers run before the store's own); a display that is not shown at that
+// moment keeps its old text until the next refresh while it is shown.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ public:
 
     /// Raised after a display took a new amount: (gold shown, gem shown).
     Engine::Event<int, int> OnShownChanged;
+
+    void Awake() override;
 
     /// Shows the store's current gold, if the gold display is shown.
     void UpdateGold();

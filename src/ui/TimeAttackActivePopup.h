@@ -5,7 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
 #include "ui/InfoPopup.h"
 
 namespace Quorvel {

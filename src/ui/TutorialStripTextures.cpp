@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/ChapterSkinTextures.h"
+#include "fx/ChapterSkinTextures.h"
 
 namespace Quorvel::TutorialStripTextures {
 namespace {

@@ -1,5 +1,5 @@
 # The stage-move cut scene's interface: the progress column and the stage headers.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/ui/CutScenePathLayout.cpp
   src/ui/CutSceneViewBuilder.cpp
 )

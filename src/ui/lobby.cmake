@@ -1,8 +1,6 @@
 # The lobby, the popups and tutorials, and the main scene's screens.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/ui/ChapterFrameGlower.cpp
-  src/ui/ChapterSkinData.cpp
-  src/ui/ChapterSkinTextures.cpp
   src/ui/ComingSoonPopup.cpp
   src/ui/CommonToastPopup.cpp
   src/ui/InfoPopup.cpp
@@ -12,6 +10,7 @@ target_sources(quorvel_game PRIVATE
   src/ui/LobbyCage.cpp
   src/ui/LobbyDragArea.cpp
   src/ui/LobbyManager.cpp
+  src/ui/LobbyManagerRunLobby.cpp
   src/ui/LobbyTemplates.cpp
   src/ui/LobbyTileController.cpp
   src/ui/LobbyViewBuilder.cpp
@@ -20,6 +19,7 @@ target_sources(quorvel_game PRIVATE
   src/ui/PausePopup.cpp
   src/ui/PlaceholderViewBuilder.cpp
   src/ui/PopupManager.cpp
+  src/ui/PopupManagerRunPopups.cpp
   src/ui/PopupParent.cpp
   src/ui/PopupViewBuilder.cpp
   src/ui/QuitPopup.cpp
@@ -28,6 +28,4 @@ target_sources(quorvel_game PRIVATE
   src/ui/TimeAttackActivePopup.cpp
   src/ui/TutorialCompletePopup.cpp
   src/ui/TutorialPopup.cpp
-  src/ui/TutorialBackPictures.cpp
-  src/ui/TutorialStripTextures.cpp
-  src/ui/ViewBuilderKit.cpp)
+  src/ui/TutorialStripTextures.cpp)

@@ -1,3 +1,3 @@
 # The gold and gem display of the player-data store.
-target_sources(quorvel_game PRIVATE
+target_sources(${target} PRIVATE
   src/ui/StatusViewerController.cpp)

@@ -1,98 +1,73 @@
-// A new player's first session on the real game: the tutorial from the first
-// frame, its guides read through by tapping their buttons, the tutorial boss,
-// the lobby's last guide and reward, and chapter 1 waiting after a restart.
-// The bot works the ball; menus are tapped at their buttons' places.
+// A new player's first session on the whole game, played through the screen
+// as a finger would (journeys/first-session.txt): the tutorial's guides read
+// by tapping their buttons, the bot working the ball between them, the boss,
+// the lobby's last guide and the reward, and the lobby after a restart. What
+// the session leaves is read from the data directory's files afterwards.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
+#include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "PlayerTaps.h"
-#include "app/Bot.h"
-#include "app/GameHarness.h"
-#include "app/GuideReader.h"
-#include "data/PlayDataManager.h"
-#include "data/RecordManager.h"
-#include "platform/ui/UIFlow.h"
-#include "ui/LobbyManager.h"
-#include "ui/StartChapterButton.h"
+#include "app/JourneyDriver.h"
+#include "data/ChapterRecord.h"
+#include "data/Currency.h"
+#include "data/GameSettings.h"
+#include "e2e/JourneyFiles.h"
+#include "e2e/JourneySaves.h"
+#include "platform/storage/SettingsStore.h"
 
 using namespace Quorvel;
 
 namespace {
 
-std::filesystem::path FreshDataDir(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / (std::string("quorvel-") + name + "-" +
-                                                               std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+/// Empty when the chapter card reading `label` is the selected one, the card the lobby's selector holds in its
+/// middle; otherwise what the screen shows instead.
+std::string SelectedCardIs(App::JourneyDriver& driver, const char* label) {
+    std::string error;
+    const auto card = driver.Screen().FindControl(label, error);
+    if (!card) return error;
+    if (std::abs(card->Centre().x - App::JourneyOptions{}.Width / 2.0f) > 2.0f)
+        return "the card is not in the selector's middle: " + card->Describe();
+    return {};
 }
 
 }  // namespace
 
-TEST(E2EFirstSession, TheTutorialRunsToChapter1AndChapter1IsStillSelectedAfterARestart) {
-    const std::filesystem::path dataDir = FreshDataDir("first-session");
+TEST(E2EFirstSession, TheTutorialReadAndClearedOpensChapter1OnceAndChapter1IsSelectedAfterARestart) {
+    Testing::JourneyDataDir dir;
+    std::ostringstream steps;
     {
-        App::GameHarness game({.dataDir = dataDir});
-        App::Bot bot(game);
-        ASSERT_TRUE(bot.EnsurePlayView());
-        auto& reader = game.Runtime().GetScene().CreateObject("GuideReader").AddComponent<App::GuideReader>();
+        App::JourneyDriver driver({.DataDir = dir.Path, .Out = &steps});
+        App::JourneyResult r = driver.Run(Testing::JourneyFile("first-session.txt"));
+        ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
+        EXPECT_EQ(SelectedCardIs(driver, "1 Chapter"), "") << "closing the reward selects chapter 1";
 
-        const App::BotRunResult run = bot.PlayRun(EChapter::Chapter0, 1, 60 * 60 * 10);
-        ASSERT_EQ(run.End, "ending") << run.ToJson();
-        EXPECT_EQ(run.StagesCleared, 3) << run.ToJson();
-        EXPECT_EQ(reader.Read, (std::set<std::string>{"Tuto1Popup", "Tuto2Popup", "Tuto3Popup"}))
-            << "each tutorial stage shows its guide once";
-        for (int index : {1, 2, 3}) EXPECT_TRUE(PlayDataManager::WatchedTutorial(index)) << index;
-        EXPECT_FALSE(RecordManager::IsChapterOpen(EChapter::Chapter1)) << "the boss alone opens nothing yet";
-        reader.Owner().Destroy();
-
-        // The boss takes the player back to the lobby, where the last guide waits for its appearance.
-        Engine::UIFlow& flow = Engine::UIFlow::Current();
-        ASSERT_TRUE(game.RunUntil([&] { return flow.IsPopupShown("Tuto4Popup"); }, 10 * 60));
-        EXPECT_TRUE(flow.IsViewShown("Lobby"));
-        EXPECT_FALSE(flow.IsViewShown("Play"));
-        const int goldBefore = PlayDataManager::Gold();
-        const int gemsBefore = PlayDataManager::Gem();
-        ASSERT_TRUE(PlayerTaps::TapLabel(game, "Next"));
-        ASSERT_TRUE(PlayerTaps::TapLabel(game, "Next"));
-        ASSERT_TRUE(PlayerTaps::TapLabel(game, "Got it!"));
-        EXPECT_TRUE(PlayDataManager::WatchedTutorial(4));
-
-        ASSERT_TRUE(game.RunUntil([&] { return flow.IsPopupShown("TutorialCompletePopup"); }, 120));
-        EXPECT_TRUE(RecordManager::IsChapterOpen(EChapter::Chapter1));
-        EXPECT_EQ(PlayDataManager::Gold(), goldBefore + 800);
-        EXPECT_EQ(PlayDataManager::Gem(), gemsBefore + 150);
-        ASSERT_TRUE(PlayerTaps::TapLabel(game, "OK"));
-        ASSERT_TRUE(game.RunUntil([&] { return !flow.IsPopupShown("TutorialCompletePopup"); }, 120));
-        game.RunFrames(30);
-        EXPECT_EQ(PlayDataManager::SelectedChapter(), EChapter::Chapter1);
-        LobbyManager* lobby = LobbyManager::Instance();
-        ASSERT_NE(lobby, nullptr);
-        EXPECT_EQ(lobby->SelectedChapter, EChapter::Chapter1);
-        ASSERT_NE(lobby->ButtonOf(EChapter::Chapter1), nullptr);
-        EXPECT_FALSE(lobby->ButtonOf(EChapter::Chapter1)->IsLocked()) << "chapter 1's padlock is open";
-        EXPECT_EQ(PlayDataManager::Gold(), goldBefore + 800) << "granted once";
+        // The next day: the same data directory, a new start, straight to the lobby.
+        r = driver.Run(
+            "restart\n"
+            "expect START\n"
+            "expect-not Tuto1Popup\n"
+            "expect-not Tuto4Popup\n"
+            "expect-not TutorialCompletePopup\n"
+            "expect 800\n"
+            "expect 150\n");
+        ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
+        EXPECT_EQ(SelectedCardIs(driver, "1 Chapter"), "");
     }
-    {
-        // Next day: the same data directory, a new game.
-        App::GameHarness game({.dataDir = dataDir});
-        ASSERT_TRUE(game.RunUntil([&] { return game.Runtime().Scenes().ActiveSceneName() == "Game"; }, 6 * 60));
-        Engine::UIFlow& flow = Engine::UIFlow::Current();
-        ASSERT_TRUE(game.RunUntil([&] { return flow.IsViewShown("Lobby") && !flow.IsTransitioning("Lobby"); }, 120));
-        game.RunFrames(60);
-        EXPECT_TRUE(flow.IsViewShown("Lobby")) << "a player who finished the tutorial is not sent into it again";
-        EXPECT_FALSE(flow.IsViewShown("Play"));
-        EXPECT_TRUE(RecordManager::IsChapterOpen(EChapter::Chapter1));
-        EXPECT_EQ(PlayDataManager::SelectedChapter(), EChapter::Chapter1);
-        EXPECT_EQ(LobbyManager::Instance()->SelectedChapter, EChapter::Chapter1);
-        EXPECT_EQ(PlayDataManager::Gold(), 800);
-        EXPECT_EQ(PlayDataManager::Gem(), 150);
-        EXPECT_FALSE(flow.IsPopupShown("Tuto4Popup"));
-        EXPECT_FALSE(flow.IsPopupShown("TutorialCompletePopup"));
-    }
-    std::filesystem::remove_all(dataDir);
+
+    const auto chapters = Testing::ReadSave<ChapterRecord>(dir.Path, ESaveData::PlayChapter);
+    ASSERT_TRUE(chapters);
+    EXPECT_EQ(chapters->ListOpened, (std::vector<EChapter>{EChapter::Chapter0, EChapter::Chapter1}));
+    const auto purse = Testing::ReadSave<Currency>(dir.Path, ESaveData::Currency);
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->Gold, 800) << "the reward is granted once, on the start that opened chapter 1";
+    EXPECT_EQ(purse->Gem, 150);
+
+    const Engine::SettingsStore settings(dir.Path / "settings.json");
+    EXPECT_EQ(GameSettings::Get(GameSettings::SelectedChapter, settings), "Chapter1");
+    EXPECT_EQ(GameSettings::GetJson<std::vector<int>>(GameSettings::Tutorial, settings), (std::vector<int>{1, 2, 3, 4}))
+        << "every guide was read";
 }

@@ -1,138 +1,126 @@
-// Leaving a run and the back key, on the real game through taps and key
-// presses: the pause button and the pause popup's give-up, and the back key
-// in every view (pause and resume in play, close the top popup, leave the
-// menu views, the quit popup only in the lobby).
+// Leaving a run and the back key, on the whole game through the screen as a
+// player works it: giving up from the pause button, and the back key in every
+// view (the quit popup only in the lobby). A returning player's data directory
+// is written with the game's own save writer; what a journey leaves is read
+// back from the files after it.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "PlayerTaps.h"
-#include "app/GameHarness.h"
-#include "ball/MainBall.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Time.h"
-#include "platform/ui/UIFlow.h"
-#include "play/PlayManager.h"
+#include "app/JourneyDriver.h"
+#include "data/ChapterRecord.h"
+#include "data/CumulativeRecord.h"
+#include "data/Currency.h"
+#include "data/GameSettings.h"
+#include "e2e/JourneySaves.h"
+#include "platform/storage/SettingsStore.h"
 
 using namespace Quorvel;
+using testing::HasSubstr;
 
 namespace {
 
-Engine::UIFlow& Flow() {
-    return Engine::UIFlow::Current();
-}
+// The bot has cleared chapter 1's first stage: the next one comes in and is not live yet.
+constexpr const char* ToTheSecondStage =
+    "tap 1 Chapter\n"
+    "tap START\n"
+    "until Ready 300\n"
+    "bot 3600 until STAGE 2\n";
 
-bool Settled(std::string_view view) {
-    return Flow().IsViewShown(view) && !Flow().IsTransitioning(view);
-}
-
-void BootToLobby(App::GameHarness& game) {
-    ASSERT_TRUE(game.RunUntil([&] { return game.Runtime().Scenes().ActiveSceneName() == "Game"; }, 6 * 60));
-    ASSERT_TRUE(game.RunUntil([] { return Settled("Lobby"); }, 120));
-}
-
-bool StageIsLive(App::GameHarness& game) {
-    return game.RunUntil([] { return PlayManager::HasInstance() && PlayManager::Instance()->DuringStage; }, 20 * 60);
-}
-
-/// A data directory of a player who has read every guide (and so is not sent into the tutorial).
-std::filesystem::path ReturningPlayersDir() {
-    const auto dir = std::filesystem::temp_directory_path() / ("quorvel-returning-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "settings.json") << R"({"tutorial": "[1,2,3,4]"})";
-    return dir;
-}
+constexpr const char* PauseAndGiveUp =
+    "until StartInputPad 600\n"
+    "wait 30\n"
+    "tap PauseButton\n"
+    "until Paused 30\n"
+    "tap Give up\n"
+    "until START 300\n"
+    "wait 30\n"
+    "expect-not Paused\n"
+    "expect-not PauseButton\n"
+    "expect 800\n"
+    // The lobby answers: the equipped item opens the upgrade screen and its button comes back, and START begins
+    // a new run.
+    "tap EquippedItemButton\n"
+    "until Abilities 60\n"
+    "tap Back to lobby\n"
+    "until START 60\n"
+    "wait 30\n"
+    "tap START\n"
+    "until Ready 300\n"
+    "restart\n"
+    "expect START\n"
+    "expect-not PauseButton\n";
 
 }  // namespace
 
-TEST(E2EPauseAndBack, GivingUpFromThePausePopupLandsInTheLobbyWithItsButtonsWorking) {
-    App::GameHarness game;
-    ASSERT_TRUE(game.RunUntil([&] { return game.Runtime().Scenes().ActiveSceneName() == "Game"; }, 6 * 60));
-    // A fresh save goes straight into the tutorial; its first guide is read through.
-    ASSERT_TRUE(StageIsLive(game));
-    ASSERT_TRUE(game.RunUntil([] { return Flow().IsPopupShown("Tuto1Popup"); }, 120));
-    ASSERT_TRUE(PlayerTaps::TapLabel(game, "Next"));
-    ASSERT_TRUE(PlayerTaps::TapLabel(game, "Next"));
-    ASSERT_TRUE(PlayerTaps::TapLabel(game, "Got it!"));
-    ASSERT_TRUE(game.RunUntil([] { return !Flow().IsPopupShown("Tuto1Popup") && !Flow().IsTransitioning("Tuto1Popup"); },
-                              60));
+TEST(E2EPauseAndBack, GivingUpFromThePauseButtonLandsInAWorkingLobbyAndPaysNothingOut) {
+    Testing::JourneyDataDir dir;
+    Testing::WriteReturningPlayer(dir.Path);
+    Testing::WriteSave(dir.Path, ESaveData::Currency, Currency{.Gold = 800, .Gem = 150});
+    std::ostringstream steps;
+    {
+        App::JourneyDriver driver({.DataDir = dir.Path, .Out = &steps});
+        App::JourneyResult r = driver.Run(ToTheSecondStage);
+        ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
+        // Between stages the pause button can do nothing, and it says so.
+        r = driver.Run("tap PauseButton");
+        EXPECT_THAT(r.Message, HasSubstr("shows but is disabled")) << r.Describe();
+        r = driver.Run(PauseAndGiveUp);
+        ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
+    }
 
-    ASSERT_TRUE(PlayerTaps::TapNamed(game, "PauseButton")) << "the pause button shows during play";
-    ASSERT_TRUE(game.RunUntil([] { return Flow().IsPopupShown("PausePopup"); }, 30));
-    EXPECT_TRUE(PlayManager::OnPause);
-    game.RunFrames(20);
-    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f) << "the field stands still behind the pause popup";
-
-    ASSERT_TRUE(PlayerTaps::TapLabel(game, "Give up"));
-    ASSERT_TRUE(game.RunUntil([] { return Settled("Lobby"); }, 120)) << "give up goes to the lobby";
-    game.RunFrames(20);
-    EXPECT_FALSE(Flow().IsViewShown("Play"));
-    EXPECT_FALSE(Flow().IsPopupShown("PausePopup"));
-    EXPECT_FALSE(PlayManager::Instance()->DuringStage);
-    EXPECT_FALSE(PlayManager::OnPause);
-    EXPECT_EQ(MainBall::Live(), nullptr);
-    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "the game's time runs again";
-
-    // The lobby answers: its start button begins a new run.
-    const int setups = PlayManager::SetupCount;
-    ASSERT_TRUE(PlayerTaps::TapLabel(game, "START"));
-    ASSERT_TRUE(StageIsLive(game));
-    EXPECT_EQ(PlayManager::SetupCount, setups + 1);
-    EXPECT_NE(MainBall::Live(), nullptr);
+    // Only a run that ends in its results pays out and counts as played; giving up keeps what was there.
+    const auto purse = Testing::ReadSave<Currency>(dir.Path, ESaveData::Currency);
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->Gold, 800);
+    EXPECT_EQ(purse->Gem, 150);
+    const auto totals = Testing::ReadSave<CumulativeRecord>(dir.Path, ESaveData::Cumulative);
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->CumPlayCount, 0);
+    const auto chapters = Testing::ReadSave<ChapterRecord>(dir.Path, ESaveData::PlayChapter);
+    ASSERT_TRUE(chapters);
+    EXPECT_TRUE(chapters->IsOpened(EChapter::Chapter1));
+    const Engine::SettingsStore settings(dir.Path / "settings.json");
+    EXPECT_EQ(GameSettings::Get(GameSettings::SelectedChapter, settings), "Chapter1");
 }
 
-TEST(E2EPauseAndBack, TheBackKeyClosesTheTopPopupLeavesMenusPausesAndAsksToQuitOnlyInTheLobby) {
-    const std::filesystem::path dataDir = ReturningPlayersDir();
-    {
-        App::GameHarness game({.dataDir = dataDir});
-        BootToLobby(game);
-
-        // The lobby: the quit popup, and the back key closes it again.
-        PlayerTaps::PressBack(game);
-        EXPECT_TRUE(Flow().IsPopupShown("QuitPopup"));
-        game.RunFrames(20);
-        PlayerTaps::PressBack(game);
-        EXPECT_FALSE(Flow().IsPopupShown("QuitPopup"));
-        game.RunFrames(20);
-
-        // A popup over the lobby closes; nothing else happens.
-        ASSERT_TRUE(PlayerTaps::TapNamed(game, "SettingsButton"));
-        ASSERT_TRUE(game.RunUntil([] { return Flow().IsPopupShown("SettingsPopup"); }, 30));
-        game.RunFrames(20);
-        PlayerTaps::PressBack(game);
-        EXPECT_FALSE(Flow().IsPopupShown("SettingsPopup"));
-        EXPECT_FALSE(Flow().IsPopupShown("QuitPopup"));
-        game.RunFrames(20);
-
-        // The menu views go back to the lobby.
-        for (const auto& [label, view] : {std::pair{"Upgrade", "Hyper"}, std::pair{"Shop", "Shop"}}) {
-            SCOPED_TRACE(view);
-            ASSERT_TRUE(PlayerTaps::TapLabel(game, label));
-            ASSERT_TRUE(game.RunUntil([v = view] { return Settled(v); }, 60));
-            PlayerTaps::PressBack(game);
-            ASSERT_TRUE(game.RunUntil([] { return Settled("Lobby"); }, 60));
-            EXPECT_FALSE(Flow().IsViewShown(view));
-            EXPECT_FALSE(Flow().IsPopupShown("QuitPopup"));
-        }
-
-        // In play: the first press pauses, the second resumes; the quit popup never shows.
-        ASSERT_TRUE(PlayerTaps::TapLabel(game, "START"));
-        ASSERT_TRUE(StageIsLive(game));
-        PlayerTaps::PressBack(game);
-        ASSERT_TRUE(game.RunUntil([] { return Flow().IsPopupShown("PausePopup"); }, 30));
-        EXPECT_TRUE(PlayManager::OnPause);
-        game.RunFrames(20);
-        PlayerTaps::PressBack(game);
-        ASSERT_TRUE(game.RunUntil([] { return !Flow().IsPopupShown("PausePopup"); }, 30));
-        game.RunFrames(20);
-        EXPECT_FALSE(PlayManager::OnPause);
-        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
-        EXPECT_TRUE(PlayManager::Instance()->DuringStage);
-        EXPECT_FALSE(Flow().IsPopupShown("QuitPopup"));
+TEST(E2EPauseAndBack, TheBackKeyClosesTheTopPopupResumesLeavesMenusAndAsksToQuitOnlyInTheLobby) {
+    struct BackCase {
+        const char* where;
+        /// Steps that bring the player there from where the case before left off.
+        const char* reach;
+        /// Visible once there.
+        const char* there;
+        /// Visible after the back key, and what is gone by then (null: nothing).
+        const char* after;
+        const char* gone;
+    };
+    constexpr const char* QuitQuestion = "Quit the game?";
+    const std::vector<BackCase> cases = {
+        {"the lobby asks whether to quit", "", "START", QuitQuestion, nullptr},
+        {"the quit popup closes", "", QuitQuestion, "START", QuitQuestion},
+        {"a popup over the lobby closes", "tap SettingsButton", "English", "START", "English"},
+        {"the upgrade view goes back to the lobby", "tap Upgrade", "Abilities", "START", "Abilities"},
+        {"the shop goes back to the lobby", "tap Shop", "Chests, gold and gems.", "START", "Chests, gold and gems."},
+        {"play pauses", "tap 1 Chapter\ntap START\nuntil StartInputPad 600\nwait 30", "PauseButton", "Paused",
+         "StartInputPad"},
+        {"the pause popup resumes the stage", "", "Paused", "StartInputPad", "Paused"},
+    };
+    Testing::JourneyDataDir dir;
+    Testing::WriteReturningPlayer(dir.Path);
+    std::ostringstream steps;
+    App::JourneyDriver driver({.DataDir = dir.Path, .Out = &steps});
+    for (const BackCase& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::string script = std::string(c.reach) + "\nuntil " + c.there + " 120\nwait 30\nkey Back\nuntil " + c.after +
+                             " 60\nwait 30\n";
+        if (c.gone) script += std::string("expect-not ") + c.gone + "\n";
+        if (std::string_view(c.after) != QuitQuestion) script += std::string("expect-not ") + QuitQuestion + "\n";
+        const App::JourneyResult r = driver.Run(script);
+        ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
     }
-    std::filesystem::remove_all(dataDir);
 }

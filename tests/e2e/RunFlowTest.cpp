@@ -3,36 +3,54 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
-#include "app/GuideReader.h"
 #include "ball/MainBall.h"
-#include "ball/TouchInputManager.h"
+#include "content/Library.h"
+#include "controls/TouchInputManager.h"
+#include "data/PlayDataManager.h"
+#include "data/RecordManager.h"
 #include "enemies/EnemyCore.h"
-#include "framework/BallEvent.h"
-#include "framework/Library.h"
-#include "framework/NodeEvent.h"
-#include "framework/QVEvent.h"
-#include "framework/ScoreEvent.h"
-#include "framework/TimerEvent.h"
-#include "framework/UIFlowMessage.h"
+#include "events/BallEvent.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
+#include "events/TimerEvent.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/UIFlow.h"
 #include "play/EarningsManager.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunPopups.h"
 #include "play/PlayManager.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
+#include "events/GameEvents.h"
+#include "state/GameState.h"
+#include "ui/PopupManagerRunPopups.h"
+#include "play/ScoreManagerState.h"
+#include "enemies/EnemyCoreState.h"
+#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
 namespace {
+
+/// The game's run popups, except that opening one only records its name.
+struct ShowRecorder final : IRunPopups {
+    explicit ShowRecorder(std::vector<std::string>& shown) : shown(shown) {}
+    void ShowPopup(const std::string& name) override { shown.push_back(name); }
+    void HidePopup(const std::string& name) override { game.HidePopup(name); }
+    bool IsTutorialPopupShowing() override { return game.IsTutorialPopupShowing(); }
+    std::vector<std::string>& shown;
+    PopupManagerRunPopups game;
+};
 
 /// A booted game with its play view, the bot, and a record of hub events.
 struct PlayedGame {
@@ -45,7 +63,6 @@ struct PlayedGame {
         EXPECT_TRUE(bot.EnsurePlayView());
         spy = &game.Runtime().GetScene().CreateObject("TestSpy");
     }
-    ~PlayedGame() { PlayFlowHooks::RestoreDefaults(); }
 
     template <class... A>
     void Record(Engine::Event<A...>& event, std::string name) {
@@ -57,10 +74,10 @@ struct PlayedGame {
     /// Starts `chapter` as the lobby does and waits until its first stage is live.
     void StartRun(EChapter chapter) {
         StageManager::UpdateStartChapter(chapter);
-        const int setups = PlayManager::SetupCount;
+        const int setups = PlayManager::State().SetupCount;
         game.Send(std::string(UIFlowMessage::StartGameFromLobby));
         game.RunFrames(2);
-        if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+        if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
         ASSERT_TRUE(game.RunUntil([] { return PlayManager::Instance()->DuringStage; }, 10 * 60));
     }
     /// Pulls the ball back and lets go: the launch gesture.
@@ -83,31 +100,30 @@ struct PlayedGame {
 
 }  // namespace
 
-TEST(E2ERunFlow, TheBotPlaysATutorialRunToItsEnd) {
+TEST(E2ERunFlow, TheBotPlaysTheTutorialToItsEndInTheLobbyReadingEveryGuide) {
     App::GameHarness game;
     App::Bot bot(game);
-    // A fresh save shows the tutorial's guides; they are read through as a player would.
-    ASSERT_TRUE(bot.EnsurePlayView());
-    game.Runtime().GetScene().CreateObject("GuideReader").AddComponent<App::GuideReader>();
+    // A fresh save goes into the tutorial; the bot reads its guides itself and plays on through the lobby's last
+    // guide and the reward.
     const App::BotRunResult r = bot.PlayRun(EChapter::Chapter0, 1, 60 * 60 * 8);
-    EXPECT_NE(r.End, "max_frames") << r.ToJson();
-    EXPECT_GE(r.HighestStage, 1);
-    EXPECT_LE(r.HighestStage, 3) << "the tutorial has three stages";
-    EXPECT_GT(r.Frames, 0);
-    if (r.End == "ending") {
-        EXPECT_EQ(r.StagesCleared, 3) << "the tutorial ends after its boss";
-    }
-    EXPECT_GE(r.Score, 0);
+    ASSERT_EQ(r.End, "ending") << r.ToJson();
+    EXPECT_EQ(r.StagesCleared, 3) << "the tutorial ends after its boss";
+    EXPECT_EQ(r.HighestStage, 3);
+    for (int guide : {1, 2, 3, 4}) EXPECT_TRUE(PlayDataManager::WatchedTutorial(guide)) << guide;
+    EXPECT_TRUE(RecordManager::IsChapterOpen(EChapter::Chapter1));
+    const Engine::UIFlow& flow = Engine::UIFlow::Current();
+    EXPECT_TRUE(flow.IsViewShown("Lobby"));
+    EXPECT_FALSE(flow.IsPopupShown("TutorialCompletePopup"));
 }
 
 TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
     PlayedGame g;
     std::vector<Engine::TimeSpan> saved;
-    ScoreEvent::AddScoreOnTimeSave.AddListener(g.spy, [&](Engine::TimeSpan s) { saved.push_back(s); });
-    g.Record(ScoreEvent::UpdateScoreToGold, "ScoreToGold");
+    Events().Score.AddScoreOnTimeSave.AddListener(g.spy, [&](Engine::TimeSpan s) { saved.push_back(s); });
+    g.Record(Events().Score.UpdateScoreToGold, "ScoreToGold");
     g.StartRun(EChapter::Chapter1);
     g.Launch();
-    ASSERT_TRUE(PlayManager::TimeCalculating) << "the launch starts the stage clock";
+    ASSERT_TRUE(PlayManager::State().TimeCalculating) << "the launch starts the stage clock";
     g.game.RunFrames(20);
     TimerController* timer = PlayManager::Instance()->Timer_.Get();
     ASSERT_NE(timer, nullptr);
@@ -116,20 +132,20 @@ TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
     // The ball breaks every core (the enemies' own hit path).
     MainBall* ball = MainBall::Live();
     ASSERT_NE(ball, nullptr);
-    ASSERT_FALSE(EnemyCore::ListAliveEnemies.empty());
+    ASSERT_FALSE(EnemyCore::State().ListAliveEnemies.empty());
     Engine::TimeSpan restAtClear;
-    QVEvent::OnEnemyDeath.AddListener(g.spy, [&](int alive, Engine::Ref<Engine::GameObject>) {
+    Events().QV.OnEnemyDeath.AddListener(g.spy, [&](int alive, Engine::Ref<Engine::GameObject>) {
         if (alive == 0) restAtClear = timer->RestTime;
     });
-    while (!EnemyCore::ListAliveEnemies.empty()) {
-        EnemyCore* core = EnemyCore::ListAliveEnemies.front().Get();
+    while (!EnemyCore::State().ListAliveEnemies.empty()) {
+        EnemyCore* core = EnemyCore::State().ListAliveEnemies.front().Get();
         ASSERT_NE(core, nullptr);
         core->OnHitCore(&ball->GetTransform());
     }
     EXPECT_FALSE(PlayManager::Instance()->DuringStage);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], StageManager::StageLimitTime() - restAtClear) << "the time used is credited";
-    EXPECT_EQ(ScoreManager::Time, Library::Score().GetTimeCutScore(saved[0]));
+    EXPECT_EQ(ScoreManager::State().Time, Library::Score().GetTimeCutScore(saved[0]));
 
     // After the drag and the slow motion, the score turns into gold: 10 points make 1 gold.
     const int score = ScoreManager::TotalScore();
@@ -139,16 +155,16 @@ TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
     // The warp and cut scene bring the ball into stage 2.
     ASSERT_TRUE(g.game.RunUntil([] { return StageManager::StageNumber() == 2 && PlayManager::Instance()->DuringStage; },
                                 10 * 60));
-    EXPECT_TRUE(PlayManager::ClearLeastOneStage);
+    EXPECT_TRUE(PlayManager::State().ClearLeastOneStage);
     EXPECT_NE(MainBall::Live(), nullptr);
 }
 
 TEST(E2ERunFlow, AFallWithoutFlippingEndsInGameOver) {
     PlayedGame g;
-    g.Record(BallEvent::OnFallDown, "FallDown");
-    g.Record(TimerEvent::OnTimerEnd, "TimerEnd");
-    g.Record(NodeEvent::OnDeath, "Death");
-    g.Record(NodeEvent::OnEndGameOverSign, "GameOverSignEnd");
+    g.Record(Events().Ball.OnFallDown, "FallDown");
+    g.Record(Events().Timer.OnTimerEnd, "TimerEnd");
+    g.Record(Events().Node.OnDeath, "Death");
+    g.Record(Events().Node.OnEndGameOverSign, "GameOverSignEnd");
     g.StartRun(EChapter::Chapter1);
     g.Launch();
     ASSERT_TRUE(g.game.RunUntil([&] { return g.Logged("GameOverSignEnd"); }, 80 * 60));
@@ -163,22 +179,22 @@ TEST(E2ERunFlow, AFallWithoutFlippingEndsInGameOver) {
 TEST(E2ERunFlow, DyingOnTheTutorialBossReplaysIt) {
     PlayedGame g;
     std::vector<std::string> popups;
-    PlayFlowHooks::ShowPopup = [&](const std::string& name) { popups.push_back(name); };
-    g.Record(NodeEvent::OnStartPlayingStage, "StageStart");
-    g.Record(NodeEvent::OnEndGameOverSign, "GameOverSignEnd");
-    g.Record(BallEvent::OnFallDown, "FallDown");
+    GameState::Current().Seams.Install<IRunPopups>(std::make_unique<ShowRecorder>(popups));
+    g.Record(Events().Node.OnStartPlayingStage, "StageStart");
+    g.Record(Events().Node.OnEndGameOverSign, "GameOverSignEnd");
+    g.Record(Events().Ball.OnFallDown, "FallDown");
     g.StartRun(EChapter::Chapter0);
     // Skip ahead to the boss stage the way the cut scene brings in a stage.
     StageManager::NextStage();
-    PlayManager::CurrentStage = StageManager::NextStage().Stage;
+    PlayManager::State().CurrentStage = StageManager::NextStage().Stage;
     ASSERT_TRUE(StageManager::IsBossStage());
     PlayManager::Instance()->DuringStage = false;
-    NodeEvent::OnPrepareStage.Invoke();
-    NodeEvent::OnReadyToDropBall.Invoke();
+    Events().Node.OnPrepareStage.Invoke();
+    Events().Node.OnReadyToDropBall.Invoke();
     ASSERT_TRUE(g.game.RunUntil([&] { return g.Count("StageStart") == 2; }, 120));
     // The boss bar counts every part the layout builds and starts full.
     int parts = 0;
-    for (const EnemySetupData& enemy : PlayManager::CurrentStage->ListEnemySetups)
+    for (const EnemySetupData& enemy : PlayManager::State().CurrentStage->ListEnemySetups)
         for (const SerializedEnemyCell& cell : enemy.ListEnemyCells)
             parts += static_cast<int>(cell.ListEnemyParts.size());
     EXPECT_GT(parts, 0);
@@ -192,5 +208,5 @@ TEST(E2ERunFlow, DyingOnTheTutorialBossReplaysIt) {
     EXPECT_FALSE(g.Logged("GameOverSignEnd"));
     EXPECT_TRUE(StageManager::IsBossStage());
     EXPECT_EQ(StageManager::StageNumber(), 3);
-    EXPECT_FALSE(EnemyCore::ListAliveEnemies.empty()) << "the boss is rebuilt";
+    EXPECT_FALSE(EnemyCore::State().ListAliveEnemies.empty()) << "the boss is rebuilt";
 }

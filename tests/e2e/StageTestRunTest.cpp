@@ -7,18 +7,19 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
-#include "app/GuideReader.h"
 #include "data/PlayDataManager.h"
 #include "enemies/EnemyCore.h"
-#include "framework/UIFlowMessage.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
-#include "progression/EBallName.h"
-#include "progression/EHave.h"
 #include "stage/TestManager.h"
+#include "types/EBallName.h"
+#include "types/EHave.h"
+#include "enemies/EnemyCoreState.h"
+#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
@@ -35,18 +36,18 @@ TEST(E2EStageTestRun, TestStageBuildsTheChosenLayoutWithItsOwnLimitAndChapter) {
     TestManager::Ensure(game.Runtime().GetScene()).UseTestStage(place->Layout);
 
     StageManager::UpdateStartChapter(EChapter::Chapter0);
-    const int setups = PlayManager::SetupCount;
+    const int setups = PlayManager::State().SetupCount;
     game.Send(std::string(UIFlowMessage::StartGameFromLobby));
     game.RunFrames(2);
-    if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+    if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
 
     EXPECT_EQ(StageManager::CurrentStageData(), place->Layout);
-    EXPECT_EQ(PlayManager::CurrentStage, place->Layout);
+    EXPECT_EQ(PlayManager::State().CurrentStage, place->Layout);
     EXPECT_TRUE(StageManager::IsCurrentBossStage());
-    EXPECT_EQ(PlayManager::CurrentChapter, EChapter::Chapter1);
-    ASSERT_TRUE(PlayManager::CurrentChapterSkinData.has_value());
-    EXPECT_EQ(PlayManager::CurrentChapterSkinData->Chapter, EChapter::Chapter1);
-    EXPECT_FALSE(EnemyCore::ListAliveEnemies.empty());
+    EXPECT_EQ(PlayManager::State().CurrentChapter, EChapter::Chapter1);
+    ASSERT_TRUE(PlayManager::State().CurrentChapterSkinData.has_value());
+    EXPECT_EQ(PlayManager::State().CurrentChapterSkinData->Chapter, EChapter::Chapter1);
+    EXPECT_FALSE(EnemyCore::State().ListAliveEnemies.empty());
 
     const double limit = place->Chapter->BaseTimeLimitSeconds + place->Layout->AdditionalSeconds;
     const TimerController* timer = PlayManager::Instance()->Timer_.Get();
@@ -56,16 +57,14 @@ TEST(E2EStageTestRun, TestStageBuildsTheChosenLayoutWithItsOwnLimitAndChapter) {
     // Turned off again, a run builds its own stages.
     TestManager::Instance()->TEST_MODE = false;
     PlayManager::Instance()->Setup();
-    EXPECT_EQ(StageManager::CurrentStageData(), PlayManager::CurrentStage);
+    EXPECT_EQ(StageManager::CurrentStageData(), PlayManager::State().CurrentStage);
     EXPECT_EQ(StageManager::CurrentStageForm().Chapter, EChapter::Chapter0);
 }
 
 TEST(E2EStageTestRun, BotClearsTheTutorialsFirstStageAndReportsItsClock) {
     App::GameHarness game;
     App::Bot bot{game};
-    // The stage's guide is read through as a player would.
-    ASSERT_TRUE(bot.EnsurePlayView());
-    game.Runtime().GetScene().CreateObject("GuideReader").AddComponent<App::GuideReader>();
+    // The bot reads the stage's guide through itself.
     const App::StageTryResult result = bot.PlayStage("ST_0_0_01", 1, 60 * 60 * 4);
     EXPECT_EQ(result.End, "cleared");
     EXPECT_TRUE(result.Cleared);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreTestRuntime.h"
 #include "framework/QVExtensions.h"
 #include "platform/core/Runtime.h"
 
@@ -99,7 +100,7 @@ TEST(FrameworkQVExtensions, DirectionsVectorsAndPlacement) {
     EXPECT_EQ(QVExtensions::Opacity(Color(0.1f, 0.2f, 0.3f, 1.0f), 0.5f), Color(0.1f, 0.2f, 0.3f, 0.5f));
     EXPECT_EQ(QVExtensions::ToIndex(ELayer::Ball), 10);
 
-    Runtime rt;
+    CoreTestRuntime rt;
     GameObject& parent = rt.GetScene().CreateObject("parent");
     parent.GetTransform().SetLocalPosition({5, 5, 0});
     GameObject& child = rt.GetScene().CreateObject("child", &parent.GetTransform());
@@ -118,7 +119,7 @@ TEST(FrameworkQVExtensions, DirectionsVectorsAndPlacement) {
 TEST(FrameworkQVExtensions, ChanceRollsFollowTheSeededGenerator) {
     RuntimeOptions options;
     options.seed = 42;
-    Runtime rt(std::move(options));
+    CoreTestRuntime rt(std::move(options));
     int hits = 0;
     int never = 0;
     int always = 0;
@@ -142,7 +143,7 @@ TEST(FrameworkQVExtensions, ChanceRollsFollowTheSeededGenerator) {
 }
 
 TEST(FrameworkQVExtensions, PicksCoverTheListAndRemoveWhenAsked) {
-    Runtime rt;
+    CoreTestRuntime rt;
     std::vector<int> empty;
     EXPECT_FALSE(QVExtensions::Pick(empty, true).has_value());
     EXPECT_FALSE(QVExtensions::Pick(std::span<const int>()).has_value());
@@ -179,7 +180,7 @@ struct Runner : Component {
 }  // namespace
 
 TEST(FrameworkQVExtensions, StopEndsTheRoutineAndClearsTheHandle) {
-    Runtime rt;
+    CoreTestRuntime rt;
     auto& runner = rt.GetScene().CreateObject("runner").AddComponent<Runner>();
     QVExtensions::Stop(runner, runner.handle);  // an empty handle: nothing happens
     runner.handle = runner.StartRoutine(runner.Count());

@@ -61,7 +61,6 @@ TEST(GimmicksSpinCannonGimmick, CatchesTheBallSpinsOneTurnPerCycleAndShootsAlong
         EXPECT_EQ(s.body.GravityScale(), 3.0f);
         EXPECT_NEAR(Vec2::Distance(s.ball.GetTransform().Position().XY(), muzzle), 0.0f, 1e-4f);
         EXPECT_EQ(s.modes, (std::vector<EControlMode>{EControlMode::Cannon, EControlMode::Hyper}));
-        EXPECT_EQ(s.firedByCannon, 1);
         EXPECT_EQ(s.Count(EClip::SFX_GimmickCannonFire), 1);
 
         // The barrel stays where it stopped.

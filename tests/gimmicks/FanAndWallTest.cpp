@@ -56,7 +56,6 @@ TEST(GimmicksFanGimmick, OnlyBallsAreBlownAndTheSoundPlaysOnEntry) {
     EXPECT_EQ(crateBody.Velocity(), (Vec2{0, 0})) << "not a ball: not blown";
     EXPECT_GT(s.body.Velocity().y, 0.0f);
     EXPECT_EQ(s.Count(EClip::SFX_GimmickThroughFan), 1) << "the ball's entry, not the crate's";
-    EXPECT_EQ(s.boundGimmick, 0);
 }
 
 TEST(GimmicksWallRectangleGimmick, OutlineHasSixteenPointsAndHalfUnitSidesAtUnitSize) {

@@ -9,12 +9,12 @@
 
 #include "ball/BallMover.h"
 #include "ball/BallTemplates.h"
-#include "ball/InputControllerHooks.h"
 #include "ball/MainBall.h"
-#include "framework/AudioEvent.h"
-#include "framework/BallEvent.h"
-#include "framework/ContentDirectory.h"
-#include "framework/QVEvent.h"
+#include "content/ContentDirectory.h"
+#include "controls/InputControllerHooks.h"
+#include "events/AudioEvent.h"
+#include "events/BallEvent.h"
+#include "events/QVEvent.h"
 #include "framework/QVExtensions.h"
 #include "gimmicks/CannonGimmick.h"
 #include "gimmicks/GimmickHooks.h"
@@ -25,6 +25,8 @@
 #include "platform/physics/Body2D.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenSystem.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -35,7 +37,7 @@ struct Shot {
 
 class GimmickTestScene {
 public:
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::PhysicsSystem& physics;
     Engine::GameObject& listener;  // owns the test's event handlers
     MainBall& ball;
@@ -45,8 +47,6 @@ public:
     std::vector<EClip> clips;
     std::vector<Shot> fastMoves;
     std::vector<Engine::Ref<CannonGimmick>> targetCannons;
-    int boundGimmick = 0;
-    int firedByCannon = 0;
 
     GimmickTestScene()
         : physics(rt.AddSystem<Engine::PhysicsSystem>(Settings())),
@@ -63,12 +63,10 @@ public:
         GimmickHooks::RestoreDefaults();
         InputControllerHooks::RestoreDefaults();
         const Engine::Object* owner = &listener;
-        QVEvent::SetControlMode.RemoveListeners(owner);
-        QVEvent::OnBoundGimmick.RemoveListeners(owner);
-        QVEvent::SetTargetCannon.RemoveListeners(owner);
-        AudioEvent::Play.RemoveListeners(owner);
-        BallEvent::FastMove.RemoveListeners(owner);
-        BallEvent::OnFireByCannon.RemoveListeners(owner);
+        Events().QV.SetControlMode.RemoveListeners(owner);
+        Events().QV.SetTargetCannon.RemoveListeners(owner);
+        Events().Audio.Play.RemoveListeners(owner);
+        Events().Ball.FastMove.RemoveListeners(owner);
     }
 
     /// Spawns a gimmick as the stage builder does.
@@ -123,13 +121,11 @@ private:
 
     void Listen() {
         const Engine::Object* owner = &listener;
-        QVEvent::SetControlMode.AddListener(owner, [this](EControlMode m) { modes.push_back(m); });
-        QVEvent::OnBoundGimmick.AddListener(owner, [this] { ++boundGimmick; });
-        QVEvent::SetTargetCannon.AddListener(owner,
+        Events().QV.SetControlMode.AddListener(owner, [this](EControlMode m) { modes.push_back(m); });
+        Events().QV.SetTargetCannon.AddListener(owner,
                                              [this](Engine::Ref<CannonGimmick> c) { targetCannons.push_back(c); });
-        AudioEvent::Play.AddListener(owner, [this](EClip c) { clips.push_back(c); });
-        BallEvent::FastMove.AddListener(owner, [this](Engine::Vec2 d, float f) { fastMoves.push_back({d, f}); });
-        BallEvent::OnFireByCannon.AddListener(owner, [this] { ++firedByCannon; });
+        Events().Audio.Play.AddListener(owner, [this](EClip c) { clips.push_back(c); });
+        Events().Ball.FastMove.AddListener(owner, [this](Engine::Vec2 d, float f) { fastMoves.push_back({d, f}); });
     }
 };
 

@@ -62,7 +62,6 @@ TEST(GimmicksSlopeGimmick, KicksStraightOffTheFaceAtAnyIncomingAngle) {
             ExpectDirection(s.body.Velocity().Normalized(), c.normal, what);
             EXPECT_NEAR(s.body.Velocity().Length(), speed * bounciness, 0.05f) << what;
             EXPECT_EQ(s.Count(EClip::SFX_GimmickSlope45Bound), 1) << what;
-            EXPECT_EQ(s.boundGimmick, 1) << what;
         }
     }
 }
@@ -115,16 +114,15 @@ TEST(GimmicksLinearGimmick, LengthResizesSpritesAndColliders) {
     EXPECT_EQ(bar.FaceNormal(2), Vec2{});
 }
 
-TEST(GimmicksRoundGimmick, KicksAwayFromTheCentreAndReportsOnlyBallAndCloneBounces) {
+TEST(GimmicksRoundGimmick, KicksOnlyBallsAndClonesAwayFromTheCentre) {
     struct Case {
         const char* what;
         int kicks;
-        int bounds;
     };
     const Case cases[] = {
-        {"main ball", 1, 1},
-        {"clone ball", 1, 1},
-        {"weapon", 0, 0},  // reaches the bumper, is thrown nowhere, raises nothing
+        {"main ball", 1},
+        {"clone ball", 1},
+        {"weapon", 0},  // reaches the bumper, is thrown nowhere, plays nothing
     };
     for (const Case& c : cases) {
         GimmickTestScene s;
@@ -142,7 +140,6 @@ TEST(GimmicksRoundGimmick, KicksAwayFromTheCentreAndReportsOnlyBallAndCloneBounc
         GimmickTestScene::Launch(*mover, {-3, 0.5f}, {8, 0});
         s.Steps(40);
         EXPECT_EQ(s.Count(EClip::SFX_GimmickRoundBound), c.kicks) << c.what;
-        EXPECT_EQ(s.boundGimmick, c.bounds) << c.what;
         if (c.kicks == 0) continue;
         const Vec2 leaves = mover->Velocity().Normalized();
         EXPECT_LT(leaves.x, -0.85f) << c.what;

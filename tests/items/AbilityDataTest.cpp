@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "balance/IntAbilityData.h"
+#include "balance/PercentAbilityData.h"
+#include "balance/TimeSpanAbilityData.h"
 #include "items/AbilityRaise.h"
-#include "items/IntAbilityData.h"
-#include "items/PercentAbilityData.h"
-#include "items/TimeSpanAbilityData.h"
 #include "platform/core/Log.h"
 
 using namespace Quorvel;

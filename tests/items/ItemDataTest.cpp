@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "items/CountItemData.h"
-#include "items/DecimalItemData.h"
-#include "items/PercentItemData.h"
-#include "items/TimeSpanItemData.h"
-#include "items/ValueText.h"
+#include "balance/CountItemData.h"
+#include "balance/DecimalItemData.h"
+#include "balance/PercentItemData.h"
+#include "balance/TimeSpanItemData.h"
+#include "balance/ValueText.h"
 #include "platform/core/Log.h"
 
 using namespace Quorvel;

@@ -3,22 +3,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "balance/BalanceDataFormat.h"
+#include "ball/BallSkinLibrary.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/ContentDirectory.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/Library.h"
-#include "items/BalanceDataFormat.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
-#include "progression/BallSkinLibrary.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/QuestData.h"
 #include "progression/RandomBoxBalanceData.h"
 #include "progression/RankPassTables.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -54,12 +55,11 @@ void ProgressionFixture::TearDown() {
 
 void ProgressionFixture::Boot() {
     Engine::SettingsStore::ResetDefault();
-    WorldTimeAPIReciever::ResetState();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = deviceNow;
-    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    runtime = std::make_unique<GameTestRuntime>(std::move(options));
     store = &runtime->GetScene().CreateObject("PlayData");
     store->AddComponent<StatusViewerController>();
     store->AddComponent<PlayDataManager>();

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Library.h"
+#include "content/ChapterSkinData.h"
+#include "content/Library.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -17,8 +18,8 @@
 #include "platform/ui/UISystem.h"
 #include "play/LocationController.h"
 #include "play/PlayManager.h"
-#include "ui/ChapterSkinData.h"
 #include "ui/CutSceneViewBuilder.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -51,7 +52,7 @@ protected:
     std::string MarkerText() const { return location->MarkerText->GetText(); }
     float MarkerTurn() const { return Marker().GetTransform().LocalEulerAngles().z; }
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject* root = nullptr;
     LocationController* location = nullptr;
 };

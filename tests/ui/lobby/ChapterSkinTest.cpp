@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/ContentDirectory.h"
-#include "ui/ChapterSkinData.h"
+#include "content/ChapterSkinData.h"
+#include "content/ContentDirectory.h"
 
 using namespace Quorvel;
 

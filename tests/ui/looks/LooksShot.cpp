@@ -9,10 +9,13 @@
 #include <string>
 
 #include "ShotFiles.h"
+#include "ball/BallSkinLibrary.h"
 #include "ball/BallTemplates.h"
 #include "ball/BallViewer.h"
-#include "framework/ContentDirectory.h"
-#include "framework/EnumNames.h"
+#include "content/ChapterSkinData.h"
+#include "content/ContentDirectory.h"
+#include "fx/IconPainter.h"
+#include "fx/ProceduralTextures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
@@ -26,13 +29,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UISystem.h"
 #include "progression/BallSkinEffectTemplates.h"
-#include "progression/BallSkinLibrary.h"
-#include "stage/EChapter.h"
+#include "types/EChapter.h"
+#include "types/EnumNames.h"
 #include "ui/ChapterEffectTemplates.h"
-#include "ui/ChapterSkinData.h"
-#include "ui/IconPainter.h"
-#include "ui/ProceduralTextures.h"
-#include "ui/ViewBuilderKit.h"
+#include "fx/ViewBuilderKit.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 using namespace Quorvel::ViewBuilderKit;
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::RenderSystem* renderSystem = Testing::AddOffscreenRender(rt);
     if (!renderSystem) return 1;
     Engine::RenderSystem& render = *renderSystem;

@@ -7,10 +7,16 @@
 #include <set>
 #include <tuple>
 
+#include "balance/BalanceDataFormat.h"
+#include "balance/ItemDataLibrary.h"
+#include "ball/BallSkinLibrary.h"
 #include "ball/BallTemplates.h"
-#include "framework/ContentDirectory.h"
-#include "items/BalanceDataFormat.h"
-#include "items/ItemDataLibrary.h"
+#include "content/ChapterSkinData.h"
+#include "content/ContentDirectory.h"
+#include "content/CurrencySkinLibrary.h"
+#include "content/ProgressionContent.h"
+#include "fx/IconPainter.h"
+#include "fx/ProceduralTextures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
@@ -18,15 +24,10 @@
 #include "platform/render/RenderSystem.h"
 #include "progression/AbilitySlotSkinLibrary.h"
 #include "progression/BallSkinEffectTemplates.h"
-#include "progression/BallSkinLibrary.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSkinLibrary.h"
-#include "progression/ProgressionContent.h"
-#include "shop/CurrencySkinLibrary.h"
 #include "ui/ChapterEffectTemplates.h"
-#include "ui/ChapterSkinData.h"
-#include "ui/IconPainter.h"
-#include "ui/ProceduralTextures.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 
@@ -209,7 +210,7 @@ TEST(UILooksContent, BallSkinsLookApartAndTheirEffectsExist) {
 }
 
 TEST(UIProceduralTextures, PaintsEachKeyOnceAndGivesTheTexturesBackWithItsScene) {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     auto device = std::make_unique<Engine::NullRenderDevice>();
     Engine::NullRenderDevice* null = device.get();
     runtime.AddSystem<Engine::RenderSystem>(std::move(device));

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "fx/FullScreenFader.h"
+#include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
-#include "ui/FullScreenFader.h"
-#include "ui/UITweenTemplates.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -17,7 +18,7 @@ protected:
         group = go->GetComponent<Engine::CanvasGroup>();
         rt.RunFrame();
     }
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject* go = nullptr;
     FullScreenFader* fader = nullptr;
     Engine::CanvasGroup* group = nullptr;

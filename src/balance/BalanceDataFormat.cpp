@@ -1,0 +1,210 @@
+#include "balance/BalanceDataFormat.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <set>
+
+#include "balance/CountItemData.h"
+#include "balance/DecimalItemData.h"
+#include "balance/IntAbilityData.h"
+#include "balance/PercentAbilityData.h"
+#include "balance/PercentItemData.h"
+#include "balance/TimeSpanAbilityData.h"
+#include "balance/TimeSpanItemData.h"
+#include "content/JsonFile.h"
+
+namespace Quorvel {
+namespace {
+
+template <class D, class V>
+void ReadLine(const JsonFieldReader& r, D& d) {
+    if constexpr (std::is_same_v<V, int>) {
+        d.StartValue = r.Int("StartValue", 0, FieldNeed::Required);
+        d.UpgradeValue = r.Int("UpgradeValue", 0, FieldNeed::Required);
+        d.MaxValue = r.Int("MaxValue", 0, FieldNeed::Required);
+    } else {
+        d.StartValue = r.Float("StartValue", 0, FieldNeed::Required);
+        d.UpgradeValue = r.Float("UpgradeValue", 0, FieldNeed::Required);
+        d.MaxValue = r.Float("MaxValue", 0, FieldNeed::Required);
+    }
+}
+
+void ReadLevels(const JsonFieldReader& r, int& startLevel, int& maxLevel) {
+    startLevel = r.Int("StartLevel", 1, FieldNeed::Required);
+    maxLevel = r.Int("MaxLevel", 1, FieldNeed::Required);
+    if (maxLevel < startLevel) {
+        r.Error("MaxLevel", fmt::format("is below StartLevel {}", startLevel));
+        maxLevel = startLevel;
+    }
+}
+
+// Every level that can be bought (above the start level, up to the maximum) needs a row.
+template <class Sheet>
+void CheckSheetCovers(const Sheet& sheet, int startLevel, int maxLevel, const JsonFieldReader& r) {
+    std::vector<int> missing;
+    for (int level = startLevel + 1; level <= maxLevel; ++level) {
+        if (sheet.Row(level) == nullptr) missing.push_back(level);
+    }
+    if (!missing.empty()) {
+        r.Error("UpgradeSheetData", fmt::format("no row for target level {}", fmt::join(missing, ", ")));
+    }
+}
+
+std::unique_ptr<ItemDataParent> ReadItem(const JsonFieldReader& r) {
+    r.RejectUnknown({"Kind", "Item", "Grade", "UpgradeSheetData", "ItemTemplate", "StartLevel", "MaxLevel",
+                     "StartValue", "UpgradeValue", "MaxValue"});
+    std::string kind = r.String("Kind", {}, FieldNeed::Required);
+    std::unique_ptr<ItemDataParent> d;
+    if (kind == "PercentItemData") {
+        auto k = std::make_unique<PercentItemData>();
+        ReadLine<PercentItemData, float>(r, *k);
+        d = std::move(k);
+    } else if (kind == "CountItemData") {
+        auto k = std::make_unique<CountItemData>();
+        ReadLine<CountItemData, int>(r, *k);
+        d = std::move(k);
+    } else if (kind == "DecimalItemData") {
+        auto k = std::make_unique<DecimalItemData>();
+        ReadLine<DecimalItemData, int>(r, *k);
+        d = std::move(k);
+    } else if (kind == "TimeSpanItemData") {
+        auto k = std::make_unique<TimeSpanItemData>();
+        ReadLine<TimeSpanItemData, float>(r, *k);
+        d = std::move(k);
+    } else {
+        if (r.Has("Kind")) {
+            r.Error("Kind", fmt::format("unknown item data kind \"{}\" (known: PercentItemData, CountItemData, "
+                                        "DecimalItemData, TimeSpanItemData)",
+                                        kind));
+        }
+        return nullptr;
+    }
+    auto item = r.ParseEnumOr("Item", EItem::CLOCK, FieldNeed::Required);
+    if (!item) return nullptr;
+    d->Item = *item;
+    d->Grade = r.Enum("Grade", EItemGrade::Normal, FieldNeed::Required);
+    d->ItemTemplate = r.String("ItemTemplate");
+    ReadLevels(r, d->StartLevel, d->MaxLevel);
+    d->UpgradeSheetData = r.String("UpgradeSheetData", {}, FieldNeed::Required);
+    auto sheet =
+        ItemLevelUpSheetData::Parse(d->UpgradeSheetData, r.File(), r.FieldPath("UpgradeSheetData"), r.Errors());
+    CheckSheetCovers(sheet, d->StartLevel, d->MaxLevel, r);
+    return d;
+}
+
+// The run value each ability adds to decides the data kind it must have.
+const char* RequiredAbilityKind(EAbility ability) {
+    switch (ability) {
+        case EAbility::TIMELIMIT:
+            return "TimeSpanAbilityData";
+        case EAbility::HYPERSHOT:
+            return "IntAbilityData";
+        default:
+            return "PercentAbilityData";
+    }
+}
+
+std::unique_ptr<AbilityDataParent> ReadAbility(const JsonFieldReader& r) {
+    r.RejectUnknown(
+        {"Kind", "Ability", "UpgradeSheetData", "StartLevel", "MaxLevel", "StartValue", "UpgradeValue", "MaxValue"});
+    std::string kind = r.String("Kind", {}, FieldNeed::Required);
+    std::unique_ptr<AbilityDataParent> d;
+    if (kind == "PercentAbilityData") {
+        auto k = std::make_unique<PercentAbilityData>();
+        ReadLine<PercentAbilityData, float>(r, *k);
+        d = std::move(k);
+    } else if (kind == "IntAbilityData") {
+        auto k = std::make_unique<IntAbilityData>();
+        ReadLine<IntAbilityData, int>(r, *k);
+        d = std::move(k);
+    } else if (kind == "TimeSpanAbilityData") {
+        auto k = std::make_unique<TimeSpanAbilityData>();
+        ReadLine<TimeSpanAbilityData, float>(r, *k);
+        d = std::move(k);
+    } else {
+        if (r.Has("Kind")) {
+            r.Error("Kind", fmt::format("unknown ability data kind \"{}\" (known: PercentAbilityData, "
+                                        "IntAbilityData, TimeSpanAbilityData)",
+                                        kind));
+        }
+        return nullptr;
+    }
+    auto ability = r.ParseEnumOr("Ability", EAbility::TIMELIMIT, FieldNeed::Required);
+    if (!ability) return nullptr;
+    d->Ability = *ability;
+    if (kind != RequiredAbilityKind(d->Ability)) {
+        r.Error("Kind", fmt::format("{} adds a value of kind {}, not {}", EnumName(d->Ability),
+                                    RequiredAbilityKind(d->Ability), kind));
+        return nullptr;
+    }
+    ReadLevels(r, d->StartLevel, d->MaxLevel);
+    d->UpgradeSheetData = r.String("UpgradeSheetData", {}, FieldNeed::Required);
+    auto sheet =
+        AbilityLevelUpSheetData::Parse(d->UpgradeSheetData, r.File(), r.FieldPath("UpgradeSheetData"), r.Errors());
+    if (sheet.Currency != "Gold" && sheet.Currency != "Gem" && sheet.Currency != "Achievement") {
+        r.Error("UpgradeSheetData.Currency",
+                fmt::format("\"{}\" is not Gold, Gem or Achievement; it is paid by achievement", sheet.Currency));
+    }
+    CheckSheetCovers(sheet, d->StartLevel, d->MaxLevel, r);
+    return d;
+}
+
+// Reads the list `key` of `root` with `readOne`, then checks that every member of E has exactly one entry.
+template <class E, class Entry, class ReadOne, class KeyOf>
+std::vector<std::unique_ptr<Entry>> ReadEntries(const Json& root, const std::string& file, std::string_view key,
+                                                ContentErrors& errors, ReadOne readOne, KeyOf keyOf) {
+    std::vector<std::unique_ptr<Entry>> out;
+    JsonFieldReader r(root, file, "", errors);
+    r.RejectUnknown({key});
+    const Json* list = r.Array(key, FieldNeed::Required);
+    if (list == nullptr) return out;
+    std::set<E> seen;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        JsonFieldReader er((*list)[i], file, r.ElementPath(key, i), errors);
+        auto entry = readOne(er);
+        if (!entry) continue;
+        if (!seen.insert(keyOf(*entry)).second) {
+            errors.Add(file, r.ElementPath(key, i),
+                       fmt::format("{} has a second entry; only the first is used", EnumName(keyOf(*entry))));
+            continue;
+        }
+        out.push_back(std::move(entry));
+    }
+    for (const auto& e : EnumEntries<E>()) {
+        if (!seen.contains(e.value)) errors.Add(file, std::string(key), fmt::format("{} has no entry", e.name));
+    }
+    return out;
+}
+
+}  // namespace
+
+ItemDataLibrary ReadItemDataLibrary(const Json& root, const std::string& file, ContentErrors& errors) {
+    ItemDataLibrary library;
+    library.ItemData = ReadEntries<EItem, ItemDataParent>(root, file, "ItemData", errors, ReadItem,
+                                                          [](const ItemDataParent& d) { return d.Item; });
+    return library;
+}
+
+ItemDataLibrary LoadItemDataLibrary(const std::filesystem::path& path, const std::string& label,
+                                    ContentErrors& errors) {
+    auto root = ReadJsonFile(path, label, errors);
+    if (!root) return {};
+    return ReadItemDataLibrary(*root, label, errors);
+}
+
+AbilityDataLibrary ReadAbilityDataLibrary(const Json& root, const std::string& file, ContentErrors& errors) {
+    AbilityDataLibrary library;
+    library.AbilityData = ReadEntries<EAbility, AbilityDataParent>(
+        root, file, "AbilityData", errors, ReadAbility, [](const AbilityDataParent& d) { return d.Ability; });
+    return library;
+}
+
+AbilityDataLibrary LoadAbilityDataLibrary(const std::filesystem::path& path, const std::string& label,
+                                          ContentErrors& errors) {
+    auto root = ReadJsonFile(path, label, errors);
+    if (!root) return {};
+    return ReadAbilityDataLibrary(*root, label, errors);
+}
+
+}  // namespace Quorvel

@@ -1,0 +1,42 @@
+#include "controls/CannonInputController.h"
+
+#include "controls/InputControllerHooks.h"
+#include "controls/TouchInputPad.h"
+#include "events/QVEvent.h"
+#include "controls/CannonInputControllerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
+
+namespace Quorvel {
+
+void CannonInputController::Awake() {
+    Events().QV.SetTargetCannon.AddListener(this, &CannonInputController::SetTargetCannon);
+}
+
+void CannonInputController::SetTargetCannon(Engine::Ref<CannonGimmick> cannon) {
+    State().Cannon = cannon;
+    InputControllerHooks::CallSetupCannon(cannon);
+}
+
+void CannonInputController::Initialize() {
+    Engine::GameObject* area = CannonInputArea.Get();
+    if (TouchInputPad* pad = area ? area->GetComponent<TouchInputPad>() : nullptr) {
+        pad->Down = [this](const Engine::PointerEventData&) { Fire(); };
+    }
+}
+
+void CannonInputController::OnModeIn() {
+    if (Engine::GameObject* area = CannonInputArea.Get()) area->SetActive(true);
+}
+
+void CannonInputController::OnModeOut() {
+    if (Engine::GameObject* area = CannonInputArea.Get()) area->SetActive(false);
+}
+
+void CannonInputController::Fire() {
+    InputControllerHooks::CallFireCannon(State().Cannon);
+}
+
+CannonInputControllerState& CannonInputController::State() { return CurrentPart<CannonInputControllerState>(); }
+
+}  // namespace Quorvel

@@ -1,0 +1,12 @@
+#pragma once
+// Popup events.
+
+#include "events/EventTypes.h"
+
+namespace Quorvel {
+
+struct PopupEvent {
+    VoidEvent OnCloseSkinBuyPopup;
+};
+
+}  // namespace Quorvel

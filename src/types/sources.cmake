@@ -1,0 +1,2 @@
+# Shared enumerations and small records that every layer names.
+# Nothing to compile: the folder holds headers only.

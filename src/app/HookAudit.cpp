@@ -16,7 +16,6 @@
 #include "state/GameState.h"
 #include "play/AddScoreManager.h"
 #include "play/PlayManager.h"
-#include "play/ResultHooks.h"
 #include "play/TimerController.h"
 
 namespace Quorvel::App {
@@ -76,7 +75,6 @@ constexpr std::array Hooks{
 
     QUORVEL_HOOK(PlayManager, SetupLocation),
 
-    QUORVEL_HOOK(ResultHooks, ShowPopup),
 
     QUORVEL_HOOK(TimerController, IsTimeAttackRun),
     QUORVEL_HOOK(TimerController, IsTutorialPopupShowing),

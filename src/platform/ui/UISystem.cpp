@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
@@ -59,6 +60,10 @@ Component* ChooseDragHandler(Component* first, Vec2 delta) {
 }  // namespace
 
 UISystem::UISystem() : flow(std::make_unique<UIFlow>()), locale(std::make_unique<Localization>()) {}
+
+Component* UISystem::TextFocus() const { return textFocus.Get(); }
+
+void UISystem::SetTextFocus(Component* field) { textFocus = Ref<Component>(field); }
 
 UISystem::~UISystem() = default;
 

@@ -83,6 +83,10 @@ public:
     /// hide nothing.
     bool IsShownAt(const GameObject& element, Vec2 screenPosition, float minAlpha = 0.001f) const;
 
+    /// The text field that takes typed text now (an InputField), or null; one at a time.
+    Component* TextFocus() const;
+    void SetTextFocus(Component* field);
+
     /// Feeds one pointer event through the UI (OnInput does this for the input system's events).
     void DispatchPointer(const PointerEvent& event);
 
@@ -121,6 +125,7 @@ private:
     RenderDevice* device = nullptr;
     RenderSystem* attachedTo = nullptr;
     std::uint64_t overlayId = 0;
+    Ref<Component> textFocus;
 };
 
 }  // namespace Quorvel::Engine

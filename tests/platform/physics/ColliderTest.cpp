@@ -164,6 +164,34 @@ TEST(PhysicsCollider, EdgesAreTwoSidedAndQueriesFilterByLayer) {
     EXPECT_EQ(box.ClosestPoint({10.1f, 0.1f}), (Vec2{10.1f, 0.1f}));
 }
 
+// A ray whose two ends round to the same float point has no direction: Box2D would assert on it, so the
+// query must answer "nothing hit" instead, while a short ray that does have length still works.
+TEST(PhysicsRaycast, RaysWithoutLengthMeetNothing) {
+    PhysicsScene s;
+    s.Wall("near", {0, 0}, {2, 2});
+    s.Wall("far", {20000, 0}, {2, 2});
+    s.Steps(1);
+    const float nan = std::nanf("");
+    struct Case {
+        const char* what;
+        Vec2 origin;
+        Vec2 direction;
+        float distance;
+    };
+    for (const Case& c : {Case{"a distance below float resolution", {0.5f, 0.5f}, {1, 0}, 1e-30f},
+                          Case{"a short distance far from the origin", {20000.0f, 0.5f}, {1, 0}, 1e-4f},
+                          Case{"a zero distance", {0.5f, 0.5f}, {1, 0}, 0.0f},
+                          Case{"a negative distance", {0.5f, 0.5f}, {1, 0}, -1.0f},
+                          Case{"no direction", {0.5f, 0.5f}, {0, 0}, 5.0f},
+                          Case{"a direction that is not a number", {0.5f, 0.5f}, {nan, 0}, 5.0f},
+                          Case{"an origin that is not a number", {nan, 0.5f}, {1, 0}, 5.0f}}) {
+        EXPECT_FALSE(s.physics.Raycast(c.origin, c.direction, c.distance)) << c.what;
+    }
+    const RaycastHit2D shortRay = s.physics.Raycast({-1.2f, 0}, {1, 0}, 0.3f);
+    ASSERT_TRUE(shortRay) << "a ray of 0.3 from 0.2 outside the box reaches it";
+    EXPECT_NEAR(shortRay.Distance, 0.2f, 0.01f);
+}
+
 TEST(PhysicsPointEffector, PushesBodiesInsideItsTriggerByDistance) {
     PhysicsScene s;
     GameObject& fan = s.Object("fan", {0, 0});

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ads/AdsManager.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
@@ -65,6 +66,8 @@ void ResultsFixture::SetUp() {
     Events().QV.OnEndScoreRoll.AddListener(spy, [this] { ++endScoreRolls; });
     Events().QV.AddPlayCount.AddListener(spy, [this] { ++playCounts; });
     runtime->RunFrame();
+    // Starts on the test's first frame, so a test can set how the advertisements load before the first load.
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
 }
 
 void ResultsFixture::TearDown() {

@@ -8,6 +8,7 @@
 #include "data/PlayDataHooks.h"
 #include "enemies/EnemyHooks.h"
 #include "framework/FrameworkHooks.h"
+#include "framework/LoadingManager.h"
 #include "gimmicks/GimmickHooks.h"
 #include "items/ItemHooks.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,7 @@ constexpr std::array Hooks{
     QUORVEL_HOOK(EnemyHooks, SetTutorialButtonVisible),
 
     QUORVEL_HOOK(FrameworkHooks, TrustedTimeIsValid),
+    QUORVEL_HOOK(LoadingManager, TrustedTimeRequestEnded),
     QUORVEL_HOOK(FrameworkHooks, IsChapterOpen),
     QUORVEL_HOOK(FrameworkHooks, WatchedTutorial),
 

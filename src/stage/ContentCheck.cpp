@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "balance/BalanceDataFormat.h"
 #include "content/JsonFile.h"
@@ -87,6 +90,26 @@ void CheckBalance(const std::filesystem::path& dir, ContentErrors& errors) {
     }
 }
 
+// Every gimmick, enemy cell and enemy part a layout places has its own collider, so these counts rank the
+// stages by what the physics world holds when they start: the heaviest comes first (ties by name).
+std::vector<LayoutBodies> CountBodies(const StageLayoutCache& layouts) {
+    std::vector<LayoutBodies> rows;
+    rows.reserve(layouts.size());
+    for (const auto& [name, layout] : layouts) {
+        if (!layout) continue;
+        LayoutBodies row{.Name = name, .Gimmicks = layout->ListGimmickSetups.size()};
+        for (const EnemySetupData& enemy : layout->ListEnemySetups) {
+            row.Cells += enemy.ListEnemyCells.size();
+            for (const SerializedEnemyCell& cell : enemy.ListEnemyCells) row.Parts += cell.ListEnemyParts.size();
+        }
+        rows.push_back(std::move(row));
+    }
+    std::sort(rows.begin(), rows.end(), [](const LayoutBodies& a, const LayoutBodies& b) {
+        return a.Total() != b.Total() ? a.Total() > b.Total() : a.Name < b.Name;
+    });
+    return rows;
+}
+
 // A stage is cleared when its last enemy core breaks: a layout without enemies could never be cleared.
 void CheckLayoutsCanBeCleared(const StageLayoutCache& layouts, ContentErrors& errors) {
     for (const auto& [name, layout] : layouts) {
@@ -126,6 +149,7 @@ ContentCheckReport CheckContent(const std::filesystem::path& contentDir) {
         report.Enemies += layout->ListEnemySetups.size();
         report.Gimmicks += layout->ListGimmickSetups.size();
     }
+    report.Bodies = CountBodies(layouts);
     return report;
 }
 
@@ -136,6 +160,11 @@ int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, 
     if (!errors.Empty()) {
         err << fmt::format("content check failed: {} error{}\n", errors.Count(), errors.Count() == 1 ? "" : "s");
         return 1;
+    }
+    out << "bodies per layout, heaviest first:\n";
+    for (const LayoutBodies& row : report.Bodies) {
+        out << fmt::format("  {} {} bodies: {} gimmicks, {} enemy cells, {} enemy parts\n", row.Name, row.Total(),
+                           row.Gimmicks, row.Cells, row.Parts);
     }
     out << fmt::format("content ok: {} chapters, {} blocks, {} layouts, {} enemies, {} gimmicks\n", report.Chapters,
                        report.Blocks, report.Layouts, report.Enemies, report.Gimmicks);

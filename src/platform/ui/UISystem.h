@@ -112,11 +112,14 @@ private:
         bool dragging = false;
     };
     Canvas* CanvasAt(Vec2 screen, Graphic** hit) const;
+    /// SortedCanvases into a list kept for reuse; valid until the next call.
+    const std::vector<Canvas*>& SortCanvases() const;
     void UpdateHover(PointerState& state, Component* target, const PointerEventData& data);
 
     std::unique_ptr<UIFlow> flow;
     std::unique_ptr<Localization> locale;
     std::vector<Ref<Canvas>> canvases;  // registration order
+    mutable std::vector<Canvas*> sortedScratch;
     std::map<int, PointerState> pointers;
     Runtime* runtime = nullptr;  // set by the first frame hook; the Runtime owns this system
     RenderDevice* device = nullptr;

@@ -132,6 +132,13 @@ TEST(PhysicsCollider, ShapesFollowSizeScaleAndTheirBody) {
     EXPECT_NEAR(child.GetTransform().Position().x, 20.0f, 0.05f);
     EXPECT_NEAR(child.GetTransform().Position().y, 1.0f, 0.05f);
     EXPECT_EQ(s.physics.OverlapPoint({20, 1}), &childBox);
+    // Moved on its body while the body turns: the shape goes where the child now sits.
+    child.GetTransform().SetLocalPosition({2, 0, 0});
+    s.Steps(1);
+    EXPECT_EQ(s.physics.OverlapPoint({20, 2}), &childBox);
+    EXPECT_EQ(s.physics.OverlapPoint({20, 1}), nullptr);
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    s.Steps(1);
     body.Destroy();
     s.Steps(2);
     EXPECT_EQ(childBox.AttachedBody(), nullptr);

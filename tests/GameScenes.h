@@ -11,7 +11,7 @@
 
 #include "app/GameHarness.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/UIFlowMessage.h"
+#include "events/UIFlowMessage.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputTypes.h"

@@ -1,5 +1,7 @@
 #include "editor/StageEditor.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,7 +39,7 @@ Engine::Transform& MovableOf(Engine::GameObject& piece) {
 
 std::string Formatted(std::string text, const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string slot = "{" + std::to_string(i) + "}";
+        const std::string slot = fmt::format("{{{}}}", i);
         if (auto at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), arguments[i]);
     }
     return text;
@@ -47,7 +49,7 @@ std::string Formatted(std::string text, const std::vector<std::string>& argument
 
 std::string StagePaletteEntry::Caption() const {
     const Engine::Localization& texts = Engine::Localization::Current();
-    if (!IsEnemy) return texts.Get("EDITOR_PIECE_" + std::string(EnumName(Gimmick)));
+    if (!IsEnemy) return texts.Get(fmt::format("EDITOR_PIECE_{}", EnumName(Gimmick)));
     // The slot's number without its leading underscore.
     return Formatted(texts.Get("EDITOR_PIECE_ENEMY"), {std::string(EnumName(Enemy)).substr(1)});
 }
@@ -59,7 +61,7 @@ std::vector<StagePaletteEntry> StageEditor::PaletteOf(const StageBuilderTemplate
     if (!templates) return palette;
     for (const auto& slot : EnumEntries<EIndexedEnemy>()) {
         if (templates->Get(slot.value))
-            palette.push_back({true, EGimmickType::Slope45, slot.value, "Enemy" + std::string(slot.name)});
+            palette.push_back({true, EGimmickType::Slope45, slot.value, fmt::format("Enemy{}", slot.name)});
     }
     return palette;
 }

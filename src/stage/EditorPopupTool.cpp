@@ -80,7 +80,7 @@ std::string Translate(const std::string& term) {
 std::string Format(std::string text, std::initializer_list<std::string> args) {
     int i = 0;
     for (const std::string& arg : args) {
-        const std::string slot = "{" + std::to_string(i++) + "}";
+        const std::string slot = fmt::format("{{{}}}", i++);
         if (auto at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), arg);
     }
     return text;
@@ -110,7 +110,7 @@ void EditorPopupTool::Start() {
 }
 
 std::string EditorPopupTool::LabelOf(std::string_view name) {
-    return Translate("EDITOR_TUNE_" + std::string(name));
+    return Translate(fmt::format("EDITOR_TUNE_{}", name));
 }
 
 EditBundle* EditorPopupTool::Find(std::string_view name) {

@@ -14,8 +14,8 @@
 #include "app/JourneyDriver.h"
 #include "data/Currency.h"
 #include "e2e/JourneySaves.h"
-#include "e2e/JourneyShot.h"
 #include "e2e/ShopJourneys.h"
+#include "e2e/ShotSession.h"
 
 using namespace Quorvel;
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     Testing::JourneyDataDir dir;
     Testing::WriteReturningPlayer(dir.Path);
     Testing::WriteSave(dir.Path, ESaveData::Currency, Currency{.Gold = 4500, .Gem = 2400});
-    Testing::JourneyShot s(out, argv[2], OnATrustedClock(dir.Path));
+    Testing::ShotSession s(out, argv[2], OnATrustedClock(dir.Path));
 
     const bool shot =
         s.Run(std::string(Testing::ToTheShop) + "until AdChestButton 300\nwait 10") && s.Shot("shop") &&

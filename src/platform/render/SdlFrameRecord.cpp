@@ -216,7 +216,7 @@ int SdlFrameRecord::CommonPrefix(const SdlFrameRecord& previous) const {
     return n;
 }
 
-bool SdlFrameRecord::DirtyRects(const SdlFrameRecord& previous, int firstDrawn, std::vector<SDL_Rect>& out) const {
+bool SdlFrameRecord::DirtyRects(const SdlFrameRecord& previous, std::vector<SDL_Rect>& out) const {
     out.clear();
     if (previous.width != width || previous.height != height ||
         std::memcmp(&previous.clearColor, &clearColor, sizeof clearColor) != 0) {
@@ -276,40 +276,20 @@ bool SdlFrameRecord::DirtyRects(const SdlFrameRecord& previous, int firstDrawn, 
         out[bi] = Union(out[bi], out[bk]);
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(bk));
     }
-    // SDL draws an axis-aligned textured quad as a scaled blit, whose sampling shifts when a clip cuts it:
-    // a rectangle that cuts such a quad grows to take it whole (and the rectangles merge again).
-    for (int pass = 0; pass < 4; ++pass) {
-        bool grew = false;
-        for (SDL_Rect& r : out) grew |= GrowOverCutQuads(r, firstDrawn);
-        if (!grew) break;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            for (std::size_t k = i + 1; k < out.size();) {
-                SDL_Rect overlap{};
-                if (Intersect(out[i], out[k], overlap)) {
-                    out[i] = Union(out[i], out[k]);
-                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(k));
-                } else {
-                    ++k;
-                }
-            }
-        }
-    }
     long long area = 0;
     for (const SDL_Rect& r : out) area += Area(r);
     return static_cast<double>(area) <= MaxDirtyShare * static_cast<double>(width) * height;
 }
 
-bool SdlFrameRecord::GrowOverCutQuads(SDL_Rect& r, int firstDrawn) const {
-    bool grew = false;
+SDL_Rect SdlFrameRecord::WorkArea(const SDL_Rect& r, int firstDrawn) const {
+    SDL_Rect area = r;
     SDL_Rect touch{};
     for (std::size_t i = static_cast<std::size_t>(firstDrawn); i < calls.size(); ++i) {
         const SdlDrawCall& call = calls[i];
         if (!call.texture || !Intersect(call.bounds, r, touch)) continue;
         if (call.indexCount > 0) {
             // Not looked into: the whole call is taken.
-            const SDL_Rect u = Union(r, call.bounds);
-            grew |= u.x != r.x || u.y != r.y || u.w != r.w || u.h != r.h;
-            r = u;
+            area = Union(area, call.bounds);
             continue;
         }
         const SDL_Vertex* v = vertices.data() + call.firstVertex;
@@ -331,19 +311,13 @@ bool SdlFrameRecord::GrowOverCutQuads(SDL_Rect& r, int firstDrawn) const {
                                 static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2,
                                 static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2};
             SDL_Rect inside{};
-            if (!Intersect(quad, r, inside)) continue;
-            const SDL_Rect u = Union(r, quad);
-            if (u.x != r.x || u.y != r.y || u.w != r.w || u.h != r.h) {
-                r = u;
-                grew = true;
-            }
+            if (Intersect(quad, r, inside)) area = Union(area, quad);
         }
     }
     // The target's edge clips every call alike, full redraw or not.
     SDL_Rect onTarget{};
-    Intersect(r, SDL_Rect{0, 0, width, height}, onTarget);
-    r = onTarget;
-    return grew;
+    Intersect(area, SDL_Rect{0, 0, width, height}, onTarget);
+    return onTarget;
 }
 
 double SdlFrameRecord::Execute(SDL_Renderer* renderer, const SdlFrameRecord* previous, SDL_Surface* target,
@@ -354,14 +328,27 @@ double SdlFrameRecord::Execute(SDL_Renderer* renderer, const SdlFrameRecord* pre
     const bool restore = canCheckpoint && checkpoint.calls > 0 && checkpoint.calls <= static_cast<int>(calls.size()) &&
                          PrefixHash(checkpoint.calls) == checkpoint.prefix;
     const int firstDrawn = restore ? checkpoint.calls : 0;
-    if (previous && DirtyRects(*previous, firstDrawn, rects)) {
+    const bool aside = canCheckpoint && checkpoint.aside && checkpoint.aside->w == width && checkpoint.aside->h == height;
+    if (previous && aside && DirtyRects(*previous, rects)) {
         long long area = 0;
         for (const SDL_Rect& r : rects) {
+            // SDL draws an axis-aligned textured quad as a scaled blit, whose sampling shifts when a clip cuts
+            // it. The calls are drawn within a work area that holds every such quad touching the rectangle
+            // whole; what they draw in the work area outside the rectangle is put back as it was afterwards.
+            // The work area is never grown again over the quads it cuts itself, so a tiled layer does not pull
+            // in its neighbours one by one.
+            const SDL_Rect work = WorkArea(r, firstDrawn);
+            const bool wider = work.x != r.x || work.y != r.y || work.w != r.w || work.h != r.h;
+            SDL_RenderFlush(renderer);
+            SDL_SetClipRect(target, nullptr);
+            if (wider) {
+                SDL_Rect from = work, to = work;
+                SDL_SetClipRect(checkpoint.aside, nullptr);
+                SDL_BlitSurface(target, &from, checkpoint.aside, &to);
+            }
             if (restore) {
                 // The unchanging first calls, as they left the target, then the rest of the frame.
                 // Drawn straight on the surface: the renderer's queue first, and not through its last clip.
-                SDL_RenderFlush(renderer);
-                SDL_SetClipRect(target, nullptr);
                 SDL_Rect from = r, to = r;
                 SDL_BlitSurface(checkpoint.pixels, &from, target, &to);
             } else {
@@ -373,7 +360,21 @@ double SdlFrameRecord::Execute(SDL_Renderer* renderer, const SdlFrameRecord* pre
             }
             SDL_Rect touch{};
             for (std::size_t i = static_cast<std::size_t>(firstDrawn); i < calls.size(); ++i) {
-                if (Intersect(calls[i].bounds, r, touch)) DrawCall(renderer, calls[i], &r);
+                if (Intersect(calls[i].bounds, r, touch)) DrawCall(renderer, calls[i], &work);
+            }
+            if (wider) {
+                SDL_RenderFlush(renderer);
+                SDL_SetClipRect(target, nullptr);
+                // The four bands of the work area around the rectangle.
+                const SDL_Rect bands[4] = {{work.x, work.y, work.w, r.y - work.y},
+                                           {work.x, r.y + r.h, work.w, work.y + work.h - (r.y + r.h)},
+                                           {work.x, r.y, r.x - work.x, r.h},
+                                           {r.x + r.w, r.y, work.x + work.w - (r.x + r.w), r.h}};
+                for (const SDL_Rect& band : bands) {
+                    if (band.w <= 0 || band.h <= 0) continue;
+                    SDL_Rect from = band, to = band;
+                    SDL_BlitSurface(checkpoint.aside, &from, target, &to);
+                }
             }
             area += Area(r);
         }

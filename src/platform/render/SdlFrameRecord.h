@@ -65,6 +65,9 @@ public:
 
 private:
     void DrawCall(SDL_Renderer* renderer, const SdlDrawCall& call, const SDL_Rect* within) const;
+    /// Draws what of `call` reaches the dirty rectangle `r`, whose work area is `work`.
+    void DrawCallInside(SDL_Renderer* renderer, const SdlDrawCall& call, const SDL_Rect& r, const SDL_Rect& work,
+                        std::vector<SDL_Vertex>& picked) const;
     /// Dirty rectangles against `previous`; false when the whole frame must be drawn.
     bool DirtyRects(const SdlFrameRecord& previous, std::vector<SDL_Rect>& out) const;
     /// `r` grown over every axis-aligned textured quad from call `firstDrawn` on that touches it (on the target).

@@ -4,7 +4,7 @@
 #include "balance/PercentAbilityData.h"
 #include "balance/TimeSpanAbilityData.h"
 #include "balance/ValueText.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 
 namespace Quorvel {
 
@@ -35,10 +35,10 @@ float PercentAbilityData::GetRate(int level) const {
     return LevelLineValue(StartValue, UpgradeValue, MaxValue, StartLevel, MaxLevel, level) / 100.0f;
 }
 std::string PercentAbilityData::GetValueString(int level) const {
-    return QVExtensions::ToPercentClamped(GetRate(level), false);
+    return TextFormats::ToPercentClamped(GetRate(level), false);
 }
 std::string PercentAbilityData::GetChangeValueString(int currentLevel, int targetLevel) const {
-    return QVExtensions::ToPercentClamped(GetRate(targetLevel) - GetRate(currentLevel), false);
+    return TextFormats::ToPercentClamped(GetRate(targetLevel) - GetRate(currentLevel), false);
 }
 
 int IntAbilityData::GetIntValue(int level) const {

@@ -5,7 +5,7 @@
 #include "balance/PercentItemData.h"
 #include "balance/TimeSpanItemData.h"
 #include "balance/ValueText.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 
 namespace Quorvel {
 
@@ -13,7 +13,7 @@ float PercentItemData::GetRate(int level) const {
     return LevelLineValue(StartValue, UpgradeValue, MaxValue, StartLevel, MaxLevel, level) / 100.0f;
 }
 std::string PercentItemData::RateToPercentString(float rate) {
-    return QVExtensions::ToPercentClamped(rate, false);
+    return TextFormats::ToPercentClamped(rate, false);
 }
 std::string PercentItemData::GetValueString(int level) const {
     return RateToPercentString(GetRate(level));
@@ -36,10 +36,10 @@ int DecimalItemData::GetDecimalValue(int level) const {
     return LevelLineValue(StartValue, UpgradeValue, MaxValue, StartLevel, MaxLevel, level);
 }
 std::string DecimalItemData::GetValueString(int level) const {
-    return QVExtensions::ToShiftedDecimalString(GetDecimalValue(level));
+    return TextFormats::ToShiftedDecimalString(GetDecimalValue(level));
 }
 std::string DecimalItemData::GetChangeValueString(int currentLevel, int targetLevel) const {
-    return QVExtensions::ToShiftedDecimalString(GetDecimalValue(targetLevel) - GetDecimalValue(currentLevel));
+    return TextFormats::ToShiftedDecimalString(GetDecimalValue(targetLevel) - GetDecimalValue(currentLevel));
 }
 
 Engine::TimeSpan TimeSpanItemData::GetTimeSpan(int level) const {

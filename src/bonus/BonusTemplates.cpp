@@ -33,7 +33,6 @@
 #include "camera/CameraStartEnabler.h"
 #include "content/ContentDirectory.h"
 #include "content/JsonContent.h"
-#include "framework/QVExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider.h"
@@ -48,6 +47,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
@@ -155,7 +155,7 @@ Engine::Sprite Chevron(float size, bool left) {
 }
 
 void BuildWall(GameObject& wall, const BonusLook& look) {
-    wall.SetLayer(QVExtensions::ToIndex(ELayer::Solid));
+    wall.SetLayer(LayerIndex(ELayer::Solid));
     wall.AddComponent<Engine::BoxCollider>(look.WallSize);
     wall.AddComponent<BonusWall>();
     const Color c = look.WallColor;
@@ -177,7 +177,7 @@ void BuildWall(GameObject& wall, const BonusLook& look) {
 void BuildSlot(GameObject& slotObject, const BonusLook& look) {
     auto& slot = slotObject.AddComponent<BonusObject>();
     GameObject& pickupObject = Child(slotObject, "Pickup");
-    pickupObject.SetLayer(QVExtensions::ToIndex(ELayer::Judge));
+    pickupObject.SetLayer(LayerIndex(ELayer::Judge));
     pickupObject.AddComponent<Engine::CircleCollider>(look.CoinRadius + 0.1f).SetTrigger(true);
     auto& pickup = pickupObject.AddComponent<BonusPickup>();
     pickup.bonusObj = Engine::Ref<BonusObject>(&slot);
@@ -209,7 +209,7 @@ void BuildSlot(GameObject& slotObject, const BonusLook& look) {
 
 void BuildWave(GameObject& root, const BonusLook& look) {
     root.SetName("Wave");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Pass));
+    root.SetLayer(LayerIndex(ELayer::Pass));
     // The recycler takes the wave once this strip above its top row has left the view.
     auto& marker = root.AddComponent<Engine::BoxCollider>(Vec2{BallSlider::LaneWidth * 3.0f, 0.5f});
     marker.SetOffset({0.0f, look.WallRowTopY + 4.0f});
@@ -241,7 +241,7 @@ void BuildWave(GameObject& root, const BonusLook& look) {
 
 void BuildDeco(GameObject& root, const BonusLook& look) {
     root.SetName("Deco");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Pass));
+    root.SetLayer(LayerIndex(ELayer::Pass));
     root.AddComponent<Engine::BoxCollider>(Vec2{0.5f, 0.5f});
     auto& deco = root.AddComponent<BonusDeco>();
     const float step = 3.0f;
@@ -300,7 +300,7 @@ void BuildDeco(GameObject& root, const BonusLook& look) {
 
 void BuildBall(GameObject& root, const BonusLook& look) {
     root.SetName("BonusBall");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Ball));
+    root.SetLayer(LayerIndex(ELayer::Ball));
     auto& body = root.AddComponent<Engine::Body2D>();
     body.SetGravityScale(0.0f);
     body.SetBullet(true);
@@ -342,7 +342,7 @@ void BuildMuzzle(GameObject& root, Color color) {
 }
 
 Engine::Body2D& AddRecyclerBody(GameObject& o, float width) {
-    o.SetLayer(QVExtensions::ToIndex(ELayer::Judge));
+    o.SetLayer(LayerIndex(ELayer::Judge));
     // A moving trigger must sit on a dynamic body to meet the track's static markers.
     auto& body = o.AddComponent<Engine::Body2D>();
     body.SetGravityScale(0.0f);

@@ -107,7 +107,7 @@ EnemyWeakpoint& AddSpot(GameObject& part, Vec2 localPosition, float colliderRadi
 void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const EnemyLooks& looks) {
     const ShapeLook& s = looks.Shapes.at(shape);
     const PartLook& p = looks.Parts.at(kind);
-    root.SetLayer(static_cast<int>(ELayer::Enemy));
+    root.SetLayer(LayerIndex(ELayer::Enemy));
     // The ball counts contacts with parts (and their spots) as enemy hits.
     root.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
     const float radius = p.Radius * s.Size;
@@ -192,7 +192,7 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
 }
 
 void BuildCell(GameObject& root, EEnemyShape shape) {
-    root.SetLayer(static_cast<int>(ELayer::Enemy));
+    root.SetLayer(LayerIndex(ELayer::Enemy));
     EnemyCell* cell = nullptr;
     if (shape == EEnemyShape::Follower) {
         cell = &root.AddComponent<QueueFollowEnemyCell>();
@@ -205,7 +205,7 @@ void BuildCell(GameObject& root, EEnemyShape shape) {
 }
 
 void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks) {
-    root.SetLayer(static_cast<int>(ELayer::Enemy));
+    root.SetLayer(LayerIndex(ELayer::Enemy));
     switch (type) {
         case EEnemyType::Normal:
             root.AddComponent<NormalEnemy>();
@@ -232,7 +232,7 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
             if (it == looks.ShieldLayouts.end()) break;
             for (const ShieldArc& arc : it->second) {
                 GameObject& shieldObject = Child(root, "Shield", {});
-                shieldObject.SetLayer(static_cast<int>(ELayer::Solid));
+                shieldObject.SetLayer(LayerIndex(ELayer::Solid));
                 shieldObject.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, arc.Start});
                 const auto band =
                     ArcBand(arc.Radius, arc.Width, -arc.Arc * 0.5f, arc.Arc, std::max(2, looks.Shield.Count));
@@ -250,7 +250,7 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
 // ball subsystem may dress in the player's skin (EnemyHooks::SetupCutSceneBall).
 void BuildCutSceneBall(GameObject& root, const EnemyLooks& looks) {
     const SpriteLook& l = looks.CutSceneBall;
-    root.SetLayer(static_cast<int>(ELayer::CutScene));
+    root.SetLayer(LayerIndex(ELayer::CutScene));
     AddSprite(root, Engine::Sprite::Circle(l.Radius), l.Tint, l.GlowSize, l.GlowIntensity, l.SortingOrder);
     root.AddComponent<Engine::CircleCollider>(l.ColliderRadius);
     auto& body = root.AddComponent<Engine::Body2D>();

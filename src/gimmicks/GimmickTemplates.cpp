@@ -5,7 +5,6 @@
 
 #include "ball/ReactObject.h"
 #include "content/ContentDirectory.h"
-#include "framework/QVExtensions.h"
 #include "gimmicks/AudioColliderTrigger.h"
 #include "gimmicks/BounceGimmick.h"
 #include "gimmicks/FanGimmick.h"
@@ -48,7 +47,7 @@ public:
         const auto parsed = ParseEnum<ELayer>(look.Layer);
         if (!parsed)
             Log::Error("Gimmick", "templates/gimmicks.json: layer: \"{}\" is not a layer; Solid is used", look.Layer);
-        layer = QVExtensions::ToIndex(parsed.value_or(ELayer::Solid));
+        layer = LayerIndex(parsed.value_or(ELayer::Solid));
         root.SetLayer(layer);
     }
 

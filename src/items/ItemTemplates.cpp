@@ -9,22 +9,38 @@
 #include "ball/BallTemplates.h"
 #include "content/ContentDirectory.h"
 #include "enemies/AttackableObject.h"
-#include "framework/QVExtensions.h"
+#include "items/AbilityRaiseItem.h"
+#include "items/AxeItem.h"
+#include "items/BatteryItem.h"
+#include "items/BombItem.h"
 #include "items/BombWeapon.h"
+#include "items/CloneItem.h"
+#include "items/CrescentItem.h"
 #include "items/CrescentWeapon.h"
+#include "items/DrillItem.h"
 #include "items/DrillWeapon.h"
+#include "items/ElecballItem.h"
 #include "items/ElecballWeapon.h"
+#include "items/HamburgerItem.h"
+#include "items/HeartItem.h"
 #include "items/ItemDispatch.h"
+#include "items/KnifeItem.h"
+#include "items/LaserItem.h"
 #include "items/LaserWeapon.h"
+#include "items/MaceItem.h"
 #include "items/MaceWeapon.h"
+#include "items/MissileItem.h"
 #include "items/MissileWeapon.h"
+#include "items/NinjaItem.h"
 #include "items/NinjaParticle.h"
+#include "items/PowerupItem.h"
+#include "items/SateliteItem.h"
 #include "items/SateliteWeapon.h"
-#include "items/SupportItems.h"
+#include "items/SlowenItem.h"
 #include "items/ThornBullet.h"
+#include "items/ThornItem.h"
 #include "items/ThrownBlade.h"
 #include "items/TimedItemEffect.h"
-#include "items/WeaponItems.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -182,7 +198,7 @@ void BuildBlade(GameObject& root, const ItemContent& c, const char* kind, Engine
     const json& w = c.Weapon(kind);
     const std::string where = std::string("Weapons.") + kind;
     root.SetName(kind);
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Weapon)));
     SensorBody(root);
     auto& col = SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), false);
     GameObject& sprite = Child(root, "Blade");
@@ -198,7 +214,7 @@ void BuildLaser(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Laser");
     const std::string where = "Weapons.Laser";
     root.SetName("Laser");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Ghost)));
     GameObject& start = Child(root, "StartEffect");
     c.Particle(start, c.read.Member(w, "StartEffect", where), where + ".StartEffect");
     GameObject& laser = Child(root, "Laser");
@@ -223,7 +239,7 @@ void BuildCrescent(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Crescent");
     const std::string where = "Weapons.Crescent";
     root.SetName("Crescent");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Weapon)));
     SensorBody(root);
     auto& col = SensorCircle(root, c.F(w, "Radius", 0.38f, 0.02f, 10.0f, where), false);
     root.AddComponent<AttackableObject>();
@@ -241,7 +257,7 @@ void BuildThorn(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Thorn");
     const std::string where = "Weapons.Thorn";
     root.SetName("Thorn");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Weapon)));
     auto& body = SensorBody(root, c.F(w, "GravityScale", 0.0f, -100.0f, 100.0f, where));
     body.SetMass(c.F(w, "Mass", 10.0f, 0.01f, 10000.0f, where));
     SensorCircle(root, c.F(w, "Radius", 0.22f, 0.02f, 10.0f, where), true);
@@ -257,7 +273,7 @@ void BuildNinja(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Ninja");
     const std::string where = "Weapons.Ninja";
     root.SetName("NinjaStar");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Weapon)));
     auto& body = SensorBody(root);
     SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), true);
     root.AddComponent<AttackableObject>();
@@ -275,7 +291,7 @@ void BuildMissile(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Missile");
     const std::string where = "Weapons.Missile";
     root.SetName("Missile");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Weapon)));
     SensorBody(root);
     auto& col = SensorCircle(root, c.F(w, "Radius", 0.24f, 0.02f, 10.0f, where), false);
     root.AddComponent<AttackableObject>();
@@ -295,7 +311,7 @@ void BuildBomb(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Bomb");
     const std::string where = "Weapons.Bomb";
     root.SetName("Bomb");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Ghost)));
     SensorBody(root);
     auto& col = SensorCircle(root, c.F(w, "Radius", 2.4f, 0.05f, 50.0f, where), false);
     GameObject& explosion = Child(root, "Explosion");
@@ -313,7 +329,7 @@ void BuildDrill(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Drill");
     const std::string where = "Weapons.Drill";
     root.SetName("Drill");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Weapon)));
     SensorBody(root);
     auto& col = SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), false);
     GameObject& bodyObject = Child(root, "Body");
@@ -333,11 +349,11 @@ void BuildElecball(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Elecball");
     const std::string where = "Weapons.Elecball";
     root.SetName("Elecball");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Weapon)));
     SensorBody(root);
     auto& col = SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), true);
     GameObject& strike = Child(root, "Strike");
-    strike.SetLayer(QVExtensions::ToIndex(ELayer::Ghost));
+    strike.SetLayer(LayerIndex(ELayer::Ghost));
     auto& zone = SensorCircle(strike, c.F(w, "StrikeRadius", 1.6f, 0.05f, 20.0f, where), false);
     c.Sprite(root, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Circle(0.26f),
              {0.3f, 0.65f, 1.0f, 1.0f});
@@ -362,7 +378,7 @@ void BuildMace(GameObject& root, const ItemContent& c) {
     const std::string where = "Weapons.Mace";
     const float distance = c.F(w, "Distance", 1.3f, 0.0f, 20.0f, where);
     root.SetName("Mace");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Ghost)));
     GameObject& chain = Child(root, "Chain");
     auto& line = c.Sprite(chain, c.read.Member(w, "Chain", where), where + ".Chain",
                           Engine::Sprite::Line({{0.0f, 0.0f}, {1.0f, 0.0f}}, 0.06f), {1.0f, 0.31f, 0.85f, 1.0f});
@@ -383,7 +399,7 @@ void BuildSatelite(GameObject& root, const ItemContent& c) {
     const json& w = c.Weapon("Satelite");
     const std::string where = "Weapons.Satelite";
     root.SetName("Satelite");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
+    root.SetLayer(LayerIndex(c.Layer(w, where, ELayer::Ghost)));
     GameObject& moon = Child(root, "Moon", {c.F(w, "Distance", 1.2f, 0.0f, 20.0f, where), 0.0f, 0.0f});
     SensorBody(moon);
     auto& col = SensorCircle(moon, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), false);

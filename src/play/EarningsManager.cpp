@@ -2,7 +2,7 @@
 
 #include "content/Library.h"
 #include "events/ScoreEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/ui/Text.h"
 #include "play/ScoreCalcBalanceData.h"
 
@@ -10,7 +10,7 @@ namespace Quorvel {
 
 namespace {
 void ShowCount(const Engine::Ref<Engine::Text>& text, int count) {
-    if (Engine::Text* t = text.Get()) t->SetText("+" + QVExtensions::ToGroupedNumber(count));
+    if (Engine::Text* t = text.Get()) t->SetText("+" + TextFormats::ToGroupedNumber(count));
 }
 }  // namespace
 

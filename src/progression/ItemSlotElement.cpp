@@ -8,7 +8,7 @@
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
 #include "events/UIEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "progression/HyperManager.h"
 #include "progression/ItemSkinLibrary.h"
 #include "types/EClip.h"
@@ -98,8 +98,8 @@ ItemCellState ItemSlotElement::StateOf(EItem item, bool selected) {
     const ItemPlayData* play = PlayDataManager::GetItemPlayData(item);
     if (!data || !play) return cell;
     cell.IconColor = play->Known ? Engine::Color::White() : Engine::Color(0.8f, 0.8f, 0.8f, 0.6f);
-    cell.LevelText = play->Known ? "Lv." + QVExtensions::ToItemLevelString(play->Level, data->MaxLevel) : "";
-    cell.CounterText = QVExtensions::ToItemCountString(play->Count.Now);
+    cell.LevelText = play->Known ? "Lv." + TextFormats::ToItemLevelString(play->Level, data->MaxLevel) : "";
+    cell.CounterText = TextFormats::ToItemCountString(play->Count.Now);
     const SellingPrice needs = data->GetCountNeeds(play->Level + 1);
     const SellingPrice price = data->GetPrice(play->Level + 1);
     switch (needs.State) {
@@ -128,8 +128,8 @@ ItemDetailState ItemSlotElement::DetailOf(EItem item) {
     const ItemDataParent* data = DataOf(item);
     const ItemPlayData* play = PlayDataManager::GetItemPlayData(item);
     if (!data || !play) return detail;
-    detail.CountText = QVExtensions::ToItemCounterString(play->Count.Now);
-    detail.LevelText = play->Known ? "Lv." + QVExtensions::ToItemLevelString(play->Level, data->MaxLevel) : "";
+    detail.CountText = TextFormats::ToItemCounterString(play->Count.Now);
+    detail.LevelText = play->Known ? "Lv." + TextFormats::ToItemLevelString(play->Level, data->MaxLevel) : "";
     const SellingPrice needs = data->GetCountNeeds(play->Level + 1);
     const SellingPrice price = data->GetPrice(play->Level + 1);
     if (!play->Known) {

@@ -10,12 +10,12 @@
 #include "platform/physics/CircleCollider.h"
 
 #include "balance/TimeSpanItemData.h"
+#include "items/AbilityRaiseItem.h"
 #include "items/ItemBase.h"
 #include "items/ItemDispatch.h"
 #include "items/ItemTriggerCounter.h"
+#include "items/KnifeItem.h"
 #include "items/MaceWeapon.h"
-#include "items/SupportItems.h"
-#include "items/WeaponItems.h"
 #include "items/inplay/ItemTestScene.h"
 
 namespace Quorvel {
@@ -184,7 +184,7 @@ TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Weapons.Knife.Look.Points"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Items.AbilityRaiseItem_Shoe.TargetAbility"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "items.json"));
-    EXPECT_EQ(knife->Layer(), static_cast<int>(ELayer::Weapon));
+    EXPECT_EQ(knife->Layer(), LayerIndex(ELayer::Weapon));
     EXPECT_FLOAT_EQ(knife->GetComponent<Engine::CircleCollider>()->Radius(), 0.3f);
     EXPECT_EQ(shoe->GetComponent<AbilityRaiseItem>()->TargetAbility, EAbility::MOVESPEED);
 }

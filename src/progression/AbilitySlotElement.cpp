@@ -1,6 +1,6 @@
 #include "progression/AbilitySlotElement.h"
 
-#include "balance/AbilityDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"

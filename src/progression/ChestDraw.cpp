@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "framework/Chance.h"
 #include "platform/core/Log.h"
@@ -14,7 +14,7 @@ namespace Quorvel {
 std::optional<EItem> ChestDraw::RandomItemByGrade(EItemGrade grade) {
     std::vector<EItem> candidates;
     if (Library::Has<ItemDataLibrary>()) {
-        for (const auto& data : Library::ItemData().ItemData) {
+        for (const auto& data : Library::ItemData().Entries) {
             if (data && data->Grade == grade) candidates.push_back(data->Item);
         }
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
-#include "balance/AbilityDataLibrary.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/UIEvent.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/CircleCollider.h"
 
-#include "balance/TimeSpanItemData.h"
+#include "balance/LinearLevelData.h"
 #include "items/AbilityRaiseItem.h"
 #include "items/ItemBase.h"
 #include "items/ItemDispatch.h"
@@ -80,7 +80,7 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
     clock->Item = EItem::CLOCK;
     clock->ItemTemplate = "AbilityRaiseItem_Clock";
     clock->MaxValue = 5.0f;
-    s.data->ItemData.push_back(std::move(clock));
+    s.data->Entries.push_back(std::move(clock));
     s.Rate(EItem::MACE, 1.0f, "MaceItem");
     s.Ball();
     Engine::TimeSpan raised;
@@ -124,7 +124,7 @@ TEST(ItemsItemDispatch, SpawningAnItemWithoutDataOrTemplateGivesNothing) {
     EXPECT_EQ(SpawnItem(EItem::AXE, nullptr), nullptr) << "no balance data";
     EXPECT_EQ(SpawnItem(EItem::KNIFE, nullptr), nullptr) << "unknown template";
     s.rt.Templates().Register("Bare", [](Engine::GameObject&) {});
-    s.data->ItemData.clear();
+    s.data->Entries.clear();
     s.Rate(EItem::KNIFE, 1.0f, "Bare");
     EXPECT_EQ(SpawnItem(EItem::KNIFE, nullptr), nullptr) << "a template without an item component";
 }

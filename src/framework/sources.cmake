@@ -1,5 +1,5 @@
 # The game framework: start-up, run modes, scene helpers, pools and time scale, and the shared helpers:
-# text formats, chance rolls, placement and routine stop.
+# text formats, chance rolls, placement, routine stop and template building.
 target_sources(${target} PRIVATE
   src/framework/Chance.cpp
   src/framework/GameVersion.cpp
@@ -9,6 +9,7 @@ target_sources(${target} PRIVATE
   src/framework/RoutineStop.cpp
   src/framework/RunManager.cpp
   src/framework/SlotPooler.cpp
+  src/framework/TemplateBuild.cpp
   src/framework/TextFormats.cpp
   src/framework/TimeScaleManager.cpp)
 # Content documents are JSON; the reader's headers appear in game headers.

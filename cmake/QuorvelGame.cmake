@@ -1,6 +1,7 @@
 # The game's rules in three layers, bottom to top; each is a library that
 # links only the layers under it and the engine:
-#   quorvel_game_core  shared enumerations and records, the event hub, content
+#   quorvel_game_core  shared enumerations and records, the event hub, the
+#                      game state and its seams, content
 #                      and balance data, scene helpers, the save layer and the
 #                      player profile, the trusted clock
 #   quorvel_game_play  the playfield and the run: ball, cameras, controls,
@@ -31,7 +32,7 @@ function(quorvel_game_library name)
 endfunction()
 
 quorvel_game_library(core
-  FOLDERS types events content balance framework data time
+  FOLDERS types events state content balance framework data time
   LINKS quorvel_engine)
 quorvel_game_library(play
   FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage play bonus

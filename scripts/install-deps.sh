@@ -12,7 +12,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libimgui-dev libstb-dev
   fonts-dejavu-core fonts-nanum
-  xvfb xauth python3
+  xvfb xauth python3 git
+  # scripts/check-format.sh (clang-format, clang-format-diff) and scripts/tidy.sh; the layout they check
+  # depends on the version (14 here)
+  clang-format clang-tidy
 )
 
 missing=()

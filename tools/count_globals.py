@@ -7,6 +7,8 @@ Run from anywhere in the repository:
   python3 tools/count_globals.py --list          also every declaration with its file and line
   python3 tools/count_globals.py --json out.json every declaration, machine-readable
   python3 tools/count_globals.py --selftest      checks the scanner on a table of tricky declarations
+  python3 tools/count_globals.py --check         exits 1 when a global is not in the allow-list
+                                                 (tools/globals-allow.json; CTest GameGlobals)
 
 The game layer is every .h/.cpp under src/ except src/platform/ (the engine)
 and src/app/ (the executable's assembly); --exclude replaces that list and
@@ -699,6 +701,10 @@ def main():
     ap.add_argument('--json', help='write every declaration found to this JSON file')
     ap.add_argument('--list', action='store_true', help='print every declaration')
     ap.add_argument('--max-files', type=int, default=0, help='print only the N largest files (0: all)')
+    ap.add_argument('--allow', default=None,
+                    help='allow-list JSON (default: tools/globals-allow.json of the scanned checkout)')
+    ap.add_argument('--check', action='store_true',
+                    help='exit 1 when a global is not in the allow-list (or an entry matches nothing)')
     args = ap.parse_args()
     excludes = args.exclude if args.exclude is not None else ['platform', 'app']
 
@@ -749,11 +755,41 @@ def main():
         print('\nNotes (not counted):')
         for n in notes:
             print('  ' + n)
+    allow_path = args.allow or os.path.join(args.repo, 'tools', 'globals-allow.json')
+    allowed = load_allow_list(allow_path)
+    keys = {f'{d.file}:{d.owner}::{d.name}': d for d in decls}
+    unlisted = sorted(k for k in keys if k not in allowed)
+    stale = sorted(k for k in allowed if k not in keys)
+    print(f'\nAllow-listed ({os.path.relpath(allow_path, args.repo)}): {len(keys) - len(unlisted)}; '
+          f'not listed: {len(unlisted)}')
+    for k in unlisted:
+        d = keys[k]
+        print(f'  NOT LISTED {d.file}:{d.line}: [{d.category}] {d.owner}::{d.name} : {d.type}')
+    for k in stale:
+        print(f'  STALE ENTRY {k} (matches no global; remove it)')
     if args.json:
         with open(args.json, 'w') as fh:
             json.dump({'total': len(decls), 'by_category': dict(total),
                        'event_aliases': sorted(aliases),
                        'decls': [asdict(d) for d in decls]}, fh, indent=1)
+    if args.check and (unlisted or stale):
+        print('\nA mutable global of the game layer belongs in the GameState (see docs/ARCHITECTURE.md, '
+              '"The game state"); list it in the allow-list only with a reason it must be program-wide.')
+        sys.exit(1)
+
+
+def load_allow_list(path: str) -> dict[str, str]:
+    """{"allowed": [{"global": "file:Owner::name", "why": "..."}]} -> {global: why}."""
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding='utf-8') as fh:
+        data = json.load(fh)
+    out = {}
+    for entry in data.get('allowed', []):
+        if not entry.get('why'):
+            raise SystemExit(f'{path}: entry {entry.get("global")} has no "why"')
+        out[entry['global']] = entry['why']
+    return out
 
 
 if __name__ == '__main__':

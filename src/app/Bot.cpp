@@ -31,6 +31,8 @@
 #include "play/TimerController.h"
 #include "stage/TestManager.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 
@@ -53,37 +55,37 @@ public:
     double StageUsed = 0.0;
 
     void Awake() override {
-        TimerEvent::SetTimer.AddListener(this, [this](Engine::TimeSpan limit) { StageLimit = limit.TotalSeconds(); });
-        QVEvent::OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
+        Events().Timer.SetTimer.AddListener(this, [this](Engine::TimeSpan limit) { StageLimit = limit.TotalSeconds(); });
+        Events().QV.OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
             if (alive == 0) EndStage("cleared");
         });
-        BallEvent::OnFallDown.AddListener(this, [this] { EndStage("game_over"); });
-        TimerEvent::OnTimerEnd.AddListener(this, [this] { EndStage("time_out"); });
-        QVEvent::OnChapterStageClear.AddListener(this, [this](StageForm) { ++StagesCleared; });
-        NodeEvent::OnStartPlayingStage.AddListener(this, [this] {
+        Events().Ball.OnFallDown.AddListener(this, [this] { EndStage("game_over"); });
+        Events().Timer.OnTimerEnd.AddListener(this, [this] { EndStage("time_out"); });
+        Events().QV.OnChapterStageClear.AddListener(this, [this](StageForm) { ++StagesCleared; });
+        Events().Node.OnStartPlayingStage.AddListener(this, [this] {
             TimedOut = false;
             HighestStage = std::max(HighestStage, StageManager::StageNumber());
         });
-        TimerEvent::OnTimerEnd.AddListener(this, [this] { TimedOut = true; });
-        NodeEvent::OnStartGameEnding.AddListener(this, [this] { Finish("ending"); });
+        Events().Timer.OnTimerEnd.AddListener(this, [this] { TimedOut = true; });
+        Events().Node.OnStartGameEnding.AddListener(this, [this] { Finish("ending"); });
         // The ending raises the same end of sign before its own handlers here run: after the last
         // stage of the last chapter the progression stands at stage 0.
-        NodeEvent::OnEndGameOverSign.AddListener(this, [this] {
+        Events().Node.OnEndGameOverSign.AddListener(this, [this] {
             if (StageManager::StageNumber() == 0)
                 Finish("ending");
             else
                 Finish(TimedOut ? "time_out" : "game_over");
         });
         // The tutorial's end takes the player back to the lobby.
-        NodeEvent::OnAbandon.AddListener(this, [this] { Finish("ending"); });
-        NodeEvent::OnReadyToStartFirstStage.AddListener(this, [] {
-            if (NodeEvent::OnReadyToStartFirstStage.ListenerCount() > 1) return;
-            NodeEvent::OnCreateMainBall.Invoke();
-            NodeEvent::OnReadyToDropBall.Invoke();
+        Events().Node.OnAbandon.AddListener(this, [this] { Finish("ending"); });
+        Events().Node.OnReadyToStartFirstStage.AddListener(this, [] {
+            if (Events().Node.OnReadyToStartFirstStage.ListenerCount() > 1) return;
+            Events().Node.OnCreateMainBall.Invoke();
+            Events().Node.OnReadyToDropBall.Invoke();
         });
-        NodeEvent::OnStartGameOverSign.AddListener(this, [] {
-            if (NodeEvent::OnStartGameOverSign.ListenerCount() > 1) return;
-            NodeEvent::OnEndGameOverSign.Invoke();
+        Events().Node.OnStartGameOverSign.AddListener(this, [] {
+            if (Events().Node.OnStartGameOverSign.ListenerCount() > 1) return;
+            Events().Node.OnEndGameOverSign.Invoke();
         });
     }
 
@@ -194,8 +196,8 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
                                  "clock meant to run {}, runs set up {}",
                                  StageManager::StageNumber(), PlayManager::Instance()->DuringStage,
                                  EnumName(modes ? modes->CurrentMode : EControlMode::None),
-                                 MainBall::Live() ? "present" : "none", PlayManager::TimeCalculating,
-                                 PlayManager::SetupCount);
+                                 MainBall::Live() ? "present" : "none", PlayManager::State().TimeCalculating,
+                                 PlayManager::State().SetupCount);
         }
         harness.Key(Engine::Key::Left, false);
         harness.Key(Engine::Key::Right, false);
@@ -224,13 +226,13 @@ BotRunResult Bot::PlayRun(EChapter chapter, std::uint64_t seed, int maxFrames) {
 
 bool Bot::StartRun(EChapter chapter) {
     StageManager::UpdateStartChapter(chapter);
-    const int setups = PlayManager::SetupCount;
+    const int setups = PlayManager::State().SetupCount;
     harness.Send(std::string(UIFlowMessage::StartGameFromLobby));
     harness.RunFrames(2);
     // The UI flow graph opens the play view and sets the run up; without it, set up directly.
-    if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+    if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
     flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = catchCooldown = cannonFrames = stillFrames = 0;
-    return PlayManager::SetupCount != setups;
+    return PlayManager::State().SetupCount != setups;
 }
 
 void Bot::ReadGuides() {

@@ -32,6 +32,8 @@
 #include "platform/ui/RectTransform.h"
 #include "play/PlayManager.h"
 #include "types/ELayer.h"
+#include "enemies/EnemyCoreState.h"
+#include "controls/CannonInputControllerState.h"
 
 namespace Quorvel::App {
 
@@ -44,7 +46,7 @@ Playfield* FindPlayfield() {
 EnemyCore* NearestCore(Engine::Vec3 from) {
     EnemyCore* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::State().ListAliveEnemies) {
         EnemyCore* core = ref.Get();
         if (!core || !core->Owner().ActiveInHierarchy()) continue;
         const float d = (core->GetTransform().Position() - from).Length();
@@ -137,7 +139,7 @@ Bot::Shot Bot::ChooseShot(Engine::Vec2 from, bool upwardOnly) {
         if (!best.Clear || total > best.Score) best = {d, total, true};
     };
     // Straight at each living core first, then a fan of directions for a part to break on the way.
-    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::State().ListAliveEnemies) {
         const EnemyCore* core = ref.Get();
         if (!core || !core->Owner().ActiveInHierarchy()) continue;
         const Engine::Vec3 c = core->GetTransform().Position();
@@ -229,7 +231,7 @@ void Bot::FireCannon(EControlMode mode) {
     ++cannonFrames;
     if (launchCooldown > 0) return;
     // Fire when the barrel points at an enemy with a clear path, or once it has swung long enough.
-    const CannonGimmick* cannon = CannonInputController::Cannon.Get();
+    const CannonGimmick* cannon = CannonInputController::State().Cannon.Get();
     bool aimed = false;
     if (cannon && cannonFrames > 6) {
         const Engine::Vec3 c = cannon->GetTransform().Position();

@@ -1,5 +1,6 @@
 #include "app/EngineSetup.h"
 
+#include "app/GameSeamsInstall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/net/HttpSystem.h"
@@ -7,6 +8,9 @@
 #include "platform/services/ServicesSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
+#include "play/PlayParts.h"
+#include "state/GameState.h"
+#include "ui/MetaParts.h"
 
 namespace Quorvel::App {
 
@@ -22,6 +26,15 @@ void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& op
     const bool nullAudio = options.nullAudio;
     app.AddSystemFactory([nullAudio](Engine::Runtime& rt) {
         rt.AddSystem<Engine::AudioSystem>(nullAudio ? Engine::AudioOutput::Null : Engine::AudioOutput::Device);
+    });
+}
+
+void InstallGame(Engine::Application& app) {
+    app.AddSystemFactory([](Engine::Runtime& rt) {
+        GameState& state = InstallGameState(rt);
+        InstallPlayParts(state);
+        InstallMetaParts(state);
+        InstallGameSeams(state);
     });
 }
 

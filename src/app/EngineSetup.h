@@ -14,6 +14,9 @@ struct EngineSetupOptions {
 
 /// Call before Application::Initialize.
 void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& options);
+/// Call before Application::Initialize, after InstallEngineSystems: every new
+/// Runtime gets a fresh GameState with every layer's parts.
+void InstallGame(Engine::Application& app);
 /// Call after Application::Initialize: connects the UI to the renderer.
 void AttachEngineSystems(Engine::Application& app);
 

@@ -147,9 +147,6 @@ void BuildGameScene(Engine::Scene& scene) {
 }  // namespace
 
 void BootGame(Engine::Runtime& runtime) {
-    // Program-wide state of a previous boot in the same process (tests) starts over.
-    WorldTimeAPIReciever::ResetState();
-    TimeScaleManager::ResetAll();
     LinkSubsystems();
     InstallBalanceData();
     InstallProgressionContent();

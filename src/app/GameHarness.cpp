@@ -43,6 +43,7 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     ao.seed = options.seed;
     app = std::make_unique<Engine::Application>(ao);
     InstallEngineSystems(*app, EngineSetupOptions{.nullAudio = true});
+    InstallGame(*app);
     // Only an offscreen device can fail to start (logged); the null device always starts.
     started = app->Initialize();
     if (!started) return;

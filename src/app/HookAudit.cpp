@@ -12,13 +12,11 @@
 #include "items/ItemHooks.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UIFlow.h"
+#include "state/GameState.h"
 #include "play/AddScoreManager.h"
-#include "play/LobbyHooks.h"
-#include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/ResultHooks.h"
 #include "play/TimerController.h"
-#include "play/PopupHooks.h"
 
 namespace Quorvel::App {
 namespace {
@@ -74,29 +72,6 @@ constexpr std::array Hooks{
 
     QUORVEL_HOOK(AddScoreManager, MainBallPosition),
 
-    QUORVEL_HOOK(PlayFlowHooks, ShowPopup),
-    QUORVEL_HOOK(PlayFlowHooks, HidePopup),
-    QUORVEL_HOOK(PlayFlowHooks, IsTutorialPopupShowing),
-    QUORVEL_HOOK(PlayFlowHooks, SetTimeAttackTarget),
-    QUORVEL_HOOK(PlayFlowHooks, ResetTimeAttack),
-    QUORVEL_HOOK(PlayFlowHooks, SucceedTimeAttack),
-    QUORVEL_HOOK(PlayFlowHooks, SetupHeartCounter),
-    QUORVEL_HOOK(PlayFlowHooks, SetBossHP),
-    QUORVEL_HOOK(PlayFlowHooks, MarkChapterNewlyCleared),
-    QUORVEL_HOOK(PlayFlowHooks, RegisterLastTutorialPopup),
-    QUORVEL_HOOK(PlayFlowHooks, ShowComingSoonPopup),
-    QUORVEL_HOOK(PlayFlowHooks, FadeScreenIn),
-    QUORVEL_HOOK(PlayFlowHooks, SpawnItem),
-    QUORVEL_HOOK(PlayFlowHooks, InitItem),
-    QUORVEL_HOOK(PlayFlowHooks, ItemHasCapability),
-    QUORVEL_HOOK(PlayFlowHooks, RunItemSkill),
-    QUORVEL_HOOK(PlayFlowHooks, SelectedBallSkin),
-    QUORVEL_HOOK(PlayFlowHooks, TestSwitch),
-    QUORVEL_HOOK(PlayFlowHooks, TestAbilityLevel),
-    QUORVEL_HOOK(PlayFlowHooks, IsStageEditMode),
-    QUORVEL_HOOK(PlayFlowHooks, IsTestMode),
-    QUORVEL_HOOK(PlayFlowHooks, BuildTestStage),
-
     QUORVEL_HOOK(PlayManager, SetupLocation),
 
     QUORVEL_HOOK(ResultHooks, ShowPopup),
@@ -105,17 +80,7 @@ constexpr std::array Hooks{
     QUORVEL_HOOK(TimerController, IsTutorialPopupShowing),
     QUORVEL_HOOK(TimerController, RequestPause),
 
-    QUORVEL_HOOK(LobbyHooks, IsTimeAttackMode),
-    QUORVEL_HOOK(LobbyHooks, SetTimeAttackMode),
-    QUORVEL_HOOK(LobbyHooks, UpdateMode),
-    QUORVEL_HOOK(LobbyHooks, SetupMode),
-    QUORVEL_HOOK(LobbyHooks, ShowNormalModeAndRecord),
-    QUORVEL_HOOK(LobbyHooks, ShowTimeAttackModeAndRecord),
-    QUORVEL_HOOK(LobbyHooks, UpdateMissionButton),
-    QUORVEL_HOOK(LobbyHooks, UpdateRankPass),
 
-    QUORVEL_HOOK(PopupHooks, SetPaused),
-    QUORVEL_HOOK(PopupHooks, TimeCalculating),
 };
 
 #undef QUORVEL_HOOK
@@ -130,6 +95,9 @@ std::vector<std::string> FindMissingWiring(const Engine::UIFlow& flow) {
     std::vector<std::string> missing;
     for (const AuditedHook& hook : Hooks) {
         if (!hook.IsInstalled()) missing.push_back("hook " + std::string(hook.Name));
+    }
+    if (const GameState* state = GameState::CurrentOrNull()) {
+        for (const std::string& name : state->Seams.Missing()) missing.push_back("seam " + name);
     }
     for (const std::string& name : flow.NamedBindings()) {
         if (!flow.HasBinding(name)) missing.push_back("binding " + name);

@@ -1,15 +1,15 @@
 #pragma once
-// The boot check of the game's wiring. Subsystems reach the ones assembled
-// after them through hooks (static std::function fields of the *Hooks structs
-// and a few managers) and the UI flow graph reaches managers through named
-// bindings; a hook nobody assigns silently falls back to its default and a
-// binding nobody registers is only logged when it is called, so a game can
-// pass its tests and still miss half its rules. The boot audit names every
+// The boot check of the game's wiring. A lower layer reaches a higher one
+// through a seam (an interface in the game state with a fallback) or, where not
+// yet converted, a hook (a static std::function of a *Hooks struct); the UI flow
+// graph reaches managers through named bindings. A seam left on its fallback,
+// a hook nobody assigns or a binding nobody registers would let the game pass
+// its tests and still miss half its rules, so the boot audit names every seam,
 // hook, binding, view and popup with nothing behind it, and the game refuses
 // to start while any is missing.
 //
-// AuditedHooks is the one list of hooks; a hook added to a struct is added
-// here too (when hooks become interfaces, their installation is checked here).
+// Seams are listed by the game state itself (GameSeams::Missing); AuditedHooks
+// is the one list of the remaining hooks.
 
 #include <span>
 #include <string>
@@ -32,7 +32,7 @@ struct AuditedHook {
 /// Every hook the game's rules call.
 std::span<const AuditedHook> AuditedHooks();
 
-/// What is missing now, one line each: "hook PlayFlowHooks::ShowPopup",
+/// What is missing now, one line each: "seam IRunPopups", "hook TimerController::RequestPause",
 /// "binding LobbyManager.Run", "view Lobby", "popup Tuto1Popup". Empty when the game is wired.
 std::vector<std::string> FindMissingWiring(const Engine::UIFlow& flow);
 

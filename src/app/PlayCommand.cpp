@@ -24,6 +24,7 @@
 #include "play/StageManager.h"
 #include "stage/ChapterLibraryFormat.h"
 #include "stage/TestManager.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 namespace {
@@ -53,7 +54,7 @@ public:
             // Two frames, as the lobby's start gives the flow graph.
             if (++framesSinceStart < 2) return;
             // The UI flow graph sets the run up when it opens the play view; without it, set up directly.
-            if (PlayManager::SetupCount == setupsBefore) PlayManager::Instance()->Setup();
+            if (PlayManager::State().SetupCount == setupsBefore) PlayManager::Instance()->Setup();
             done = true;
             return;
         }
@@ -66,7 +67,7 @@ public:
         }
         TestManager::Ensure(rt.GetScene()).UseTestStage(place->Layout);
         StageManager::UpdateStartChapter(place->Chapter->Chapter);
-        setupsBefore = PlayManager::SetupCount;
+        setupsBefore = PlayManager::State().SetupCount;
         Engine::UIFlow::Send(std::string(UIFlowMessage::StartGameFromLobby));
     }
 
@@ -133,6 +134,7 @@ int RunPlay(const PlayOptions& o) {
     ao.seed = o.seed;
     Engine::Application app(ao);
     InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
+    InstallGame(app);
     if (!o.stage.empty())
         app.AddSystemFactory([stage = o.stage](Engine::Runtime& rt) { rt.AddSystem<StageOpener>(stage); });
     if (!app.Initialize()) {

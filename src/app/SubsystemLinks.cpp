@@ -13,14 +13,11 @@
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/IEnemyPart.h"
-#include "framework/RunManager.h"
 #include "fx/FullScreenFader.h"
 #include "items/ItemHooks.h"
 #include "platform/core/GameObject.h"
 #include "play/HeartCounterController.h"
-#include "play/PlayFlowHooks.h"
-#include "stage/TestManager.h"
-#include "stage/TestStageBuilder.h"
+#include "play/HeartCounterControllerState.h"
 
 namespace Quorvel::App {
 namespace {
@@ -37,17 +34,6 @@ FullScreenFader* ScreenFader() {
 void LinkSubsystems() {
     BallHooks::EnemyPartOf = [](Engine::GameObject& object) { return EnemyPartKindOf(object); };
     BallHooks::DisableAttacker = [](Engine::GameObject& object) { return DisableAttackableObject(object); };
-    PlayFlowHooks::SelectedBallSkin = [] { return BallSkinLibrary::EquippedLook(); };
-    // The stage tester's switches: all off unless its test mode is on.
-    PlayFlowHooks::TestSwitch = [](std::string_view name) { return TestManager::Switch(name); };
-    PlayFlowHooks::IsTestMode = [] { return TestManager::IsTestMode(); };
-    PlayFlowHooks::TestAbilityLevel = [](int ability) {
-        const TestManager* tester = TestManager::Instance();
-        return tester ? tester->GetTestAbilityLevel(static_cast<EAbility>(ability)) : 0;
-    };
-    PlayFlowHooks::BuildTestStage = [] { BuildTestStage(); };
-    // Stage editing is the run manager's EDIT mode; a normal game is never in it.
-    PlayFlowHooks::IsStageEditMode = [] { return RunManager::IsEditMode(); };
 
     // The launch and the hyper shot push with the force balance's impulse; aiming slows the music.
     InputControllerHooks::HyperVelocity = [] { return ForceBalanceData::Current().HyperVelocity; };
@@ -71,9 +57,6 @@ void LinkSubsystems() {
         else
             fader->FadeIn(seconds);
     };
-    PlayFlowHooks::FadeScreenIn = [](float seconds) {
-        if (FullScreenFader* fader = ScreenFader()) fader->FadeIn(seconds);
-    };
     // The cut-scene ball wears the player's skin, lit, and flies faster than a played ball may.
     EnemyHooks::SetupCutSceneBall = [](Engine::GameObject& ball) {
         BallController* controller = ball.GetComponent<BallController>();
@@ -86,9 +69,9 @@ void LinkSubsystems() {
     };
 
     // The heart item revives once its counter has counted the kills down.
-    ItemHooks::HeartCharged = [] { return HeartCounterController::Work; };
-    ItemHooks::HeartUsed = [] { return HeartCounterController::Used; };
-    ItemHooks::MarkHeartUsed = [] { HeartCounterController::Used = true; };
+    ItemHooks::HeartCharged = [] { return HeartCounterController::State().Work; };
+    ItemHooks::HeartUsed = [] { return HeartCounterController::State().Used; };
+    ItemHooks::MarkHeartUsed = [] { HeartCounterController::State().Used = true; };
 }
 
 }  // namespace Quorvel::App

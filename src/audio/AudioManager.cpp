@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -108,21 +109,21 @@ void AudioManager::Awake() {
     }
     if (!IndiSource) IndiSource = Engine::Ref<Engine::AudioSource>(&MakeSource("Indi", SFXMixer, false));
 
-    AudioEvent::SetBGMMute.AddListener(this, &AudioManager::OnSetBGMMute);
-    AudioEvent::SetSFXMute.AddListener(this, &AudioManager::OnSetSFXMute);
-    AudioEvent::PlayBGM.AddListener(this, &AudioManager::OnPlayBGM);
-    AudioEvent::StopBGM.AddListener(this, &AudioManager::OnStopBGM);
-    AudioEvent::PlayUI.AddListener(this, &AudioManager::OnPlayUI);
-    AudioEvent::Play.AddListener(this, &AudioManager::OnPlay);
-    AudioEvent::PlayRoll.AddListener(this, &AudioManager::OnPlayRoll);
-    AudioEvent::PlayIndi.AddListener(this, &AudioManager::OnPlayIndi);
+    Events().Audio.SetBGMMute.AddListener(this, &AudioManager::OnSetBGMMute);
+    Events().Audio.SetSFXMute.AddListener(this, &AudioManager::OnSetSFXMute);
+    Events().Audio.PlayBGM.AddListener(this, &AudioManager::OnPlayBGM);
+    Events().Audio.StopBGM.AddListener(this, &AudioManager::OnStopBGM);
+    Events().Audio.PlayUI.AddListener(this, &AudioManager::OnPlayUI);
+    Events().Audio.Play.AddListener(this, &AudioManager::OnPlay);
+    Events().Audio.PlayRoll.AddListener(this, &AudioManager::OnPlayRoll);
+    Events().Audio.PlayIndi.AddListener(this, &AudioManager::OnPlayIndi);
 }
 
 void AudioManager::Start() {
     if (Instance() != this) return;
     // Raised, not applied directly, so the switch buttons light up too.
-    AudioEvent::SetBGMMute.Invoke(GameSettings::Get(GameSettings::BgmMute) < StoredMuteThresholdDb);
-    AudioEvent::SetSFXMute.Invoke(GameSettings::Get(GameSettings::SfxMute) < StoredMuteThresholdDb);
+    Events().Audio.SetBGMMute.Invoke(GameSettings::Get(GameSettings::BgmMute) < StoredMuteThresholdDb);
+    Events().Audio.SetSFXMute.Invoke(GameSettings::Get(GameSettings::SfxMute) < StoredMuteThresholdDb);
 }
 
 void AudioManager::SetBGMMute(bool mute) {

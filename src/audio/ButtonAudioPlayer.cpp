@@ -3,6 +3,7 @@
 #include "events/AudioEvent.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -13,7 +14,7 @@ void ButtonAudioPlayer::Start() {
         return;
     }
     button->OnClick.AddListener(this, [this] {
-        if (PlayOnClick) AudioEvent::PlayUI.Invoke(Clip);
+        if (PlayOnClick) Events().Audio.PlayUI.Invoke(Clip);
     });
 }
 

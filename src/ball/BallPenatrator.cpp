@@ -7,14 +7,15 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
+#include "events/GameEvents.h"
 #include "types/ELayer.h"
 
 namespace Quorvel {
 
 void BallPenatrator::Awake() {
-    BallEvent::OnPowerUp.AddListener(this, &BallPenatrator::PowerUp);
-    BallEvent::OnHitEnemy.AddListener(this, &BallPenatrator::UsePenatration);
-    BallEvent::OnEnterWall.AddListener(this, &BallPenatrator::OnTouchSolid);
+    Events().Ball.OnPowerUp.AddListener(this, &BallPenatrator::PowerUp);
+    Events().Ball.OnHitEnemy.AddListener(this, &BallPenatrator::UsePenatration);
+    Events().Ball.OnEnterWall.AddListener(this, &BallPenatrator::OnTouchSolid);
 }
 
 void BallPenatrator::Start() {
@@ -32,16 +33,16 @@ void BallPenatrator::Start() {
 }
 
 void BallPenatrator::OnDestroy() {
-    BallEvent::OnPowerUp.RemoveListener(this, &BallPenatrator::PowerUp);
-    BallEvent::OnHitEnemy.RemoveListener(this, &BallPenatrator::UsePenatration);
-    BallEvent::OnEnterWall.RemoveListener(this, &BallPenatrator::OnTouchSolid);
+    Events().Ball.OnPowerUp.RemoveListener(this, &BallPenatrator::PowerUp);
+    Events().Ball.OnHitEnemy.RemoveListener(this, &BallPenatrator::UsePenatration);
+    Events().Ball.OnEnterWall.RemoveListener(this, &BallPenatrator::OnTouchSolid);
 }
 
 void BallPenatrator::PowerUp(int count, Engine::TimeSpan duration) {
     Penatration += count;
     PowerUpTime += duration;
     if (powering.IsRunning()) return;
-    BallEvent::SetLayer.Invoke(ELayer::Pass);
+    Events().Ball.SetLayer.Invoke(ELayer::Pass);
     powering = StartRoutine(Powering());
 }
 
@@ -75,7 +76,7 @@ void BallPenatrator::OnTouchSolid() {
 void BallPenatrator::ClearPowerUp() {
     Penatration = 0;
     PowerUpTime = Engine::TimeSpan::Zero();
-    BallEvent::SetLayer.Invoke(ELayer::Ball);
+    Events().Ball.SetLayer.Invoke(ELayer::Ball);
     Active(false);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -52,7 +53,7 @@ Engine::Routine BallSlider::Slide() {
         if ((dir < 0 && lane <= -1) || (dir > 0 && lane >= 1)) continue;
         start = lane;
         end = lane + dir;
-        AudioEvent::Play.Invoke(EClip::SFX_Bonus_BallMove);
+        Events().Audio.Play.Invoke(EClip::SFX_Bonus_BallMove);
         for (frac = 0.0f; frac < 1.0f; frac += Engine::Time::DeltaTime() / Duration) {
             const float x = Engine::Mathf::LerpUnclamped(start * LaneWidth, end * LaneWidth, SlideCurve.Evaluate(frac));
             Moved().SetLocalPosition({x, 0.0f, 0.0f});

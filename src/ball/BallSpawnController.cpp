@@ -8,16 +8,17 @@
 #include "framework/RoutineStop.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleEffect.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void BallSpawnController::Awake() {
     if (Engine::ParticleEffect* hole = Hole.Get()) hole->Owner().SetActive(false);
-    NodeEvent::OnRespawnMainBall.AddListener(this, &BallSpawnController::Respawn);
+    Events().Node.OnRespawnMainBall.AddListener(this, &BallSpawnController::Respawn);
 }
 
 void BallSpawnController::OnDestroy() {
-    NodeEvent::OnRespawnMainBall.RemoveListener(this, &BallSpawnController::Respawn);
+    Events().Node.OnRespawnMainBall.RemoveListener(this, &BallSpawnController::Respawn);
 }
 
 void BallSpawnController::Respawn() {
@@ -34,19 +35,19 @@ Engine::Routine BallSpawnController::Spawn() {
     }
     co_await Engine::Wait::Seconds(HoleDelay);
 
-    if (!MainBall::Live()) NodeEvent::OnCreateMainBall.Invoke();
+    if (!MainBall::Live()) Events().Node.OnCreateMainBall.Invoke();
     if (MainBall* ball = MainBall::Live()) {
         BallMover* mover = ball->Mover.Get();
         if (mover) {
             mover->MoveTo(p);
             mover->SetGravityScale(0.0f);
         }
-        QVEvent::SetControlMode.Invoke(EControlMode::Block);
+        Events().QV.SetControlMode.Invoke(EControlMode::Block);
         if (mover) mover->Stop();
-        BallEvent::AppearFromHole.Invoke();
+        Events().Ball.AppearFromHole.Invoke();
     }
     co_await Engine::Wait::Seconds(HoleDelay);
-    NodeEvent::OnStartPlayingStage.Invoke();
+    Events().Node.OnStartPlayingStage.Invoke();
 }
 
 }  // namespace Quorvel

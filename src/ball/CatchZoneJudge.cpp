@@ -2,17 +2,18 @@
 
 #include "ball/BallLayers.h"
 #include "events/ZoneEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void CatchZoneJudge::OnTriggerEnter(Engine::Collider2D& other) {
-    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Enter);
+    if (BallLayers::IsBall(other.Owner().Layer())) Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Enter);
 }
 void CatchZoneJudge::OnTriggerStay(Engine::Collider2D& other) {
-    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Stay);
+    if (BallLayers::IsBall(other.Owner().Layer())) Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Stay);
 }
 void CatchZoneJudge::OnTriggerExit(Engine::Collider2D& other) {
-    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Exit);
+    if (BallLayers::IsBall(other.Owner().Layer())) Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Exit);
 }
 
 }  // namespace Quorvel

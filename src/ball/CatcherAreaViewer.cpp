@@ -14,38 +14,41 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ball/CatcherAreaViewerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void CatcherAreaViewer::Awake() {
-    ZoneEvent::UpdateCatchZoneState.AddListener(this, &CatcherAreaViewer::UpdateCatchZoneState);
-    QVEvent::OnStageResetup.AddListener(this, &CatcherAreaViewer::Resetup);
-    BallEvent::OnCatchValid.AddListener(this, &CatcherAreaViewer::ShowCatchingEffect);
+    Events().Zone.UpdateCatchZoneState.AddListener(this, &CatcherAreaViewer::UpdateCatchZoneState);
+    Events().QV.OnStageResetup.AddListener(this, &CatcherAreaViewer::Resetup);
+    Events().Ball.OnCatchValid.AddListener(this, &CatcherAreaViewer::ShowCatchingEffect);
 }
 
 void CatcherAreaViewer::OnDestroy() {
-    ZoneEvent::UpdateCatchZoneState.RemoveListener(this, &CatcherAreaViewer::UpdateCatchZoneState);
-    QVEvent::OnStageResetup.RemoveListener(this, &CatcherAreaViewer::Resetup);
-    BallEvent::OnCatchValid.RemoveListener(this, &CatcherAreaViewer::ShowCatchingEffect);
+    Events().Zone.UpdateCatchZoneState.RemoveListener(this, &CatcherAreaViewer::UpdateCatchZoneState);
+    Events().QV.OnStageResetup.RemoveListener(this, &CatcherAreaViewer::Resetup);
+    Events().Ball.OnCatchValid.RemoveListener(this, &CatcherAreaViewer::ShowCatchingEffect);
 }
 
 void CatcherAreaViewer::Resetup() {
-    FirstExit = false;
+    State().FirstExit = false;
 }
 
 void CatcherAreaViewer::UpdateCatchZoneState(EZoneState state) {
     if (state == EZoneState::Stay || state == EZoneState::None) return;
     Engine::SpriteRenderer* zone = ZoneSprite.Get();
     if (state == EZoneState::Exit) {
-        if (FirstExit)
+        if (State().FirstExit)
             TimeScaleManager::ResetCatchSlow();
         else
-            FirstExit = true;
+            State().FirstExit = true;
         if (zone) zone->Tint = ZoneOutColor;
-        BallEvent::OnExitFlipper.Invoke();
+        Events().Ball.OnExitFlipper.Invoke();
         return;
     }
-    if (FirstExit) {
+    if (State().FirstExit) {
         Engine::ParticleEffect* line = LineNovaParticle.Get();
         if (line && line->IsPlaying()) line->Stop(true, true);
         if (Engine::GameObject* anchor = LineNovaOffset.Get()) {
@@ -56,11 +59,11 @@ void CatcherAreaViewer::UpdateCatchZoneState(EZoneState state) {
             BallHooks::CallShowChargeNotice(p + Engine::Vec3{0.0f, 1.0f, 0.0f});
         }
         if (line) line->Play(true);
-        AudioEvent::Play.Invoke(EClip::SFX_IntoCatchZone);
+        Events().Audio.Play.Invoke(EClip::SFX_IntoCatchZone);
         TimeScaleManager::SetCatchSlow(Library::TimeScale().InCatch - BallHooks::CallCatchZoneAdditionalSlowenValue());
     }
     if (zone) zone->Tint = ZoneInColor;
-    BallEvent::SetBallMode.Invoke(EBallMode::On);
+    Events().Ball.SetBallMode.Invoke(EBallMode::On);
 }
 
 void CatcherAreaViewer::PlaceChargeEffects(Engine::Vec3 ball) {
@@ -78,7 +81,7 @@ void CatcherAreaViewer::ShowCatchingEffect() {
          {ChargeExplosionParticle.Get(), ChargeLightningParticle[0].Get(), ChargeLightningParticle[1].Get()}) {
         if (fx) fx->Play(true);
     }
-    AudioEvent::Play.Invoke(EClip::SFX_CatchSuccess);
+    Events().Audio.Play.Invoke(EClip::SFX_CatchSuccess);
     // Each catch follows the ball on its own until its explosion has finished.
     auto follow = std::make_shared<Engine::Subscription>();
     *follow = EveryFrame([this, follow] {
@@ -109,5 +112,7 @@ void CatcherAreaViewer::SetZoneHeight(float height) {
         box->SetOffset({0.0f, height * 0.5f});
     }
 }
+
+CatcherAreaViewerState& CatcherAreaViewer::State() { return CurrentPart<CatcherAreaViewerState>(); }
 
 }  // namespace Quorvel

@@ -23,6 +23,8 @@ class SpriteRenderer;
 
 namespace Quorvel {
 
+struct CatcherAreaViewerState;
+
 class CatcherAreaViewer : public Engine::Component {
 public:
     Engine::Ref<Engine::SpriteRenderer> ZoneSprite;
@@ -36,7 +38,8 @@ public:
     Engine::Ref<Engine::ParticleEffect> ChargeExplosionParticle;
     Engine::Vec3 LightningOffset{0.7f, 0.0f, 0.0f};
 
-    static inline bool FirstExit = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static CatcherAreaViewerState& State();
 
     void UpdateCatchZoneState(EZoneState state);
     void Resetup();

@@ -1,13 +1,15 @@
 #include "ball/CloneBall.h"
 
 #include "platform/core/GameObject.h"
+#include "ball/CloneBallState.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
 CloneBall* CloneBall::Take() {
-    while (!ListPool.empty()) {
-        CloneBall* ball = ListPool.front().Get();
-        ListPool.pop_front();
+    while (!State().ListPool.empty()) {
+        CloneBall* ball = State().ListPool.front().Get();
+        State().ListPool.pop_front();
         if (ball && !ball->Owner().IsDestroying()) return ball;
     }
     return nullptr;
@@ -15,10 +17,12 @@ CloneBall* CloneBall::Take() {
 
 void CloneBall::OnDisable() {
     if (Owner().IsDestroying()) return;
-    for (const Engine::Ref<CloneBall>& r : ListPool) {
+    for (const Engine::Ref<CloneBall>& r : State().ListPool) {
         if (r == this) return;
     }
-    ListPool.emplace_back(this);
+    State().ListPool.emplace_back(this);
 }
+
+CloneBallState& CloneBall::State() { return CurrentPart<CloneBallState>(); }
 
 }  // namespace Quorvel

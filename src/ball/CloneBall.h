@@ -9,10 +9,12 @@
 
 namespace Quorvel {
 
+struct CloneBallState;
+
 class CloneBall : public BallController {
 public:
-    /// Idle clone balls, oldest first; destroyed ones read null and are skipped by Take.
-    static inline std::deque<Engine::Ref<CloneBall>> ListPool;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static CloneBallState& State();
 
     /// The oldest idle clone ball (still inactive), or null when the pool is empty.
     static CloneBall* Take();

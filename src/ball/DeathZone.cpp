@@ -3,6 +3,7 @@
 #include "ball/BallLayers.h"
 #include "events/BallEvent.h"
 #include "platform/physics/Collision2D.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -10,7 +11,7 @@ void DeathZone::OnTriggerEnter(Engine::Collider2D& other) {
     Engine::GameObject& o = BallLayers::MovingObject(other);
     const int layer = other.Owner().Layer();
     if (BallLayers::IsBall(layer)) {
-        BallEvent::OnFallDown.Invoke();
+        Events().Ball.OnFallDown.Invoke();
     } else if (BallLayers::Is(layer, ELayer::Clone) || BallLayers::Is(layer, ELayer::Weapon)) {
         o.SetActive(false);
     }

@@ -2,17 +2,18 @@
 
 #include "ball/BallLayers.h"
 #include "events/ZoneEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void FallZoneJudge::OnTriggerEnter(Engine::Collider2D& other) {
-    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateFallZoneState.Invoke(EZoneState::Enter);
+    if (BallLayers::IsBall(other.Owner().Layer())) Events().Zone.UpdateFallZoneState.Invoke(EZoneState::Enter);
 }
 void FallZoneJudge::OnTriggerStay(Engine::Collider2D& other) {
-    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateFallZoneState.Invoke(EZoneState::Stay);
+    if (BallLayers::IsBall(other.Owner().Layer())) Events().Zone.UpdateFallZoneState.Invoke(EZoneState::Stay);
 }
 void FallZoneJudge::OnTriggerExit(Engine::Collider2D& other) {
-    if (BallLayers::IsBall(other.Owner().Layer())) ZoneEvent::UpdateFallZoneState.Invoke(EZoneState::Exit);
+    if (BallLayers::IsBall(other.Owner().Layer())) Events().Zone.UpdateFallZoneState.Invoke(EZoneState::Exit);
 }
 
 }  // namespace Quorvel

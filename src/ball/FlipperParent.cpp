@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Body2D.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -57,7 +58,7 @@ void FlipperParent::FlipUp() {
     onRelease = false;
     onFlipping = true;
     onHold = true;
-    AudioEvent::Play.Invoke(EClip::SFX_FlipperFlip);
+    Events().Audio.Play.Invoke(EClip::SFX_FlipperFlip);
     SetSwingMotor();
 }
 

@@ -7,42 +7,45 @@
 #include "ball/BallViewer.h"
 #include "ball/ReactObject.h"
 #include "events/BallEvent.h"
+#include "types/ELayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
-#include "types/ELayer.h"
+#include "ball/MainBallState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void MainBall::Awake() {
     BallController::Awake();
-    live = Engine::Ref<MainBall>(this);
-    BallEvent::SetBallMode.AddListener(this, &MainBall::SetBallMode);
-    BallEvent::SetLayer.AddListener(this, &MainBall::SetLayer);
-    BallEvent::SetVelocityZero.AddListener(this, &MainBall::Stop);
-    BallEvent::FastMove.AddListener(this, &MainBall::FastMove);
-    BallEvent::HyperMove.AddListener(this, &MainBall::HyperMove);
-    BallEvent::AppearFromHole.AddListener(this, &MainBall::AppearFromHole);
-    BallEvent::BackBlast.AddListener(this, &MainBall::ShowBackBlast);
+    State().live = Engine::Ref<MainBall>(this);
+    Events().Ball.SetBallMode.AddListener(this, &MainBall::SetBallMode);
+    Events().Ball.SetLayer.AddListener(this, &MainBall::SetLayer);
+    Events().Ball.SetVelocityZero.AddListener(this, &MainBall::Stop);
+    Events().Ball.FastMove.AddListener(this, &MainBall::FastMove);
+    Events().Ball.HyperMove.AddListener(this, &MainBall::HyperMove);
+    Events().Ball.AppearFromHole.AddListener(this, &MainBall::AppearFromHole);
+    Events().Ball.BackBlast.AddListener(this, &MainBall::ShowBackBlast);
 }
 
 void MainBall::OnDestroy() {
-    BallEvent::SetBallMode.RemoveListener(this, &MainBall::SetBallMode);
-    BallEvent::SetLayer.RemoveListener(this, &MainBall::SetLayer);
-    BallEvent::SetVelocityZero.RemoveListener(this, &MainBall::Stop);
-    BallEvent::FastMove.RemoveListener(this, &MainBall::FastMove);
-    BallEvent::HyperMove.RemoveListener(this, &MainBall::HyperMove);
-    BallEvent::AppearFromHole.RemoveListener(this, &MainBall::AppearFromHole);
-    BallEvent::BackBlast.RemoveListener(this, &MainBall::ShowBackBlast);
+    Events().Ball.SetBallMode.RemoveListener(this, &MainBall::SetBallMode);
+    Events().Ball.SetLayer.RemoveListener(this, &MainBall::SetLayer);
+    Events().Ball.SetVelocityZero.RemoveListener(this, &MainBall::Stop);
+    Events().Ball.FastMove.RemoveListener(this, &MainBall::FastMove);
+    Events().Ball.HyperMove.RemoveListener(this, &MainBall::HyperMove);
+    Events().Ball.AppearFromHole.RemoveListener(this, &MainBall::AppearFromHole);
+    Events().Ball.BackBlast.RemoveListener(this, &MainBall::ShowBackBlast);
 }
 
 void MainBall::OnEnable() {
-    BallEvent::OnAppear.Invoke(Engine::Ref<MainBall>(this));
+    Events().Ball.OnAppear.Invoke(Engine::Ref<MainBall>(this));
 }
 
 void MainBall::OnDisable() {
-    BallEvent::OnDisappear.Invoke();
+    Events().Ball.OnDisappear.Invoke();
 }
 
 void MainBall::SetBallMode(EBallMode mode) {
@@ -67,18 +70,18 @@ void MainBall::FastMove(Engine::Vec2 direction, float force) {
 
 void MainBall::HyperMove(Engine::Vec2 direction, float force) {
     if (BallMover* mover = Mover.Get()) mover->MoveImpulsive(direction, force);
-    BallEvent::OnBeginHyperShotMove.Invoke();
+    Events().Ball.OnBeginHyperShotMove.Invoke();
 }
 
 void MainBall::AppearFromHole() {
     Owner().SetActive(true);
     BallViewer* viewer = Viewer.Get();
     if (!viewer) {
-        BallEvent::OnEndAppearFromHole.Invoke();
+        Events().Ball.OnEndAppearFromHole.Invoke();
         return;
     }
     viewer->Owner().SetActive(true);
-    viewer->AppearFromDark(BallEvent::OnEndAppearFromHole.AsCallback());
+    viewer->AppearFromDark(Events().Ball.OnEndAppearFromHole.AsCallback());
 }
 
 void MainBall::ShowBackBlast(Engine::Vec2 direction) {
@@ -97,38 +100,40 @@ void MainBall::OnTriggerEnter(Engine::Collider2D& other) {
     ReactObject* react = FindReact(&other);
     if (!react) return;
     if (react->TriggerType == ETriggerType::Enemy) {
-        BallEvent::OnHitEnemy.Invoke();
+        Events().Ball.OnHitEnemy.Invoke();
         EnemyPartStep(react->Owner());
     }
 }
 
 void MainBall::OnTriggerExit(Engine::Collider2D& other) {
     ReactObject* react = FindReact(&other);
-    if (react && react->TriggerType == ETriggerType::Bouncer) BallEvent::OnExitBouncer.Invoke();
+    if (react && react->TriggerType == ETriggerType::Bouncer) Events().Ball.OnExitBouncer.Invoke();
 }
 
 void MainBall::OnCollisionEnter(const Engine::Collision2D& collision) {
     ReactObject* react = FindReact(collision.OtherCollider);
     if (!react) return;
     if (react->SolidType == ESolidType::Enemy) {
-        BallEvent::OnHitEnemy.Invoke();
+        Events().Ball.OnHitEnemy.Invoke();
         EnemyPartStep(react->Owner());
     } else if (react->SolidType == ESolidType::Wall) {
-        BallEvent::OnEnterWall.Invoke();
+        Events().Ball.OnEnterWall.Invoke();
     }
 }
 
 void MainBall::OnCollisionExit(const Engine::Collision2D& collision) {
     ReactObject* react = FindReact(collision.OtherCollider);
-    if (react && react->SolidType == ESolidType::Flipper) BallEvent::OnExitFlipper.Invoke();
+    if (react && react->SolidType == ESolidType::Flipper) Events().Ball.OnExitFlipper.Invoke();
 }
 
 void MainBall::EnemyPartStep(Engine::GameObject& touched) {
     const std::optional<EEnemyPart> part = BallHooks::CallEnemyPartOf(touched);
     if (!part) return;
-    BallEvent::OnMainBallHitEnemyPart.Invoke();
-    if (*part == EEnemyPart::Core) BallEvent::OnMainBallHitEnemyCore.Invoke();
-    if (*part == EEnemyPart::Weakpoint) BallEvent::OnMainBallHitEnemyWeakpoint.Invoke();
+    Events().Ball.OnMainBallHitEnemyPart.Invoke();
+    if (*part == EEnemyPart::Core) Events().Ball.OnMainBallHitEnemyCore.Invoke();
+    if (*part == EEnemyPart::Weakpoint) Events().Ball.OnMainBallHitEnemyWeakpoint.Invoke();
 }
+
+MainBallState& MainBall::State() { return CurrentPart<MainBallState>(); }
 
 }  // namespace Quorvel

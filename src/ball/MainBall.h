@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "types/EBallMode.h"
 #include "types/ELayer.h"
+#include "ball/MainBallState.h"
 
 namespace Quorvel::Engine {
 class Collider2D;
@@ -20,7 +21,7 @@ class ReactObject;
 class MainBall : public BallController {
 public:
     /// The main ball alive now (the last one created), or null.
-    static MainBall* Live() { return live.Get(); }
+    static MainBall* Live() { return State().live.Get(); }
 
     void SetLayer(ELayer layer);
     void AppearFromHole();
@@ -45,7 +46,8 @@ private:
     void HyperMove(Engine::Vec2 direction, float force);
     void EnemyPartStep(Engine::GameObject& touched);
 
-    static inline Engine::Ref<MainBall> live;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static MainBallState& State();
 };
 
 }  // namespace Quorvel

@@ -5,7 +5,8 @@
 #include "ball/BallViewer.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunPresentation.h"
+#include "play/RunSeams.h"
 
 namespace Quorvel {
 
@@ -28,7 +29,7 @@ void BonusBall::PrepareLook() {
     BallViewer* viewer = Viewer.Get();
     if (!viewer) return;
     std::shared_ptr<const BallSkinLook> skin =
-        PlayFlowHooks::SelectedBallSkin ? PlayFlowHooks::SelectedBallSkin() : nullptr;
+        RunPresentation().SelectedBallSkin();
     viewer->Setup(skin ? skin : std::make_shared<const BallSkinLook>(BallSkinLook::Default()), true);
     viewer->SetMode(EBallMode::On);
 }

@@ -11,7 +11,6 @@
 #include "events/QVEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Chance.h"
-#include "framework/RoutineStop.h"
 #include "framework/TimeScaleManager.h"
 #include "fx/FullScreenFader.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +22,9 @@
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
 #include "types/ECutsceneUIState.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
+#include "framework/RoutineStop.h"
 #include "types/ELayer.h"
 
 namespace Quorvel {
@@ -44,8 +46,8 @@ FullScreenFader* ScreenFader() {
 
 void BonusGameManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::RunBonusGame.AddListener(this, &BonusGameManager::ResetGameBoard);
-    NodeEvent::OnAbandon.AddListener(this, &BonusGameManager::BlockInteractions);
+    Events().QV.RunBonusGame.AddListener(this, &BonusGameManager::ResetGameBoard);
+    Events().Node.OnAbandon.AddListener(this, &BonusGameManager::BlockInteractions);
 }
 
 void BonusGameManager::Start() {
@@ -76,8 +78,8 @@ void BonusGameManager::JoinCameraSnapshots() {
 }
 
 void BonusGameManager::OnDestroy() {
-    QVEvent::RunBonusGame.RemoveListeners(this);
-    NodeEvent::OnAbandon.RemoveListeners(this);
+    Events().QV.RunBonusGame.RemoveListeners(this);
+    Events().Node.OnAbandon.RemoveListeners(this);
     if (Engine::Button* button = StartButton.Get()) button->OnClick.RemoveListeners(this);
 }
 
@@ -101,7 +103,7 @@ void BonusGameManager::ResetGameBoard(bool viaCutsceneFlag) {
     JoinCameraSnapshots();
     Cam::SetSnapshot(ECameraSnapshot::Bonus);
     FadeIn(FadeInSeconds);
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_Bonus_Music);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_Bonus_Music);
 
     if (Engine::GameObject* tutorial = Tutorial.Get()) {
         const bool firstTime = !PlayDataManager::WatchedBonusTutorial();
@@ -250,15 +252,15 @@ void BonusGameManager::HideBoard() {
 void BonusGameManager::FinishGame() {
     SendUIFlowMessage(UIFlowMessage::BonusGameEnd);
     if (viaCutscene) {
-        NodeEvent::OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
+        Events().Node.OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
         HideBoard();
         return;
     }
     Cam::SetSnapshot(ECameraSnapshot::Game);
-    NodeEvent::OnPrepareStage.Invoke();
-    if (MainBall* mainBall = PlayManager::MainBall_.Get()) mainBall->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    BallEvent::SetLayer.Invoke(ELayer::Ball);
-    NodeEvent::OnReadyToDropBall.Invoke();
+    Events().Node.OnPrepareStage.Invoke();
+    if (MainBall* mainBall = PlayManager::State().MainBall_.Get()) mainBall->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    Events().Ball.SetLayer.Invoke(ELayer::Ball);
+    Events().Node.OnReadyToDropBall.Invoke();
     HideBoard();
     FadeIn(BackToPlayFadeInSeconds);
 }

@@ -6,6 +6,7 @@
 #include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -32,16 +33,16 @@ void BonusObject::HidePickup() {
 
 void BonusObject::Earning() {
     if (bonusType == EPayment::Gem) {
-        ScoreEvent::PickGemInBonusGame.Invoke();
-        AudioEvent::Play.Invoke(EClip::SFX_Bonus_GemEarn);
+        Events().Score.PickGemInBonusGame.Invoke();
+        Events().Audio.Play.Invoke(EClip::SFX_Bonus_GemEarn);
         if (Engine::ParticleEffect* fx = GemParticle.Get()) fx->Play();
         return;
     }
-    ScoreEvent::PickGoldInBonusGame.Invoke();
+    Events().Score.PickGoldInBonusGame.Invoke();
     if (BonusGameManager* manager = BonusGameManager::Instance()) manager->AddGoldGetCount();
-    AudioEvent::Play.Invoke(EClip::SFX_Bonus_GoldEarn);
+    Events().Audio.Play.Invoke(EClip::SFX_Bonus_GoldEarn);
     if (Engine::ParticleEffect* fx = GoldParticle.Get()) fx->Play();
-    QuestEvent::OnPickupBonusGold.Invoke();
+    Events().Quest.OnPickupBonusGold.Invoke();
 }
 
 }  // namespace Quorvel

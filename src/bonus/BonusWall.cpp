@@ -2,10 +2,11 @@
 
 #include "bonus/BonusGameManager.h"
 #include "events/AudioEvent.h"
+#include "types/ELayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "types/EClip.h"
-#include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -14,7 +15,7 @@ void BonusWall::OnCollisionEnter(const Engine::Collision2D& collision) {
     if (!other || other->Layer() != LayerIndex(ELayer::Ball)) return;
     BonusGameManager* manager = BonusGameManager::Instance();
     if (!manager || !manager->IsPlaying()) return;
-    AudioEvent::Play.Invoke(EClip::SFX_Bonus_WallCollision);
+    Events().Audio.Play.Invoke(EClip::SFX_Bonus_WallCollision);
     manager->OnBonusGameClear();
 }
 

@@ -6,12 +6,14 @@
 #include "camera/Cam.h"
 #include "controls/InputControllerHooks.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
+#include "camera/CamState.h"
 
 namespace Quorvel {
 
 void BallFollower::Awake() {
-    BallEvent::OnAppear.AddListener(this, [this](Engine::Ref<MainBall> ball) { OnBallAppear(ball); });
-    BallEvent::OnDisappear.AddListener(this, &BallFollower::OnBallDisappear);
+    Events().Ball.OnAppear.AddListener(this, [this](Engine::Ref<MainBall> ball) { OnBallAppear(ball); });
+    Events().Ball.OnDisappear.AddListener(this, &BallFollower::OnBallDisappear);
 }
 
 void BallFollower::OnBallAppear(Engine::Ref<MainBall> ball) {
@@ -45,7 +47,7 @@ void BallFollower::Reposition(Engine::Vec3 position) {
 void BallFollower::SetMaxYByStageHeight(float height) {
     const Engine::Camera* main = Cam::Main();
     const float halfHeight = main ? main->OrthographicSize : Engine::Camera::DefaultOrthographicSize;
-    minY = Cam::ResetPosition.y;
+    minY = Cam::State().ResetPosition.y;
     maxY = height - Engine::Camera::DefaultOrthographicSize - halfHeight + TopUIPadding;
     // A stage lower than one view never moves the camera below its resting place.
     maxY = std::max(maxY, minY);

@@ -1,6 +1,8 @@
 #include "camera/Cam.h"
 
 #include "platform/core/Runtime.h"
+#include "camera/CamState.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -40,23 +42,25 @@ void Cam::SetSnapshot(ECameraSnapshot snapshot) {
             if (CameraStartEnabler* enabler = ref.Get()) enabler->Apply(snapshot);
         }
     }
-    CurrentSnapshot = snapshot;
+    State().CurrentSnapshot = snapshot;
 }
 
 void Cam::ResetRig() {
-    if (BallFollower* follower = Follower()) follower->GetTransform().SetPosition(ResetPosition);
+    if (BallFollower* follower = Follower()) follower->GetTransform().SetPosition(State().ResetPosition);
     if (SmoothCamera* damp = Damp()) damp->Snap();
 }
 
 void Cam::Awake() {
     if (!ClaimInstance(this)) return;
     Engine::Runtime& rt = Engine::Runtime::Current();
-    ResetPosition = ComputeResetPosition({static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())});
+    State().ResetPosition = ComputeResetPosition({static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())});
 }
 
 void Cam::Start() {
     if (Instance() != this) return;
     ResetRig();
 }
+
+CamState& Cam::State() { return CurrentPart<CamState>(); }
 
 }  // namespace Quorvel

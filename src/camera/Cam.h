@@ -23,6 +23,8 @@
 
 namespace Quorvel {
 
+struct CamState;
+
 class Cam final : public Engine::Component, public Engine::SingleInstance<Cam> {
 public:
     Engine::Ref<Engine::Camera> MainCamera;
@@ -34,8 +36,8 @@ public:
     Engine::Ref<Engine::GameObject> ScreenFader;
     Engine::Ref<CameraShaker> CamShaker;
 
-    static inline Engine::Vec3 ResetPosition;
-    static inline ECameraSnapshot CurrentSnapshot = ECameraSnapshot::Nothing;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static CamState& State();
 
     static Engine::Camera* Main();
     static Engine::Camera* UI();

@@ -3,15 +3,18 @@
 #include "controls/InputControllerHooks.h"
 #include "controls/TouchInputPad.h"
 #include "events/QVEvent.h"
+#include "controls/CannonInputControllerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void CannonInputController::Awake() {
-    QVEvent::SetTargetCannon.AddListener(this, &CannonInputController::SetTargetCannon);
+    Events().QV.SetTargetCannon.AddListener(this, &CannonInputController::SetTargetCannon);
 }
 
 void CannonInputController::SetTargetCannon(Engine::Ref<CannonGimmick> cannon) {
-    Cannon = cannon;
+    State().Cannon = cannon;
     InputControllerHooks::CallSetupCannon(cannon);
 }
 
@@ -31,7 +34,9 @@ void CannonInputController::OnModeOut() {
 }
 
 void CannonInputController::Fire() {
-    InputControllerHooks::CallFireCannon(Cannon);
+    InputControllerHooks::CallFireCannon(State().Cannon);
 }
+
+CannonInputControllerState& CannonInputController::State() { return CurrentPart<CannonInputControllerState>(); }
 
 }  // namespace Quorvel

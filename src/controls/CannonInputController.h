@@ -10,14 +10,16 @@
 
 namespace Quorvel {
 
+struct CannonInputControllerState;
+
 class CannonInputController final : public InputControllerParent {
 public:
     CannonInputController() { ControlMode = EControlMode::Cannon; }
 
     /// Touch area (an object with a TouchInputPad) shown while this mode is current.
     Engine::Ref<Engine::GameObject> CannonInputArea;
-    /// The cannon holding the ball.
-    static inline Engine::Ref<CannonGimmick> Cannon;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static CannonInputControllerState& State();
 
     void Awake() override;
     void Initialize() override;

@@ -9,21 +9,22 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 using Engine::Key;
 
 void FlipTouchListener::Awake() {
-    QVEvent::SetControlMode.AddListener(this, &FlipTouchListener::LeftMode);
-    QVEvent::SetControlMode.AddListener(this, &FlipTouchListener::RightMode);
-    BallEvent::OnExitFlipper.AddListener(this, &FlipTouchListener::ExitFlipper);
+    Events().QV.SetControlMode.AddListener(this, &FlipTouchListener::LeftMode);
+    Events().QV.SetControlMode.AddListener(this, &FlipTouchListener::RightMode);
+    Events().Ball.OnExitFlipper.AddListener(this, &FlipTouchListener::ExitFlipper);
 }
 
 void FlipTouchListener::OnDestroy() {
-    QVEvent::SetControlMode.RemoveListener(this, &FlipTouchListener::LeftMode);
-    QVEvent::SetControlMode.RemoveListener(this, &FlipTouchListener::RightMode);
-    BallEvent::OnExitFlipper.RemoveListener(this, &FlipTouchListener::ExitFlipper);
+    Events().QV.SetControlMode.RemoveListener(this, &FlipTouchListener::LeftMode);
+    Events().QV.SetControlMode.RemoveListener(this, &FlipTouchListener::RightMode);
+    Events().Ball.OnExitFlipper.RemoveListener(this, &FlipTouchListener::ExitFlipper);
 }
 
 void FlipTouchListener::LeftMode(EControlMode newMode) {
@@ -38,7 +39,7 @@ void FlipTouchListener::RightMode(EControlMode mode) {
 void FlipTouchListener::ExitFlipper() {
     MainBall* ball = MainBall::Live();
     BallMover* mover = ball ? ball->Mover.Get() : nullptr;
-    if (mover && mover->Velocity().y >= PushSoundSpeed) AudioEvent::Play.Invoke(EClip::SFX_FlipperPush);
+    if (mover && mover->Velocity().y >= PushSoundSpeed) Events().Audio.Play.Invoke(EClip::SFX_FlipperPush);
 }
 
 void FlipTouchListener::LeftDown() {

@@ -17,6 +17,9 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UISystem.h"
+#include "controls/HyperInputControllerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -53,7 +56,7 @@ void HyperInputController::Initialize() {
 }
 
 void HyperInputController::OnModeIn() {
-    onTouchCount = 0;
+    State().onTouchCount = 0;
     valid = false;
     ending = false;
     startPosition = {};
@@ -62,7 +65,7 @@ void HyperInputController::OnModeIn() {
 }
 
 void HyperInputController::OnModeOut() {
-    onTouchCount = 0;
+    State().onTouchCount = 0;
     SetActive(TargetInputPadUI, false);
     showDirection = false;
     SetActive(BeginPointMarker, false);
@@ -73,8 +76,8 @@ void HyperInputController::OnModeOut() {
 
 void HyperInputController::OnTouchDown(Engine::Vec2) {
     Engine::Log::Info("Input", "ON TOUCH DOWN AT HYPER INPUT MODE");
-    onTouchCount += 1;
-    if (onTouchCount > 1) return;
+    State().onTouchCount += 1;
+    if (State().onTouchCount > 1) return;
     const bool inCatchZone = InputStateManager::IsInCatchZone();
     if (inCatchZone) {
         valid = true;
@@ -88,20 +91,20 @@ void HyperInputController::OnTouchDown(Engine::Vec2) {
     } else {
         valid = false;
         validHyper = false;
-        BallEvent::OnMissHyperShot.Invoke();
+        Events().Ball.OnMissHyperShot.Invoke();
         if (NoHyperWarningElement* warning = HyperWarning.Get()) warning->Blink();
     }
-    if (inCatchZone) BallEvent::OnCatchValid.Invoke();
+    if (inCatchZone) Events().Ball.OnCatchValid.Invoke();
 }
 
 void HyperInputController::OnBeginDrag(Engine::Vec2 pointerPixels) {
-    if (!valid || onTouchCount >= 2) return;
+    if (!valid || State().onTouchCount >= 2) return;
     if (validHyper) InputControllerHooks::CallSetMusicSlow(true);
     startPosition = ToScreenUp(pointerPixels);
     endPosition = startPosition;
     PlaceMarker(BeginPointMarker, startPosition);
     SetActive(BeginPointMarker, true);
-    QVEvent::ShowHyperHUD.Invoke(GaugeCount());
+    Events().QV.ShowHyperHUD.Invoke(GaugeCount());
     SlowForHyper();
 }
 
@@ -114,7 +117,7 @@ bool HyperInputController::LongEnough() const {
 }
 
 void HyperInputController::OnDragging(Engine::Vec2 pointerPixels) {
-    if (!valid || onTouchCount > 1) return;
+    if (!valid || State().onTouchCount > 1) return;
     endPosition = ToScreenUp(pointerPixels);
     if (!showDirection && LongEnough()) {
         showDirection = true;
@@ -136,7 +139,7 @@ void HyperInputController::LateUpdate() {
 }
 
 void HyperInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
-    if (!valid || onTouchCount > 0) return;
+    if (!valid || State().onTouchCount > 0) return;
     ending = true;
     endPosition = ToScreenUp(pointerPixels);
     TimeScaleManager::ResetHyperSlow();
@@ -144,16 +147,16 @@ void HyperInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
         const Engine::Vec2 d = DragVector(startPosition, endPosition, TouchInputManager::IsFlipped()).Normalized();
         if (InputStateManager::IsInCatchZone()) {
             if (SPEND_HYPERGAUGE_IN_CATCH_ZONE) {
-                QVEvent::SendHyperDirection.Invoke(d);
+                Events().QV.SendHyperDirection.Invoke(d);
             } else {
                 const float force = (1.0f + InputControllerHooks::CallAdditionalBallSpeedRate()) * CatchPushVelocity;
-                BallEvent::FastMove.Invoke(d, force);
+                Events().Ball.FastMove.Invoke(d, force);
             }
             TimeScaleManager::ResetCatchSlow();
         } else {
-            QVEvent::SendHyperDirection.Invoke(d);
+            Events().QV.SendHyperDirection.Invoke(d);
         }
-        BallEvent::BackBlast.Invoke(d);
+        Events().Ball.BackBlast.Invoke(d);
     }
     valid = false;
     ending = false;
@@ -161,11 +164,11 @@ void HyperInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
 }
 
 void HyperInputController::OnTouchUp() {
-    onTouchCount -= 1;
-    Engine::Log::Info("Input", "HYPER TOUCH INPUT : TOUCH COUNT = {}", onTouchCount);
-    if (onTouchCount <= 0) {
+    State().onTouchCount -= 1;
+    Engine::Log::Info("Input", "HYPER TOUCH INPUT : TOUCH COUNT = {}", State().onTouchCount);
+    if (State().onTouchCount <= 0) {
         TimeScaleManager::ResetHyperSlow();
-        onTouchCount = 0;
+        State().onTouchCount = 0;
         DropHoldParticle();
     }
 }
@@ -181,13 +184,13 @@ void HyperInputController::HideMarkers() {
     SetActive(DirectionMarker, false);
     TimeScaleManager::ResetHyperSlow();
     DropHoldParticle();
-    QVEvent::HideHyperHUD.Invoke();
+    Events().QV.HideHyperHUD.Invoke();
 }
 
 int HyperInputController::DeviceTouchCount() const {
     Engine::Runtime* rt = Engine::Runtime::CurrentOrNull();
     const Engine::InputSystem* input = rt ? rt->GetSystem<Engine::InputSystem>() : nullptr;
-    return input ? input->TouchCount() : onTouchCount;
+    return input ? input->TouchCount() : State().onTouchCount;
 }
 
 bool HyperInputController::MouseHeld() const {
@@ -201,12 +204,12 @@ bool HyperInputController::MouseHeld() const {
 
 void HyperInputController::ModeUpdate() {
     const int deviceCount = DeviceTouchCount();
-    if (inputErrorCheck && deviceCount != onTouchCount) {
+    if (inputErrorCheck && deviceCount != State().onTouchCount) {
         Engine::Log::Warning("Input", "터치 개수 불일치 확정");
         inputErrorCheck = false;
         HideMarkers();
-        while (onTouchCount > 0) OnTouchUp();
-    } else if (valid && onTouchCount == 1 && deviceCount != onTouchCount && !MouseHeld()) {
+        while (State().onTouchCount > 0) OnTouchUp();
+    } else if (valid && State().onTouchCount == 1 && deviceCount != State().onTouchCount && !MouseHeld()) {
         Engine::Log::Info("Input", "터치 개수 불일치 검토 요청");
         inputErrorCheck = true;
     } else {
@@ -229,5 +232,7 @@ void HyperInputController::DropHoldParticle() {
     if (Engine::GameObject* hold = holdParticle.Get()) hold->Destroy();
     holdParticle = {};
 }
+
+HyperInputControllerState& HyperInputController::State() { return CurrentPart<HyperInputControllerState>(); }
 
 }  // namespace Quorvel

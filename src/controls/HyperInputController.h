@@ -21,6 +21,8 @@ namespace Quorvel {
 
 class NoHyperWarningElement;
 
+struct HyperInputControllerState;
+
 class HyperInputController final : public InputControllerParent {
 public:
     HyperInputController() { ControlMode = EControlMode::Hyper; }
@@ -37,8 +39,8 @@ public:
     /// The aiming arrow in the world; it points along its local +x.
     Engine::Ref<Engine::GameObject> DirectionMarker;
 
-    /// Fingers currently down, as counted from the pad's events.
-    static inline int onTouchCount = 0;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static HyperInputControllerState& State();
 
     /// Speed of a free push from the catch zone, before the run's speed bonus.
     static constexpr float CatchPushVelocity = 120.0f;

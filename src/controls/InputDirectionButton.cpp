@@ -2,18 +2,19 @@
 
 #include "controls/TouchInputManager.h"
 #include "events/UIEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void InputDirectionButton::Awake() {
     button = Engine::Ref<Engine::Button>(GetComponent<Engine::Button>());
     if (Engine::Button* b = button.Get()) b->OnClick.AddListener(this, &InputDirectionButton::Click);
-    UIEvent::OnClickHyperInputDirectionButton.AddListener(this, &InputDirectionButton::Refresh);
+    Events().UI.OnClickHyperInputDirectionButton.AddListener(this, &InputDirectionButton::Refresh);
 }
 
 void InputDirectionButton::Click() {
     TouchInputManager::SetDirection(Reverse);
-    UIEvent::OnClickHyperInputDirectionButton.Invoke();
+    Events().UI.OnClickHyperInputDirectionButton.Invoke();
 }
 
 void InputDirectionButton::Refresh() {

@@ -3,26 +3,31 @@
 #include "events/BallEvent.h"
 #include "events/QVEvent.h"
 #include "events/ZoneEvent.h"
+#include "controls/InputStateManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void InputStateManager::Awake() {
-    ZoneEvent::UpdateCatchZoneState.AddListener(this, &InputStateManager::UpdateCatchZoneState);
-    ZoneEvent::UpdateFallZoneState.AddListener(this, &InputStateManager::UpdateFallZoneState);
+    Events().Zone.UpdateCatchZoneState.AddListener(this, &InputStateManager::UpdateCatchZoneState);
+    Events().Zone.UpdateFallZoneState.AddListener(this, &InputStateManager::UpdateFallZoneState);
 }
 
 void InputStateManager::UpdateFallZoneState(EZoneState state) {
-    FallZoneState = state;
+    State().FallZoneState = state;
 }
 
 void InputStateManager::UpdateCatchZoneState(EZoneState state) {
-    if (state == CatchZoneState) return;
-    CatchZoneState = state;
+    if (state == State().CatchZoneState) return;
+    State().CatchZoneState = state;
     if (state == EZoneState::Enter) {
-        BallEvent::OnEnterCatchZone.Invoke();
+        Events().Ball.OnEnterCatchZone.Invoke();
     } else if (state == EZoneState::Exit && IsInFallZone()) {
-        QVEvent::SetControlMode.Invoke(EControlMode::Block);
+        Events().QV.SetControlMode.Invoke(EControlMode::Block);
     }
 }
+
+InputStateManagerState& InputStateManager::State() { return CurrentPart<InputStateManagerState>(); }
 
 }  // namespace Quorvel

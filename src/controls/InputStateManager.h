@@ -5,22 +5,18 @@
 
 #include "platform/core/Component.h"
 #include "types/EZoneState.h"
+#include "controls/InputStateManagerState.h"
 
 namespace Quorvel {
 
 class InputStateManager final : public Engine::Component {
 public:
-    static inline EZoneState CatchZoneState = EZoneState::None;
-    static inline EZoneState FallZoneState = EZoneState::None;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static InputStateManagerState& State();
 
     /// The ball is inside the catch zone (Enter or Stay).
-    static bool IsInCatchZone() { return CatchZoneState == EZoneState::Enter || CatchZoneState == EZoneState::Stay; }
-    static bool IsInFallZone() { return FallZoneState == EZoneState::Enter || FallZoneState == EZoneState::Stay; }
-    /// Both states back to None (a fresh program or test).
-    static void Reset() {
-        CatchZoneState = EZoneState::None;
-        FallZoneState = EZoneState::None;
-    }
+    static bool IsInCatchZone() { return State().CatchZoneState == EZoneState::Enter || State().CatchZoneState == EZoneState::Stay; }
+    static bool IsInFallZone() { return State().FallZoneState == EZoneState::Enter || State().FallZoneState == EZoneState::Stay; }
 
     void Awake() override;
 

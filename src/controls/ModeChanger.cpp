@@ -4,18 +4,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void ModeChanger::Awake() {
-    QVEvent::SetControlMode.AddListener(this, &ModeChanger::OnSetControlMode);
+    Events().QV.SetControlMode.AddListener(this, &ModeChanger::OnSetControlMode);
 }
 
 void ModeChanger::Judge(Engine::Collider2D& other) {
     if (other.Owner().Layer() != LayerIndex(ELayer::Ball)) return;
     if (controlMode == EControlMode::Cannon || controlMode == TargetMode) return;
     controlMode = TargetMode;
-    QVEvent::SetControlMode.Invoke(TargetMode);
+    Events().QV.SetControlMode.Invoke(TargetMode);
 }
 
 }  // namespace Quorvel

@@ -9,6 +9,7 @@
 #include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "hyper/HyperArrowRecolor.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -43,7 +44,7 @@ void StartInputController::OnModeIn() {
     startPosition = {};
     endPosition = {};
     InputControllerHooks::SetBallGravityScale(0.0f);
-    BallEvent::SetVelocityZero.Invoke();
+    Events().Ball.SetVelocityZero.Invoke();
     SetActive(TargetInputPadUI, true);
 }
 
@@ -70,7 +71,7 @@ void StartInputController::OnTouchBegin() {
             }
         }
     }
-    AudioEvent::Play.Invoke(EClip::SFX_CatchSuccess);
+    Events().Audio.Play.Invoke(EClip::SFX_CatchSuccess);
 }
 
 void StartInputController::OnBeginDrag(Engine::Vec2 pointerPixels) {
@@ -119,14 +120,14 @@ void StartInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
     endPosition = ToScreenUp(pointerPixels);
     ComputeArrow();
     if (arrowDir.y < 0.0f) {
-        AudioEvent::Play.Invoke(EClip::SFX_FirstShotMiss);
+        Events().Audio.Play.Invoke(EClip::SFX_FirstShotMiss);
     } else {
         TimeScaleManager::ResetHyperSlow();
         TimeScaleManager::ResetCatchSlow();
         if (valid && ending && !(startPosition == endPosition)) {
             const float force = InputControllerHooks::CallHyperVelocity() * BallHooks::CallBallSpeedWeight();
-            BallEvent::FastMove.Invoke(arrowDir, force);
-            QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+            Events().Ball.FastMove.Invoke(arrowDir, force);
+            Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
         }
         SetArrowColor(false);
         InputControllerHooks::CallRunTimer();

@@ -3,6 +3,9 @@
 #include "data/GameSettings.h"
 #include "events/QVEvent.h"
 #include "platform/core/Log.h"
+#include "controls/TouchInputManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -21,17 +24,17 @@ void TouchInputManager::SetDirection(bool reverse) {
 
 void TouchInputManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::SetControlMode.AddListener(this, &TouchInputManager::SetControlMode);
+    Events().QV.SetControlMode.AddListener(this, &TouchInputManager::SetControlMode);
 }
 
 void TouchInputManager::Start() {
     if (Instance() != this) return;
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
     UpdateDirection(GameSettings::Get(GameSettings::HyperDir) == 1);
 }
 
 void TouchInputManager::OnDestroy() {
-    if (Instance() == this) currentController = {};
+    if (Instance() == this) State().currentController = {};
 }
 
 void TouchInputManager::UpdateDirection(bool reverse) {
@@ -59,9 +62,9 @@ void TouchInputManager::SetControlMode(EControlMode mode) {
                            EnumName(CurrentMode));
         return;
     }
-    InputControllerParent* previous = currentController.Get();
+    InputControllerParent* previous = State().currentController.Get();
     next->SetEnabled(true);
-    currentController = Engine::Ref<InputControllerParent>(next);
+    State().currentController = Engine::Ref<InputControllerParent>(next);
     if (!next->IsInitialized()) {
         next->Initialize();
         next->SetInitialized(true);
@@ -76,7 +79,9 @@ void TouchInputManager::SetControlMode(EControlMode mode) {
 
 void TouchInputManager::Update() {
     if (CurrentMode == EControlMode::None) return;
-    if (InputControllerParent* current = currentController.Get()) current->ModeUpdate();
+    if (InputControllerParent* current = State().currentController.Get()) current->ModeUpdate();
 }
+
+TouchInputManagerState& TouchInputManager::State() { return CurrentPart<TouchInputManagerState>(); }
 
 }  // namespace Quorvel

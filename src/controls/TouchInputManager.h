@@ -14,6 +14,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "types/EControlMode.h"
+#include "controls/TouchInputManagerState.h"
 
 namespace Quorvel {
 
@@ -25,8 +26,8 @@ public:
     /// True: launch and hyper directions are reversed, as with a slingshot.
     bool FlipDirection = true;
 
-    static InputControllerParent* CurrentController() { return currentController.Get(); }
-    static IInputController* CurrentIController() { return currentController.Get(); }
+    static InputControllerParent* CurrentController() { return State().currentController.Get(); }
+    static IInputController* CurrentIController() { return State().currentController.Get(); }
     /// The live manager's FlipDirection; the stored choice while no manager runs
     /// (the play view has not been opened yet).
     static bool IsFlipped();
@@ -45,7 +46,8 @@ private:
     void SetControlMode(EControlMode mode);
     InputControllerParent* Find(EControlMode mode) const;
 
-    static inline Engine::Ref<InputControllerParent> currentController;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static TouchInputManagerState& State();
 };
 
 }  // namespace Quorvel

@@ -15,6 +15,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "types/EnumNames.h"
+#include "data/PlayDataManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -66,7 +69,7 @@ void PlayDataManager::Awake() {
     if (!ClaimInstance(this)) return;
     SetDefaults();
 
-    UIEvent::OnBallIndexChange.AddListener(this, [](int index) {
+    Events().UI.OnBallIndexChange.AddListener(this, [](int index) {
         const auto ball = EnumFromInt<EBallName>(index);
         if (!ball) {
             Engine::Log::Error(LogCategory, "ball index {} names no ball skin; selection unchanged", index);
@@ -74,56 +77,56 @@ void PlayDataManager::Awake() {
         }
         SelectSkin(*ball);
     });
-    QVEvent::OnFinishTutorialPopup.AddListener(this, [](int index) { OnFinishTutorialPopup(index); });
-    ScoreEvent::AddFinalKillScore.AddListener(this, [](int score) { AddRankScore(score); });
-    ScoreEvent::AddRankScore.AddListener(this, [](int score) { AddRankScore(score); });
-    UIEvent::OnClickItemLevelUpButton.AddListener(
+    Events().QV.OnFinishTutorialPopup.AddListener(this, [](int index) { OnFinishTutorialPopup(index); });
+    Events().Score.AddFinalKillScore.AddListener(this, [](int score) { AddRankScore(score); });
+    Events().Score.AddRankScore.AddListener(this, [](int score) { AddRankScore(score); });
+    Events().UI.OnClickItemLevelUpButton.AddListener(
         this, [](Engine::Ref<ItemSlotElement> slot) { OnClickItemLevelUpButton(std::move(slot)); });
 
     LoadAll();
 
-    previousWatchedTutorial = FrameworkHooks::WatchedTutorial;
+    State().previousWatchedTutorial = FrameworkHooks::WatchedTutorial;
     FrameworkHooks::WatchedTutorial = [](int index) { return WatchedTutorial(index); };
 }
 
 void PlayDataManager::OnDestroy() {
     if (Instance() != this) return;
-    FrameworkHooks::WatchedTutorial = std::move(previousWatchedTutorial);
-    previousWatchedTutorial = nullptr;
+    FrameworkHooks::WatchedTutorial = std::move(State().previousWatchedTutorial);
+    State().previousWatchedTutorial = nullptr;
 }
 
 
 void PlayDataManager::SetDefaults() {
-    Currency = {};
-    LastSelected = {};
-    QuestPlayData.reset();
-    RankPassPlayData = {};
-    HighScorePlayData = {};
-    ExtraBonusPlayData = {};
-    ListWatchedTutorialIndexes.clear();
-    isCurrencyDataDirty = isAbilityDataDirty = isItemDataDirty = isBallDataDirty = false;
+    State().Currency = {};
+    State().LastSelected = {};
+    State().QuestPlayData.reset();
+    State().RankPassPlayData = {};
+    State().HighScorePlayData = {};
+    State().ExtraBonusPlayData = {};
+    State().ListWatchedTutorialIndexes.clear();
+    State().isCurrencyDataDirty = State().isAbilityDataDirty = State().isItemDataDirty = State().isBallDataDirty = false;
 
-    ListAbilities.clear();
-    for (const auto& e : EnumEntries<EAbility>()) ListAbilities.push_back({e.value, 0});
-    ListItems.clear();
-    for (const auto& e : EnumEntries<EItem>()) ListItems.push_back(ItemPlayData{e.value});
-    ListBallSkins.clear();
-    for (const auto& e : EnumEntries<EBallName>()) ListBallSkins.push_back({e.value, EHave::None});
-    if (BallSkinPlayData* basic = FindEntry(ListBallSkins, EBallName::Basic, [](auto& s) { return s.Ball; })) {
+    State().ListAbilities.clear();
+    for (const auto& e : EnumEntries<EAbility>()) State().ListAbilities.push_back({e.value, 0});
+    State().ListItems.clear();
+    for (const auto& e : EnumEntries<EItem>()) State().ListItems.push_back(ItemPlayData{e.value});
+    State().ListBallSkins.clear();
+    for (const auto& e : EnumEntries<EBallName>()) State().ListBallSkins.push_back({e.value, EHave::None});
+    if (BallSkinPlayData* basic = FindEntry(State().ListBallSkins, EBallName::Basic, [](auto& s) { return s.Ball; })) {
         basic->Have = EHave::Have;
     }
 }
 
 void PlayDataManager::LoadAll() {
-    LastSelected = GameSettings::GetJson<LastSelectedData>(GameSettings::Last).value_or(LastSelectedData{});
-    Currency = SaveManager::Load<Quorvel::Currency>(ESaveData::Currency).value_or(Quorvel::Currency{});
+    State().LastSelected = GameSettings::GetJson<LastSelectedData>(GameSettings::Last).value_or(LastSelectedData{});
+    State().Currency = SaveManager::Load<Quorvel::Currency>(ESaveData::Currency).value_or(Quorvel::Currency{});
 
     MergeStored(
-        ListAbilities, SaveManager::Load<std::vector<AbilityPlayData>>(ESaveData::Abilities),
+        State().ListAbilities, SaveManager::Load<std::vector<AbilityPlayData>>(ESaveData::Abilities),
         [](const AbilityPlayData& a) { return a.Ability; },
         [](AbilityPlayData& d, const AbilityPlayData& s) { d.Level = s.Level; });
     MergeStored(
-        ListItems, SaveManager::Load<std::vector<ItemPlayData>>(ESaveData::Items),
+        State().ListItems, SaveManager::Load<std::vector<ItemPlayData>>(ESaveData::Items),
         [](const ItemPlayData& i) { return i.Item; },
         [](ItemPlayData& d, const ItemPlayData& s) {
             d.Known = s.Known;
@@ -131,51 +134,51 @@ void PlayDataManager::LoadAll() {
             d.Count = s.Count;
         });
     MergeStored(
-        ListBallSkins, SaveManager::Load<std::vector<BallSkinPlayData>>(ESaveData::BallSkins),
+        State().ListBallSkins, SaveManager::Load<std::vector<BallSkinPlayData>>(ESaveData::BallSkins),
         [](const BallSkinPlayData& b) { return b.Ball; },
         [](BallSkinPlayData& d, const BallSkinPlayData& s) { d.Have = s.Have; });
 
-    RankPassPlayData = Quorvel::RankPassPlayData{}.Load().value_or(Quorvel::RankPassPlayData{});
+    State().RankPassPlayData = Quorvel::RankPassPlayData{}.Load().value_or(Quorvel::RankPassPlayData{});
     TryLoadQuestSaveData();
 
-    ListWatchedTutorialIndexes.clear();
+    State().ListWatchedTutorialIndexes.clear();
     if (auto watched = GameSettings::GetJson<std::vector<int>>(GameSettings::Tutorial)) {
-        ListWatchedTutorialIndexes.insert(ListWatchedTutorialIndexes.end(), watched->begin(), watched->end());
+        State().ListWatchedTutorialIndexes.insert(State().ListWatchedTutorialIndexes.end(), watched->begin(), watched->end());
     }
 
-    HighScorePlayData = Quorvel::HighScorePlayData{}.Load().value_or(Quorvel::HighScorePlayData{});
-    ExtraBonusPlayData = Quorvel::ExtraBonusPlayData{}.Load().value_or(Quorvel::ExtraBonusPlayData{});
+    State().HighScorePlayData = Quorvel::HighScorePlayData{}.Load().value_or(Quorvel::HighScorePlayData{});
+    State().ExtraBonusPlayData = Quorvel::ExtraBonusPlayData{}.Load().value_or(Quorvel::ExtraBonusPlayData{});
 
     // Play always uses an unlocked skin, whatever an edited selection says.
-    if (HasBallSkin(LastSelected.EquippedBallSkin) == EHave::None) {
+    if (HasBallSkin(State().LastSelected.EquippedBallSkin) == EHave::None) {
         Engine::Log::Warning(LogCategory, "settings value \"last\": \"EquippedBallSkin\" {} is locked; Basic is used",
-                             static_cast<int>(LastSelected.EquippedBallSkin));
-        LastSelected.EquippedBallSkin = EBallName::Basic;
+                             static_cast<int>(State().LastSelected.EquippedBallSkin));
+        State().LastSelected.EquippedBallSkin = EBallName::Basic;
     }
 }
 
 // ---- Currency ----
 
 void PlayDataManager::UpdateGold(int amount, bool overwrite) {
-    if (ApplyCurrency(Currency.Gold, amount, overwrite)) isCurrencyDataDirty = true;
+    if (ApplyCurrency(State().Currency.Gold, amount, overwrite)) State().isCurrencyDataDirty = true;
 }
 
 void PlayDataManager::UpdateGem(int amount, bool overwrite) {
-    if (ApplyCurrency(Currency.Gem, amount, overwrite)) isCurrencyDataDirty = true;
+    if (ApplyCurrency(State().Currency.Gem, amount, overwrite)) State().isCurrencyDataDirty = true;
 }
 
 // ---- Abilities and items ----
 
 AbilityPlayData* PlayDataManager::GetAbilityPlayData(EAbility ability) {
-    return FindEntry(ListAbilities, ability, [](const AbilityPlayData& a) { return a.Ability; });
+    return FindEntry(State().ListAbilities, ability, [](const AbilityPlayData& a) { return a.Ability; });
 }
 
 void PlayDataManager::UpdateAbility() {
-    isAbilityDataDirty = true;
+    State().isAbilityDataDirty = true;
 }
 
 ItemPlayData* PlayDataManager::GetItemPlayData(EItem item) {
-    return FindEntry(ListItems, item, [](const ItemPlayData& i) { return i.Item; });
+    return FindEntry(State().ListItems, item, [](const ItemPlayData& i) { return i.Item; });
 }
 
 void PlayDataManager::AddItem(EItem item) {
@@ -190,23 +193,23 @@ void PlayDataManager::AddItem(EItem item) {
         entry->Known = true;
         entry->Level = 1;
     }
-    isItemDataDirty = true;
+    State().isItemDataDirty = true;
 }
 
 void PlayDataManager::UpdateItems() {
-    isItemDataDirty = true;
+    State().isItemDataDirty = true;
 }
 
 void PlayDataManager::EquipItem(EItem item) {
-    LastSelected.ItemEquipped = true;
-    LastSelected.Item = item;
+    State().LastSelected.ItemEquipped = true;
+    State().LastSelected.Item = item;
     StoreLastSelected();
     Engine::Log::Info(LogCategory, "Item {} is Equipped. Saved", EnumName(item));
 }
 
 void PlayDataManager::DeselectItem() {
-    if (!LastSelected.ItemEquipped) return;
-    LastSelected.ItemEquipped = false;
+    if (!State().LastSelected.ItemEquipped) return;
+    State().LastSelected.ItemEquipped = false;
     StoreLastSelected();
 }
 
@@ -214,7 +217,7 @@ bool PlayDataManager::HasFilledItem() {
     // Without balance data no level-up is known to be possible.
     if (!Library::Has<ItemDataLibrary>()) return false;
     const ItemDataLibrary& library = Library::ItemData();
-    return std::any_of(ListItems.begin(), ListItems.end(), [&](const ItemPlayData& entry) {
+    return std::any_of(State().ListItems.begin(), State().ListItems.end(), [&](const ItemPlayData& entry) {
         if (!entry.Known) return false;
         const ItemDataParent* data = library.Get(entry.Item);
         if (data == nullptr) return false;
@@ -237,9 +240,9 @@ void PlayDataManager::LevelUpItem(EItem item) {
     entry->Level = target;
     UpdateItems();
     Save();
-    UIEvent::UpdateGoldUIStatus.Invoke();
-    UIEvent::UpdateItemDetailPopup.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateItemDetailPopup.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 void PlayDataManager::OnClickItemLevelUpButton(Engine::Ref<ItemSlotElement> slot) {
@@ -254,61 +257,63 @@ void PlayDataManager::OnClickItemLevelUpButton(Engine::Ref<ItemSlotElement> slot
 // ---- Ball skins ----
 
 EHave PlayDataManager::HasBallSkin(EBallName ball) {
-    const BallSkinPlayData* entry = FindEntry(ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
+    const BallSkinPlayData* entry = FindEntry(State().ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
     return entry == nullptr ? EHave::None : entry->Have;
 }
 
 bool PlayDataManager::HasUnveiledSkin() {
-    return std::any_of(ListBallSkins.begin(), ListBallSkins.end(),
+    return std::any_of(State().ListBallSkins.begin(), State().ListBallSkins.end(),
                        [](const BallSkinPlayData& b) { return b.Have == EHave::Ship; });
 }
 
 void PlayDataManager::SelectSkin(EBallName ball) {
-    LastSelected.SelectedBallSkin = ball;
-    if (HasBallSkin(ball) != EHave::None) LastSelected.EquippedBallSkin = ball;
+    State().LastSelected.SelectedBallSkin = ball;
+    if (HasBallSkin(ball) != EHave::None) State().LastSelected.EquippedBallSkin = ball;
     StoreLastSelected();
 }
 
 void PlayDataManager::UnlockBallSkin(EBallName ball) {
-    BallSkinPlayData* entry = FindEntry(ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
+    BallSkinPlayData* entry = FindEntry(State().ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
     if (entry == nullptr) {
         Engine::Log::Error(LogCategory, "UnlockBallSkin: ball {} has no entry; nothing unlocked",
                            static_cast<int>(ball));
         return;
     }
     entry->Have = EHave::Ship;
-    isBallDataDirty = true;
-    QVEvent::UpdateBallSkinPossession.Invoke();
+    State().isBallDataDirty = true;
+    Events().QV.UpdateBallSkinPossession.Invoke();
     Engine::Log::Info(LogCategory, "PLAY DATA MGR : UNLOCK BALL SKIN");
     Save();
 }
 
 void PlayDataManager::SetBallSkinAsHave(EBallName ball) {
-    BallSkinPlayData* entry = FindEntry(ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
+    BallSkinPlayData* entry = FindEntry(State().ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
     if (entry == nullptr) {
         Engine::Log::Error(LogCategory, "SetBallSkinAsHave: ball {} has no entry; nothing changed",
                            static_cast<int>(ball));
         return;
     }
     entry->Have = EHave::Have;
-    isBallDataDirty = true;
-    QVEvent::UpdateBallSkinPossession.Invoke();
+    State().isBallDataDirty = true;
+    Events().QV.UpdateBallSkinPossession.Invoke();
     Engine::Log::Info(LogCategory, "PLAY DATA MGR : SET BALL AS HAVE");
     Save();
 }
 
 void PlayDataManager::StoreLastSelected() {
-    GameSettings::SetJson(GameSettings::Last, LastSelected);
+    GameSettings::SetJson(GameSettings::Last, State().LastSelected);
 }
 
 // ---- Writing ----
 
 void PlayDataManager::Save() {
     // A flag stays set when its write failed, so the next Save tries again.
-    if (isCurrencyDataDirty && SaveManager::Save(ESaveData::Currency, Currency).ok) isCurrencyDataDirty = false;
-    if (isAbilityDataDirty && SaveManager::Save(ESaveData::Abilities, ListAbilities).ok) isAbilityDataDirty = false;
-    if (isItemDataDirty && SaveManager::Save(ESaveData::Items, ListItems).ok) isItemDataDirty = false;
-    if (isBallDataDirty && SaveManager::Save(ESaveData::BallSkins, ListBallSkins).ok) isBallDataDirty = false;
+    if (State().isCurrencyDataDirty && SaveManager::Save(ESaveData::Currency, State().Currency).ok) State().isCurrencyDataDirty = false;
+    if (State().isAbilityDataDirty && SaveManager::Save(ESaveData::Abilities, State().ListAbilities).ok) State().isAbilityDataDirty = false;
+    if (State().isItemDataDirty && SaveManager::Save(ESaveData::Items, State().ListItems).ok) State().isItemDataDirty = false;
+    if (State().isBallDataDirty && SaveManager::Save(ESaveData::BallSkins, State().ListBallSkins).ok) State().isBallDataDirty = false;
 }
+
+PlayDataManagerState& PlayDataManager::State() { return CurrentPart<PlayDataManagerState>(); }
 
 }  // namespace Quorvel

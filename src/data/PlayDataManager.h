@@ -51,6 +51,7 @@
 #include "types/EChapter.h"
 #include "types/EHave.h"
 #include "types/EItem.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 
@@ -58,26 +59,15 @@ class ItemSlotElement;
 
 class PlayDataManager : public Engine::Component, public Engine::SingleInstance<PlayDataManager> {
 public:
-    // ---- State (program-wide) ----
-    static inline Quorvel::Currency Currency;
-    static inline LastSelectedData LastSelected;
-    /// Today's quests; none until a record is loaded or made.
-    static inline std::optional<Quorvel::QuestPlayData> QuestPlayData;
-    static inline Quorvel::RankPassPlayData RankPassPlayData;
-    static inline Quorvel::HighScorePlayData HighScorePlayData;
-    static inline Quorvel::ExtraBonusPlayData ExtraBonusPlayData;
-    /// One entry per enum value, in enum order.
-    static inline std::vector<AbilityPlayData> ListAbilities;
-    static inline std::vector<ItemPlayData> ListItems;
-    static inline std::vector<BallSkinPlayData> ListBallSkins;
-    static inline std::vector<int> ListWatchedTutorialIndexes;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static PlayDataManagerState& State();
 
     void Awake() override;
     void OnDestroy() override;
 
     // ---- Currency ----
-    static int Gold() { return Currency.Gold; }
-    static int Gem() { return Currency.Gem; }
+    static int Gold() { return State().Currency.Gold; }
+    static int Gem() { return State().Currency.Gem; }
     /// With `overwrite` sets the amount, else adds it (negative spends). No
     /// lower bound: callers check affordability. Not written until Save.
     static void UpdateGold(int amount, bool overwrite);
@@ -97,7 +87,7 @@ public:
     static void EquipItem(EItem item);
     static void DeselectItem();
     /// (ItemEquipped, Item).
-    static std::pair<bool, EItem> LastItem() { return {LastSelected.ItemEquipped, LastSelected.Item}; }
+    static std::pair<bool, EItem> LastItem() { return {State().LastSelected.ItemEquipped, State().LastSelected.Item}; }
     /// True if some known item can be levelled up with the copies on hand.
     static bool HasFilledItem();
     /// Raises `item` one level: pays the gold and copies of the next level,
@@ -113,7 +103,7 @@ public:
     /// Looks at `ball`; it is also equipped when unlocked. Stored at once.
     static void SelectSkin(EBallName ball);
     static EBallName GetSelectedBallSkin(bool shouldHave) {
-        return shouldHave ? LastSelected.EquippedBallSkin : LastSelected.SelectedBallSkin;
+        return shouldHave ? State().LastSelected.EquippedBallSkin : State().LastSelected.SelectedBallSkin;
     }
     /// Unlocked, not yet unveiled (also when it was owned already); saves.
     static void UnlockBallSkin(EBallName ball);
@@ -134,9 +124,9 @@ public:
     static bool WatchedTutorial(int index);
     /// Handler of the tutorial-finished event: records the index once.
     static void OnFinishTutorialPopup(int index);
-    static bool WatchedBonusTutorial() { return ExtraBonusPlayData.GetTutoBonus; }
+    static bool WatchedBonusTutorial() { return State().ExtraBonusPlayData.GetTutoBonus; }
     static void SetBonusTutorialWatched();
-    static bool WatchedComingSoonPopup() { return ExtraBonusPlayData.GetComingSoonBonus == 1; }
+    static bool WatchedComingSoonPopup() { return State().ExtraBonusPlayData.GetComingSoonBonus == 1; }
     static void SetComingSoonPopupOpened();
 
     // ---- Dated markers (settings store) ----
@@ -152,7 +142,7 @@ public:
     static int GetTodayPlayCount(Engine::DateTime local);
 
     // ---- Quests ----
-    static const std::optional<Quorvel::QuestPlayData>& QuestToday() { return QuestPlayData; }
+    static const std::optional<Quorvel::QuestPlayData>& QuestToday() { return State().QuestPlayData; }
     /// Today's record from quest.sav when it is today's, else a new one; none
     /// while the trusted time is not available.
     static void TryLoadQuestSaveData();
@@ -163,17 +153,17 @@ public:
     static void CheckAllQuestIsRewarded();
 
     // ---- Rank pass ----
-    static const Quorvel::RankPassPlayData& RankPass() { return RankPassPlayData; }
+    static const Quorvel::RankPassPlayData& RankPass() { return State().RankPassPlayData; }
     /// Adds a positive amount, writes, and asks the lobby for the rank-up
     /// popup when the rank rose. Handler of the final-kill and rank scores.
     static void AddRankScore(int amount);
     static void AddRewardedRankPass(int index);
 
     // ---- Best scores ----
-    static bool IsHighScore(int currentScore) { return HighScorePlayData.NormalHighScore < currentScore; }
+    static bool IsHighScore(int currentScore) { return State().HighScorePlayData.NormalHighScore < currentScore; }
     /// True when the chapter has no best time or `clearTime` beats it.
     static bool IsHighScore(EChapter chapter, Engine::TimeSpan clearTime);
-    static int GetHighScore() { return HighScorePlayData.NormalHighScore; }
+    static int GetHighScore() { return State().HighScorePlayData.NormalHighScore; }
     /// Stores `score` as the best (the caller compared).
     static void UpdateNormalPlayScore(int score);
     /// The chapter's best time, or a zero span.
@@ -198,11 +188,6 @@ private:
         record.Save();
     }
 
-    static inline bool isCurrencyDataDirty = false;
-    static inline bool isAbilityDataDirty = false;
-    static inline bool isItemDataDirty = false;
-    static inline bool isBallDataDirty = false;
-    static inline std::function<bool(int)> previousWatchedTutorial;
 };
 
 }  // namespace Quorvel

@@ -12,6 +12,7 @@
 #include "framework/Chance.h"
 #include "platform/core/Log.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -25,7 +26,7 @@ void PlayDataManager::TryLoadQuestSaveData() {
     Engine::Log::Info(LogCategory, "TRY LOAD QUEST SAVE DATA");
     if (!PlayDataClock::IsValid()) {
         // No trusted day yet: the quest board makes the record when it needs one.
-        QuestPlayData.reset();
+        State().QuestPlayData.reset();
         return;
     }
     const Engine::DateTime today = PlayDataClock::Local().Date();
@@ -36,8 +37,8 @@ void PlayDataManager::TryLoadQuestSaveData() {
             SaveManager::KeyToPath(ESaveData::Quest), loaded->SubQuests.size(), Quorvel::QuestPlayData::SubQuestCount);
     } else if (loaded && loaded->Date == today) {
         Engine::Log::Info(LogCategory, "QUEST SAVE DATA LOAD SUCCESS");
-        QuestPlayData = std::move(loaded);
-        QVEvent::RenewDailyQuest.Invoke();
+        State().QuestPlayData = std::move(loaded);
+        Events().QV.RenewDailyQuest.Invoke();
         return;
     }
     Engine::Log::Info(LogCategory, "{}",
@@ -57,89 +58,89 @@ void PlayDataManager::SetNewDailyQuest(Engine::DateTime localDate) {
         if (!quest) break;
         record.SubQuests.push_back({*quest, EQuestState::Accepted, 0});
     }
-    QuestPlayData = std::move(record);
-    WriteNow(*QuestPlayData);
-    QVEvent::RenewDailyQuest.Invoke();
+    State().QuestPlayData = std::move(record);
+    WriteNow(*State().QuestPlayData);
+    Events().QV.RenewDailyQuest.Invoke();
 }
 
 void PlayDataManager::SetSubQuestComplete(int index) {
-    if (!QuestPlayData || index < 0 || index >= static_cast<int>(QuestPlayData->SubQuests.size())) {
+    if (!State().QuestPlayData || index < 0 || index >= static_cast<int>(State().QuestPlayData->SubQuests.size())) {
         Engine::Log::Error(LogCategory, "SetSubQuestComplete({}): there is no such quest today", index);
         return;
     }
-    QuestPlayData->SubQuests[static_cast<std::size_t>(index)].State = EQuestState::Complete;
-    WriteNow(*QuestPlayData);
+    State().QuestPlayData->SubQuests[static_cast<std::size_t>(index)].State = EQuestState::Complete;
+    WriteNow(*State().QuestPlayData);
 }
 
 void PlayDataManager::CheckAllQuestIsRewarded() {
-    if (!QuestPlayData) return;
+    if (!State().QuestPlayData) return;
     // A taken all-clear reward stays taken.
-    if (QuestPlayData->AllClearState == EQuestState::Rewarded) return;
-    const auto& quests = QuestPlayData->SubQuests;
+    if (State().QuestPlayData->AllClearState == EQuestState::Rewarded) return;
+    const auto& quests = State().QuestPlayData->SubQuests;
     const bool allRewarded = std::all_of(quests.begin(), quests.end(),
                                          [](const SubQuestPlayData& q) { return q.State == EQuestState::Rewarded; });
     if (!allRewarded) return;
-    QuestPlayData->AllClearState = EQuestState::Complete;
-    WriteNow(*QuestPlayData);
+    State().QuestPlayData->AllClearState = EQuestState::Complete;
+    WriteNow(*State().QuestPlayData);
 }
 
 // ---- Rank pass ----
 
 void PlayDataManager::AddRankScore(int amount) {
     if (amount <= 0) return;
-    const int before = PlayDataHooks::CallRankOfScore(RankPassPlayData.RankScore);
-    const std::int64_t sum = static_cast<std::int64_t>(RankPassPlayData.RankScore) + amount;
-    RankPassPlayData.RankScore =
+    const int before = PlayDataHooks::CallRankOfScore(State().RankPassPlayData.RankScore);
+    const std::int64_t sum = static_cast<std::int64_t>(State().RankPassPlayData.RankScore) + amount;
+    State().RankPassPlayData.RankScore =
         static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
-    WriteNow(RankPassPlayData);
-    if (PlayDataHooks::CallRankOfScore(RankPassPlayData.RankScore) > before) PlayDataHooks::CallShowRankUpdated();
+    WriteNow(State().RankPassPlayData);
+    if (PlayDataHooks::CallRankOfScore(State().RankPassPlayData.RankScore) > before) PlayDataHooks::CallShowRankUpdated();
 }
 
 void PlayDataManager::AddRewardedRankPass(int index) {
-    auto& list = RankPassPlayData.RewardedList;
+    auto& list = State().RankPassPlayData.RewardedList;
     if (std::find(list.begin(), list.end(), index) != list.end()) return;
     list.push_back(index);
-    WriteNow(RankPassPlayData);
+    WriteNow(State().RankPassPlayData);
 }
 
 // ---- Best scores ----
 
 bool PlayDataManager::IsHighScore(EChapter chapter, Engine::TimeSpan clearTime) {
-    const auto& times = HighScorePlayData.DicChapterMinimumTime;
+    const auto& times = State().HighScorePlayData.DicChapterMinimumTime;
     const auto it = times.find(chapter);
     return it == times.end() || it->second > clearTime;
 }
 
 void PlayDataManager::UpdateNormalPlayScore(int score) {
-    HighScorePlayData.NormalHighScore = score;
-    WriteNow(HighScorePlayData);
+    State().HighScorePlayData.NormalHighScore = score;
+    WriteNow(State().HighScorePlayData);
 }
 
 Engine::TimeSpan PlayDataManager::GetBestTimeAttack(EChapter chapter) {
-    const auto& times = HighScorePlayData.DicChapterMinimumTime;
+    const auto& times = State().HighScorePlayData.DicChapterMinimumTime;
     const auto it = times.find(chapter);
     return it == times.end() ? Engine::TimeSpan::Zero() : it->second;
 }
 
 bool PlayDataManager::HasBestTimeAttack(EChapter chapter) {
-    return HighScorePlayData.DicChapterMinimumTime.contains(chapter);
+    return State().HighScorePlayData.DicChapterMinimumTime.contains(chapter);
 }
 
 void PlayDataManager::SetNewBestTimeAttack(EChapter chapter, Engine::TimeSpan bestTime) {
-    HighScorePlayData.DicChapterMinimumTime.insert_or_assign(chapter, bestTime);
-    WriteNow(HighScorePlayData);
+    State().HighScorePlayData.DicChapterMinimumTime.insert_or_assign(chapter, bestTime);
+    WriteNow(State().HighScorePlayData);
 }
 
 // ---- One-time bonuses ----
 
 void PlayDataManager::SetBonusTutorialWatched() {
-    ExtraBonusPlayData.GetTutoBonus = true;
-    WriteNow(ExtraBonusPlayData);
+    State().ExtraBonusPlayData.GetTutoBonus = true;
+    WriteNow(State().ExtraBonusPlayData);
 }
 
 void PlayDataManager::SetComingSoonPopupOpened() {
-    ExtraBonusPlayData.GetComingSoonBonus = 1;
-    WriteNow(ExtraBonusPlayData);
+    State().ExtraBonusPlayData.GetComingSoonBonus = 1;
+    WriteNow(State().ExtraBonusPlayData);
 }
 
 }  // namespace Quorvel

@@ -8,6 +8,7 @@
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -41,14 +42,14 @@ void PlayDataManager::SetWatchedTimeAttackModeoTuto() {
 // ---- Tutorials ----
 
 bool PlayDataManager::WatchedTutorial(int index) {
-    return std::find(ListWatchedTutorialIndexes.begin(), ListWatchedTutorialIndexes.end(), index) !=
-           ListWatchedTutorialIndexes.end();
+    return std::find(State().ListWatchedTutorialIndexes.begin(), State().ListWatchedTutorialIndexes.end(), index) !=
+           State().ListWatchedTutorialIndexes.end();
 }
 
 void PlayDataManager::OnFinishTutorialPopup(int index) {
     if (WatchedTutorial(index)) return;
-    ListWatchedTutorialIndexes.push_back(index);
-    GameSettings::SetJson(GameSettings::Tutorial, ListWatchedTutorialIndexes);
+    State().ListWatchedTutorialIndexes.push_back(index);
+    GameSettings::SetJson(GameSettings::Tutorial, State().ListWatchedTutorialIndexes);
 }
 
 // ---- Dated markers ----
@@ -67,7 +68,7 @@ Engine::DateTime PlayDataManager::GetLastAdWatchDateTime() {
 
 void PlayDataManager::SetLastAdWatchDateTime(Engine::DateTime dateTime) {
     GameSettings::SetJson(GameSettings::LastAdWatch, dateTime);
-    QVEvent::LastAdWatchedTimeUpdated.Invoke(dateTime);
+    Events().QV.LastAdWatchedTimeUpdated.Invoke(dateTime);
 }
 
 void PlayDataManager::AddTodayPlayCount(Engine::DateTime local) {

@@ -5,6 +5,9 @@
 #include "events/ScoreEvent.h"
 #include "framework/FrameworkHooks.h"
 #include "platform/core/Log.h"
+#include "data/RecordManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -14,12 +17,12 @@ constexpr const char* LogCategory = "Record";
 
 void RecordManager::Awake() {
     if (!ClaimInstance(this)) return;
-    ScoreEvent::AddFinalKillScore.AddListener(this, &RecordManager::AddScore);
-    ScoreEvent::AddRankScore.AddListener(this, &RecordManager::AddScore);
-    QVEvent::AddPlayCount.AddListener(this, &RecordManager::AddPlayCount);
-    QVEvent::OnChapterStageClear.AddListener(this, &RecordManager::SetHighestStage);
-    QVEvent::OnChapterStageStart.AddListener(this, [](EChapter chapter) { AddOpenChapter(chapter); });
-    QVEvent::OnChapterClear.AddListener(this, &RecordManager::AddClearChapter);
+    Events().Score.AddFinalKillScore.AddListener(this, &RecordManager::AddScore);
+    Events().Score.AddRankScore.AddListener(this, &RecordManager::AddScore);
+    Events().QV.AddPlayCount.AddListener(this, &RecordManager::AddPlayCount);
+    Events().QV.OnChapterStageClear.AddListener(this, &RecordManager::SetHighestStage);
+    Events().QV.OnChapterStageStart.AddListener(this, [](EChapter chapter) { AddOpenChapter(chapter); });
+    Events().QV.OnChapterClear.AddListener(this, &RecordManager::AddClearChapter);
 
     LoadRecords();
 
@@ -41,19 +44,19 @@ void RecordManager::OnDestroy() {
 
 void RecordManager::LoadRecords() {
     if (std::optional<CumulativeRecord> loaded = CumulativeRecord{}.Load()) {
-        CumulativePlayRecord = std::move(*loaded);
-        if (CumulativePlayRecord.CumPlayCount <= 1) {
+        State().CumulativePlayRecord = std::move(*loaded);
+        if (State().CumulativePlayRecord.CumPlayCount <= 1) {
             OnPlayCountIncrease.AddListener(this, &RecordManager::CheckPlayCount);
         }
-        if (CumulativePlayRecord.CumBossClear <= 9) OnClearBoss.AddListener(this, &RecordManager::CheckBossClear);
+        if (State().CumulativePlayRecord.CumBossClear <= 9) OnClearBoss.AddListener(this, &RecordManager::CheckBossClear);
     } else {
-        CumulativePlayRecord = CumulativeRecord{};
-        CumulativePlayRecord.SetDirty();
-        CumulativePlayRecord.Save();
+        State().CumulativePlayRecord = CumulativeRecord{};
+        State().CumulativePlayRecord.SetDirty();
+        State().CumulativePlayRecord.Save();
         OnPlayCountIncrease.AddListener(this, &RecordManager::CheckPlayCount);
         OnClearBoss.AddListener(this, &RecordManager::CheckBossClear);
     }
-    ChapterPlayRecord = ChapterRecord{}.Load().value_or(ChapterRecord{});
+    State().ChapterPlayRecord = ChapterRecord{}.Load().value_or(ChapterRecord{});
 
     if (PlayDataManager::HasBallSkin(EBallName::Square) == EHave::None) {
         OnHighestStage.AddListener(this, &RecordManager::CheckChapter1Stage30Cleared);
@@ -64,49 +67,49 @@ void RecordManager::LoadRecords() {
 }
 
 bool RecordManager::IsChapterOpen(EChapter chapter) {
-    return chapter == EChapter::Chapter0 || ChapterPlayRecord.IsOpened(chapter);
+    return chapter == EChapter::Chapter0 || State().ChapterPlayRecord.IsOpened(chapter);
 }
 
 bool RecordManager::IsChapterCleared(EChapter chapter) {
-    return ChapterPlayRecord.IsCleared(chapter);
+    return State().ChapterPlayRecord.IsCleared(chapter);
 }
 
 void RecordManager::AddOpenChapter(EChapter chapter) {
-    if (ChapterPlayRecord.IsOpened(chapter)) return;
-    ChapterPlayRecord.ListOpened.push_back(chapter);
-    ChapterPlayRecord.SetDirty();
+    if (State().ChapterPlayRecord.IsOpened(chapter)) return;
+    State().ChapterPlayRecord.ListOpened.push_back(chapter);
+    State().ChapterPlayRecord.SetDirty();
     PlayDataManager::UpdateSelectChapter(chapter);
 }
 
 void RecordManager::Save() {
-    ChapterPlayRecord.Save();
-    CumulativePlayRecord.Save();
+    State().ChapterPlayRecord.Save();
+    State().CumulativePlayRecord.Save();
 }
 
 void RecordManager::AddScore(int score) {
     if (score <= 0) return;
-    CumulativePlayRecord.CumulativeScore += score;
-    CumulativePlayRecord.SetDirty();
+    State().CumulativePlayRecord.CumulativeScore += score;
+    State().CumulativePlayRecord.SetDirty();
 }
 
 void RecordManager::AddPlayCount() {
-    ++CumulativePlayRecord.CumPlayCount;
-    CumulativePlayRecord.SetDirty();
+    ++State().CumulativePlayRecord.CumPlayCount;
+    State().CumulativePlayRecord.SetDirty();
     OnPlayCountIncrease.Invoke();
 }
 
 void RecordManager::SetHighestStage(StageForm stage) {
     SetHighest(stage);
     if (stage.IsBossStage) {
-        ++CumulativePlayRecord.CumBossClear;
-        CumulativePlayRecord.SetDirty();
+        ++State().CumulativePlayRecord.CumBossClear;
+        State().CumulativePlayRecord.SetDirty();
         OnClearBoss.Invoke();
     }
     OnHighestStage.Invoke();
 }
 
 void RecordManager::SetHighest(const StageForm& stage) {
-    ChapterRecord& record = ChapterPlayRecord;
+    ChapterRecord& record = State().ChapterPlayRecord;
     if (record.IsCleared(stage.Chapter)) return;
     // Compared with the stored number before a new chapter resets it, so a
     // new chapter's stage counts only from the stored highest number on.
@@ -128,28 +131,28 @@ void RecordManager::SetHighest(const StageForm& stage) {
 }
 
 void RecordManager::AddClearChapter(EChapter chapter) {
-    if (ChapterPlayRecord.IsCleared(chapter)) return;
-    ChapterPlayRecord.ListCleared.push_back(chapter);
-    ChapterPlayRecord.SetDirty();
-    ChapterPlayRecord.Save();
+    if (State().ChapterPlayRecord.IsCleared(chapter)) return;
+    State().ChapterPlayRecord.ListCleared.push_back(chapter);
+    State().ChapterPlayRecord.SetDirty();
+    State().ChapterPlayRecord.Save();
 }
 
 // ---- Milestones ----
 
 void RecordManager::CheckPlayCount() {
-    if (CumulativePlayRecord.CumPlayCount < 2) return;
+    if (State().CumulativePlayRecord.CumPlayCount < 2) return;
     OnPlayCountIncrease.RemoveListener(this, &RecordManager::CheckPlayCount);
     PlayDataManager::UnlockBallSkin(EBallName::Triangle);
 }
 
 void RecordManager::CheckBossClear() {
-    if (CumulativePlayRecord.CumBossClear < 10) return;
+    if (State().CumulativePlayRecord.CumBossClear < 10) return;
     OnClearBoss.RemoveListener(this, &RecordManager::CheckBossClear);
     PlayDataManager::UnlockBallSkin(EBallName::Hexagon);
 }
 
 bool RecordManager::ReachedStageMilestone(EChapter chapter) {
-    const ChapterRecord& record = ChapterPlayRecord;
+    const ChapterRecord& record = State().ChapterPlayRecord;
     return (record.HighestChapter == chapter && record.HighestStageNumber >= StageMilestoneNumber) ||
            record.IsCleared(chapter);
 }
@@ -165,5 +168,7 @@ void RecordManager::CheckChapter2Stage30Cleared() {
     OnHighestStage.RemoveListener(this, &RecordManager::CheckChapter2Stage30Cleared);
     PlayDataManager::UnlockBallSkin(EBallName::Boomerang);
 }
+
+RecordManagerState& RecordManager::State() { return CurrentPart<RecordManagerState>(); }
 
 }  // namespace Quorvel

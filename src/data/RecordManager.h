@@ -31,13 +31,14 @@
 #include "platform/core/Singleton.h"
 #include "types/EChapter.h"
 #include "types/StageForm.h"
+#include "data/RecordManagerState.h"
 
 namespace Quorvel {
 
 class RecordManager : public Engine::Component, public Engine::SingleInstance<RecordManager> {
 public:
-    static inline ChapterRecord ChapterPlayRecord;
-    static inline CumulativeRecord CumulativePlayRecord;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static RecordManagerState& State();
 
     Engine::Event<> OnPlayCountIncrease;
     Engine::Event<> OnHighestStage;
@@ -53,7 +54,7 @@ public:
     /// The tutorial chapter is always open; the others once started.
     static bool IsChapterOpen(EChapter chapter);
     static bool IsChapterCleared(EChapter chapter);
-    static std::int64_t CumulativeScore() { return CumulativePlayRecord.CumulativeScore; }
+    static std::int64_t CumulativeScore() { return State().CumulativePlayRecord.CumulativeScore; }
     /// Records a started chapter and makes it the selected one (written at the next Save).
     static void AddOpenChapter(EChapter chapter);
     /// Writes both records if they changed.

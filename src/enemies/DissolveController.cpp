@@ -19,15 +19,16 @@
 #include "platform/physics/CircleCollider.h"
 #include "types/EControlMode.h"
 #include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void DissolveController::Awake() {
-    NodeEvent::OnDestroyLastEnemyCore.AddListener(this, &DissolveController::OnDestroyLastEnemyCore);
-    NodeEvent::OnStartCutScene.AddListener(this, &DissolveController::OnStartCutScene);
-    NodeEvent::OnEndCutScene.AddListener(this, &DissolveController::OnEndCutScene);
-    NodeEvent::OnAbandon.AddListener(this, &DissolveController::OnAbandonOrDeath);
-    NodeEvent::OnDeath.AddListener(this, &DissolveController::OnAbandonOrDeath);
+    Events().Node.OnDestroyLastEnemyCore.AddListener(this, &DissolveController::OnDestroyLastEnemyCore);
+    Events().Node.OnStartCutScene.AddListener(this, &DissolveController::OnStartCutScene);
+    Events().Node.OnEndCutScene.AddListener(this, &DissolveController::OnEndCutScene);
+    Events().Node.OnAbandon.AddListener(this, &DissolveController::OnAbandonOrDeath);
+    Events().Node.OnDeath.AddListener(this, &DissolveController::OnAbandonOrDeath);
 }
 
 float DissolveController::UnscaledStep() {
@@ -65,7 +66,7 @@ Engine::Routine DissolveController::Warp() {
     TimeScaleManager::ResetHyperSlow();
     TimeScaleManager::ResetCatchSlow();
     EnemyHooks::CallSetCameraFollow(false);
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
 
     const Engine::Vec3 centre{0.0f, EnemyHooks::CallCameraFollowHeight(), 0.0f};
     if (const ParticleLibrary* particles = Library::Particle()) {
@@ -73,8 +74,8 @@ Engine::Routine DissolveController::Warp() {
             portal = Engine::Ref<Engine::GameObject>(Engine::Instantiate(*name, nullptr, centre));
         }
     }
-    AudioEvent::Play.Invoke(EClip::SFX_Wormhole);
-    BallEvent::SetLayer.Invoke(ELayer::Air);
+    Events().Audio.Play.Invoke(EClip::SFX_Wormhole);
+    Events().Ball.SetLayer.Invoke(ELayer::Air);
 
     Engine::GameObject* ball = EnemyHooks::CallMainBall();
     Engine::Body2D* body = ball ? ball->GetComponent<Engine::Body2D>() : nullptr;
@@ -103,8 +104,8 @@ Engine::Routine DissolveController::Warp() {
     EnemyHooks::CallFadeScreen(true, FadeDuration);
     co_await Engine::Wait::RealSeconds(FadeDuration);
     if (Engine::GameObject* p = portal.Get()) p->Destroy();
-    NodeEvent::OnEndFadeOutToFly.Invoke();
-    BallEvent::SetLayer.Invoke(ELayer::CutScene);
+    Events().Node.OnEndFadeOutToFly.Invoke();
+    Events().Ball.SetLayer.Invoke(ELayer::CutScene);
 }
 
 void DissolveController::ShowViews(ECutsceneUIState state) {
@@ -193,7 +194,7 @@ Engine::Routine DissolveController::CutScene(ECutsceneUIState state) {
         body->SetAngularVelocity(0.0f);
     }
     ball->GetTransform().SetLocalScale(keepScale);
-    AudioEvent::PlayUI.Invoke(EClip::Event_StageMove);
+    Events().Audio.PlayUI.Invoke(EClip::Event_StageMove);
 
     float f = 0.0f;
     while (f < 1.0f) {
@@ -208,18 +209,18 @@ Engine::Routine DissolveController::CutScene(ECutsceneUIState state) {
     co_await Engine::Wait::RealSeconds(FadeDuration);
     SendUIFlowMessage(UIFlowMessage::EndCutScene);
     ShowViews(ECutsceneUIState::HideAll);
-    BallEvent::SetLayer.Invoke(ELayer::Ball);
+    Events().Ball.SetLayer.Invoke(ELayer::Ball);
     if (Engine::GameObject* main = EnemyHooks::CallMainBall()) main->GetTransform().SetLocalScale(keepScale);
     EnemyHooks::CallSetCameraFollow(true);
-    NodeEvent::OnEndCutScene.Invoke();
+    Events().Node.OnEndCutScene.Invoke();
 }
 
 Engine::Routine DissolveController::BackToStage() {
     EnemyHooks::CallCameraSnapshot("Game");
-    NodeEvent::OnPrepareStage.Invoke();
+    Events().Node.OnPrepareStage.Invoke();
     EnemyHooks::CallFadeScreen(false, FadeDuration);
     co_await Engine::Wait::Seconds(DropDelay);
-    NodeEvent::OnReadyToDropBall.Invoke();
+    Events().Node.OnReadyToDropBall.Invoke();
 }
 
 }  // namespace Quorvel

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PolygonCollider.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -45,7 +46,7 @@ void EnemyArmor::OnTriggerEnter(Engine::Collider2D& other) {
 
 void EnemyArmor::Damage(Engine::Transform* attacker) {
     OnBreak(attacker);
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.OnHitPart.Invoke();
 }
 
 void EnemyArmor::OnBroken(Engine::Transform* other) {

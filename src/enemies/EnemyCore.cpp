@@ -8,6 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
+#include "enemies/EnemyCoreState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -16,22 +19,22 @@ bool EnemyCore::IsEnemiesLeft() {
 }
 
 int EnemyCore::AliveCount() {
-    return static_cast<int>(std::count_if(ListAliveEnemies.begin(), ListAliveEnemies.end(),
+    return static_cast<int>(std::count_if(State().ListAliveEnemies.begin(), State().ListAliveEnemies.end(),
                                           [](const Engine::Ref<EnemyCore>& c) { return static_cast<bool>(c); }));
 }
 
 void EnemyCore::Awake() {
     EnemyParts::Awake();
     // Dropped by the hub once this core is destroyed.
-    QVEvent::ExposeWeakpointByRate.AddListener(this, &EnemyCore::OnExposeWeakpointByRate);
+    Events().QV.ExposeWeakpointByRate.AddListener(this, &EnemyCore::OnExposeWeakpointByRate);
 }
 
 void EnemyCore::OnEnable() {
     if (isBroken) return;
-    for (const Engine::Ref<EnemyCore>& c : ListAliveEnemies) {
+    for (const Engine::Ref<EnemyCore>& c : State().ListAliveEnemies) {
         if (c == this) return;
     }
-    ListAliveEnemies.emplace_back(this);
+    State().ListAliveEnemies.emplace_back(this);
 }
 
 void EnemyCore::OnCollisionEnter(const Engine::Collision2D& collision) {
@@ -43,9 +46,9 @@ void EnemyCore::OnTriggerEnter(Engine::Collider2D& other) {
 }
 
 void EnemyCore::Damage(Engine::Transform* attacker) {
-    QVEvent::OnHitCore.Invoke();
+    Events().QV.OnHitCore.Invoke();
     OnBreak(attacker);
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.OnHitPart.Invoke();
 }
 
 void EnemyCore::OnBroken(Engine::Transform* other) {
@@ -55,9 +58,9 @@ void EnemyCore::OnBroken(Engine::Transform* other) {
 }
 
 void EnemyCore::KillCore() {
-    std::erase_if(ListAliveEnemies, [this](const Engine::Ref<EnemyCore>& c) { return !c || c == this; });
-    QVEvent::DecreaseHeartItemRestCount.Invoke();
-    QVEvent::OnEnemyDeath.Invoke(AliveCount(), Engine::Ref<Engine::GameObject>(Owner()));
+    std::erase_if(State().ListAliveEnemies, [this](const Engine::Ref<EnemyCore>& c) { return !c || c == this; });
+    Events().QV.DecreaseHeartItemRestCount.Invoke();
+    Events().QV.OnEnemyDeath.Invoke(AliveCount(), Engine::Ref<Engine::GameObject>(Owner()));
     Owner().SetActive(false);
 }
 
@@ -65,5 +68,7 @@ void EnemyCore::OnExposeWeakpointByRate(float rate) {
     if (!Chance::IsHit(rate)) return;
     if (EnemyCell* cell = Cell.Get()) cell->ExposeWeakpoint();
 }
+
+EnemyCoreState& EnemyCore::State() { return CurrentPart<EnemyCoreState>(); }
 
 }  // namespace Quorvel

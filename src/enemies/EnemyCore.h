@@ -14,11 +14,12 @@
 
 namespace Quorvel {
 
+struct EnemyCoreState;
+
 class EnemyCore : public EnemyParts, public IEnemyPart, public IDamagable {
 public:
-    /// Living cores of the stage: a core joins when enabled and leaves in
-    /// KillCore. The play controller clears the list before building a stage.
-    static inline std::vector<Engine::Ref<EnemyCore>> ListAliveEnemies;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static EnemyCoreState& State();
     static bool IsEnemiesLeft();
     /// Cores in the list that still exist.
     static int AliveCount();

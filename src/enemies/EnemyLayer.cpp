@@ -11,6 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -24,7 +25,7 @@ void EnemyLayer::OnTriggerEnter(Engine::Collider2D& other) {
 
 void EnemyLayer::OnHitLayer(Engine::Transform* attacker) {
     OnBreak(attacker);
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.OnHitPart.Invoke();
 }
 
 void EnemyLayer::OnBroken(Engine::Transform* other) {

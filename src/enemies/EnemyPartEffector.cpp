@@ -4,6 +4,7 @@
 #include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -23,7 +24,7 @@ Engine::GameObject* EnemyPartEffector::SpawnEffect(const std::string& templateNa
 }
 
 void EnemyPartEffector::PlaySound(EClip clip) {
-    AudioEvent::Play.Invoke(clip);
+    Events().Audio.Play.Invoke(clip);
 }
 
 }  // namespace Quorvel

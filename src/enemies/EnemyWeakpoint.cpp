@@ -12,6 +12,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -116,13 +117,13 @@ void EnemyWeakpoint::Damage(Engine::Transform* attacker) {
     } else {
         OnHitArmor(attacker);
     }
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.OnHitPart.Invoke();
 }
 
 void EnemyWeakpoint::OnHitWeakpoint(Engine::Transform* attacker) {
-    QVEvent::OnHitWeakPoint.Invoke();
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
-    AudioEvent::Play.Invoke(EClip::SFX_HitWeakpoint);
+    Events().QV.OnHitWeakPoint.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
+    Events().Audio.Play.Invoke(EClip::SFX_HitWeakpoint);
     if (EnemyParts* mother = MotherPart.Get()) mother->OnHitWeakpoint(attacker);
 }
 

@@ -5,20 +5,17 @@
 
 namespace Quorvel {
 
-class AudioEvent {
-public:
-    AudioEvent() = delete;
-
-    static inline ClipEvent Play;
-    static inline ClipEvent PlayUI;
+struct AudioEvent {
+    ClipEvent Play;
+    ClipEvent PlayUI;
     /// No restart when this track is already set and playing.
-    static inline ClipEvent PlayBGM;
-    static inline VoidEvent StopBGM;
-    static inline ClipEvent PlayRoll;
+    ClipEvent PlayBGM;
+    VoidEvent StopBGM;
+    ClipEvent PlayRoll;
     /// The dedicated chest-opening channel.
-    static inline ClipEvent PlayIndi;
-    static inline BoolEvent SetBGMMute;
-    static inline BoolEvent SetSFXMute;
+    ClipEvent PlayIndi;
+    BoolEvent SetBGMMute;
+    BoolEvent SetSFXMute;
 };
 
 }  // namespace Quorvel

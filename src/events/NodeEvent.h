@@ -5,28 +5,25 @@
 
 namespace Quorvel {
 
-class NodeEvent {
-public:
-    NodeEvent() = delete;
-
-    static inline VoidEvent PlayTutorialChapterDirectly;
-    static inline VoidEvent OnReadyToStartFirstStage;
-    static inline VoidEvent OnCreateMainBall;
-    static inline VoidEvent OnReadyToDropBall;
-    static inline VoidEvent OnRespawnMainBall;
-    static inline VoidEvent OnStartPlayingStage;
-    static inline VoidEvent OnDestroyLastEnemyCore;
-    static inline VoidEvent OnEndFadeOutToFly;
-    static inline VoidEvent OnPrepareStage;
-    static inline CutsceneUIStateEvent OnStartCutScene;
-    static inline VoidEvent OnEndCutScene;
-    static inline VoidEvent OnAbandon;
-    static inline VoidEvent OnFallDownDeath;
-    static inline VoidEvent OnDeath;
-    static inline VoidEvent ToGameOverProcess;
-    static inline VoidEvent OnStartGameOverSign;
-    static inline VoidEvent OnEndGameOverSign;
-    static inline VoidEvent OnStartGameEnding;
+struct NodeEvent {
+    VoidEvent PlayTutorialChapterDirectly;
+    VoidEvent OnReadyToStartFirstStage;
+    VoidEvent OnCreateMainBall;
+    VoidEvent OnReadyToDropBall;
+    VoidEvent OnRespawnMainBall;
+    VoidEvent OnStartPlayingStage;
+    VoidEvent OnDestroyLastEnemyCore;
+    VoidEvent OnEndFadeOutToFly;
+    VoidEvent OnPrepareStage;
+    CutsceneUIStateEvent OnStartCutScene;
+    VoidEvent OnEndCutScene;
+    VoidEvent OnAbandon;
+    VoidEvent OnFallDownDeath;
+    VoidEvent OnDeath;
+    VoidEvent ToGameOverProcess;
+    VoidEvent OnStartGameOverSign;
+    VoidEvent OnEndGameOverSign;
+    VoidEvent OnStartGameEnding;
 };
 
 }  // namespace Quorvel

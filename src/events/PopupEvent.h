@@ -5,11 +5,8 @@
 
 namespace Quorvel {
 
-class PopupEvent {
-public:
-    PopupEvent() = delete;
-
-    static inline VoidEvent OnCloseSkinBuyPopup;
+struct PopupEvent {
+    VoidEvent OnCloseSkinBuyPopup;
 };
 
 }  // namespace Quorvel

@@ -1,65 +1,62 @@
 #pragma once
-// General play and meta-game events. Every event lives for the whole program;
-// handler lists only change through AddListener/RemoveListener.
+// General play and meta-game events. Handler lists only change through
+// AddListener/RemoveListener.
 
 #include "events/EventTypes.h"
 
 namespace Quorvel {
 
-class QVEvent {
-public:
-    QVEvent() = delete;
-
+struct QVEvent {
     // Play.
-    static inline ControlModeEvent SetControlMode;
-    static inline VoidEvent OnHitCore;
-    static inline VoidEvent OnHitPart;
-    static inline VoidEvent OnHitWeakPoint;
+    ControlModeEvent SetControlMode;
+    VoidEvent OnHitCore;
+    VoidEvent OnHitPart;
+    VoidEvent OnHitWeakPoint;
     /// Chance (0..1) with which each enemy core shows its weakpoint this stage.
-    static inline FloatEvent ExposeWeakpointByRate;
-    static inline EnemyDeathEvent OnEnemyDeath;
-    static inline VoidEvent OnEndScoreRoll;
+    FloatEvent ExposeWeakpointByRate;
+    EnemyDeathEvent OnEnemyDeath;
+    VoidEvent OnEndScoreRoll;
     /// True when the stage after the bonus game is in a new chapter.
-    static inline BoolEvent RunBonusGame;
-    static inline Vec2Event SendHyperDirection;
-    static inline AbilityValueEvent OnRaiseAbilityValue;
-    static inline VoidEvent OnBoundWall;
-    static inline VoidEvent OnDestroyMainBall;
+    BoolEvent RunBonusGame;
+    Vec2Event SendHyperDirection;
+    AbilityValueEvent OnRaiseAbilityValue;
+    VoidEvent OnBoundWall;
+    VoidEvent OnDestroyMainBall;
     /// Remaining hyper shots.
-    static inline IntEvent ShowHyperHUD;
-    static inline VoidEvent HideHyperHUD;
-    static inline StageFormEvent OnChapterStageClear;
-    static inline CannonEvent SetTargetCannon;
-    static inline IntEvent ChargeHyperCount;
-    static inline VoidEvent AddPlayCount;
-    static inline VoidEvent RecoverHyperShots;
-    static inline VoidEvent OnStageResetup;
-    static inline ChapterEvent OnChapterStageStart;
-    static inline VoidEvent HideWeaponTemporary;
-    static inline VoidEvent ShowTempHiddenWeapon;
-    static inline VoidEvent DecreaseHeartItemRestCount;
+    IntEvent ShowHyperHUD;
+    VoidEvent HideHyperHUD;
+    StageFormEvent OnChapterStageClear;
+    CannonEvent SetTargetCannon;
+    IntEvent ChargeHyperCount;
+    VoidEvent AddPlayCount;
+    VoidEvent RecoverHyperShots;
+    VoidEvent OnStageResetup;
+    ChapterEvent OnChapterStageStart;
+    VoidEvent HideWeaponTemporary;
+    VoidEvent ShowTempHiddenWeapon;
+    VoidEvent DecreaseHeartItemRestCount;
     /// Kills still needed before the heart item is charged.
-    static inline IntEvent ShowHeartCounterUI;
-    static inline TimeSpanEvent AddTimeOnAttackMode;
-    static inline ChapterEvent OnChapterClear;
+    IntEvent ShowHeartCounterUI;
+    TimeSpanEvent AddTimeOnAttackMode;
+    ChapterEvent OnChapterClear;
 
     // Meta-game.
-    static inline VoidEvent RenewDailyQuest;
-    static inline VoidEvent OnDayChanged;
+    VoidEvent RenewDailyQuest;
+    VoidEvent OnDayChanged;
     /// Index of the tutorial popup that was closed.
-    static inline IntEvent OnFinishTutorialPopup;
-    static inline BallNameEvent OnGetBallSkinByRankPass;
-    static inline BoolEvent ShowIssueBadgeOnShopMenuButton;
+    IntEvent OnFinishTutorialPopup;
+    BallNameEvent OnGetBallSkinByRankPass;
+    BoolEvent ShowIssueBadgeOnShopMenuButton;
     /// Handled by the lobby; nothing raises it.
-    static inline BoolEvent ShowIssueBadgeOnHyperMenuButton;
-    static inline VoidEvent CheckShopButtonIssue;
-    static inline BoolEvent SetAdBoxReady;
-    static inline BoolEvent SetDailyBoxReady;
-    static inline DateTimeEvent LastAdWatchedTimeUpdated;
-    static inline VoidEvent UpdateBallSkinPossession;
-    static inline VoidEvent UpdateIfItemIsFull;
-    static inline ChapterEvent OnTimeAttackModePopupOpen;
-    static inline BoolEvent IsAdLoaded;
+    BoolEvent ShowIssueBadgeOnHyperMenuButton;
+    VoidEvent CheckShopButtonIssue;
+    BoolEvent SetAdBoxReady;
+    BoolEvent SetDailyBoxReady;
+    DateTimeEvent LastAdWatchedTimeUpdated;
+    VoidEvent UpdateBallSkinPossession;
+    VoidEvent UpdateIfItemIsFull;
+    ChapterEvent OnTimeAttackModePopupOpen;
+    BoolEvent IsAdLoaded;
 };
 
 }  // namespace Quorvel

@@ -5,17 +5,14 @@
 
 namespace Quorvel {
 
-class QuestEvent {
-public:
-    QuestEvent() = delete;
-
-    static inline VoidEvent OnKillEnemy;
-    static inline VoidEvent OnCombo;
-    static inline VoidEvent OnDefeatBoss;
-    static inline VoidEvent OnUseHypershot;
-    static inline VoidEvent OnOpenItemBox;
-    static inline VoidEvent OnPickupBonusGold;
-    static inline VoidEvent OnHitWeakpoint;
+struct QuestEvent {
+    VoidEvent OnKillEnemy;
+    VoidEvent OnCombo;
+    VoidEvent OnDefeatBoss;
+    VoidEvent OnUseHypershot;
+    VoidEvent OnOpenItemBox;
+    VoidEvent OnPickupBonusGold;
+    VoidEvent OnHitWeakpoint;
 };
 
 }  // namespace Quorvel

@@ -5,22 +5,19 @@
 
 namespace Quorvel {
 
-class ScoreEvent {
-public:
-    ScoreEvent() = delete;
-
-    static inline VoidEvent AddScoreOnPartHit;
-    static inline VoidEvent AddScoreOnCoreHit;
+struct ScoreEvent {
+    VoidEvent AddScoreOnPartHit;
+    VoidEvent AddScoreOnCoreHit;
     /// Raised twice per weakpoint hit (by the weakpoint and by the play flow).
-    static inline VoidEvent AddScoreOnWeakpointHit;
-    static inline VoidEvent AddScoreCombo;
+    VoidEvent AddScoreOnWeakpointHit;
+    VoidEvent AddScoreCombo;
     /// The time left over when the stage was cleared.
-    static inline TimeSpanEvent AddScoreOnTimeSave;
-    static inline VoidEvent UpdateScoreToGold;
-    static inline VoidEvent PickGoldInBonusGame;
-    static inline VoidEvent PickGemInBonusGame;
-    static inline IntEvent AddFinalKillScore;
-    static inline IntEvent AddRankScore;
+    TimeSpanEvent AddScoreOnTimeSave;
+    VoidEvent UpdateScoreToGold;
+    VoidEvent PickGoldInBonusGame;
+    VoidEvent PickGemInBonusGame;
+    IntEvent AddFinalKillScore;
+    IntEvent AddRankScore;
 };
 
 }  // namespace Quorvel

@@ -6,14 +6,11 @@
 
 namespace Quorvel {
 
-class ShopEvent {
-public:
-    ShopEvent() = delete;
-
-    static inline CurrencyEvent OnBuyCurrency;
-    static inline VoidEvent OnSuccessWatchAd;
-    static inline VoidEvent OnFailedWatchAd;
-    static inline VoidEvent OnSkippedWatchAd;
+struct ShopEvent {
+    CurrencyEvent OnBuyCurrency;
+    VoidEvent OnSuccessWatchAd;
+    VoidEvent OnFailedWatchAd;
+    VoidEvent OnSkippedWatchAd;
 };
 
 }  // namespace Quorvel

@@ -5,16 +5,13 @@
 
 namespace Quorvel {
 
-class TimerEvent {
-public:
-    TimerEvent() = delete;
-
+struct TimerEvent {
     /// The stage's time limit.
-    static inline TimeSpanEvent SetTimer;
-    static inline VoidEvent RunTimer;
-    static inline VoidEvent PauseTimer;
-    static inline VoidEvent ResumeTimer;
-    static inline VoidEvent OnTimerEnd;
+    TimeSpanEvent SetTimer;
+    VoidEvent RunTimer;
+    VoidEvent PauseTimer;
+    VoidEvent ResumeTimer;
+    VoidEvent OnTimerEnd;
 };
 
 }  // namespace Quorvel

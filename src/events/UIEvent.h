@@ -5,30 +5,27 @@
 
 namespace Quorvel {
 
-class UIEvent {
-public:
-    UIEvent() = delete;
-
-    static inline ChapterEvent OnClickStartChapterButton;
-    static inline TabButtonEvent OnClickUpgradableTabButton;
-    static inline AbilitySlotEvent OnClickAbilitySlotButton;
-    static inline ItemSlotEvent OnClickItemSlotButton;
-    static inline ItemSlotEvent OnClickItemLevelUpButton;
-    static inline ItemEvent OnClickItemSlotEquipButton;
-    static inline VoidEvent OnClickItemSlotReleaseButton;
-    static inline IntEvent OnBallIndexChange;
-    static inline VoidEvent OnClickGoToShop;
-    static inline VoidEvent UpdateGoldUIStatus;
-    static inline VoidEvent UpdateGemUIStatus;
-    static inline VoidEvent UpdateAbilitySlot;
-    static inline VoidEvent ShowRank;
-    static inline VoidEvent UpdateItemDetailPopup;
-    static inline VoidEvent UpdateItemSlot;
-    static inline VoidEvent UpdateItemDisplay;
+struct UIEvent {
+    ChapterEvent OnClickStartChapterButton;
+    TabButtonEvent OnClickUpgradableTabButton;
+    AbilitySlotEvent OnClickAbilitySlotButton;
+    ItemSlotEvent OnClickItemSlotButton;
+    ItemSlotEvent OnClickItemLevelUpButton;
+    ItemEvent OnClickItemSlotEquipButton;
+    VoidEvent OnClickItemSlotReleaseButton;
+    IntEvent OnBallIndexChange;
+    VoidEvent OnClickGoToShop;
+    VoidEvent UpdateGoldUIStatus;
+    VoidEvent UpdateGemUIStatus;
+    VoidEvent UpdateAbilitySlot;
+    VoidEvent ShowRank;
+    VoidEvent UpdateItemDetailPopup;
+    VoidEvent UpdateItemSlot;
+    VoidEvent UpdateItemDisplay;
     /// Row index of the rank-pass reward.
-    static inline IntEvent OnClickRankPassPaidRewardButton;
-    static inline IntEvent OnClickRankPassFreeRewardButton;
-    static inline VoidEvent OnClickHyperInputDirectionButton;
+    IntEvent OnClickRankPassPaidRewardButton;
+    IntEvent OnClickRankPassFreeRewardButton;
+    VoidEvent OnClickHyperInputDirectionButton;
 };
 
 }  // namespace Quorvel

@@ -5,12 +5,9 @@
 
 namespace Quorvel {
 
-class ZoneEvent {
-public:
-    ZoneEvent() = delete;
-
-    static inline ZoneStateEvent UpdateFallZoneState;
-    static inline ZoneStateEvent UpdateCatchZoneState;
+struct ZoneEvent {
+    ZoneStateEvent UpdateFallZoneState;
+    ZoneStateEvent UpdateCatchZoneState;
 };
 
 }  // namespace Quorvel

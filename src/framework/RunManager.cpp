@@ -4,6 +4,7 @@
 #include "framework/FrameworkHooks.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Time.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -15,7 +16,7 @@ void RunManager::Start() {
     Engine::Time::SetTargetFrameRate(TargetFrameRate);
     if (!FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1) &&
         !FrameworkHooks::CallWatchedTutorial(FirstTutorialIndex)) {
-        NodeEvent::PlayTutorialChapterDirectly.Invoke();
+        Events().Node.PlayTutorialChapterDirectly.Invoke();
     }
 }
 

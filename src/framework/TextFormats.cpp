@@ -41,7 +41,7 @@ std::string ToItemCountString(int count) {
 std::string ToItemCounterString(int count) {
     if (count <= 0) return {};
     if (count > 9999) return "+9999";
-    return "+" + std::to_string(count);
+    return fmt::format("+{}", count);
 }
 
 std::string ToGroupedNumber(long long value) {

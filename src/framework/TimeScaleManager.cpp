@@ -2,26 +2,28 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "framework/TimeScaleManagerState.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
 void TimeScaleManager::PauseGame() {
-    pauseTimeScale = 0.0f;
+    State().pauseTimeScale = 0.0f;
     Recompute();
 }
 
 void TimeScaleManager::ResumeGame() {
-    pauseTimeScale = 1.0f;
+    State().pauseTimeScale = 1.0f;
     Recompute();
 }
 
 void TimeScaleManager::SetFocus(bool focused) {
-    focusTimeScale = focused ? 1.0f : 0.0f;
+    State().focusTimeScale = focused ? 1.0f : 0.0f;
     Recompute();
 }
 
 void TimeScaleManager::SetCatchSlow(float factor) {
-    catchSlowTimeScale = factor;
+    State().catchSlowTimeScale = factor;
     Recompute();
 }
 
@@ -30,7 +32,7 @@ void TimeScaleManager::ResetCatchSlow() {
 }
 
 void TimeScaleManager::SetHyperSlow(float factor) {
-    hyperSlowTimeScale = factor;
+    State().hyperSlowTimeScale = factor;
     Recompute();
 }
 
@@ -39,7 +41,7 @@ void TimeScaleManager::ResetHyperSlow() {
 }
 
 void TimeScaleManager::SetLastKillSlow(float factor) {
-    lastkillTimeScale = factor;
+    State().lastkillTimeScale = factor;
     Recompute();
 }
 
@@ -48,24 +50,18 @@ void TimeScaleManager::ResetLastKillSlow() {
 }
 
 void TimeScaleManager::SetTutoPopupSlow() {
-    tutoPopupTimeScale = 0.0f;
+    State().tutoPopupTimeScale = 0.0f;
     Recompute();
 }
 
 void TimeScaleManager::ResetTutoPopupSlow() {
-    tutoPopupTimeScale = 1.0f;
+    State().tutoPopupTimeScale = 1.0f;
     Recompute();
 }
 
 float TimeScaleManager::Product() {
-    return pauseTimeScale * catchSlowTimeScale * hyperSlowTimeScale * focusTimeScale * lastkillTimeScale *
-           tutoPopupTimeScale;
-}
-
-void TimeScaleManager::ResetAll() {
-    pauseTimeScale = focusTimeScale = catchSlowTimeScale = hyperSlowTimeScale = lastkillTimeScale = tutoPopupTimeScale =
-        1.0f;
-    Recompute();
+    return State().pauseTimeScale * State().catchSlowTimeScale * State().hyperSlowTimeScale * State().focusTimeScale * State().lastkillTimeScale *
+           State().tutoPopupTimeScale;
 }
 
 void TimeScaleManager::Recompute() {
@@ -74,5 +70,7 @@ void TimeScaleManager::Recompute() {
     if (Engine::Runtime::CurrentOrNull() == nullptr) return;
     Engine::Time::SetTimeScale(Product());
 }
+
+TimeScaleManagerState& TimeScaleManager::State() { return CurrentPart<TimeScaleManagerState>(); }
 
 }  // namespace Quorvel

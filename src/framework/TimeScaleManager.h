@@ -9,6 +9,8 @@
 
 namespace Quorvel {
 
+struct TimeScaleManagerState;
+
 class TimeScaleManager {
 public:
     TimeScaleManager() = delete;
@@ -28,8 +30,6 @@ public:
 
     /// The product of the six factors (what was last applied to Engine::Time).
     static float Product();
-    /// Every factor back to 1, as at program start, and applied.
-    static void ResetAll();
 
     /// The last-kill slow motion's factor.
     static constexpr float LastKillSlowFactor = 0.05f;
@@ -37,12 +37,8 @@ public:
 private:
     static void Recompute();
 
-    static inline float pauseTimeScale = 1.0f;
-    static inline float focusTimeScale = 1.0f;
-    static inline float catchSlowTimeScale = 1.0f;
-    static inline float hyperSlowTimeScale = 1.0f;
-    static inline float lastkillTimeScale = 1.0f;
-    static inline float tutoPopupTimeScale = 1.0f;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static TimeScaleManagerState& State();
 };
 
 }  // namespace Quorvel

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleEffect.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -39,7 +40,7 @@ public:
         Owner().SetActive(true);
         std::erase_if(ListPool, [this](const Engine::Ref<T>& r) { return r.IsNull() || r == static_cast<T*>(this); });
         if (Particle) Particle->Play();
-        AudioEvent::PlayUI.Invoke(EClip::SFX_TypoCombo);
+        Events().Audio.PlayUI.Invoke(EClip::SFX_TypoCombo);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "events/AudioEvent.h"
 #include "gimmicks/GimmickParent.h"
 #include "platform/core/GameObject.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -10,7 +11,7 @@ using namespace Engine;
 
 void AudioColliderTrigger::OnTriggerEnter(Collider2D& other) {
     if (!GimmickParent::IsOnLayer(GimmickParent::ContactObject(other), {ELayer::Ball, ELayer::Pass})) return;
-    AudioEvent::Play.Invoke(PlayClip);
+    Events().Audio.Play.Invoke(PlayClip);
 }
 
 }  // namespace Quorvel

@@ -9,6 +9,7 @@
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -33,8 +34,8 @@ void CannonGimmick::OnBounce(Transform& other, int) {
     ball->GetTransform().SetPosition(GetTransform().Position());
     ball->Mover->SetGravityScale(0.0f);
     Play(EClip::SFX_IntoCannon);
-    QVEvent::SetControlMode.Invoke(EControlMode::Cannon);
-    QVEvent::SetTargetCannon.Invoke(Ref<CannonGimmick>(this));
+    Events().QV.SetControlMode.Invoke(EControlMode::Cannon);
+    Events().QV.SetTargetCannon.Invoke(Ref<CannonGimmick>(this));
 }
 
 Vec2 CannonGimmick::BarrelDirection() const {
@@ -70,7 +71,7 @@ void CannonGimmick::Fire() {
     ball->Mover->SetGravityScale(BallMover::FreeGravityScale);
     Play(EClip::SFX_GimmickCannonFire);
     ball->Mover->MoveImpulsive(direction, CannonPower * GimmickHooks::CallBounceScaler());
-    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+    Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
 }
 
 float CannonGimmick::CurrentAngle() const {

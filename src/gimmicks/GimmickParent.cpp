@@ -3,12 +3,13 @@
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
 #include "events/AudioEvent.h"
+#include "types/ELayer.h"
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tweens.h"
-#include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -81,7 +82,7 @@ void GimmickParent::PunchPosition(GameObject* anchor, Vec3 strength) {
 }
 
 void GimmickParent::Play(EClip clip) {
-    AudioEvent::Play.Invoke(clip);
+    Events().Audio.Play.Invoke(clip);
 }
 
 Vec2 GimmickParent::FaceNormal(Vec2 origin, Vec2 a, Vec2 b) {

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "events/GameEvents.h"
 #include "types/ELayer.h"
 
 namespace Quorvel {
@@ -36,9 +37,9 @@ void HoleGimmick::OnHole(int index) {
         return;
     }
     if (IsTransferring()) return;
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
-    BallEvent::SetLayer.Invoke(ELayer::Unvisible);
-    BallEvent::SetVelocityZero.Invoke();
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
+    Events().Ball.SetLayer.Invoke(ELayer::Unvisible);
+    Events().Ball.SetVelocityZero.Invoke();
     SetHidden(MainBall::Live(), true);
     SetTriggersActive(false);
     transfer = StartRoutine(Transfer(index));
@@ -47,7 +48,7 @@ void HoleGimmick::OnHole(int index) {
 Routine HoleGimmick::Transfer(int index) {
     const auto entry = static_cast<std::size_t>(index);
     const std::size_t mate = 1 - entry;
-    QVEvent::HideWeaponTemporary.Invoke();
+    Events().QV.HideWeaponTemporary.Invoke();
     if (Flash[entry]) Flash[entry]->Flash();
     Play(EClip::SFX_GimmickHoleIn);
 
@@ -64,17 +65,17 @@ Routine HoleGimmick::Transfer(int index) {
 
     if (Flash[mate]) Flash[mate]->Flash();
     Play(EClip::SFX_GimmickHoleOut);
-    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
-    BallEvent::SetLayer.Invoke(ELayer::Ball);
+    Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
+    Events().Ball.SetLayer.Invoke(ELayer::Ball);
     SetHidden(ball.Get(), false);
     Vec2 direction;
     if (FirePoint[mate] && Hole[mate]) {
         direction = (FirePoint[mate]->GetTransform().Position() - Hole[mate]->GetTransform().Position()).XY();
     }
-    BallEvent::FastMove.Invoke(direction.Normalized(), HolePower);
+    Events().Ball.FastMove.Invoke(direction.Normalized(), HolePower);
 
     co_await Wait::NextFrame();
-    QVEvent::ShowTempHiddenWeapon.Invoke();
+    Events().QV.ShowTempHiddenWeapon.Invoke();
     SetTriggersActive(true);
 }
 

@@ -2,13 +2,14 @@
 
 #include "events/QVEvent.h"
 #include "platform/core/Log.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void HyperCounterController::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::RecoverHyperShots.AddListener(this, &HyperCounterController::ReFill);
-    QVEvent::ChargeHyperCount.AddListener(this, &HyperCounterController::Charge);
+    Events().QV.RecoverHyperShots.AddListener(this, &HyperCounterController::ReFill);
+    Events().QV.ChargeHyperCount.AddListener(this, &HyperCounterController::Charge);
 }
 
 void HyperCounterController::Prepare(int count) {

@@ -4,12 +4,13 @@
 
 #include "controls/InputControllerHooks.h"
 #include "events/QVEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void HyperHUD::Awake() {
-    QVEvent::ShowHyperHUD.AddListener(this, &HyperHUD::Show);
-    QVEvent::HideHyperHUD.AddListener(this, &HyperHUD::Hide);
+    Events().QV.ShowHyperHUD.AddListener(this, &HyperHUD::Show);
+    Events().QV.HideHyperHUD.AddListener(this, &HyperHUD::Hide);
     for (auto& ref : Objects) {
         if (Engine::GameObject* o = ref.Get()) o->SetActive(false);
     }

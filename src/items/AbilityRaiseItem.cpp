@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "events/QVEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -10,7 +11,7 @@ void AbilityRaiseItem::Use() {
     const std::optional<DataValue> value = ValueAtPlayerLevel(Item);
     if (!value) return;
     const AbilityValue raised = std::visit([](auto v) { return AbilityValue(v); }, *value);
-    QVEvent::OnRaiseAbilityValue.Invoke(TargetAbility, raised);
+    Events().QV.OnRaiseAbilityValue.Invoke(TargetAbility, raised);
 }
 
 }  // namespace Quorvel

@@ -5,6 +5,7 @@
 #include "framework/Placement.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -17,7 +18,7 @@ Engine::Vec3 RandomDirection(float turns) {
 }  // namespace
 
 VoidEvent& AxeItem::TriggerEvent() const {
-    return BallEvent::OnExitBouncer;
+    return Events().Ball.OnExitBouncer;
 }
 
 void AxeItem::Fire() {

@@ -5,11 +5,12 @@
 #include "framework/EffectPool.h"
 #include "items/TimedItemEffect.h"
 #include "platform/core/Transform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& BatteryItem::TriggerEvent() const {
-    return QVEvent::OnHitCore;
+    return Events().QV.OnHitCore;
 }
 
 void BatteryItem::Fire() {
@@ -17,7 +18,7 @@ void BatteryItem::Fire() {
         if (BatteryFillSign* sign = EffectPool<BatteryFillSign>::Take(BatteryFillSignTemplate, Area::Typo(), {}))
             sign->GetTransform().SetLocalPosition({0.0f, 160.0f, 0.0f});
     }
-    QVEvent::ChargeHyperCount.Invoke(1);
+    Events().QV.ChargeHyperCount.Invoke(1);
     PlaySound(EClip::ItemSFX_Battery);
 }
 

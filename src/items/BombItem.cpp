@@ -4,11 +4,12 @@
 #include "events/BallEvent.h"
 #include "framework/Area.h"
 #include "items/BombWeapon.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& BombItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyPart;
+    return Events().Ball.OnMainBallHitEnemyPart;
 }
 
 void BombItem::Fire() {

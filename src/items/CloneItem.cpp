@@ -12,6 +12,7 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
 #include "play/PlayManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -19,12 +20,12 @@ void CloneItem::Init() {
     count = CountAtPlayerLevel(Item);
     maxVelocity =
         ForceBalanceData::Current().BallMaxVelocity * (1.0f + PlayManager::AbilityValues().AdditionalBallSpeedRate);
-    if (!subscribed) BallEvent::OnExitFlipper.AddListener(this, &CloneItem::Fire);
+    if (!subscribed) Events().Ball.OnExitFlipper.AddListener(this, &CloneItem::Fire);
     subscribed = true;
 }
 
 void CloneItem::OnDestroy() {
-    if (subscribed) BallEvent::OnExitFlipper.RemoveListener(this, &CloneItem::Fire);
+    if (subscribed) Events().Ball.OnExitFlipper.RemoveListener(this, &CloneItem::Fire);
     subscribed = false;
 }
 

@@ -5,11 +5,12 @@
 #include "events/BallEvent.h"
 #include "framework/Area.h"
 #include "items/CrescentWeapon.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& CrescentItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyCore;
+    return Events().Ball.OnMainBallHitEnemyCore;
 }
 
 void CrescentItem::Fire() {

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -21,7 +22,7 @@ bool SpaceReleased() {
 }  // namespace
 
 VoidEvent& DrillItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyPart;
+    return Events().Ball.OnMainBallHitEnemyPart;
 }
 
 void DrillItem::Fire() {

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -23,7 +24,7 @@ bool SpaceReleased() {
 }  // namespace
 
 VoidEvent& ElecballItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyWeakpoint;
+    return Events().Ball.OnMainBallHitEnemyWeakpoint;
 }
 
 void ElecballItem::Fire() {

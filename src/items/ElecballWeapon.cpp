@@ -14,13 +14,15 @@
 #include "platform/render/ParticleEffect.h"
 #include "types/EClip.h"
 #include "types/ELayer.h"
+#include "events/GameEvents.h"
+#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 
 EnemyCore* ElecballWeapon::NearestCore(Engine::Vec2 position) {
     EnemyCore* best = nullptr;
     float bestDistance = 0.0f;
-    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::State().ListAliveEnemies) {
         EnemyCore* core = ref.Get();
         if (!core || core->IsBroken() || !core->Owner().ActiveInHierarchy()) continue;
         const Engine::Vec2 d = core->GetTransform().Position().XY() - position;
@@ -103,7 +105,7 @@ Engine::Routine ElecballWeapon::Strike(Engine::Ref<Engine::GameObject> part) {
     const bool damageable = dynamic_cast<IDamagable*>(stuckTo->GetComponent<EnemyParts>()) != nullptr ||
                             stuckTo->GetComponent<EnemyWeakpoint>() != nullptr;
     if (!damageable) co_return;
-    AudioEvent::Play.Invoke(EClip::ItemSFX_ElecballHit);
+    Events().Audio.Play.Invoke(EClip::ItemSFX_ElecballHit);
     if (GhostCollider) GhostCollider->SetEnabled(true);
 }
 

@@ -12,19 +12,21 @@
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "types/EControlMode.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
 void HeartItem::Use() {
     if (!initialized) {
         initialized = true;
-        PlayManager::ShowHeartUIOnStageStart = true;
-        QVEvent::ShowHeartCounterUI.Invoke(CountAtPlayerLevel(Item));
+        PlayManager::State().ShowHeartUIOnStageStart = true;
+        Events().QV.ShowHeartCounterUI.Invoke(CountAtPlayerLevel(Item));
         return;
     }
     if (IsReviving()) return;
     if (ItemHooks::CallHeartUsed() || !ItemHooks::CallHeartCharged()) {
-        NodeEvent::ToGameOverProcess.Invoke();
+        Events().Node.ToGameOverProcess.Invoke();
         return;
     }
     ItemHooks::CallMarkHeartUsed();
@@ -41,12 +43,12 @@ Engine::Routine HeartItem::Revive() {
         play->SetupTimer();
         if (Engine::GameObject* view = play->HeartCounterView.Get()) view->SetActive(false);
     } else {
-        TimerEvent::SetTimer.Invoke(StageManager::StageLimitTime());
+        Events().Timer.SetTimer.Invoke(StageManager::StageLimitTime());
     }
-    PlayManager::ShowHeartUIOnStageStart = false;
-    QVEvent::SetControlMode.Invoke(EControlMode::Start);
-    QVEvent::RecoverHyperShots.Invoke();
-    NodeEvent::OnRespawnMainBall.Invoke();
+    PlayManager::State().ShowHeartUIOnStageStart = false;
+    Events().QV.SetControlMode.Invoke(EControlMode::Start);
+    Events().QV.RecoverHyperShots.Invoke();
+    Events().Node.OnRespawnMainBall.Invoke();
 }
 
 }  // namespace Quorvel

@@ -10,6 +10,8 @@
 #include "platform/core/Transform.h"
 #include "play/PlayManager.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
@@ -55,7 +57,7 @@ int ItemBase::CountAtPlayerLevel(EItem item) {
 }
 
 MainBall* ItemBase::Ball() {
-    if (MainBall* ball = PlayManager::MainBall_.Get()) return ball;
+    if (MainBall* ball = PlayManager::State().MainBall_.Get()) return ball;
     return MainBall::Live();
 }
 
@@ -65,7 +67,7 @@ Engine::Vec3 ItemBase::BallPosition() {
 }
 
 void ItemBase::PlaySound(EClip clip) {
-    AudioEvent::Play.Invoke(clip);
+    Events().Audio.Play.Invoke(clip);
 }
 
 }  // namespace Quorvel

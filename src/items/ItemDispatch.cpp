@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
-#include "play/PlayFlowHooks.h"
 #include "types/EnumNames.h"
 
 namespace Quorvel {
@@ -20,11 +19,11 @@ bool Has(const ItemBase& item) {
     return dynamic_cast<const Marker*>(&item) != nullptr;
 }
 
+}  // namespace
+
 ItemBase* ItemOf(Engine::GameObject& object) {
     return object.GetComponentInChildren<ItemBase>(true);
 }
-
-}  // namespace
 
 bool ItemHasCapability(const ItemBase& item, EItemInvoke invoke) {
     if (!Has<IItemSkill>(item)) return false;
@@ -76,20 +75,6 @@ Engine::GameObject* SpawnItem(EItem item, Engine::Transform* holder) {
     }
     spawned->AddComponent<ItemTriggerCounter>();
     return spawned;
-}
-
-void InstallItemPlayHooks() {
-    PlayFlowHooks::SpawnItem = [](EItem item, Engine::Transform* holder) { return SpawnItem(item, holder); };
-    PlayFlowHooks::InitItem = [](Engine::GameObject& object) {
-        if (ItemBase* item = ItemOf(object)) item->Init();
-    };
-    PlayFlowHooks::ItemHasCapability = [](Engine::GameObject& object, EItemInvoke invoke) {
-        const ItemBase* item = ItemOf(object);
-        return item && ItemHasCapability(*item, invoke);
-    };
-    PlayFlowHooks::RunItemSkill = [](Engine::GameObject& object, EItemInvoke invoke) {
-        if (ItemBase* item = ItemOf(object)) RunItemSkill(*item, invoke);
-    };
 }
 
 }  // namespace Quorvel

@@ -1,8 +1,8 @@
 #pragma once
 // How the play controller reaches the equipped item: spawning the item's
 // template, its Init, and running its `Use` for a trigger when the item
-// carries that trigger's marker. InstallItemPlayHooks wires these into the
-// play controller's item hooks.
+// carries that trigger's marker. ItemDispatchRunItems offers them to the run
+// controller.
 
 #include "items/EItemInvoke.h"
 #include "types/EItem.h"
@@ -16,6 +16,8 @@ namespace Quorvel {
 
 class ItemBase;
 
+/// The item component of an item's object (on it or below it); null when it has none.
+ItemBase* ItemOf(Engine::GameObject& object);
 /// True when `item` carries the marker of `invoke` (and so has a `Use`).
 bool ItemHasCapability(const ItemBase& item, EItemInvoke invoke);
 /// Runs the item's `Use` when it has the capability; otherwise nothing.
@@ -23,7 +25,5 @@ void RunItemSkill(ItemBase& item, EItemInvoke invoke);
 /// The item's ItemTemplate (from its balance data) spawned under `holder`, with a part-hit
 /// counter beside it; null (with an error) when the item has no data or no such template.
 Engine::GameObject* SpawnItem(EItem item, Engine::Transform* holder);
-/// Sets PlayFlowHooks' SpawnItem, InitItem, ItemHasCapability and RunItemSkill.
-void InstallItemPlayHooks();
 
 }  // namespace Quorvel

@@ -582,7 +582,6 @@ void RegisterItemTemplates(Engine::TemplateRegistry& registry) {
     auto content = std::make_shared<const ItemContent>();
     RegisterItems(registry, content);
     RegisterWeapons(registry, content);
-    InstallItemPlayHooks();
 }
 
 }  // namespace Quorvel

@@ -2,15 +2,16 @@
 
 #include "events/QVEvent.h"
 #include "play/PlayManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void ItemTriggerCounter::Awake() {
-    QVEvent::OnHitPart.AddListener(this, &ItemTriggerCounter::OnHitPart);
+    Events().QV.OnHitPart.AddListener(this, &ItemTriggerCounter::OnHitPart);
 }
 
 void ItemTriggerCounter::OnDestroy() {
-    QVEvent::OnHitPart.RemoveListener(this, &ItemTriggerCounter::OnHitPart);
+    Events().QV.OnHitPart.RemoveListener(this, &ItemTriggerCounter::OnHitPart);
 }
 
 void ItemTriggerCounter::OnHitPart() {

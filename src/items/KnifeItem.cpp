@@ -6,6 +6,7 @@
 #include "framework/Placement.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -18,7 +19,7 @@ Engine::Vec3 RandomDirection(float turns) {
 }  // namespace
 
 VoidEvent& KnifeItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyPart;
+    return Events().Ball.OnMainBallHitEnemyPart;
 }
 
 void KnifeItem::Fire() {

@@ -4,11 +4,12 @@
 #include "events/BallEvent.h"
 #include "framework/Area.h"
 #include "items/LaserWeapon.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& LaserItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyPart;
+    return Events().Ball.OnMainBallHitEnemyPart;
 }
 
 void LaserItem::Fire() {

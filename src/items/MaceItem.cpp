@@ -8,21 +8,22 @@
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& MaceItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyPart;
+    return Events().Ball.OnMainBallHitEnemyPart;
 }
 
 void MaceItem::Awake() {
     ChanceItem::Awake();
-    NodeEvent::OnEndFadeOutToFly.AddListener(this, &MaceItem::HideMace);
+    Events().Node.OnEndFadeOutToFly.AddListener(this, &MaceItem::HideMace);
 }
 
 void MaceItem::OnDestroy() {
     ChanceItem::OnDestroy();
-    NodeEvent::OnEndFadeOutToFly.RemoveListener(this, &MaceItem::HideMace);
+    Events().Node.OnEndFadeOutToFly.RemoveListener(this, &MaceItem::HideMace);
 }
 
 void MaceItem::Use() {

@@ -4,17 +4,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void MaceWeapon::Awake() {
-    QVEvent::HideWeaponTemporary.AddListener(this, &MaceWeapon::HideTemporary);
-    QVEvent::ShowTempHiddenWeapon.AddListener(this, &MaceWeapon::ShowTemporary);
+    Events().QV.HideWeaponTemporary.AddListener(this, &MaceWeapon::HideTemporary);
+    Events().QV.ShowTempHiddenWeapon.AddListener(this, &MaceWeapon::ShowTemporary);
 }
 
 void MaceWeapon::OnDestroy() {
-    QVEvent::HideWeaponTemporary.RemoveListener(this, &MaceWeapon::HideTemporary);
-    QVEvent::ShowTempHiddenWeapon.RemoveListener(this, &MaceWeapon::ShowTemporary);
+    Events().QV.HideWeaponTemporary.RemoveListener(this, &MaceWeapon::HideTemporary);
+    Events().QV.ShowTempHiddenWeapon.RemoveListener(this, &MaceWeapon::ShowTemporary);
 }
 
 void MaceWeapon::Setup(float duration) {

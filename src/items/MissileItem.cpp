@@ -9,11 +9,13 @@
 #include "framework/Chance.h"
 #include "items/MissileWeapon.h"
 #include "platform/core/GameObject.h"
+#include "events/GameEvents.h"
+#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 
 VoidEvent& MissileItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyWeakpoint;
+    return Events().Ball.OnMainBallHitEnemyWeakpoint;
 }
 
 void MissileItem::Fire() {
@@ -23,7 +25,7 @@ void MissileItem::Fire() {
 Engine::Routine MissileItem::Launch() {
     co_await Engine::Wait::Frames(2);
     std::vector<Engine::GameObject*> cores;
-    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::ListAliveEnemies) {
+    for (const Engine::Ref<EnemyCore>& ref : EnemyCore::State().ListAliveEnemies) {
         if (EnemyCore* core = ref.Get(); core && !core->IsBroken() && core->Owner().ActiveInHierarchy())
             cores.push_back(&core->Owner());
     }

@@ -11,6 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "types/EClip.h"
 #include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -71,7 +72,7 @@ Engine::Routine MissileWeapon::Homing(Engine::Ref<Engine::GameObject> target) {
 void MissileWeapon::OnTriggerEnter(Engine::Collider2D& other) {
     if (other.Owner().Layer() != LayerIndex(ELayer::Enemy)) return;
     if (Col2D) Col2D->SetEnabled(false);
-    AudioEvent::Play.Invoke(EClip::ItemSFX_MissileHit);
+    Events().Audio.Play.Invoke(EClip::ItemSFX_MissileHit);
 }
 
 void MissileWeapon::OnDisable() {

@@ -8,11 +8,12 @@
 #include "framework/Area.h"
 #include "items/NinjaParticle.h"
 #include "platform/core/Random.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& NinjaItem::TriggerEvent() const {
-    return BallEvent::OnExitBouncer;
+    return Events().Ball.OnExitBouncer;
 }
 
 void NinjaItem::Fire() {

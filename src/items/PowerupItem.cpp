@@ -7,11 +7,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& PowerupItem::TriggerEvent() const {
-    return BallEvent::OnBeginHyperShotMove;
+    return Events().Ball.OnBeginHyperShotMove;
 }
 
 void PowerupItem::Use() {
@@ -30,7 +31,7 @@ void PowerupItem::Use() {
 
 void PowerupItem::Fire() {
     if (BallPenatrator* penetrator = Penatrator.Get()) penetrator->Active(true);
-    BallEvent::OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(1.0));
+    Events().Ball.OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(1.0));
     PlaySound(EClip::ItemSFX_PowerUp);
 }
 

@@ -8,21 +8,22 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void SateliteWeapon::Awake() {
-    NodeEvent::OnStartPlayingStage.AddListener(this, &SateliteWeapon::Show);
-    NodeEvent::OnEndFadeOutToFly.AddListener(this, &SateliteWeapon::Hide);
-    QVEvent::HideWeaponTemporary.AddListener(this, &SateliteWeapon::HideTemporary);
-    QVEvent::ShowTempHiddenWeapon.AddListener(this, &SateliteWeapon::ShowTemporary);
+    Events().Node.OnStartPlayingStage.AddListener(this, &SateliteWeapon::Show);
+    Events().Node.OnEndFadeOutToFly.AddListener(this, &SateliteWeapon::Hide);
+    Events().QV.HideWeaponTemporary.AddListener(this, &SateliteWeapon::HideTemporary);
+    Events().QV.ShowTempHiddenWeapon.AddListener(this, &SateliteWeapon::ShowTemporary);
 }
 
 void SateliteWeapon::OnDestroy() {
-    NodeEvent::OnStartPlayingStage.RemoveListener(this, &SateliteWeapon::Show);
-    NodeEvent::OnEndFadeOutToFly.RemoveListener(this, &SateliteWeapon::Hide);
-    QVEvent::HideWeaponTemporary.RemoveListener(this, &SateliteWeapon::HideTemporary);
-    QVEvent::ShowTempHiddenWeapon.RemoveListener(this, &SateliteWeapon::ShowTemporary);
+    Events().Node.OnStartPlayingStage.RemoveListener(this, &SateliteWeapon::Show);
+    Events().Node.OnEndFadeOutToFly.RemoveListener(this, &SateliteWeapon::Hide);
+    Events().QV.HideWeaponTemporary.RemoveListener(this, &SateliteWeapon::HideTemporary);
+    Events().QV.ShowTempHiddenWeapon.RemoveListener(this, &SateliteWeapon::ShowTemporary);
 }
 
 bool SateliteWeapon::IsShown() const {

@@ -1,6 +1,7 @@
 #include "items/SlowenItem.h"
 
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
@@ -11,7 +12,7 @@ float SlowenItem::AdditionalSlowen(float v) const {
 }
 
 void SlowenItem::Use() {
-    PlayManager::CatchZoneAdditionalSlowenValue = AdditionalSlowen(RateAtPlayerLevel(Item));
+    PlayManager::State().CatchZoneAdditionalSlowenValue = AdditionalSlowen(RateAtPlayerLevel(Item));
 }
 
 }  // namespace Quorvel

@@ -5,11 +5,12 @@
 #include "framework/Area.h"
 #include "items/ThornBullet.h"
 #include "platform/core/Random.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 VoidEvent& ThornItem::TriggerEvent() const {
-    return BallEvent::OnMainBallHitEnemyWeakpoint;
+    return Events().Ball.OnMainBallHitEnemyWeakpoint;
 }
 
 void ThornItem::Fire() {

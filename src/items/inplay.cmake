@@ -16,6 +16,7 @@ target_sources(${target} PRIVATE
   src/items/HeartItem.cpp
   src/items/ItemBase.cpp
   src/items/ItemDispatch.cpp
+  src/items/ItemDispatchRunItems.cpp
   src/items/ItemTemplates.cpp
   src/items/ItemTriggerCounter.cpp
   src/items/KnifeItem.cpp

@@ -1,5 +1,6 @@
 #include "play/AddScoreDisplayer.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -11,7 +12,7 @@ namespace Quorvel {
 void AddScoreDisplayer::Show(int score) {
     Owner().SetActive(true);
     if (Engine::TextRenderer* text = Text_.Get()) {
-        text->SetText("+" + std::to_string(score));
+        text->SetText(fmt::format("+{}", score));
         text->Tint = TextColor;
     }
     StopAllRoutines();

@@ -11,25 +11,26 @@
 #include "platform/ui/Text.h"
 #include "play/AddScoreDisplayer.h"
 #include "play/ScoreCalcBalanceData.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void AddScoreManager::Awake() {
     if (!ClaimInstance(this)) return;
-    ScoreEvent::AddScoreOnPartHit.AddListener(this, [this] { Add(Library::Score().EnemyAttack, true); });
-    ScoreEvent::AddScoreOnCoreHit.AddListener(this, [this] { Add(Library::Score().EnemyKill, true); });
-    ScoreEvent::AddScoreCombo.AddListener(this, [this] { Add(Library::Score().ChainKill, true); });
-    ScoreEvent::AddScoreOnWeakpointHit.AddListener(this, [this] { Add(Library::Score().AttackWeakpoint, true); });
-    ScoreEvent::AddScoreOnTimeSave.AddListener(
+    Events().Score.AddScoreOnPartHit.AddListener(this, [this] { Add(Library::Score().EnemyAttack, true); });
+    Events().Score.AddScoreOnCoreHit.AddListener(this, [this] { Add(Library::Score().EnemyKill, true); });
+    Events().Score.AddScoreCombo.AddListener(this, [this] { Add(Library::Score().ChainKill, true); });
+    Events().Score.AddScoreOnWeakpointHit.AddListener(this, [this] { Add(Library::Score().AttackWeakpoint, true); });
+    Events().Score.AddScoreOnTimeSave.AddListener(
         this, [this](Engine::TimeSpan span) { Add(Library::Score().GetTimeCutScore(span), false); });
 }
 
 void AddScoreManager::OnDestroy() {
-    ScoreEvent::AddScoreOnPartHit.RemoveListeners(this);
-    ScoreEvent::AddScoreOnCoreHit.RemoveListeners(this);
-    ScoreEvent::AddScoreCombo.RemoveListeners(this);
-    ScoreEvent::AddScoreOnWeakpointHit.RemoveListeners(this);
-    ScoreEvent::AddScoreOnTimeSave.RemoveListeners(this);
+    Events().Score.AddScoreOnPartHit.RemoveListeners(this);
+    Events().Score.AddScoreOnCoreHit.RemoveListeners(this);
+    Events().Score.AddScoreCombo.RemoveListeners(this);
+    Events().Score.AddScoreOnWeakpointHit.RemoveListeners(this);
+    Events().Score.AddScoreOnTimeSave.RemoveListeners(this);
 }
 
 void AddScoreManager::SetAsPlayingGame(bool on) {

@@ -1,41 +1,44 @@
 #include "play/EarningsManager.h"
 
+#include <fmt/format.h>
+
 #include "content/Library.h"
 #include "events/ScoreEvent.h"
 #include "framework/TextFormats.h"
 #include "platform/ui/Text.h"
 #include "play/ScoreCalcBalanceData.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 namespace {
 void ShowCount(const Engine::Ref<Engine::Text>& text, int count) {
-    if (Engine::Text* t = text.Get()) t->SetText("+" + TextFormats::ToGroupedNumber(count));
+    if (Engine::Text* t = text.Get()) t->SetText(fmt::format("+{}", TextFormats::ToGroupedNumber(count)));
 }
 }  // namespace
 
 void EarningsManager::Awake() {
     if (!ClaimInstance(this)) return;
-    ScoreEvent::AddScoreOnPartHit.AddListener(this, [this] { AddScore(Library::Score().EnemyAttack); });
-    ScoreEvent::AddScoreOnCoreHit.AddListener(this, [this] { AddScore(Library::Score().EnemyKill); });
-    ScoreEvent::AddScoreCombo.AddListener(this, [this] { AddScore(Library::Score().ChainKill); });
-    ScoreEvent::AddScoreOnWeakpointHit.AddListener(this, [this] { AddScore(Library::Score().AttackWeakpoint); });
-    ScoreEvent::AddScoreOnTimeSave.AddListener(
+    Events().Score.AddScoreOnPartHit.AddListener(this, [this] { AddScore(Library::Score().EnemyAttack); });
+    Events().Score.AddScoreOnCoreHit.AddListener(this, [this] { AddScore(Library::Score().EnemyKill); });
+    Events().Score.AddScoreCombo.AddListener(this, [this] { AddScore(Library::Score().ChainKill); });
+    Events().Score.AddScoreOnWeakpointHit.AddListener(this, [this] { AddScore(Library::Score().AttackWeakpoint); });
+    Events().Score.AddScoreOnTimeSave.AddListener(
         this, [this](Engine::TimeSpan span) { AddScore(Library::Score().GetTimeCutScore(span)); });
-    ScoreEvent::UpdateScoreToGold.AddListener(this, &EarningsManager::ConvertScoreToGold);
-    ScoreEvent::PickGoldInBonusGame.AddListener(this, [this] { Gold.Add(1); });
-    ScoreEvent::PickGemInBonusGame.AddListener(this, [this] { Gem.Add(1); });
+    Events().Score.UpdateScoreToGold.AddListener(this, &EarningsManager::ConvertScoreToGold);
+    Events().Score.PickGoldInBonusGame.AddListener(this, [this] { Gold.Add(1); });
+    Events().Score.PickGemInBonusGame.AddListener(this, [this] { Gem.Add(1); });
 }
 
 void EarningsManager::OnDestroy() {
-    ScoreEvent::AddScoreOnPartHit.RemoveListeners(this);
-    ScoreEvent::AddScoreOnCoreHit.RemoveListeners(this);
-    ScoreEvent::AddScoreCombo.RemoveListeners(this);
-    ScoreEvent::AddScoreOnWeakpointHit.RemoveListeners(this);
-    ScoreEvent::AddScoreOnTimeSave.RemoveListeners(this);
-    ScoreEvent::UpdateScoreToGold.RemoveListeners(this);
-    ScoreEvent::PickGoldInBonusGame.RemoveListeners(this);
-    ScoreEvent::PickGemInBonusGame.RemoveListeners(this);
+    Events().Score.AddScoreOnPartHit.RemoveListeners(this);
+    Events().Score.AddScoreOnCoreHit.RemoveListeners(this);
+    Events().Score.AddScoreCombo.RemoveListeners(this);
+    Events().Score.AddScoreOnWeakpointHit.RemoveListeners(this);
+    Events().Score.AddScoreOnTimeSave.RemoveListeners(this);
+    Events().Score.UpdateScoreToGold.RemoveListeners(this);
+    Events().Score.PickGoldInBonusGame.RemoveListeners(this);
+    Events().Score.PickGemInBonusGame.RemoveListeners(this);
 }
 
 void EarningsManager::ResetManager() {

@@ -3,16 +3,17 @@
 #include "events/NodeEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void GameOverController::Awake() {
     if (Engine::GameObject* sign = GameOverSign.Get()) sign->SetActive(false);
-    NodeEvent::OnStartGameOverSign.AddListener(this, &GameOverController::OnStartGameOverSign);
+    Events().Node.OnStartGameOverSign.AddListener(this, &GameOverController::OnStartGameOverSign);
 }
 
 void GameOverController::OnDestroy() {
-    NodeEvent::OnStartGameOverSign.RemoveListener(this, &GameOverController::OnStartGameOverSign);
+    Events().Node.OnStartGameOverSign.RemoveListener(this, &GameOverController::OnStartGameOverSign);
 }
 
 void GameOverController::OnStartGameOverSign() {
@@ -20,7 +21,7 @@ void GameOverController::OnStartGameOverSign() {
     if (!Owner().ActiveInHierarchy()) {
         // The results must still follow when the sign cannot be shown.
         Engine::Log::Warning("GameOver", "The game-over sign is hidden; the results follow at once.");
-        NodeEvent::OnEndGameOverSign.Invoke();
+        Events().Node.OnEndGameOverSign.Invoke();
         return;
     }
     showing = StartRoutine(ShowSign());
@@ -31,7 +32,7 @@ Engine::Routine GameOverController::ShowSign() {
     co_await Engine::Wait::RealSeconds(SignSeconds);
     if (Engine::GameObject* sign = GameOverSign.Get()) sign->SetActive(false);
     showing.Reset();
-    NodeEvent::OnEndGameOverSign.Invoke();
+    Events().Node.OnEndGameOverSign.Invoke();
 }
 
 }  // namespace Quorvel

@@ -6,33 +6,38 @@
 #include "events/QVEvent.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGrayscale.h"
+#include "play/HeartCounterControllerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void HeartCounterController::Awake() {
-    QVEvent::DecreaseHeartItemRestCount.AddListener(this, &HeartCounterController::OnDecrease);
+    Events().QV.DecreaseHeartItemRestCount.AddListener(this, &HeartCounterController::OnDecrease);
 }
 
 void HeartCounterController::OnDestroy() {
-    QVEvent::DecreaseHeartItemRestCount.RemoveListener(this, &HeartCounterController::OnDecrease);
+    Events().QV.DecreaseHeartItemRestCount.RemoveListener(this, &HeartCounterController::OnDecrease);
 }
 
 void HeartCounterController::Setup(int counter) {
-    Used = false;
-    Work = false;
+    State().Used = false;
+    State().Work = false;
     rest = counter;
     if (Engine::UIGrayscale* icon = Icon.Get()) icon->Factor = 1.0f;
     if (Engine::Text* text = Counter.Get()) text->SetText(std::to_string(rest));
 }
 
 void HeartCounterController::OnDecrease() {
-    if (Work) return;
+    if (State().Work) return;
     rest = std::max(rest - 1, 0);
     if (Engine::Text* text = Counter.Get()) text->SetText(std::to_string(rest));
     if (rest > 0) return;
-    Work = true;
+    State().Work = true;
     if (Engine::UIGrayscale* icon = Icon.Get()) icon->Factor = 0.0f;
     if (Engine::Text* text = Counter.Get()) text->SetText("");
 }
+
+HeartCounterControllerState& HeartCounterController::State() { return CurrentPart<HeartCounterControllerState>(); }
 
 }  // namespace Quorvel

@@ -13,15 +13,15 @@ class UIGrayscale;
 
 namespace Quorvel {
 
+struct HeartCounterControllerState;
+
 class HeartCounterController : public Engine::Component {
 public:
     /// The icon's grey-out effect (1 grey, 0 full colour).
     Engine::Ref<Engine::UIGrayscale> Icon;
     Engine::Ref<Engine::Text> Counter;
-    /// The heart was used to revive the ball in this run.
-    static inline bool Used = false;
-    /// The heart is charged.
-    static inline bool Work = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static HeartCounterControllerState& State();
 
     void Awake() override;
     void OnDestroy() override;

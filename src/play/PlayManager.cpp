@@ -47,8 +47,14 @@
 #include "platform/ui/UISystem.h"
 #include "play/AddScoreManager.h"
 #include "play/EarningsManager.h"
-#include "play/PlayFlowHooks.h"
-#include "play/PopupHooks.h"
+#include "play/IRunItems.h"
+#include "play/IRunLobby.h"
+#include "play/IRunPopups.h"
+#include "play/IRunPresentation.h"
+#include "play/IStageTester.h"
+#include "play/RunHud.h"
+#include "play/RunSeams.h"
+#include "framework/RunManager.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimeAttackManager.h"
@@ -57,6 +63,11 @@
 #include "types/EClip.h"
 #include "types/EnumNames.h"
 #include "walls/WallResizer.h"
+#include "play/PlayManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
+#include "enemies/EnemyCoreState.h"
+#include "camera/CamState.h"
 
 namespace Quorvel {
 
@@ -96,17 +107,17 @@ void PlayManager::Awake() {
 
     // The seams other subsystems read the run through.
     TimerController::IsTimeAttackRun = [] { return HasInstance() && Instance()->IsTimeAttackMode; };
-    TimerController::IsTutorialPopupShowing = [] { return PlayFlowHooks::CallIsTutorialPopupShowing(); };
+    TimerController::IsTutorialPopupShowing = [] { return RunPopups().IsTutorialPopupShowing(); };
     TimerController::RequestPause = [] {
         if (HasInstance()) Instance()->OnClickBackButtonInGame();
     };
     AddScoreManager::MainBallPosition = []() -> std::optional<Engine::Vec3> {
-        if (MainBall* ball = MainBall_.Get()) return ball->GetTransform().Position();
+        if (MainBall* ball = State().MainBall_.Get()) return ball->GetTransform().Position();
         return std::nullopt;
     };
     BallHooks::BallSpeedWeight = [] { return BallSpeedWeight(); };
-    BallHooks::BallScale = [] { return ballScale; };
-    BallHooks::CatchZoneAdditionalSlowenValue = [] { return CatchZoneAdditionalSlowenValue; };
+    BallHooks::BallScale = [] { return State().ballScale; };
+    BallHooks::CatchZoneAdditionalSlowenValue = [] { return State().CatchZoneAdditionalSlowenValue; };
     InputControllerHooks::HasHyperShot = [] { return HasHyperShot(); };
     InputControllerHooks::RefillHyper = [] {
         if (HasInstance()) Instance()->RefillHyper();
@@ -114,23 +125,20 @@ void PlayManager::Awake() {
     InputControllerHooks::RunTimer = [] {
         if (HasInstance()) Instance()->RunTimer();
     };
-    InputControllerHooks::SetTimeCalculating = [](bool value) { TimeCalculating = value; };
+    InputControllerHooks::SetTimeCalculating = [](bool value) { State().TimeCalculating = value; };
     InputControllerHooks::AdditionalBallSpeedRate = [] { return AbilityValues().AdditionalBallSpeedRate; };
-    GimmickHooks::BounceScaler = [] { return BounceScaler; };
+    GimmickHooks::BounceScaler = [] { return State().BounceScaler; };
     EnemyHooks::CurrentChapterSkin = [] {
-        return CurrentChapterSkinData ? EnemySkinOf(*CurrentChapterSkinData) : EnemyChapterSkin{};
+        return State().CurrentChapterSkinData ? EnemySkinOf(*State().CurrentChapterSkinData) : EnemyChapterSkin{};
     };
     EnemyHooks::MainBall = []() -> Engine::GameObject* {
-        MainBall* ball = MainBall_.Get();
+        MainBall* ball = State().MainBall_.Get();
         return ball ? &ball->Owner() : nullptr;
     };
-    EnemyHooks::IsStageEditMode = [] { return PlayFlowHooks::CallIsStageEditMode(); };
+    EnemyHooks::IsStageEditMode = [] { return RunManager::IsEditMode(); };
     EnemyHooks::SetTutorialButtonVisible = [](bool visible) {
         if (HasInstance()) Instance()->SetTutorialButtonVisible(visible);
     };
-    // The pause popup marks the run paused and resumes the stage clock only when it had been started.
-    PopupHooks::SetPaused = [](bool paused) { OnPause = paused; };
-    PopupHooks::TimeCalculating = [] { return TimeCalculating; };
 
     // The play view's bindings of the UI flow graph.
     if (Engine::Runtime* rt = Engine::Runtime::CurrentOrNull(); rt && Engine::UISystem::Of(*rt)) {
@@ -152,36 +160,36 @@ void PlayManager::Awake() {
         });
     }
 
-    QVEvent::OnRaiseAbilityValue.AddListener(this, &PlayManager::OnRaiseAbilityValue);
-    NodeEvent::OnCreateMainBall.AddListener(this, &PlayManager::CreateMainBall);
-    BallEvent::OnAppear.AddListener(this, &PlayManager::OnBallAppear);
-    BallEvent::OnEndAppearFromHole.AddListener(this, &PlayManager::OnEndAppearFromHole);
-    NodeEvent::OnStartPlayingStage.AddListener(this, &PlayManager::OnStartPlayingStage);
-    QVEvent::SendHyperDirection.AddListener(this, &PlayManager::OnSendHyperDirection);
-    BallEvent::OnEnterCatchZone.AddListener(this, &PlayManager::OnEnterCatchZone);
-    BallEvent::OnExitFlipper.AddListener(this, &PlayManager::OnExitFlipper);
-    QVEvent::OnDestroyMainBall.AddListener(this, &PlayManager::OnDestroyMainBall);
-    QVEvent::OnHitCore.AddListener(this, &PlayManager::OnHitCore);
-    QVEvent::OnHitPart.AddListener(this, &PlayManager::OnHitPart);
-    QVEvent::OnHitWeakPoint.AddListener(this, &PlayManager::OnHitWeakPoint);
-    QVEvent::OnBoundWall.AddListener(this, &PlayManager::OnBoundWall);
-    TimerEvent::OnTimerEnd.AddListener(this, &PlayManager::OnTimerEnd);
-    QVEvent::OnEnemyDeath.AddListener(this, &PlayManager::OnEnemyDeath);
-    NodeEvent::OnReadyToDropBall.AddListener(this, &PlayManager::OnReadyToDropBall);
-    BallEvent::OnFallDown.AddListener(this, &PlayManager::OnFallDown);
-    NodeEvent::OnFallDownDeath.AddListener(this, &PlayManager::OnFallDownDeath);
-    NodeEvent::OnDestroyLastEnemyCore.AddListener(this, &PlayManager::OnDestroyLastEnemyCore);
-    NodeEvent::OnEndFadeOutToFly.AddListener(this, &PlayManager::OnEndFadeOutToFly);
-    NodeEvent::OnPrepareStage.AddListener(this, &PlayManager::OnPrepareStage);
-    NodeEvent::OnDeath.AddListener(this, &PlayManager::OnDeath);
-    NodeEvent::ToGameOverProcess.AddListener(this, &PlayManager::ToGameOverProcess);
-    NodeEvent::OnStartGameEnding.AddListener(this, &PlayManager::OnStartGameEnding);
-    NodeEvent::OnEndGameOverSign.AddListener(this, &PlayManager::OnEndGameOverSign);
-    NodeEvent::OnAbandon.AddListener(this, &PlayManager::OnAbandon);
-    QVEvent::ChargeHyperCount.AddListener(this, &PlayManager::OnChargeHyperCount);
-    QVEvent::RecoverHyperShots.AddListener(this, &PlayManager::OnRecoverHyperShots);
-    BallEvent::OnMissHyperShot.AddListener(this, &PlayManager::OnMissHyperShot);
-    QVEvent::ShowHeartCounterUI.AddListener(this, &PlayManager::OnShowHeartCounterUI);
+    Events().QV.OnRaiseAbilityValue.AddListener(this, &PlayManager::OnRaiseAbilityValue);
+    Events().Node.OnCreateMainBall.AddListener(this, &PlayManager::CreateMainBall);
+    Events().Ball.OnAppear.AddListener(this, &PlayManager::OnBallAppear);
+    Events().Ball.OnEndAppearFromHole.AddListener(this, &PlayManager::OnEndAppearFromHole);
+    Events().Node.OnStartPlayingStage.AddListener(this, &PlayManager::OnStartPlayingStage);
+    Events().QV.SendHyperDirection.AddListener(this, &PlayManager::OnSendHyperDirection);
+    Events().Ball.OnEnterCatchZone.AddListener(this, &PlayManager::OnEnterCatchZone);
+    Events().Ball.OnExitFlipper.AddListener(this, &PlayManager::OnExitFlipper);
+    Events().QV.OnDestroyMainBall.AddListener(this, &PlayManager::OnDestroyMainBall);
+    Events().QV.OnHitCore.AddListener(this, &PlayManager::OnHitCore);
+    Events().QV.OnHitPart.AddListener(this, &PlayManager::OnHitPart);
+    Events().QV.OnHitWeakPoint.AddListener(this, &PlayManager::OnHitWeakPoint);
+    Events().QV.OnBoundWall.AddListener(this, &PlayManager::OnBoundWall);
+    Events().Timer.OnTimerEnd.AddListener(this, &PlayManager::OnTimerEnd);
+    Events().QV.OnEnemyDeath.AddListener(this, &PlayManager::OnEnemyDeath);
+    Events().Node.OnReadyToDropBall.AddListener(this, &PlayManager::OnReadyToDropBall);
+    Events().Ball.OnFallDown.AddListener(this, &PlayManager::OnFallDown);
+    Events().Node.OnFallDownDeath.AddListener(this, &PlayManager::OnFallDownDeath);
+    Events().Node.OnDestroyLastEnemyCore.AddListener(this, &PlayManager::OnDestroyLastEnemyCore);
+    Events().Node.OnEndFadeOutToFly.AddListener(this, &PlayManager::OnEndFadeOutToFly);
+    Events().Node.OnPrepareStage.AddListener(this, &PlayManager::OnPrepareStage);
+    Events().Node.OnDeath.AddListener(this, &PlayManager::OnDeath);
+    Events().Node.ToGameOverProcess.AddListener(this, &PlayManager::ToGameOverProcess);
+    Events().Node.OnStartGameEnding.AddListener(this, &PlayManager::OnStartGameEnding);
+    Events().Node.OnEndGameOverSign.AddListener(this, &PlayManager::OnEndGameOverSign);
+    Events().Node.OnAbandon.AddListener(this, &PlayManager::OnAbandon);
+    Events().QV.ChargeHyperCount.AddListener(this, &PlayManager::OnChargeHyperCount);
+    Events().QV.RecoverHyperShots.AddListener(this, &PlayManager::OnRecoverHyperShots);
+    Events().Ball.OnMissHyperShot.AddListener(this, &PlayManager::OnMissHyperShot);
+    Events().QV.ShowHeartCounterUI.AddListener(this, &PlayManager::OnShowHeartCounterUI);
 }
 
 void PlayManager::OnDestroy() {
@@ -211,23 +219,21 @@ void PlayManager::OnDestroy() {
     EnemyHooks::MainBall = nullptr;
     EnemyHooks::IsStageEditMode = nullptr;
     EnemyHooks::SetTutorialButtonVisible = nullptr;
-    PopupHooks::SetPaused = nullptr;
-    PopupHooks::TimeCalculating = nullptr;
 }
 
 void PlayManager::Setup() {
-    ++SetupCount;
-    OnPause = false;
-    CurrentStage = StageManager::StartStage();
+    ++State().SetupCount;
+    State().OnPause = false;
+    State().CurrentStage = StageManager::StartStage();
 
     const EChapter formChapter = StageManager::CurrentStageForm().Chapter;
-    StartChapter = formChapter == EChapter::Chapter0 ? EChapter::Chapter1 : formChapter;
-    if (IsTimeAttackMode && PlayFlowHooks::SetTimeAttackTarget) PlayFlowHooks::SetTimeAttackTarget(StartChapter);
+    State().StartChapter = formChapter == EChapter::Chapter0 ? EChapter::Chapter1 : formChapter;
+    if (IsTimeAttackMode) RunHud::SetTimeAttackTarget(State().StartChapter);
 
     RefreshChapterLook();
-    ClearLeastOneStage = false;
+    State().ClearLeastOneStage = false;
     ResetStatus();
-    QVEvent::OnStageResetup.Invoke();
+    Events().QV.OnStageResetup.Invoke();
     ResetCameraPosition();
     ResetWeapons();
     SetupAbilityValues();
@@ -237,34 +243,34 @@ void PlayManager::Setup() {
     if (HyperCounterController* counter = HyperCounter ? HyperCounter.Get() : HyperCounterController::Instance())
         counter->Prepare(abilityValues.FullHyperShotCount);
     SetupWeakpointExposure();
-    NodeEvent::OnReadyToStartFirstStage.Invoke();
+    Events().Node.OnReadyToStartFirstStage.Invoke();
 }
 
 void PlayManager::RefreshChapterLook() {
-    CurrentChapter = StageManager::CurrentStageInfo().Chapter;
+    State().CurrentChapter = StageManager::CurrentStageInfo().Chapter;
     const ChapterSkinData* skin =
-        Library::Has<ChapterSkinLibrary>() ? Library::ChapterSkin().Get(CurrentChapter) : nullptr;
+        Library::Has<ChapterSkinLibrary>() ? Library::ChapterSkin().Get(State().CurrentChapter) : nullptr;
     if (skin) {
-        CurrentChapterSkinData = *skin;
+        State().CurrentChapterSkinData = *skin;
     } else {
         ChapterSkinData fallback;
-        fallback.Chapter = CurrentChapter;
-        CurrentChapterSkinData = fallback;
+        fallback.Chapter = State().CurrentChapter;
+        State().CurrentChapterSkinData = fallback;
     }
 }
 
 void PlayManager::ResetStatus() {
     ScoreManager::ResetScore();
-    IsCombo = false;
-    IsHyper = false;
-    ShowHeartUIOnStageStart = false;
-    BounceScaler = 1.0f;
-    ballScale = {1.0f, 1.0f, 1.0f};
-    CatchZoneAdditionalSlowenValue = 0.0f;
+    State().IsCombo = false;
+    State().IsHyper = false;
+    State().ShowHeartUIOnStageStart = false;
+    State().BounceScaler = 1.0f;
+    State().ballScale = {1.0f, 1.0f, 1.0f};
+    State().CatchZoneAdditionalSlowenValue = 0.0f;
     if (EarningsManager* earnings = Earnings ? Earnings.Get() : EarningsManager::Instance()) earnings->ResetManager();
     if (BackgroundGridOverlayController* grid = BackGrid.Get()) grid->Initialize();
     SetFloatingScore(true);
-    if (PlayFlowHooks::ResetTimeAttack) PlayFlowHooks::ResetTimeAttack();
+    RunHud::ResetTimeAttack();
 }
 
 void PlayManager::ResetCameraPosition() {
@@ -272,10 +278,10 @@ void PlayManager::ResetCameraPosition() {
     BallFollower* follower = Cam::Follower();
     if (follower) {
         follower->SetFollow(false, nullptr);
-        follower->GetTransform().SetPosition(Cam::ResetPosition);
+        follower->GetTransform().SetPosition(Cam::State().ResetPosition);
     }
     if (SmoothCamera* damp = Cam::Damp()) {
-        damp->GetTransform().SetPosition(Cam::ResetPosition);
+        damp->GetTransform().SetPosition(Cam::State().ResetPosition);
         damp->MoveSmooth = true;
         damp->Snap();
     }
@@ -298,8 +304,8 @@ void PlayManager::SetupAbilityValues() {
     abilityValues = {};
     for (EAbility ability : AbilityOrder) {
         int level = 0;
-        if (PlayFlowHooks::CallTestSwitch("TEST_ABILITY")) {
-            level = PlayFlowHooks::TestAbilityLevel ? PlayFlowHooks::TestAbilityLevel(static_cast<int>(ability)) : 0;
+        if (StageTester().Switch("TEST_ABILITY")) {
+            level = StageTester().AbilityLevel(static_cast<int>(ability));
         } else if (const AbilityPlayData* played = PlayDataManager::GetAbilityPlayData(ability)) {
             level = played->Level;
         }
@@ -314,7 +320,7 @@ void PlayManager::SetupAbilityValues() {
             raised = *count;
         else
             raised = std::get<float>(value);
-        QVEvent::OnRaiseAbilityValue.Invoke(ability, raised);
+        Events().QV.OnRaiseAbilityValue.Invoke(ability, raised);
     }
 }
 
@@ -342,38 +348,38 @@ void PlayManager::OnRaiseAbilityValue(EAbility ability, AbilityValue value) {
 
 void PlayManager::SetupItemEquipment() {
     const auto [equipped, item] = PlayDataManager::LastItem();
-    isItemEquipped = equipped;
-    EquippedItem = {};
-    if (!isItemEquipped) return;
+    State().isItemEquipped = equipped;
+    State().EquippedItem = {};
+    if (!State().isItemEquipped) return;
     Engine::GameObject* spawned =
-        PlayFlowHooks::SpawnItem ? PlayFlowHooks::SpawnItem(item, Area::ItemHolder()) : nullptr;
+        RunItems().SpawnItem(item, Area::ItemHolder());
     if (!spawned) {
         Engine::Log::Warning("Play", "equipped item {} has no play object; the run goes on without it", EnumName(item));
         return;
     }
-    EquippedItem = Engine::Ref<Engine::GameObject>(spawned);
-    if (PlayFlowHooks::InitItem) PlayFlowHooks::InitItem(*spawned);
+    State().EquippedItem = Engine::Ref<Engine::GameObject>(spawned);
+    RunItems().InitItem(*spawned);
     UseItem(EItemInvoke::OnStartGame);
 }
 
 void PlayManager::UseItem(EItemInvoke invoke) {
-    if (!isItemEquipped) return;
-    Engine::GameObject* item = EquippedItem.Get();
-    if (!item || !PlayFlowHooks::ItemHasCapability || !PlayFlowHooks::ItemHasCapability(*item, invoke)) return;
-    if (PlayFlowHooks::RunItemSkill) PlayFlowHooks::RunItemSkill(*item, invoke);
+    if (!State().isItemEquipped) return;
+    Engine::GameObject* item = State().EquippedItem.Get();
+    if (!item || !RunItems().HasCapability(*item, invoke)) return;
+    RunItems().RunSkill(*item, invoke);
 }
 
 void PlayManager::SetupStageObjects() {
-    if (PlayFlowHooks::CallTestSwitch("TEST_STAGE")) {
-        if (!PlayFlowHooks::CallIsTestMode()) {
+    if (StageTester().Switch("TEST_STAGE")) {
+        if (!StageTester().IsTestMode()) {
             Engine::Log::Error("Play", "먼저 TestManager에서 테스트 모드로 설정하세요.");
             return;
         }
-        if (PlayFlowHooks::BuildTestStage) PlayFlowHooks::BuildTestStage();
+        StageTester().BuildStage();
         return;
     }
-    if (!CurrentStage) CurrentStage = StageManager::StartStage();
-    BuildStage(CurrentStage);
+    if (!State().CurrentStage) State().CurrentStage = StageManager::StartStage();
+    BuildStage(State().CurrentStage);
 }
 
 void PlayManager::ClearAnchor(const Engine::Ref<Engine::GameObject>& anchor) {
@@ -400,7 +406,7 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
     const StageDesignData& stage = *data;
     ClearAnchor(GimmickObjectsParent);
     ClearAnchor(EnemyObjectsParent);
-    EnemyCore::ListAliveEnemies.clear();
+    EnemyCore::State().ListAliveEnemies.clear();
 
     const bool boss = StageManager::IsCurrentBossStage();
     ShowView(BossHPView, "BossHP", boss);
@@ -408,11 +414,11 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
         TotalParts = 0;
         ListBossParts.clear();
     }
-    SetTutorialButtonVisible(CurrentChapterSkinData && CurrentChapterSkinData->Chapter == EChapter::Chapter0);
-    ShowView(HeartCounterView, "HeartCounter", ShowHeartUIOnStageStart);
+    SetTutorialButtonVisible(State().CurrentChapterSkinData && State().CurrentChapterSkinData->Chapter == EChapter::Chapter0);
+    ShowView(HeartCounterView, "HeartCounter", State().ShowHeartUIOnStageStart);
     ShowView(TimeAttackTimerView, "TimeAttackTimer", IsTimeAttackMode);
 
-    const ChapterSkinData skin = CurrentChapterSkinData.value_or(ChapterSkinData{});
+    const ChapterSkinData skin = State().CurrentChapterSkinData.value_or(ChapterSkinData{});
     if (IsTimeAttackMode) {
         const TimeAttackManager* timeAttack = TimeAttackManager::Instance();
         ShownBackTile = timeAttack ? timeAttack->TimeAttackModeIngameTile : std::string("TimeAttackIngame");
@@ -443,7 +449,7 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
 void PlayManager::BuildGimmicks(const StageDesignData& stage) {
     TemplateLibrary* names = Library::Templates();
     Engine::Transform* parent = GimmickObjectsParent ? &GimmickObjectsParent->GetTransform() : Area::Gimmicks();
-    const ChapterSkinData skin = CurrentChapterSkinData.value_or(ChapterSkinData{});
+    const ChapterSkinData skin = State().CurrentChapterSkinData.value_or(ChapterSkinData{});
     const GimmickSkin gimmickSkin{skin.GimmickBodyColor, skin.GimmickGlowColor};
     for (const GimmickSetupData& entry : stage.ListGimmickSetups) {
         Engine::GameObject* o = names ? Spawn(names->GetGimmick(entry.GimmickType), parent) : nullptr;
@@ -465,7 +471,7 @@ void PlayManager::BuildEnemies(const StageDesignData& stage, bool boss) {
     TemplateLibrary* names = Library::Templates();
     if (!names) return;
     Engine::Transform* parent = EnemyObjectsParent ? &EnemyObjectsParent->GetTransform() : Area::Enemies();
-    const EnemyChapterSkin skin = EnemySkinOf(CurrentChapterSkinData.value_or(ChapterSkinData{}));
+    const EnemyChapterSkin skin = EnemySkinOf(State().CurrentChapterSkinData.value_or(ChapterSkinData{}));
     for (const EnemySetupData& entry : stage.ListEnemySetups) {
         Engine::GameObject* o = Spawn(names->GetEnemyController(entry.EnemyType), parent);
         if (!o) continue;
@@ -529,17 +535,17 @@ void PlayManager::ApplyTutorialBacks(const StageDesignData& stage) {
 }
 
 void PlayManager::SetupTimer() {
-    TimerEvent::SetTimer.Invoke(StageManager::StageLimitTime() + abilityValues.AdditionalLimitTimeSpan);
+    Events().Timer.SetTimer.Invoke(StageManager::StageLimitTime() + abilityValues.AdditionalLimitTimeSpan);
 }
 
 void PlayManager::SetupWeakpointExposure() {
-    const bool test = PlayFlowHooks::CallTestSwitch("TEST_WEAKPOINT");
-    QVEvent::ExposeWeakpointByRate.Invoke(test ? 1.0f : abilityValues.AdditionalWeakpointDiscoverRate + 0.05f);
+    const bool test = StageTester().Switch("TEST_WEAKPOINT");
+    Events().QV.ExposeWeakpointByRate.Invoke(test ? 1.0f : abilityValues.AdditionalWeakpointDiscoverRate + 0.05f);
 }
 
 void PlayManager::PlayBGM() {
-    const std::string name = "BGM_" + std::string(EnumName(CurrentChapter));
-    AudioEvent::PlayBGM.Invoke(ParseEnum<EClip>(name).value_or(EClip::BGM_Chapter1));
+    const std::string name = "BGM_" + std::string(EnumName(State().CurrentChapter));
+    Events().Audio.PlayBGM.Invoke(ParseEnum<EClip>(name).value_or(EClip::BGM_Chapter1));
 }
 
 void PlayManager::CreateMainBall() {
@@ -557,23 +563,23 @@ void PlayManager::CreateMainBall() {
         if (o) o->Destroy();
         return;
     }
-    MainBall_ = Engine::Ref<MainBall>(ball);
+    State().MainBall_ = Engine::Ref<MainBall>(ball);
     o->SetActive(false);
     if (BallViewer* viewer = ball->Viewer.Get()) {
-        if (auto look = PlayFlowHooks::SelectedBallSkin ? PlayFlowHooks::SelectedBallSkin() : nullptr)
+        if (auto look = RunPresentation().SelectedBallSkin())
             viewer->Setup(look, false);
         viewer->ShowVFX(false);
     }
     if (BallMover* mover = ball->Mover.Get())
         mover->SetMaxVelocity(ForceBalanceData::Current().BallMaxVelocity *
                               (1.0f + abilityValues.AdditionalBallSpeedRate));
-    o->GetTransform().SetLocalScale(ballScale);
-    BallEvent::SetLayer.Invoke(ELayer::Ball);
+    o->GetTransform().SetLocalScale(State().ballScale);
+    Events().Ball.SetLayer.Invoke(ELayer::Ball);
     UseItem(EItemInvoke::OnBallFirstSpawn);
 }
 
 void PlayManager::RunTimer() {
-    if (!PlayFlowHooks::CallTestSwitch("TEST_NO_TIME_LIMT")) TimerEvent::RunTimer.Invoke();
+    if (!StageTester().Switch("TEST_NO_TIME_LIMT")) Events().Timer.RunTimer.Invoke();
 }
 
 void PlayManager::RefillHyper() {
@@ -583,11 +589,11 @@ void PlayManager::RefillHyper() {
 
 void PlayManager::OnStartShowHyperDirection() {
     HyperCounterController* counter = HyperCounter ? HyperCounter.Get() : HyperCounterController::Instance();
-    QVEvent::ShowHyperHUD.Invoke(counter ? counter->HyperCount() : 0);
+    Events().QV.ShowHyperHUD.Invoke(counter ? counter->HyperCount() : 0);
 }
 
 void PlayManager::SetBallScale(float additiveScaleValue) {
-    ballScale = {1.0f + additiveScaleValue, 1.0f + additiveScaleValue, 1.0f};
+    State().ballScale = {1.0f + additiveScaleValue, 1.0f + additiveScaleValue, 1.0f};
 }
 
 float PlayManager::BossHPRatio() const {
@@ -600,11 +606,11 @@ float PlayManager::BossHPRatio() const {
 }
 
 void PlayManager::UpdateBossHP() {
-    if (PlayFlowHooks::SetBossHP) PlayFlowHooks::SetBossHP(BossHPRatio());
+    RunHud::SetBossHP(BossHPRatio());
 }
 
 void PlayManager::FlowListenerBallDestroy() {
-    QVEvent::OnDestroyMainBall.Invoke();
+    Events().QV.OnDestroyMainBall.Invoke();
 }
 
 float PlayManager::BallSpeedWeight() {
@@ -617,11 +623,13 @@ const AbilityValues& PlayManager::AbilityValues() {
 }
 
 bool PlayManager::HasHyperShot() {
-    if (PlayFlowHooks::CallTestSwitch("TEST_HYPERSHOT")) return true;
+    if (StageTester().Switch("TEST_HYPERSHOT")) return true;
     PlayManager* self = Instance();
     HyperCounterController* counter =
         self && self->HyperCounter ? self->HyperCounter.Get() : HyperCounterController::Instance();
     return counter && counter->HyperCount() > 0;
 }
+
+PlayManagerState& PlayManager::State() { return CurrentPart<PlayManagerState>(); }
 
 }  // namespace Quorvel

@@ -32,6 +32,7 @@
 #include "types/EChapter.h"
 #include "types/ECutsceneUIState.h"
 #include "types/StageForm.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::Engine {
 class GameObject;
@@ -49,17 +50,6 @@ class HyperCounterController;
 class MainBall;
 class TimerController;
 class WallResizer;
-
-/// What the stage-progress display shows between two stages.
-struct StageTransition {
-    StageForm From;
-    StageForm To;
-    std::string FromText;
-    std::string ToText;
-    std::string FromHeader;
-    std::string ToHeader;
-    ECutsceneUIState Caption = ECutsceneUIState::HideAll;
-};
 
 class PlayManager : public Engine::Component, public Engine::SingleInstance<PlayManager> {
 public:
@@ -95,28 +85,9 @@ public:
     /// The background tile shown now: the chapter's pattern name, or the time-attack in-game tile.
     std::string ShownBackTile = "Grid";
 
-    static inline Engine::Ref<MainBall> MainBall_;
-    static inline float BounceScaler = 1.0f;
-    static inline bool ClearLeastOneStage = false;
-    static inline std::optional<ChapterSkinData> CurrentChapterSkinData;
-    static inline bool OnPause = false;
-    static inline bool IsCombo = false;
-    static inline bool isItemEquipped = false;
-    static inline StageLayoutPtr CurrentStage;
-    static inline Engine::Ref<Engine::GameObject> EquippedItem;
-    static inline EChapter StartChapter = EChapter::Chapter1;
-    static inline EChapter CurrentChapter = EChapter::Chapter0;
-    static inline bool ShowHeartUIOnStageStart = false;
-    static inline bool TimeCalculating = false;
-    static inline float CatchZoneAdditionalSlowenValue = 0.0f;
-    /// Set when a hyper shot is fired, cleared when the ball bounds off a wall, is destroyed or a run
-    /// starts; while set, part hits fire the item's hyper-hit trigger.
-    static inline bool IsHyper = false;
-    /// Runs set up since the program started (lets callers see whether the play view ran Setup).
-    static inline int SetupCount = 0;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static PlayManagerState& State();
 
-    /// The last stage change; the stage-progress display is set up from it (SetupLocation).
-    static inline StageTransition LastTransition;
     /// Sets up the stage-progress display. Default: nothing.
     static inline std::function<void(const StageTransition&)> SetupLocation;
 
@@ -147,15 +118,15 @@ public:
     void UpdateBossHP();
     void FlowListenerBallDestroy();
     void OnClickBackButtonInGame();
-    void OnShowPausePopup() { OnPause = true; }
-    void OnHidePausePopup() { OnPause = false; }
+    void OnShowPausePopup() { State().OnPause = true; }
+    void OnHidePausePopup() { State().OnPause = false; }
     void ForceOpenTutorialPopup();
     void SetupStageObjects();
     void SetupWeakpointExposure();
     void OnSuccessTimeAttackMode(bool fadeIn);
 
     static void UseItem(EItemInvoke invoke);
-    static Engine::Vec3 BallScale() { return ballScale; }
+    static Engine::Vec3 BallScale() { return State().ballScale; }
     static float BallSpeedWeight();
     static const Quorvel::AbilityValues& AbilityValues();
     static bool HasHyperShot();
@@ -227,7 +198,6 @@ private:
     Engine::RoutineHandle timeoutDelay;
     Engine::RoutineHandle retryDrop;
 
-    static inline Engine::Vec3 ballScale{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Quorvel

@@ -41,19 +41,26 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "play/AddScoreManager.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunItems.h"
+#include "play/IRunLobby.h"
+#include "play/IRunPopups.h"
+#include "play/IRunPresentation.h"
+#include "play/IStageTester.h"
+#include "play/RunHud.h"
+#include "play/RunSeams.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "types/EClip.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 namespace {
 
 bool InTutorial() {
-    return PlayManager::CurrentChapter == EChapter::Chapter0;
+    return PlayManager::State().CurrentChapter == EChapter::Chapter0;
 }
 
 HyperCounterController* Counter(PlayManager& self) {
@@ -88,14 +95,14 @@ void PlayManager::Update() {
     }
     if (!DuringStage) return;
     Engine::InputSystem* input = Engine::InputSystem::Of(Engine::Runtime::Current());
-    if (input && input->BackReleased() && !PlayFlowHooks::CallIsTutorialPopupShowing())
+    if (input && input->BackReleased() && !RunPopups().IsTutorialPopupShowing())
         OnClickBackButtonInGame();
 }
 
 void PlayManager::OnClickBackButtonInGame() {
     if (!DuringStage) return;
-    if (OnPause)
-        PlayFlowHooks::CallHidePopup("PausePopup");
+    if (State().OnPause)
+        RunPopups().HidePopup("PausePopup");
     else
         SendUIFlowMessage(UIFlowMessage::ShowPopupPause);
 }
@@ -103,26 +110,26 @@ void PlayManager::OnClickBackButtonInGame() {
 // --- Tutorial popups ---
 
 void PlayManager::CheckTutorialPopup() {
-    if (CurrentChapter != EChapter::Chapter0) return;
+    if (State().CurrentChapter != EChapter::Chapter0) return;
     const int stage = StageManager::StageNumber();
     if (stage < 1 || stage > 3) return;
     if (FrameworkHooks::CallWatchedTutorial(stage)) return;
-    PlayFlowHooks::CallShowPopup("Tuto" + std::to_string(stage) + "Popup");
+    RunPopups().ShowPopup("Tuto" + std::to_string(stage) + "Popup");
 }
 
 void PlayManager::ForceOpenTutorialPopup() {
     if (!DuringStage) return;
     const int stage = StageManager::StageNumber();
     if (stage == 1)
-        PlayFlowHooks::CallShowPopup("Tuto1Popup");
+        RunPopups().ShowPopup("Tuto1Popup");
     else if (stage == 2)
-        PlayFlowHooks::CallShowPopup(StageManager::IsBossStage() ? "Tuto3Popup" : "Tuto2Popup");
+        RunPopups().ShowPopup(StageManager::IsBossStage() ? "Tuto3Popup" : "Tuto2Popup");
 }
 
 // --- Bringing the ball in ---
 
 void PlayManager::OnReadyToDropBall() {
-    NodeEvent::OnRespawnMainBall.Invoke();
+    Events().Node.OnRespawnMainBall.Invoke();
 }
 
 void PlayManager::OnBallAppear(Engine::Ref<MainBall> ball) {
@@ -130,14 +137,14 @@ void PlayManager::OnBallAppear(Engine::Ref<MainBall> ball) {
 }
 
 void PlayManager::OnEndAppearFromHole() {
-    QVEvent::SetControlMode.Invoke(EControlMode::Start);
+    Events().QV.SetControlMode.Invoke(EControlMode::Start);
 }
 
 void PlayManager::OnStartPlayingStage() {
     CheckTutorialPopup();
     DuringStage = true;
-    if (RunManager::IsPlayMode() || PlayFlowHooks::CallTestSwitch("TEST_NO_TIME_LIMT")) {
-        QVEvent::OnChapterStageStart.Invoke(CurrentChapter);
+    if (RunManager::IsPlayMode() || StageTester().Switch("TEST_NO_TIME_LIMT")) {
+        Events().QV.OnChapterStageStart.Invoke(State().CurrentChapter);
         RecordManager::Save();
         if (BackgroundGridOverlayController* grid = BackGrid.Get()) grid->RunOverlay();
     }
@@ -146,72 +153,72 @@ void PlayManager::OnStartPlayingStage() {
 // --- During a stage ---
 
 void PlayManager::OnHitPart() {
-    ScoreEvent::AddScoreOnPartHit.Invoke();
-    if (IsHyper) UseItem(EItemInvoke::OnHitByHyperShot);
+    Events().Score.AddScoreOnPartHit.Invoke();
+    if (State().IsHyper) UseItem(EItemInvoke::OnHitByHyperShot);
     if (Engine::GameObject* view = BossHPView.Get(); view && view->ActiveInHierarchy()) UpdateBossHP();
 }
 
 void PlayManager::OnHitCore() {
-    ScoreEvent::AddScoreOnCoreHit.Invoke();
-    if (!InTutorial()) QuestEvent::OnKillEnemy.Invoke();
+    Events().Score.AddScoreOnCoreHit.Invoke();
+    if (!InTutorial()) Events().Quest.OnKillEnemy.Invoke();
     ComboStep();
 }
 
 void PlayManager::OnHitWeakPoint() {
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
     if (!InTutorial()) {
-        QuestEvent::OnKillEnemy.Invoke();
+        Events().Quest.OnKillEnemy.Invoke();
         // A weakpoint kill is also what the weakpoint quest counts.
-        QuestEvent::OnHitWeakpoint.Invoke();
+        Events().Quest.OnHitWeakpoint.Invoke();
     }
     ComboStep();
 }
 
 void PlayManager::ComboStep() {
-    if (!IsCombo) {
-        IsCombo = true;
+    if (!State().IsCombo) {
+        State().IsCombo = true;
         return;
     }
-    ScoreEvent::AddScoreCombo.Invoke();
-    if (!InTutorial()) QuestEvent::OnCombo.Invoke();
-    const Engine::Vec3 at = MainBall_ ? MainBall_->GetTransform().Position() : Engine::Vec3{};
+    Events().Score.AddScoreCombo.Invoke();
+    if (!InTutorial()) Events().Quest.OnCombo.Invoke();
+    const Engine::Vec3 at = State().MainBall_ ? State().MainBall_->GetTransform().Position() : Engine::Vec3{};
     ComboTextEffect::Show(at);
 }
 
 void PlayManager::OnEnterCatchZone() {
-    IsCombo = false;
-    QVEvent::RecoverHyperShots.Invoke();
+    State().IsCombo = false;
+    Events().QV.RecoverHyperShots.Invoke();
 }
 
 void PlayManager::OnExitFlipper() {
-    MainBall* ball = MainBall_.Get();
+    MainBall* ball = State().MainBall_.Get();
     BallMover* mover = ball ? ball->Mover.Get() : nullptr;
     if (mover && mover->Velocity().y > FlipperPushSpeed) UseItem(EItemInvoke::OnFlipperPush);
 }
 
 void PlayManager::OnBoundWall() {
-    IsHyper = false;
+    State().IsHyper = false;
 }
 
 void PlayManager::OnSendHyperDirection(Engine::Vec2 direction) {
     HyperCounterController* counter = Counter(*this);
     if (HasHyperShot()) {
-        AudioEvent::Play.Invoke(EClip::SFX_HyperShot);
+        Events().Audio.Play.Invoke(EClip::SFX_HyperShot);
         if (counter) counter->UseHyper();
-        BallEvent::HyperMove.Invoke(direction.Normalized(),
+        Events().Ball.HyperMove.Invoke(direction.Normalized(),
                                     ForceBalanceData::Current().HyperVelocity * BallSpeedWeight());
         // The ball now flies from a hyper shot until it bounds off a wall: its part hits
         // fire the item's hyper-hit trigger.
-        IsHyper = true;
-        if (!InTutorial()) QuestEvent::OnUseHypershot.Invoke();
+        State().IsHyper = true;
+        if (!InTutorial()) Events().Quest.OnUseHypershot.Invoke();
     }
-    if (!HasHyperShot()) BallEvent::SetBallMode.Invoke(EBallMode::Off);
+    if (!HasHyperShot()) Events().Ball.SetBallMode.Invoke(EBallMode::Off);
 }
 
 void PlayManager::OnMissHyperShot() {
-    if (MainBall* ball = MainBall_.Get(); ball && Library::Particle())
+    if (MainBall* ball = State().MainBall_.Get(); ball && Library::Particle())
         SpawnDeathEffect(Library::Particle()->BallHyperShotMissSmoke.c_str(), {}, 2.0f);
-    AudioEvent::Play.Invoke(EClip::SFX_NoHyper);
+    Events().Audio.Play.Invoke(EClip::SFX_NoHyper);
 }
 
 void PlayManager::OnChargeHyperCount(int count) {
@@ -224,9 +231,9 @@ void PlayManager::OnRecoverHyperShots() {
 }
 
 void PlayManager::OnShowHeartCounterUI(int killsNeeded) {
-    ShowHeartUIOnStageStart = true;
+    State().ShowHeartUIOnStageStart = true;
     ShowView(HeartCounterView, "HeartCounter", true);
-    if (PlayFlowHooks::SetupHeartCounter) PlayFlowHooks::SetupHeartCounter(killsNeeded);
+    RunHud::SetupHeartCounter(killsNeeded);
 }
 
 void PlayManager::DestroyItemHolder() {
@@ -239,9 +246,9 @@ void PlayManager::DestroyItemHolder() {
 void PlayManager::OnDestroyMainBall() {
     DestroyItemHolder();
     if (BallFollower* follower = Cam::Follower()) follower->SetFollow(false, nullptr);
-    if (MainBall* ball = MainBall_.Get()) ball->Owner().Destroy();
-    MainBall_ = {};
-    IsHyper = false;
+    if (MainBall* ball = State().MainBall_.Get()) ball->Owner().Destroy();
+    State().MainBall_ = {};
+    State().IsHyper = false;
 }
 
 // --- Stage clear ---
@@ -249,15 +256,15 @@ void PlayManager::OnDestroyMainBall() {
 void PlayManager::OnEnemyDeath(int aliveCount, Engine::Ref<Engine::GameObject> deadCore) {
     if (aliveCount != 0 || !DuringStage) return;
     DuringStage = false;
-    TimeCalculating = false;
-    AudioEvent::Play.Invoke(EClip::SFX_LastFinish);
-    ClearLeastOneStage = true;
-    if (!MainBall_) return;
-    TimerEvent::PauseTimer.Invoke();
-    if (PlayFlowHooks::CallIsStageEditMode()) return;
+    State().TimeCalculating = false;
+    Events().Audio.Play.Invoke(EClip::SFX_LastFinish);
+    State().ClearLeastOneStage = true;
+    if (!State().MainBall_) return;
+    Events().Timer.PauseTimer.Invoke();
+    if (RunManager::IsEditMode()) return;
     const Engine::TimeSpan rest = Timer_ ? Timer_->RestTime : Engine::TimeSpan{};
-    ScoreEvent::AddScoreOnTimeSave.Invoke(StageManager::StageLimitTime() - rest);
-    QVEvent::OnChapterStageClear.Invoke(StageManager::CurrentStageForm());
+    Events().Score.AddScoreOnTimeSave.Invoke(StageManager::StageLimitTime() - rest);
+    Events().QV.OnChapterStageClear.Invoke(StageManager::CurrentStageForm());
     RoutineStop::Stop(*this, dragging);
     RoutineStop::Stop(*this, slowMotion);
     dragging = StartRoutine(CameraDrag(CameraDragDuration, deadCore));
@@ -290,16 +297,16 @@ Engine::Routine PlayManager::CameraDrag(float duration, Engine::Ref<Engine::Game
         }
     }
     if (BallFollower* f = Cam::Follower(); f && Cam::Main()) f->Reposition(Cam::Main()->GetTransform().Position());
-    NodeEvent::OnDestroyLastEnemyCore.Invoke();
+    Events().Node.OnDestroyLastEnemyCore.Invoke();
 }
 
 void PlayManager::OnDestroyLastEnemyCore() {
     ClearTextEffect::Show(Cam::Main() ? Engine::Vec3{Cam::Main()->GetTransform().Position().x,
                                                      Cam::Main()->GetTransform().Position().y, 0.0f}
                                       : Engine::Vec3{});
-    AudioEvent::PlayUI.Invoke(EClip::Event_StageClear);
-    if (!InTutorial() && StageManager::IsBossStage()) QuestEvent::OnDefeatBoss.Invoke();
-    ScoreEvent::UpdateScoreToGold.Invoke();
+    Events().Audio.PlayUI.Invoke(EClip::Event_StageClear);
+    if (!InTutorial() && StageManager::IsBossStage()) Events().Quest.OnDefeatBoss.Invoke();
+    Events().Score.UpdateScoreToGold.Invoke();
 }
 
 // --- Leaving a stage ---
@@ -313,10 +320,10 @@ void PlayManager::OnEndFadeOutToFly() {
     if (info.Chapter != EChapter::Chapter0) {
         bonusAfter = info.IsBoss;
     } else if (info.IsBoss && !FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1)) {
-        NodeEvent::OnAbandon.Invoke();
-        if (PlayFlowHooks::RegisterLastTutorialPopup) PlayFlowHooks::RegisterLastTutorialPopup();
+        Events().Node.OnAbandon.Invoke();
+        RunLobby().RegisterLastTutorialPopup();
         SendUIFlowMessage(UIFlowMessage::ForceToLobby);
-        PlayFlowHooks::CallFadeScreenIn(0.3f);
+        RunPresentation().FadeScreenIn(0.3f);
         return;
     }
 
@@ -327,7 +334,7 @@ void PlayManager::OnEndFadeOutToFly() {
     ECutsceneUIState caption = ECutsceneUIState::TextOnly;
     if (from.Chapter == EChapter::Chapter0)
         caption = ECutsceneUIState::HideAll;
-    else if (CurrentChapter == from.Chapter)
+    else if (State().CurrentChapter == from.Chapter)
         caption = ECutsceneUIState::ShowAll;
 
     if (!next.HasNext) {
@@ -335,8 +342,8 @@ void PlayManager::OnEndFadeOutToFly() {
             OnSuccessTimeAttackMode(true);
             return;
         }
-        QVEvent::OnChapterClear.Invoke(from.Chapter);
-        NodeEvent::OnStartGameEnding.Invoke();
+        Events().QV.OnChapterClear.Invoke(from.Chapter);
+        Events().Node.OnStartGameEnding.Invoke();
         return;
     }
 
@@ -347,14 +354,14 @@ void PlayManager::OnEndFadeOutToFly() {
             OnSuccessTimeAttackMode(true);
             return;
         }
-        if (PlayFlowHooks::MarkChapterNewlyCleared) PlayFlowHooks::MarkChapterNewlyCleared(from.Chapter);
-        QVEvent::OnChapterClear.Invoke(from.Chapter);
+        RunLobby().MarkChapterNewlyCleared(from.Chapter);
+        Events().QV.OnChapterClear.Invoke(from.Chapter);
     }
-    CurrentStage = next.Stage;
+    State().CurrentStage = next.Stage;
 
     const std::string fromText = std::to_string(from.StageNumber);
     const std::string toText = to.IsBossStage ? "!" : std::to_string(to.StageNumber);
-    LastTransition = {from,
+    State().LastTransition = {from,
                       to,
                       fromText,
                       toText,
@@ -362,30 +369,30 @@ void PlayManager::OnEndFadeOutToFly() {
                       chapterChanged ? "CHAPTER " + ChapterNumber(to.Chapter)
                                      : (toText == "!" ? std::string("BOSS STAGE") : "STAGE " + toText),
                       caption};
-    if (SetupLocation) SetupLocation(LastTransition);
+    if (SetupLocation) SetupLocation(State().LastTransition);
 
     if (bonusAfter || TEST_ALWAYS_BONUSGAME) {
         SendUIFlowMessage(UIFlowMessage::BonusGame);
-        const int listeners = QVEvent::RunBonusGame.ListenerCount();
-        QVEvent::RunBonusGame.Invoke(caption == ECutsceneUIState::TextOnly);
+        const int listeners = Events().QV.RunBonusGame.ListenerCount();
+        Events().QV.RunBonusGame.Invoke(caption == ECutsceneUIState::TextOnly);
         // Without a bonus game the run goes on as the bonus game would end it.
         if (listeners == 0) {
             if (caption == ECutsceneUIState::TextOnly) {
-                NodeEvent::OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
+                Events().Node.OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
             } else {
-                NodeEvent::OnPrepareStage.Invoke();
-                NodeEvent::OnReadyToDropBall.Invoke();
+                Events().Node.OnPrepareStage.Invoke();
+                Events().Node.OnReadyToDropBall.Invoke();
             }
         }
         return;
     }
-    NodeEvent::OnStartCutScene.Invoke(caption);
+    Events().Node.OnStartCutScene.Invoke(caption);
 }
 
 void PlayManager::OnPrepareStage() {
     ResetCameraPosition();
-    QVEvent::OnStageResetup.Invoke();
-    QVEvent::RecoverHyperShots.Invoke();
+    Events().QV.OnStageResetup.Invoke();
+    Events().QV.RecoverHyperShots.Invoke();
     SetupStageObjects();
     SetupTimer();
     SetupWeakpointExposure();
@@ -394,7 +401,7 @@ void PlayManager::OnPrepareStage() {
 // --- Deaths ---
 
 void PlayManager::SpawnDeathEffect(const char* templateName, Engine::Vec3 euler, float lifetime) {
-    MainBall* ball = MainBall_.Get();
+    MainBall* ball = State().MainBall_.Get();
     if (!ball || !templateName || !*templateName) return;
     if (!Engine::Runtime::Current().Templates().Has(templateName)) return;
     Engine::GameObject* effect =
@@ -409,8 +416,8 @@ Engine::Routine PlayManager::DestroyAfter(Engine::Ref<Engine::GameObject> object
 }
 
 void PlayManager::OnTimerEnd() {
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
-    MainBall* ball = MainBall_.Get();
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
+    MainBall* ball = State().MainBall_.Get();
     if (BallMover* mover = ball ? ball->Mover.Get() : nullptr) {
         mover->SetGravityScale(0.0f);
         mover->Stop();
@@ -424,29 +431,29 @@ void PlayManager::OnTimerEnd() {
 
 Engine::Routine PlayManager::TimeoutDelay() {
     auto stopBall = [] {
-        MainBall* ball = MainBall_.Get();
+        MainBall* ball = State().MainBall_.Get();
         if (BallMover* mover = ball ? ball->Mover.Get() : nullptr) mover->Stop();
     };
-    if (MainBall_) AudioEvent::Play.Invoke(EClip::SFX_BallTimout);
+    if (State().MainBall_) Events().Audio.Play.Invoke(EClip::SFX_BallTimout);
     stopBall();
     for (int i = 0; i < TimeoutSteps; ++i) {
         co_await Engine::Wait::FixedStep();
         if (i < TimeoutSteps - 1) stopBall();
     }
-    AudioEvent::Play.Invoke(EClip::SFX_BallExplosion);
-    NodeEvent::OnDeath.Invoke();
+    Events().Audio.Play.Invoke(EClip::SFX_BallExplosion);
+    Events().Node.OnDeath.Invoke();
 }
 
 void PlayManager::OnFallDown() {
-    TimerEvent::PauseTimer.Invoke();
-    NodeEvent::OnFallDownDeath.Invoke();
+    Events().Timer.PauseTimer.Invoke();
+    Events().Node.OnFallDownDeath.Invoke();
 }
 
 void PlayManager::OnFallDownDeath() {
     if (CameraShaker* shaker = Cam::Shaker()) shaker->Shake(true, true, 0.3f, 1.2f, FalldownCurve);
     if (Library::Particle()) SpawnDeathEffect(Library::Particle()->BallFalldownExplosion.c_str(), {}, 3.0f);
-    AudioEvent::Play.Invoke(EClip::SFX_BallExplosion);
-    NodeEvent::OnDeath.Invoke();
+    Events().Audio.Play.Invoke(EClip::SFX_BallExplosion);
+    Events().Node.OnDeath.Invoke();
 }
 
 void PlayManager::ResetSlowFactors() {
@@ -464,51 +471,51 @@ void PlayManager::SetFloatingScore(bool on) {
 
 void PlayManager::OnDeath() {
     DuringStage = false;
-    TimeCalculating = false;
-    if (CurrentChapter == EChapter::Chapter0 && StageManager::IsBossStage()) {
-        QVEvent::OnDestroyMainBall.Invoke();
-        QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    State().TimeCalculating = false;
+    if (State().CurrentChapter == EChapter::Chapter0 && StageManager::IsBossStage()) {
+        Events().QV.OnDestroyMainBall.Invoke();
+        Events().QV.SetControlMode.Invoke(EControlMode::Block);
         ResetSlowFactors();
         StopGrid();
-        NodeEvent::OnPrepareStage.Invoke();
-        PlayFlowHooks::CallShowPopup("TryAgainToast");
+        Events().Node.OnPrepareStage.Invoke();
+        RunPopups().ShowPopup("TryAgainToast");
         RoutineStop::Stop(*this, retryDrop);
         retryDrop = StartRoutine(RetryDrop());
         return;
     }
-    Engine::GameObject* item = EquippedItem.Get();
-    if (ShowHeartUIOnStageStart && isItemEquipped && item && PlayFlowHooks::ItemHasCapability &&
-        PlayFlowHooks::ItemHasCapability(*item, EItemInvoke::OnFallDown)) {
+    Engine::GameObject* item = State().EquippedItem.Get();
+    if (State().ShowHeartUIOnStageStart && State().isItemEquipped && item &&
+        RunItems().HasCapability(*item, EItemInvoke::OnFallDown)) {
         UseItem(EItemInvoke::OnFallDown);
         return;
     }
-    NodeEvent::ToGameOverProcess.Invoke();
+    Events().Node.ToGameOverProcess.Invoke();
 }
 
 Engine::Routine PlayManager::RetryDrop() {
     co_await Engine::Wait::Seconds(RetryDropDelay);
-    NodeEvent::OnReadyToDropBall.Invoke();
+    Events().Node.OnReadyToDropBall.Invoke();
 }
 
 void PlayManager::ToGameOverProcess() {
     SetTutorialButtonVisible(false);
-    if (PlayFlowHooks::CallIsStageEditMode()) {
-        if (MainBall* ball = MainBall_.Get()) ball->Owner().SetActive(false);
+    if (RunManager::IsEditMode()) {
+        if (MainBall* ball = State().MainBall_.Get()) ball->Owner().SetActive(false);
         return;
     }
-    if (PlayFlowHooks::CallTestSwitch("TEST_NEVER_DIE")) {
-        NodeEvent::OnRespawnMainBall.Invoke();
+    if (StageTester().Switch("TEST_NEVER_DIE")) {
+        Events().Node.OnRespawnMainBall.Invoke();
         return;
     }
-    QVEvent::OnDestroyMainBall.Invoke();
-    AudioEvent::PlayUI.Invoke(EClip::Event_GameOver);
+    Events().QV.OnDestroyMainBall.Invoke();
+    Events().Audio.PlayUI.Invoke(EClip::Event_GameOver);
     SetFloatingScore(false);
     StopGrid();
     DeactivateWeapons();
     DestroyItemHolder();
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
     ResetSlowFactors();
-    NodeEvent::OnStartGameOverSign.Invoke();
+    Events().Node.OnStartGameOverSign.Invoke();
 }
 
 void PlayManager::OnEndGameOverSign() {
@@ -518,19 +525,19 @@ void PlayManager::OnEndGameOverSign() {
 // --- Endings ---
 
 void PlayManager::OnStartGameEnding() {
-    QVEvent::OnDestroyMainBall.Invoke();
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
-    PlayFlowHooks::CallFadeScreenIn(0.2f);
+    Events().QV.OnDestroyMainBall.Invoke();
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
+    RunPresentation().FadeScreenIn(0.2f);
     SetTutorialButtonVisible(false);
-    if (PlayFlowHooks::ShowComingSoonPopup) PlayFlowHooks::ShowComingSoonPopup();
-    NodeEvent::OnEndGameOverSign.Invoke();
+    RunLobby().ShowComingSoonPopup();
+    Events().Node.OnEndGameOverSign.Invoke();
 }
 
 void PlayManager::OnAbandon() {
-    if (MainBall* ball = MainBall_.Get()) ball->Owner().Destroy();
-    MainBall_ = {};
+    if (MainBall* ball = State().MainBall_.Get()) ball->Owner().Destroy();
+    State().MainBall_ = {};
     DuringStage = false;
-    TimeCalculating = false;
+    State().TimeCalculating = false;
     TimeScaleManager::ResetTutoPopupSlow();
     SetTutorialButtonVisible(false);
     StopGrid();
@@ -539,13 +546,13 @@ void PlayManager::OnAbandon() {
 
 void PlayManager::OnSuccessTimeAttackMode(bool fadeIn) {
     DuringStage = false;
-    TimeCalculating = false;
-    QVEvent::OnDestroyMainBall.Invoke();
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    State().TimeCalculating = false;
+    Events().QV.OnDestroyMainBall.Invoke();
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
     ResetSlowFactors();
-    if (PlayFlowHooks::SucceedTimeAttack) PlayFlowHooks::SucceedTimeAttack();
+    RunHud::SucceedTimeAttack();
     SendUIFlowMessage(UIFlowMessage::TimeAttackResult);
-    if (fadeIn) PlayFlowHooks::CallFadeScreenIn(0.2f);
+    if (fadeIn) RunPresentation().FadeScreenIn(0.2f);
 }
 
 }  // namespace Quorvel

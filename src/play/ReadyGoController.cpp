@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -18,7 +19,7 @@ constexpr float MinimumSeconds = 0.01f;
 }  // namespace
 
 void ReadyGoController::Awake() {
-    NodeEvent::OnReadyToStartFirstStage.AddListener(this, &ReadyGoController::OnReadyToStartFirstStage);
+    Events().Node.OnReadyToStartFirstStage.AddListener(this, &ReadyGoController::OnReadyToStartFirstStage);
 }
 
 void ReadyGoController::OnEnable() {
@@ -26,7 +27,7 @@ void ReadyGoController::OnEnable() {
 }
 
 void ReadyGoController::OnDestroy() {
-    NodeEvent::OnReadyToStartFirstStage.RemoveListener(this, &ReadyGoController::OnReadyToStartFirstStage);
+    Events().Node.OnReadyToStartFirstStage.RemoveListener(this, &ReadyGoController::OnReadyToStartFirstStage);
 }
 
 void ReadyGoController::HideAll() {
@@ -38,8 +39,8 @@ void ReadyGoController::OnReadyToStartFirstStage() {
     StopRoutine(noticing);
     if (!Owner().ActiveInHierarchy()) {
         Engine::Log::Warning("ReadyGo", "The ready-go signs are hidden; the ball is brought in without them.");
-        NodeEvent::OnCreateMainBall.Invoke();
-        NodeEvent::OnReadyToDropBall.Invoke();
+        Events().Node.OnCreateMainBall.Invoke();
+        Events().Node.OnReadyToDropBall.Invoke();
         return;
     }
     noticing = StartRoutine(Notice());
@@ -52,8 +53,8 @@ Engine::Routine ReadyGoController::Notice() {
         if (found == Signal.end()) continue;
         const SignalData signal = *found;
         if (signal.name == "Go") {
-            NodeEvent::OnCreateMainBall.Invoke();
-            NodeEvent::OnReadyToDropBall.Invoke();
+            Events().Node.OnCreateMainBall.Invoke();
+            Events().Node.OnReadyToDropBall.Invoke();
         }
         if (signal.Delay > MinimumSeconds) co_await Engine::Wait::Seconds(signal.Delay);
         Engine::CanvasGroup* sign = signal.Sign.Get();
@@ -61,7 +62,7 @@ Engine::Routine ReadyGoController::Notice() {
             sign->Owner().SetActive(true);
             sign->Alpha = signal.Show > MinimumSeconds ? 0.0f : 1.0f;
         }
-        if (signal.name == "Ready") AudioEvent::PlayUI.Invoke(EClip::Event_ReadyGo);
+        if (signal.name == "Ready") Events().Audio.PlayUI.Invoke(EClip::Event_ReadyGo);
         if (signal.Show > MinimumSeconds) co_await Fade(sign, 0.0f, 1.0f, signal.Show);
         if (Engine::CanvasGroup* s = signal.Sign.Get()) s->Alpha = 1.0f;
         co_await Engine::Wait::Seconds(signal.Still);

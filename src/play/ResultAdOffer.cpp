@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServicesSystem.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -65,12 +66,12 @@ void ResultAdOffer::CreateAndLoad() {
     std::weak_ptr<bool> token = alive;
     Engine::RewardedAdHandlers handlers;
     handlers.onLoaded = [token] {
-        if (!token.expired()) QVEvent::IsAdLoaded.Invoke(true);
+        if (!token.expired()) Events().QV.IsAdLoaded.Invoke(true);
     };
     handlers.onFailedToLoad = [token](const std::string& message) {
         if (token.expired()) return;
         Engine::Log::Warning("Ads", "Rewarded advertisement failed to load: {}", message);
-        QVEvent::IsAdLoaded.Invoke(false);
+        Events().QV.IsAdLoaded.Invoke(false);
     };
     handlers.onFailedToShow = [this, token](const std::string& message) {
         if (token.expired()) return;

@@ -5,6 +5,7 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
@@ -13,11 +14,11 @@ float ResultHooks::AdditionalGoldEarningRate() {
 }
 
 bool ResultHooks::ClearLeastOneStage() {
-    return PlayManager::ClearLeastOneStage;
+    return PlayManager::State().ClearLeastOneStage;
 }
 
 EChapter ResultHooks::StartChapter() {
-    return PlayManager::StartChapter;
+    return PlayManager::State().StartChapter;
 }
 
 bool ResultHooks::IsTimeAttackMode() {

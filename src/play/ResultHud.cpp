@@ -3,7 +3,6 @@
 #include <cassert>
 #include <string>
 
-#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -20,11 +19,12 @@
 #include "play/BossHPElement.h"
 #include "play/GameOverController.h"
 #include "play/HeartCounterController.h"
-#include "play/LobbyHooks.h"
-#include "play/PlayFlowHooks.h"
+#include "play/TimeAttackClock.h"
+#include "play/RunHud.h"
 #include "play/ReadyGoController.h"
 #include "play/ResultHooks.h"
 #include "play/ResultLook.h"
+#include "fx/ViewBuilderKit.h"
 #include "play/TimeAttackManager.h"
 
 namespace Quorvel {
@@ -138,10 +138,8 @@ Engine::GameObject& BuildHeartCounter(Engine::Scene& scene, Engine::Transform* c
     controller.Icon = grey;
     controller.Counter =
         Kit::LineLabel(scene, "Counter", &root, {70, 0}, {150, 120}, "", 92, look.Digit, TextAnchor::MiddleLeft, true);
-    // The run controller arms the counter through its hook; the view may still be hidden then.
-    PlayFlowHooks::SetupHeartCounter = [ref = Engine::Ref<HeartCounterController>(controller)](int killsNeeded) {
-        if (HeartCounterController* counter = ref.Get()) counter->Setup(killsNeeded);
-    };
+    // The run controller arms the counter through the run's read-outs; the view may still be hidden then.
+    RunHud::State().HeartCounter = Engine::Ref<HeartCounterController>(controller);
     return root.Owner();
 }
 
@@ -165,9 +163,7 @@ Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canv
     fill.Tint = look.BossBar;
     fill.RaycastTarget = false;
     element.Bar = bar;
-    PlayFlowHooks::SetBossHP = [ref = Engine::Ref<BossHPElement>(element)](float ratio) {
-        if (BossHPElement* hp = ref.Get()) hp->UpdateHP(ratio);
-    };
+    RunHud::State().BossHP = Engine::Ref<BossHPElement>(element);
     return root.Owner();
 }
 
@@ -180,22 +176,8 @@ Engine::GameObject& BuildTimeAttackClock(Engine::Scene& scene, Engine::Transform
     Localize(
         Kit::LineLabel(scene, "Label", &root, {0, 45}, {460, 50}, "", 40, look.Label, TextAnchor::MiddleRight, true),
         "HUD_TIME_ATTACK");
-    // The lobby's mode toggle and record line reach the manager through its hooks.
-    const Engine::Ref<TimeAttackManager> ref(manager);
-    LobbyHooks::IsTimeAttackMode = [] { return ResultHooks::IsTimeAttackMode(); };
-    LobbyHooks::SetTimeAttackMode = [](bool on) { ResultHooks::SetTimeAttackMode(on); };
-    LobbyHooks::UpdateMode = [ref] {
-        if (TimeAttackManager* m = ref.Get()) m->UpdateMode();
-    };
-    LobbyHooks::SetupMode = [ref](EChapter chapter) {
-        if (TimeAttackManager* m = ref.Get()) m->SetupMode(chapter);
-    };
-    LobbyHooks::ShowNormalModeAndRecord = [ref] {
-        if (TimeAttackManager* m = ref.Get()) m->ShowNormalModeAndRecord();
-    };
-    LobbyHooks::ShowTimeAttackModeAndRecord = [ref](EChapter chapter) {
-        if (TimeAttackManager* m = ref.Get()) m->ShowTimeAttackModeAndRecord(chapter);
-    };
+    // The lobby's mode toggle and record line reach the manager through the clock it leaves here.
+    TimeAttackClock::State().Clock = Engine::Ref<TimeAttackManager>(manager);
     manager.TimeText = Kit::LineLabel(scene, "Clock", &root, {0, -25}, {460, 90}, "00:00.000", 76, look.Clock,
                                       TextAnchor::MiddleRight, true);
     return root.Owner();

@@ -22,13 +22,15 @@
 #include "play/ScoreViewer.h"
 #include "play/StageManager.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
+#include "play/ScoreManagerState.h"
 
 namespace Quorvel {
 
 void ResultManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::OnEndScoreRoll.AddListener(this, &ResultManager::OnEndScoreRoll);
-    QVEvent::IsAdLoaded.AddListener(this, &ResultManager::OnAdLoaded);
+    Events().QV.OnEndScoreRoll.AddListener(this, &ResultManager::OnEndScoreRoll);
+    Events().QV.IsAdLoaded.AddListener(this, &ResultManager::OnAdLoaded);
 }
 
 void ResultManager::Start() {
@@ -36,8 +38,8 @@ void ResultManager::Start() {
 }
 
 void ResultManager::OnDestroy() {
-    QVEvent::OnEndScoreRoll.RemoveListener(this, &ResultManager::OnEndScoreRoll);
-    QVEvent::IsAdLoaded.RemoveListener(this, &ResultManager::OnAdLoaded);
+    Events().QV.OnEndScoreRoll.RemoveListener(this, &ResultManager::OnEndScoreRoll);
+    Events().QV.IsAdLoaded.RemoveListener(this, &ResultManager::OnAdLoaded);
 }
 
 void ResultManager::BindButtons() {
@@ -54,15 +56,15 @@ void ResultManager::Setup() {
     skipped = adWatched = isHighScore = false;
     finalShown = false;
     IsSuccessWatchAd = false;
-    AudioEvent::StopBGM.Invoke();
+    Events().Audio.StopBGM.Invoke();
 
     goldEarnings = ResultPayout::CurrentGoldEarnings();
-    gemEarnings = ScoreManager::BonusGem;
+    gemEarnings = ScoreManager::State().BonusGem;
     PlayDataManager::UpdateGold(goldEarnings, false);
     PlayDataManager::UpdateGem(gemEarnings, false);
     PlayDataManager::Save();
 
-    ScoreEvent::AddFinalKillScore.Invoke(ScoreManager::Kill);
+    Events().Score.AddFinalKillScore.Invoke(ScoreManager::State().Kill);
 
     const int total = ScoreManager::TotalScore();
     if (PlayDataManager::IsHighScore(total)) {
@@ -72,14 +74,14 @@ void ResultManager::Setup() {
 
     const ResultPayout::BonusDigits bonus = ResultPayout::BonusPercentDigits(ResultHooks::AdditionalGoldEarningRate());
     const std::map<std::string, int> table = {
-        {"ATTACK", ScoreManager::Attack}, {"KILL", ScoreManager::Kill},
-        {"COMBO", ScoreManager::Combo},   {"WEAKPOINT", ScoreManager::Weakpoint},
-        {"TIME", ScoreManager::Time},     {"BONUS_MAIN", bonus.Main},
+        {"ATTACK", ScoreManager::State().Attack}, {"KILL", ScoreManager::State().Kill},
+        {"COMBO", ScoreManager::State().Combo},   {"WEAKPOINT", ScoreManager::State().Weakpoint},
+        {"TIME", ScoreManager::State().Time},     {"BONUS_MAIN", bonus.Main},
         {"BONUS_SUB", bonus.Sub},
     };
 
     if (ResultHooks::ClearLeastOneStage()) {
-        QVEvent::AddPlayCount.Invoke();
+        Events().QV.AddPlayCount.Invoke();
         if (PlayDataClock::IsValid()) PlayDataManager::AddTodayPlayCount(PlayDataClock::Local());
     }
 
@@ -108,9 +110,9 @@ void ResultManager::OnEndScoreRoll() {
     skipped = true;
     if (finalShown) return;
     finalShown = true;
-    UIEvent::UpdateGoldUIStatus.Invoke();
-    UIEvent::UpdateGemUIStatus.Invoke();
-    AudioEvent::PlayUI.Invoke(EClip::Result_TotalScore);
+    Events().UI.UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
+    Events().Audio.PlayUI.Invoke(EClip::Result_TotalScore);
     // "END_RESULT" leaves the screen in the flow graph, so it is sent only when the player goes home.
     ResultViewer* viewer = Viewer.Get();
     if (!viewer) return;
@@ -151,12 +153,12 @@ void ResultManager::Update() {
 
 void ResultManager::OnSuccessWatchAd() {
     if (adWatched) return;
-    AudioEvent::PlayUI.Invoke(EClip::Result_AdBonusReward);
+    Events().Audio.PlayUI.Invoke(EClip::Result_AdBonusReward);
     PlayDataManager::UpdateGold(2 * goldEarnings, false);
     PlayDataManager::UpdateGem(2 * gemEarnings, false);
     PlayDataManager::Save();
-    UIEvent::UpdateGoldUIStatus.Invoke();
-    UIEvent::UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
     if (ResultViewer* viewer = Viewer.Get()) {
         if (viewer->GoldScoreView) viewer->GoldScoreView->Roll(3 * goldEarnings, true);
         if (viewer->GemScoreView) viewer->GemScoreView->Roll(3 * gemEarnings, true);

@@ -4,6 +4,7 @@
 
 #include "play/ResultHooks.h"
 #include "play/ScoreManager.h"
+#include "play/ScoreManagerState.h"
 
 namespace Quorvel {
 
@@ -21,7 +22,7 @@ ResultPayout::BonusDigits ResultPayout::BonusPercentDigits(float rate) {
 }
 
 int ResultPayout::CurrentGoldEarnings() {
-    return GoldEarnings(ScoreManager::TotalScore(), ScoreManager::BonusGold,
+    return GoldEarnings(ScoreManager::TotalScore(), ScoreManager::State().BonusGold,
                         ResultHooks::AdditionalGoldEarningRate());
 }
 

@@ -3,25 +3,30 @@
 #include <algorithm>
 
 #include "events/QVEvent.h"
+#include "play/ResultScoreViewerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 bool ResultScoreViewer::IsRegistered() const {
-    return std::find(stillRolling.begin(), stillRolling.end(), this) != stillRolling.end();
+    return std::find(State().stillRolling.begin(), State().stillRolling.end(), this) != State().stillRolling.end();
 }
 
 void ResultScoreViewer::Register() {
-    if (!IsRegistered()) stillRolling.push_back(this);
+    if (!IsRegistered()) State().stillRolling.push_back(this);
 }
 
 void ResultScoreViewer::OnDestroy() {
-    std::erase(stillRolling, this);
+    std::erase(State().stillRolling, this);
 }
 
 void ResultScoreViewer::OnEnd() {
     if (!IsRegistered()) return;
-    std::erase(stillRolling, this);
-    if (stillRolling.empty()) QVEvent::OnEndScoreRoll.Invoke();
+    std::erase(State().stillRolling, this);
+    if (State().stillRolling.empty()) Events().QV.OnEndScoreRoll.Invoke();
 }
+
+ResultScoreViewerState& ResultScoreViewer::State() { return CurrentPart<ResultScoreViewerState>(); }
 
 }  // namespace Quorvel

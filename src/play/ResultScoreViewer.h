@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "play/ScoreViewer.h"
+#include "play/ResultScoreViewerState.h"
 
 namespace Quorvel {
 
 class ResultScoreViewer : public ScoreViewer {
 public:
     /// Forgets every board still registered (no event).
-    static void ForgetAll() { stillRolling.clear(); }
-    static std::size_t RollingCount() { return stillRolling.size(); }
+    static void ForgetAll() { State().stillRolling.clear(); }
+    static std::size_t RollingCount() { return State().stillRolling.size(); }
     bool IsRegistered() const;
     void Register();
 
@@ -24,8 +25,8 @@ protected:
     void OnEnd() override;
 
 private:
-    // Boards whose number has not ended yet; raw pointers, removed when a board is destroyed.
-    static inline std::vector<ResultScoreViewer*> stillRolling;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static ResultScoreViewerState& State();
 };
 
 }  // namespace Quorvel

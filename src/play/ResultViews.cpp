@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayFlowHooks.h"
+#include "play/RunHud.h"
 #include "play/ResultAdOffer.h"
 #include "play/ResultLook.h"
 #include "play/ResultManager.h"
@@ -360,18 +360,8 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     manager.SplitButtonHolder = split.Owner();
     manager.BigButtonHolder = big.Owner();
 
-    // The run controller reaches the result through its hooks while the view is still hidden.
-    Engine::Ref<TimeAttackResultManager> resultRef(manager);
-    PlayFlowHooks::SetTimeAttackTarget = [resultRef](EChapter chapter) {
-        if (TimeAttackResultManager* m = resultRef.Get()) m->TargetChapter = chapter;
-    };
-    PlayFlowHooks::ResetTimeAttack = [resultRef] {
-        if (TimeAttackResultManager* m = resultRef.Get()) m->ResetResult();
-        if (TimeAttackManager* clock = TimeAttackManager::Instance()) clock->ResetTime();
-    };
-    PlayFlowHooks::SucceedTimeAttack = [resultRef] {
-        if (TimeAttackResultManager* m = resultRef.Get()) m->OnSuccess();
-    };
+    // The run controller reaches the result through the run's read-outs while the view is still hidden.
+    RunHud::State().TimeAttackResult = Engine::Ref<TimeAttackResultManager>(manager);
 
     if (Engine::UIFlow* flow = FlowOf(scene)) {
         flow->RegisterView(TimeAttackResultViewName, view);

@@ -3,40 +3,45 @@
 #include "content/Library.h"
 #include "events/ScoreEvent.h"
 #include "play/ScoreCalcBalanceData.h"
+#include "play/ScoreManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
-void ScoreManager::ResetScore() { Attack = Kill = Combo = Weakpoint = Time = BonusGold = BonusGem = 0; }
+void ScoreManager::ResetScore() { State().Attack = State().Kill = State().Combo = State().Weakpoint = State().Time = State().BonusGold = State().BonusGem = 0; }
 
 void ScoreManager::Awake() {
     if (!ClaimInstance(this)) return;
-    ScoreEvent::AddScoreOnPartHit.AddListener(this, &ScoreManager::OnPartHit);
-    ScoreEvent::AddScoreOnCoreHit.AddListener(this, &ScoreManager::OnCoreHit);
-    ScoreEvent::AddScoreCombo.AddListener(this, &ScoreManager::OnCombo);
-    ScoreEvent::AddScoreOnWeakpointHit.AddListener(this, &ScoreManager::OnWeakpointHit);
-    ScoreEvent::AddScoreOnTimeSave.AddListener(this, &ScoreManager::OnTimeSave);
-    ScoreEvent::PickGoldInBonusGame.AddListener(this, &ScoreManager::OnPickGold);
-    ScoreEvent::PickGemInBonusGame.AddListener(this, &ScoreManager::OnPickGem);
+    Events().Score.AddScoreOnPartHit.AddListener(this, &ScoreManager::OnPartHit);
+    Events().Score.AddScoreOnCoreHit.AddListener(this, &ScoreManager::OnCoreHit);
+    Events().Score.AddScoreCombo.AddListener(this, &ScoreManager::OnCombo);
+    Events().Score.AddScoreOnWeakpointHit.AddListener(this, &ScoreManager::OnWeakpointHit);
+    Events().Score.AddScoreOnTimeSave.AddListener(this, &ScoreManager::OnTimeSave);
+    Events().Score.PickGoldInBonusGame.AddListener(this, &ScoreManager::OnPickGold);
+    Events().Score.PickGemInBonusGame.AddListener(this, &ScoreManager::OnPickGem);
 }
 
 // The event fields outlive every scene; a destroyed manager's handlers are
 // dropped by the hub, and removing them here keeps the lists short.
 void ScoreManager::OnDestroy() {
-    ScoreEvent::AddScoreOnPartHit.RemoveListeners(this);
-    ScoreEvent::AddScoreOnCoreHit.RemoveListeners(this);
-    ScoreEvent::AddScoreCombo.RemoveListeners(this);
-    ScoreEvent::AddScoreOnWeakpointHit.RemoveListeners(this);
-    ScoreEvent::AddScoreOnTimeSave.RemoveListeners(this);
-    ScoreEvent::PickGoldInBonusGame.RemoveListeners(this);
-    ScoreEvent::PickGemInBonusGame.RemoveListeners(this);
+    Events().Score.AddScoreOnPartHit.RemoveListeners(this);
+    Events().Score.AddScoreOnCoreHit.RemoveListeners(this);
+    Events().Score.AddScoreCombo.RemoveListeners(this);
+    Events().Score.AddScoreOnWeakpointHit.RemoveListeners(this);
+    Events().Score.AddScoreOnTimeSave.RemoveListeners(this);
+    Events().Score.PickGoldInBonusGame.RemoveListeners(this);
+    Events().Score.PickGemInBonusGame.RemoveListeners(this);
 }
 
-void ScoreManager::OnPartHit() { Attack += Library::Score().EnemyAttack; }
-void ScoreManager::OnCoreHit() { Kill += Library::Score().EnemyKill; }
-void ScoreManager::OnCombo() { Combo += Library::Score().ChainKill; }
-void ScoreManager::OnWeakpointHit() { Weakpoint += Library::Score().AttackWeakpoint; }
-void ScoreManager::OnTimeSave(Engine::TimeSpan span) { Time += Library::Score().GetTimeCutScore(span); }
-void ScoreManager::OnPickGold() { ++BonusGold; }
-void ScoreManager::OnPickGem() { ++BonusGem; }
+void ScoreManager::OnPartHit() { State().Attack += Library::Score().EnemyAttack; }
+void ScoreManager::OnCoreHit() { State().Kill += Library::Score().EnemyKill; }
+void ScoreManager::OnCombo() { State().Combo += Library::Score().ChainKill; }
+void ScoreManager::OnWeakpointHit() { State().Weakpoint += Library::Score().AttackWeakpoint; }
+void ScoreManager::OnTimeSave(Engine::TimeSpan span) { State().Time += Library::Score().GetTimeCutScore(span); }
+void ScoreManager::OnPickGold() { ++State().BonusGold; }
+void ScoreManager::OnPickGem() { ++State().BonusGem; }
+
+ScoreManagerState& ScoreManager::State() { return CurrentPart<ScoreManagerState>(); }
 
 }  // namespace Quorvel

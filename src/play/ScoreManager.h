@@ -6,21 +6,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Singleton.h"
+#include "play/ScoreManagerState.h"
 
 namespace Quorvel {
 
 class ScoreManager : public Engine::Component, public Engine::SingleInstance<ScoreManager> {
 public:
-    static inline int Attack = 0;
-    static inline int Kill = 0;
-    static inline int Combo = 0;
-    static inline int Weakpoint = 0;
-    static inline int Time = 0;
-    static inline int BonusGold = 0;
-    static inline int BonusGem = 0;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static ScoreManagerState& State();
 
     /// The bonus-game pickups are not part of it.
-    static int TotalScore() { return Attack + Kill + Combo + Weakpoint + Time; }
+    static int TotalScore() { return State().Attack + State().Kill + State().Combo + State().Weakpoint + State().Time; }
     static void ResetScore();
 
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -52,7 +53,7 @@ void ScoreViewer::Clear() {
 }
 
 Engine::Routine ScoreViewer::Rolling(std::string formatted) {
-    AudioEvent::PlayRoll.Invoke(EClip::Result_Rolling);
+    Events().Audio.PlayRoll.Invoke(EClip::Result_Rolling);
     for (double t = 0; t < allDuration; t += Engine::Time::FixedDeltaTime()) {
         Show(Scramble(formatted, 0));
         co_await Engine::Wait::FixedStep();
@@ -66,7 +67,7 @@ Engine::Routine ScoreViewer::Rolling(std::string formatted) {
         }
         ++settled;
         while (settled < formatted.size() && formatted[formatted.size() - settled - 1] == ',') ++settled;
-        AudioEvent::PlayUI.Invoke(EClip::Result_Counting);
+        Events().Audio.PlayUI.Invoke(EClip::Result_Counting);
         Show(Scramble(formatted, settled));
     }
     rolling.Reset();
@@ -78,7 +79,7 @@ void ScoreViewer::Show(const std::string& text) {
 }
 
 void ScoreViewer::End(bool playSound) {
-    if (playSound) AudioEvent::PlayUI.Invoke(EClip::Result_ScoreEnd);
+    if (playSound) Events().Audio.PlayUI.Invoke(EClip::Result_ScoreEnd);
     Show(TextFormats::ToGroupedNumber(FinalScore));
     OnEnd();
 }

@@ -1,20 +1,22 @@
 #include "play/StageManager.h"
 
 #include "platform/core/Log.h"
+#include "play/StageManagerState.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
 void StageManager::SetChapterLibrary(std::shared_ptr<const ChapterStageDataLibrary> newLibrary) {
-    library = std::move(newLibrary);
+    State().library = std::move(newLibrary);
 }
 
 bool StageManager::EnterChapter(const ChapterStagesData* chapter) {
-    currentChapterData = chapter;
-    currentBlock = chapter != nullptr ? chapter->GetBlock(0) : nullptr;
-    queueRestStagesToBoss.clear();
-    if (currentBlock == nullptr) {
+    State().currentChapterData = chapter;
+    State().currentBlock = chapter != nullptr ? chapter->GetBlock(0) : nullptr;
+    State().queueRestStagesToBoss.clear();
+    if (State().currentBlock == nullptr) {
         if (chapter != nullptr) Engine::Log::Error("Stage", "chapter {} has no block 0", chapter->Name);
-        currentChapterData = nullptr;
+        State().currentChapterData = nullptr;
         return false;
     }
     FillQueue();
@@ -22,125 +24,127 @@ bool StageManager::EnterChapter(const ChapterStagesData* chapter) {
 }
 
 void StageManager::FillQueue() {
-    queueRestStagesToBoss.clear();
-    for (auto& layout : currentBlock->GetRandomNormalStages()) {
-        if (layout) queueRestStagesToBoss.push_back(std::move(layout));
+    State().queueRestStagesToBoss.clear();
+    for (auto& layout : State().currentBlock->GetRandomNormalStages()) {
+        if (layout) State().queueRestStagesToBoss.push_back(std::move(layout));
     }
 }
 
 StageLayoutPtr StageManager::TakeFromBlock() {
-    if (!queueRestStagesToBoss.empty()) {
-        StageLayoutPtr layout = std::move(queueRestStagesToBoss.front());
-        queueRestStagesToBoss.pop_front();
-        isBossStage = false;
+    if (!State().queueRestStagesToBoss.empty()) {
+        StageLayoutPtr layout = std::move(State().queueRestStagesToBoss.front());
+        State().queueRestStagesToBoss.pop_front();
+        State().isBossStage = false;
         return layout;
     }
     // A block without normal stages goes straight to its boss.
-    if (!isBossStage && currentBlock->BossStage) {
-        isBossStage = true;
-        return currentBlock->BossStage;
+    if (!State().isBossStage && State().currentBlock->BossStage) {
+        State().isBossStage = true;
+        return State().currentBlock->BossStage;
     }
     return nullptr;
 }
 
 StageLayoutPtr StageManager::StartStage() {
-    completed = false;
-    isBossStage = false;
-    stageNumber = 0;
-    currentStageData = nullptr;
-    const ChapterStagesData* chapter = library ? library->GetChapter(startChapter) : nullptr;
+    State().completed = false;
+    State().isBossStage = false;
+    State().stageNumber = 0;
+    State().currentStageData = nullptr;
+    const ChapterStagesData* chapter = State().library ? State().library->GetChapter(State().startChapter) : nullptr;
     if (chapter == nullptr) {
-        Engine::Log::Error("Stage", "{} is not in the chapter library; no run can start", EnumName(startChapter));
+        Engine::Log::Error("Stage", "{} is not in the chapter library; no run can start", EnumName(State().startChapter));
     }
     if (!EnterChapter(chapter)) {
-        currentChapterData = nullptr;
-        currentBlock = nullptr;
+        State().currentChapterData = nullptr;
+        State().currentBlock = nullptr;
         return nullptr;
     }
-    currentStageData = TakeFromBlock();
-    if (currentStageData) stageNumber = 1;
-    return currentStageData;
+    State().currentStageData = TakeFromBlock();
+    if (State().currentStageData) State().stageNumber = 1;
+    return State().currentStageData;
 }
 
 NextStageResult StageManager::NextStage() {
-    if (completed || currentChapterData == nullptr || currentBlock == nullptr) return {};
+    if (State().completed || State().currentChapterData == nullptr || State().currentBlock == nullptr) return {};
     // The current block: its next normal stage, else its boss stage.
     if (StageLayoutPtr layout = TakeFromBlock()) {
-        currentStageData = layout;
-        ++stageNumber;
-        return {true, currentStageData};
+        State().currentStageData = layout;
+        ++State().stageNumber;
+        return {true, State().currentStageData};
     }
     // Following blocks of this chapter; the stage number keeps counting.
-    while (const StageBlock* next = currentChapterData->NextBlock(currentBlock->BlockIndex)) {
-        currentBlock = next;
-        isBossStage = false;
+    while (const StageBlock* next = State().currentChapterData->NextBlock(State().currentBlock->BlockIndex)) {
+        State().currentBlock = next;
+        State().isBossStage = false;
         FillQueue();
         if (StageLayoutPtr layout = TakeFromBlock()) {
-            currentStageData = layout;
-            ++stageNumber;
-            return {true, currentStageData};
+            State().currentStageData = layout;
+            ++State().stageNumber;
+            return {true, State().currentStageData};
         }
     }
     // The next chapter starts again at stage 1.
-    isBossStage = false;
-    for (const ChapterStagesData* chapter = currentChapterData->NextChapter; chapter != nullptr;
+    State().isBossStage = false;
+    for (const ChapterStagesData* chapter = State().currentChapterData->NextChapter; chapter != nullptr;
          chapter = chapter->NextChapter) {
         if (EnterChapter(chapter)) {
             if (StageLayoutPtr layout = TakeFromBlock()) {
-                currentStageData = layout;
-                stageNumber = 1;
-                return {true, currentStageData};
+                State().currentStageData = layout;
+                State().stageNumber = 1;
+                return {true, State().currentStageData};
             }
         }
     }
     // The game is completed; the last layout stays current for the ending, and further calls keep saying so.
-    completed = true;
-    stageNumber = 0;
-    isBossStage = false;
+    State().completed = true;
+    State().stageNumber = 0;
+    State().isBossStage = false;
     return {};
 }
 
 void StageManager::PlaceStage(const ChapterStagesData* chapter, const StageBlock* block, StageLayoutPtr layout,
                               bool isBoss, int number) {
-    completed = false;
-    currentChapterData = chapter;
-    currentBlock = chapter != nullptr ? block : nullptr;
-    queueRestStagesToBoss.clear();
-    currentStageData = std::move(layout);
-    isBossStage = isBoss;
-    stageNumber = number;
+    State().completed = false;
+    State().currentChapterData = chapter;
+    State().currentBlock = chapter != nullptr ? block : nullptr;
+    State().queueRestStagesToBoss.clear();
+    State().currentStageData = std::move(layout);
+    State().isBossStage = isBoss;
+    State().stageNumber = number;
 }
 
 StageInfo StageManager::CurrentStageInfo() {
     StageInfo info;
-    info.Chapter = currentChapterData != nullptr ? currentChapterData->Chapter : startChapter;
-    info.IsBoss = isBossStage;
-    if (!isBossStage) info.StageText = std::to_string(stageNumber);
+    info.Chapter = State().currentChapterData != nullptr ? State().currentChapterData->Chapter : State().startChapter;
+    info.IsBoss = State().isBossStage;
+    if (!State().isBossStage) info.StageText = std::to_string(State().stageNumber);
     return info;
 }
 
 StageForm StageManager::CurrentStageForm() {
     StageForm form;
-    form.Chapter = currentChapterData != nullptr ? currentChapterData->Chapter : startChapter;
-    form.BlockIndex = currentBlock != nullptr ? currentBlock->BlockIndex : 0;
-    form.StageNumber = stageNumber;
-    form.IsBossStage = isBossStage;
+    form.Chapter = State().currentChapterData != nullptr ? State().currentChapterData->Chapter : State().startChapter;
+    form.BlockIndex = State().currentBlock != nullptr ? State().currentBlock->BlockIndex : 0;
+    form.StageNumber = State().stageNumber;
+    form.IsBossStage = State().isBossStage;
     return form;
 }
 
 Engine::TimeSpan StageManager::StageLimitTime() {
     Engine::TimeSpan limit;
-    if (currentChapterData != nullptr) limit += currentChapterData->ChapterBaseTime();
-    if (currentStageData) limit += currentStageData->AdditionalTimeLimit();
+    if (State().currentChapterData != nullptr) limit += State().currentChapterData->ChapterBaseTime();
+    if (State().currentStageData) limit += State().currentStageData->AdditionalTimeLimit();
     return limit;
 }
 
 float StageManager::CurrentStageHeight() {
-    return currentStageData ? currentStageData->CeilingHeight : 0.0f;
+    return State().currentStageData ? State().currentStageData->CeilingHeight : 0.0f;
 }
 
 bool StageManager::IsTutorialChapter() {
-    return currentChapterData != nullptr && currentChapterData->Chapter == EChapter::Chapter0;
+    return State().currentChapterData != nullptr && State().currentChapterData->Chapter == EChapter::Chapter0;
 }
+
+StageManagerState& StageManager::State() { return CurrentPart<StageManagerState>(); }
 
 }  // namespace Quorvel

@@ -12,6 +12,7 @@
 #include "platform/core/DateTime.h"
 #include "stage/ChapterStageDataLibrary.h"
 #include "types/StageForm.h"
+#include "play/StageManagerState.h"
 
 namespace Quorvel {
 
@@ -35,7 +36,7 @@ public:
     /// The chapters that runs are played from. Shared so that a chapter being played stays valid even if the
     /// content is reloaded mid-run.
     static void SetChapterLibrary(std::shared_ptr<const ChapterStageDataLibrary> library);
-    static const ChapterStageDataLibrary* ChapterLibrary() { return library.get(); }
+    static const ChapterStageDataLibrary* ChapterLibrary() { return State().library.get(); }
 
     /// Starts the chapter StartChapter at its block 0 and gives its first layout. Null (with a logged error)
     /// when the chapter is not in the library or has no block 0; nothing is being played then.
@@ -43,7 +44,7 @@ public:
     /// Advances to the next normal stage, the block's boss stage, the next block or the next chapter.
     /// After the last stage of the last chapter: (false, null), and StageNumber is 0 until the next StartStage.
     static NextStageResult NextStage();
-    static void UpdateStartChapter(EChapter chapter) { startChapter = chapter; }
+    static void UpdateStartChapter(EChapter chapter) { State().startChapter = chapter; }
     /// Makes `layout` the current stage as if a run had reached it: `chapter` and `block` become current with
     /// nothing queued, so the next stage is the block's boss stage or the next block. Either may be null (a
     /// layout outside the library: its time limit is then its own addition alone). Used by the stage tester.
@@ -56,16 +57,16 @@ public:
     static Engine::TimeSpan StageLimitTime();
     static float CurrentStageHeight();
     static bool IsTutorialChapter();
-    static bool IsCurrentBossStage() { return isBossStage; }
+    static bool IsCurrentBossStage() { return State().isBossStage; }
 
     // State.
-    static EChapter StartChapter() { return startChapter; }
-    static const ChapterStagesData* CurrentChapterData() { return currentChapterData; }
-    static const StageBlock* CurrentBlock() { return currentBlock; }
-    static const std::deque<StageLayoutPtr>& QueueRestStagesToBoss() { return queueRestStagesToBoss; }
-    static const StageLayoutPtr& CurrentStageData() { return currentStageData; }
-    static bool IsBossStage() { return isBossStage; }
-    static int StageNumber() { return stageNumber; }
+    static EChapter StartChapter() { return State().startChapter; }
+    static const ChapterStagesData* CurrentChapterData() { return State().currentChapterData; }
+    static const StageBlock* CurrentBlock() { return State().currentBlock; }
+    static const std::deque<StageLayoutPtr>& QueueRestStagesToBoss() { return State().queueRestStagesToBoss; }
+    static const StageLayoutPtr& CurrentStageData() { return State().currentStageData; }
+    static bool IsBossStage() { return State().isBossStage; }
+    static int StageNumber() { return State().stageNumber; }
 
 private:
     /// Makes `chapter`'s block 0 current and fills the queue; false when the chapter cannot be started.
@@ -74,16 +75,8 @@ private:
     /// The next layout of the current block: a queued normal stage, else its boss stage; null when neither.
     static StageLayoutPtr TakeFromBlock();
 
-    static inline std::shared_ptr<const ChapterStageDataLibrary> library;
-    static inline EChapter startChapter = EChapter::Chapter0;
-    static inline const ChapterStagesData* currentChapterData = nullptr;
-    static inline const StageBlock* currentBlock = nullptr;
-    static inline std::deque<StageLayoutPtr> queueRestStagesToBoss;
-    static inline StageLayoutPtr currentStageData;
-    static inline bool isBossStage = false;
-    static inline int stageNumber = 0;
-    /// Set when NextStage has passed the last stage of the last chapter; cleared by StartStage.
-    static inline bool completed = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static StageManagerState& State();
 };
 
 }  // namespace Quorvel

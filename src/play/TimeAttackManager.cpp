@@ -9,16 +9,17 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "play/ResultHooks.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void TimeAttackManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::AddTimeOnAttackMode.AddListener(this, &TimeAttackManager::OnAddTime);
+    Events().QV.AddTimeOnAttackMode.AddListener(this, &TimeAttackManager::OnAddTime);
 }
 
 void TimeAttackManager::OnDestroy() {
-    QVEvent::AddTimeOnAttackMode.RemoveListener(this, &TimeAttackManager::OnAddTime);
+    Events().QV.AddTimeOnAttackMode.RemoveListener(this, &TimeAttackManager::OnAddTime);
 }
 
 void TimeAttackManager::SetupMode(EChapter chapter) {

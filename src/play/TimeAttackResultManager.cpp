@@ -17,6 +17,8 @@
 #include "play/ScoreManager.h"
 #include "play/ScoreViewer.h"
 #include "play/TimeAttackManager.h"
+#include "events/GameEvents.h"
+#include "play/ScoreManagerState.h"
 
 namespace Quorvel {
 
@@ -34,7 +36,7 @@ Engine::TimeSpan CurrentAttackTime() {
 
 void TimeAttackResultManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::IsAdLoaded.AddListener(this, &TimeAttackResultManager::OnAdLoaded);
+    Events().QV.IsAdLoaded.AddListener(this, &TimeAttackResultManager::OnAdLoaded);
 }
 
 void TimeAttackResultManager::Start() {
@@ -42,7 +44,7 @@ void TimeAttackResultManager::Start() {
 }
 
 void TimeAttackResultManager::OnDestroy() {
-    QVEvent::IsAdLoaded.RemoveListener(this, &TimeAttackResultManager::OnAdLoaded);
+    Events().QV.IsAdLoaded.RemoveListener(this, &TimeAttackResultManager::OnAdLoaded);
 }
 
 void TimeAttackResultManager::BindButtons() {
@@ -88,7 +90,7 @@ void TimeAttackResultManager::ShowResult() {
     if (Engine::Text* time = ResultTime.Get()) time->SetText(TextFormats::ToTimerString(attackTime));
 
     goldEarnings = ResultPayout::CurrentGoldEarnings();
-    gemEarnings = ScoreManager::BonusGem;
+    gemEarnings = ScoreManager::State().BonusGem;
     PlayDataManager::UpdateGold(goldEarnings, false);
     PlayDataManager::UpdateGem(gemEarnings, false);
     PlayDataManager::Save();
@@ -123,8 +125,8 @@ Engine::Routine TimeAttackResultManager::RollNextFrame() {
     co_await Engine::Wait::NextFrame();
     if (GoldScoreView) GoldScoreView->Roll(goldEarnings, true);
     if (GemScoreView) GemScoreView->Roll(gemEarnings, true);
-    if (goldEarnings > 0) UIEvent::UpdateGoldUIStatus.Invoke();
-    if (gemEarnings > 0) UIEvent::UpdateGemUIStatus.Invoke();
+    if (goldEarnings > 0) Events().UI.UpdateGoldUIStatus.Invoke();
+    if (gemEarnings > 0) Events().UI.UpdateGemUIStatus.Invoke();
     rolling.Reset();
 }
 
@@ -143,8 +145,8 @@ void TimeAttackResultManager::OnAdResult(RewardedAdResult result) {
         PlayDataManager::UpdateGold(2 * goldEarnings, false);
         PlayDataManager::UpdateGem(2 * gemEarnings, false);
         PlayDataManager::Save();
-        if (goldEarnings > 0) UIEvent::UpdateGoldUIStatus.Invoke();
-        if (gemEarnings > 0) UIEvent::UpdateGemUIStatus.Invoke();
+        if (goldEarnings > 0) Events().UI.UpdateGoldUIStatus.Invoke();
+        if (gemEarnings > 0) Events().UI.UpdateGemUIStatus.Invoke();
     }
     SetAdButtonInteractable(false);
 }

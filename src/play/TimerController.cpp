@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "play/TimerElement.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -18,17 +19,17 @@ constexpr float TickJitter = 0.005f;
 }  // namespace
 
 void TimerController::Awake() {
-    TimerEvent::SetTimer.AddListener(this, &TimerController::OnSetTimer);
-    TimerEvent::RunTimer.AddListener(this, &TimerController::OnRunTimer);
-    TimerEvent::PauseTimer.AddListener(this, &TimerController::OnPauseTimer);
-    TimerEvent::ResumeTimer.AddListener(this, &TimerController::OnRunTimer);
+    Events().Timer.SetTimer.AddListener(this, &TimerController::OnSetTimer);
+    Events().Timer.RunTimer.AddListener(this, &TimerController::OnRunTimer);
+    Events().Timer.PauseTimer.AddListener(this, &TimerController::OnPauseTimer);
+    Events().Timer.ResumeTimer.AddListener(this, &TimerController::OnRunTimer);
 }
 
 void TimerController::OnDestroy() {
-    TimerEvent::SetTimer.RemoveListener(this, &TimerController::OnSetTimer);
-    TimerEvent::RunTimer.RemoveListener(this, &TimerController::OnRunTimer);
-    TimerEvent::PauseTimer.RemoveListener(this, &TimerController::OnPauseTimer);
-    TimerEvent::ResumeTimer.RemoveListener(this, &TimerController::OnRunTimer);
+    Events().Timer.SetTimer.RemoveListener(this, &TimerController::OnSetTimer);
+    Events().Timer.RunTimer.RemoveListener(this, &TimerController::OnRunTimer);
+    Events().Timer.PauseTimer.RemoveListener(this, &TimerController::OnPauseTimer);
+    Events().Timer.ResumeTimer.RemoveListener(this, &TimerController::OnRunTimer);
 }
 
 void TimerController::StopTimer() { StopRoutine(running); }
@@ -57,13 +58,13 @@ Engine::Routine TimerController::CountDownSequence() {
         spendTime = step;
         RestTime -= step;
         Refresh(RestTime);
-        if (IsTimeAttackRun && IsTimeAttackRun()) QVEvent::AddTimeOnAttackMode.Invoke(step);
+        if (IsTimeAttackRun && IsTimeAttackRun()) Events().QV.AddTimeOnAttackMode.Invoke(step);
         co_await Engine::Wait::RealSeconds(TickSeconds);
     }
-    AudioEvent::PlayUI.Invoke(EClip::SFX_TimerCountdown);
+    Events().Audio.PlayUI.Invoke(EClip::SFX_TimerCountdown);
     Refresh(Engine::TimeSpan::Zero());
     running.Reset();
-    TimerEvent::OnTimerEnd.Invoke();
+    Events().Timer.OnTimerEnd.Invoke();
 }
 
 void TimerController::Refresh(Engine::TimeSpan t) {
@@ -84,9 +85,9 @@ void TimerController::Announce(Engine::TimeSpan t) {
         sec = c;
         response = true;
         if (c == 14) {
-            AudioEvent::PlayUI.Invoke(EClip::SFX_TimerWarning);
+            Events().Audio.PlayUI.Invoke(EClip::SFX_TimerWarning);
         } else if (c <= 8) {
-            AudioEvent::PlayUI.Invoke(EClip::SFX_TimerCountdown);
+            Events().Audio.PlayUI.Invoke(EClip::SFX_TimerCountdown);
             if (CountDown) CountDown(c + 1);
         }
     } else {

@@ -8,6 +8,7 @@
 #include "framework/TextFormats.h"
 #include "types/EClip.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -18,10 +19,10 @@ const AbilityDataParent* DataOf(EAbility ability) {
 }  // namespace
 
 void AbilitySlotElement::Awake() {
-    UIEvent::OnClickAbilitySlotButton.AddListener(this, [this](Engine::Ref<AbilitySlotElement> row) {
+    Events().UI.OnClickAbilitySlotButton.AddListener(this, [this](Engine::Ref<AbilitySlotElement> row) {
         if (row.Get() == this) LevelUp();
     });
-    UIEvent::UpdateAbilitySlot.AddListener(this, [this] { Refresh(); });
+    Events().UI.UpdateAbilitySlot.AddListener(this, [this] { Refresh(); });
 }
 
 void AbilitySlotElement::OnEnable() {
@@ -29,7 +30,7 @@ void AbilitySlotElement::OnEnable() {
 }
 
 void AbilitySlotElement::OnClickUpButton() {
-    UIEvent::OnClickAbilitySlotButton.Invoke(Engine::Ref<AbilitySlotElement>(this));
+    Events().UI.OnClickAbilitySlotButton.Invoke(Engine::Ref<AbilitySlotElement>(this));
 }
 
 AbilityRowState AbilitySlotElement::StateOf(const AbilityDataParent& data, const AbilityPlayData& play) {
@@ -93,14 +94,14 @@ EAbilityLevelUp AbilitySlotElement::LevelUp() {
     PlayDataManager::UpdateAbility();
     if (gold) {
         PlayDataManager::UpdateGold(-cost, false);
-        UIEvent::UpdateGoldUIStatus.Invoke();
+        Events().UI.UpdateGoldUIStatus.Invoke();
     } else {
         PlayDataManager::UpdateGem(-cost, false);
-        UIEvent::UpdateGemUIStatus.Invoke();
+        Events().UI.UpdateGemUIStatus.Invoke();
     }
     PlayDataManager::Save();
-    UIEvent::UpdateAbilitySlot.Invoke();
-    AudioEvent::PlayUI.Invoke(EClip::UI_AbilityUpgrade);
+    Events().UI.UpdateAbilitySlot.Invoke();
+    Events().Audio.PlayUI.Invoke(EClip::UI_AbilityUpgrade);
     ++GlowPlays;
     return EAbilityLevelUp::LeveledUp;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "progression/BallSkinSelectorController.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -21,11 +22,11 @@ EBallName Browsed(const Engine::Ref<BallSkinSelectorController>& selector) {
 }  // namespace
 
 void BallSkinBoardViewer::Awake() {
-    UIEvent::OnBallIndexChange.AddListener(this, [this](int index) {
+    Events().UI.OnBallIndexChange.AddListener(this, [this](int index) {
         if (!Owner().ActiveInHierarchy()) return;
         if (auto ball = EnumFromInt<EBallName>(index)) Show(BallSkinStore::ShowBoard(*ball));
     });
-    PopupEvent::OnCloseSkinBuyPopup.AddListener(this, [this] {
+    Events().Popup.OnCloseSkinBuyPopup.AddListener(this, [this] {
         if (auto board = BallSkinStore::OnCloseSkinBuyPopup(Browsed(Selector))) Show(*board);
     });
 }

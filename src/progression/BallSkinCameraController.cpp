@@ -3,6 +3,7 @@
 #include "events/UIEvent.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -14,7 +15,7 @@ void BallSkinCameraController::MoveTo(int index, bool directly) {
     if (directly) {
         moving = false;
         fromIndex = destIndex = index;
-        UIEvent::OnBallIndexChange.Invoke(index);
+        Events().UI.OnBallIndexChange.Invoke(index);
         GetTransform().SetLocalPosition(PositionOf(index));
         return;
     }
@@ -24,7 +25,7 @@ void BallSkinCameraController::MoveTo(int index, bool directly) {
     fromIndex = destIndex;
     frac = 0.0f;
     moving = true;
-    UIEvent::OnBallIndexChange.Invoke(destIndex);
+    Events().UI.OnBallIndexChange.Invoke(destIndex);
 }
 
 void BallSkinCameraController::Update() {

@@ -8,6 +8,7 @@
 #include "framework/TextFormats.h"
 #include "platform/core/Log.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -43,9 +44,9 @@ ESkinBuyResult BallSkinStore::BuySkin(EBallName ball) {
     PlayDataManager::SelectSkin(ball);
     PlayDataManager::Save();
     if (gem) {
-        UIEvent::UpdateGemUIStatus.Invoke();
+        Events().UI.UpdateGemUIStatus.Invoke();
     } else {
-        UIEvent::UpdateGoldUIStatus.Invoke();
+        Events().UI.UpdateGoldUIStatus.Invoke();
     }
     Engine::Log::Info(Category, "bought ball skin {} for {} {}", EnumName(ball), skin->Price, EnumName(skin->Payment));
     return ESkinBuyResult::Bought;
@@ -90,7 +91,7 @@ BallSkinBoardState BallSkinStore::ShowBoard(EBallName ball) {
 std::optional<BallSkinBoardState> BallSkinStore::OnCloseSkinBuyPopup(EBallName ball) {
     if (PlayDataManager::HasBallSkin(ball) != EHave::Ship) return std::nullopt;
     BallSkinBoardState board = ShowBoard(ball);
-    QVEvent::UpdateBallSkinPossession.Invoke();
+    Events().QV.UpdateBallSkinPossession.Invoke();
     return board;
 }
 

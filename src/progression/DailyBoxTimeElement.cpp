@@ -8,38 +8,39 @@
 #include "platform/ui/Text.h"
 #include "progression/DailyTimerController.h"
 #include "time/WorldTimeAPIReciever.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void DailyBoxTimeElement::OnEnable() {
     using T = DailyTimerController;
-    T::OnConnectingEvent.AddListener(this, [this] {
+    T::State().OnConnectingEvent.AddListener(this, [this] {
         Show(ELook::ThinkEmoji);
-        QVEvent::SetDailyBoxReady.Invoke(false);
+        Events().QV.SetDailyBoxReady.Invoke(false);
     });
-    T::OnFailedEvent.AddListener(this, [this] {
+    T::State().OnFailedEvent.AddListener(this, [this] {
         Show(ELook::NoInternet);
-        QVEvent::SetDailyBoxReady.Invoke(false);
+        Events().QV.SetDailyBoxReady.Invoke(false);
     });
-    T::OnCounting.AddListener(this, [this] { OnCounter(); });
-    T::OnTimerEnd.AddListener(this, [this] { OnCounter(); });
-    T::OnRewardable.AddListener(this, [this] {
+    T::State().OnCounting.AddListener(this, [this] { OnCounter(); });
+    T::State().OnTimerEnd.AddListener(this, [this] { OnCounter(); });
+    T::State().OnRewardable.AddListener(this, [this] {
         Show(ELook::ConfirmButtonWithTimer);
-        QVEvent::SetDailyBoxReady.Invoke(true);
+        Events().QV.SetDailyBoxReady.Invoke(true);
     });
-    T::OnWaiting.AddListener(this, [this] {
+    T::State().OnWaiting.AddListener(this, [this] {
         Show(ELook::FakeButtonWithTimer);
-        QVEvent::SetDailyBoxReady.Invoke(false);
+        Events().QV.SetDailyBoxReady.Invoke(false);
     });
-    T::OnTimerStart.AddListener(this, [this] { Tomorrow = WorldTimeAPIReciever::Local().Date().AddDays(1); });
-    T::OnTimerUpdate.AddListener(this, [this] { OnTimerUpdate(); });
+    T::State().OnTimerStart.AddListener(this, [this] { Tomorrow = WorldTimeAPIReciever::Local().Date().AddDays(1); });
+    T::State().OnTimerUpdate.AddListener(this, [this] { OnTimerUpdate(); });
     if (DailyTimerController* timer = TimerController.Get()) timer->CheckTime();
 }
 
 void DailyBoxTimeElement::OnDisable() {
     using T = DailyTimerController;
-    for (Engine::Event<>* e : {&T::OnConnectingEvent, &T::OnFailedEvent, &T::OnCounting, &T::OnTimerEnd,
-                               &T::OnRewardable, &T::OnWaiting, &T::OnTimerStart, &T::OnTimerUpdate}) {
+    for (Engine::Event<>* e : {&T::State().OnConnectingEvent, &T::State().OnFailedEvent, &T::State().OnCounting, &T::State().OnTimerEnd,
+                               &T::State().OnRewardable, &T::State().OnWaiting, &T::State().OnTimerStart, &T::State().OnTimerUpdate}) {
         e->RemoveListeners(this);
     }
 }
@@ -61,7 +62,7 @@ void DailyBoxTimeElement::OnCounter() {
     counterText = std::to_string(PlayDataManager::GetTodayPlayCount(WorldTimeAPIReciever::Local())) + " / " +
                   std::to_string(Library::PlayCountToUnlockDailyBox);
     if (Engine::Text* text = CounterTMP.Get()) text->SetText(counterText);
-    QVEvent::SetDailyBoxReady.Invoke(false);
+    Events().QV.SetDailyBoxReady.Invoke(false);
 }
 
 void DailyBoxTimeElement::OnTimerUpdate() {

@@ -5,6 +5,9 @@
 #include "events/QVEvent.h"
 #include "time/NIMTimeHandler.h"
 #include "time/WorldTimeAPIReciever.h"
+#include "progression/DailyTimerControllerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -13,7 +16,7 @@ void DailyTimerController::CheckTime() {
 }
 
 void DailyTimerController::Start() {
-    OnTimerEnd.AddListener(this, [this] { OnOwnTimerEnd(); });
+    State().OnTimerEnd.AddListener(this, [this] { OnOwnTimerEnd(); });
 }
 
 void DailyTimerController::OnDestroy() {
@@ -21,50 +24,52 @@ void DailyTimerController::OnDestroy() {
 }
 
 void DailyTimerController::OnConnecting() {
-    State = ETimerState::Connecting;
-    IsTimerRunning = false;
-    OnConnectingEvent.Invoke();
-    QVEvent::SetAdBoxReady.Invoke(false);
-    QVEvent::CheckShopButtonIssue.Invoke();
+    State().State = ETimerState::Connecting;
+    State().IsTimerRunning = false;
+    State().OnConnectingEvent.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(false);
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
 
 void DailyTimerController::OnFailed() {
-    State = ETimerState::Failed;
-    IsTimerRunning = false;
-    OnFailedEvent.Invoke();
-    QVEvent::SetAdBoxReady.Invoke(false);
-    QVEvent::CheckShopButtonIssue.Invoke();
+    State().State = ETimerState::Failed;
+    State().IsTimerRunning = false;
+    State().OnFailedEvent.Invoke();
+    Events().QV.SetAdBoxReady.Invoke(false);
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
 
 void DailyTimerController::OnSuccess() {
-    State = ETimerState::Success;
+    State().State = ETimerState::Success;
     timer.Dispose();
     const Engine::DateTime now = WorldTimeAPIReciever::Local();
     if (PlayDataManager::GetTodayPlayCount(now) < Library::PlayCountToUnlockDailyBox) {
-        OnCounting.Invoke();
+        State().OnCounting.Invoke();
         return;
     }
     tomorrow = now.Date().AddDays(1);
-    OnTimerStart.Invoke();
-    IsTimerRunning = true;
+    State().OnTimerStart.Invoke();
+    State().IsTimerRunning = true;
     if (PlayDataManager::LastDailyBox() < now.Date()) {
-        OnRewardable.Invoke();
+        State().OnRewardable.Invoke();
     } else {
-        OnWaiting.Invoke();
+        State().OnWaiting.Invoke();
     }
     timer = Every(
         1.0,
         [this] {
-            OnTimerUpdate.Invoke();
-            if (ValidTime() > tomorrow) OnTimerEnd.Invoke();
+            State().OnTimerUpdate.Invoke();
+            if (ValidTime() > tomorrow) State().OnTimerEnd.Invoke();
         },
         Engine::TimeKind::Real);
 }
 
 void DailyTimerController::OnOwnTimerEnd() {
     timer.Dispose();
-    IsTimerRunning = false;
-    QVEvent::CheckShopButtonIssue.Invoke();
+    State().IsTimerRunning = false;
+    Events().QV.CheckShopButtonIssue.Invoke();
 }
+
+DailyTimerControllerState& DailyTimerController::State() { return CurrentPart<DailyTimerControllerState>(); }
 
 }  // namespace Quorvel

@@ -9,24 +9,16 @@
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
 #include "time/NIMTimeBase.h"
+#include "progression/DailyTimerControllerState.h"
 
 namespace Quorvel {
 
 class DailyTimerController : public NIMTimeBase {
 public:
-    enum class ETimerState { Connecting, Failed, Success };
+    using ETimerState = EDailyTimerState;
 
-    static inline Engine::Event<> OnFailedEvent;
-    static inline Engine::Event<> OnConnectingEvent;
-    static inline Engine::Event<> OnCounting;
-    static inline Engine::Event<> OnRewardable;
-    static inline Engine::Event<> OnWaiting;
-    static inline Engine::Event<> OnTimerStart;
-    static inline Engine::Event<> OnTimerUpdate;
-    static inline Engine::Event<> OnTimerEnd;
-
-    static inline ETimerState State = ETimerState::Connecting;
-    static inline bool IsTimerRunning = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static DailyTimerControllerState& State();
 
     /// Asks the time handler to notify now (after the daily chest was opened, or when the display shows).
     void CheckTime();

@@ -1,6 +1,7 @@
 #include "progression/DayPassChecker.h"
 
 #include "events/QVEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -19,7 +20,7 @@ void DayPassChecker::Check() {
     const Engine::DateTime day = ValidTime().Date();
     if (day > Today) {
         Today = day;
-        QVEvent::OnDayChanged.Invoke();
+        Events().QV.OnDayChanged.Invoke();
     }
 }
 

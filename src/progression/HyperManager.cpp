@@ -18,13 +18,16 @@
 #include "progression/ChestDraw.h"
 #include "progression/ItemSlotElement.h"
 #include "ui/TabButton.h"
+#include "progression/HyperManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 const ItemSlotRow* HyperManager::EquippedItemRow() {
-    if (!EquippedItem.first) return nullptr;
-    for (const ItemSlotRow& row : ListItemRows) {
-        if (row.Item == EquippedItem.second) return &row;
+    if (!State().EquippedItem.first) return nullptr;
+    for (const ItemSlotRow& row : State().ListItemRows) {
+        if (row.Item == State().EquippedItem.second) return &row;
     }
     return nullptr;
 }
@@ -55,7 +58,7 @@ void HyperManager::Awake() {
     OnShowFinishAction.AddListener(this, [this] {
         if (!openItemTabOnShow) return;
         openItemTabOnShow = false;
-        UIEvent::OnClickUpgradableTabButton.Invoke(ItemTabButton);
+        Events().UI.OnClickUpgradableTabButton.Invoke(ItemTabButton);
     });
     PlayDataHooks::ItemOfSlot = [](const Engine::Ref<ItemSlotElement>& slot) -> std::optional<EItem> {
         if (const ItemSlotElement* s = slot.Get()) return s->SlotItem;
@@ -66,21 +69,21 @@ void HyperManager::Awake() {
 void HyperManager::OnDestroy() {
     if (!isInstance) return;
     PlayDataHooks::ItemOfSlot = nullptr;
-    ListItemRows.clear();
+    State().ListItemRows.clear();
 }
 
 void HyperManager::Initialize() {
-    UIEvent::OnClickItemSlotButton.AddListener(this, [this](Engine::Ref<ItemSlotElement> slot) {
+    Events().UI.OnClickItemSlotButton.AddListener(this, [this](Engine::Ref<ItemSlotElement> slot) {
         if (const ItemSlotElement* s = slot.Get()) ScrollTo(*s);
     });
-    UIEvent::OnClickItemSlotEquipButton.AddListener(this, [](EItem item) {
-        EquippedItem = {true, item};
-        UIEvent::UpdateItemDisplay.Invoke();
-        UIEvent::UpdateItemSlot.Invoke();
+    Events().UI.OnClickItemSlotEquipButton.AddListener(this, [](EItem item) {
+        State().EquippedItem = {true, item};
+        Events().UI.UpdateItemDisplay.Invoke();
+        Events().UI.UpdateItemSlot.Invoke();
     });
-    UIEvent::OnClickItemSlotReleaseButton.AddListener(this, [] {
-        EquippedItem.first = false;
-        UIEvent::UpdateItemDisplay.Invoke();
+    Events().UI.OnClickItemSlotReleaseButton.AddListener(this, [] {
+        State().EquippedItem.first = false;
+        Events().UI.UpdateItemDisplay.Invoke();
     });
 
     Engine::Scene& scene = Owner().GetScene();
@@ -101,7 +104,7 @@ void HyperManager::Initialize() {
     }
 
     Engine::Transform* itemParent = ItemRoot.Get() ? &ItemRoot->GetTransform() : &GetTransform();
-    ListItemRows.clear();
+    State().ListItemRows.clear();
     const std::vector<EItem> items = ItemOrder();
     ItemSlotLayout.GridRows =
         (static_cast<int>(items.size()) + ItemSlotLayout.GridColumns - 1) / std::max(1, ItemSlotLayout.GridColumns);
@@ -119,24 +122,24 @@ void HyperManager::Initialize() {
         slot.SlotItem = items[k];
         slot.Index = static_cast<int>(k);
         slot.Refresh();
-        ListItemRows.push_back({items[k], static_cast<int>(k), Engine::Ref<ItemSlotElement>(&slot)});
+        State().ListItemRows.push_back({items[k], static_cast<int>(k), Engine::Ref<ItemSlotElement>(&slot)});
     }
 }
 
 void HyperManager::Setup() {
-    EquippedItem = PlayDataManager::LastItem();
+    State().EquippedItem = PlayDataManager::LastItem();
     if (BallSkinSelectorController* selector = BallSkinSelector.Get()) {
         selector->WakeUp();
         selector->Setup(static_cast<int>(PlayDataManager::GetSelectedBallSkin(false)));
     }
-    UIEvent::UpdateItemSlot.Invoke();
-    QVEvent::UpdateBallSkinPossession.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().UI.UpdateItemSlot.Invoke();
+    Events().QV.UpdateBallSkinPossession.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 void HyperManager::ScrollTo(const ItemSlotElement& slot) {
     scrollFrom = ScrollPosition;
-    scrollTo = ItemGridCustomLayout::ScrollTargetOf(slot.Index, static_cast<int>(ListItemRows.size()),
+    scrollTo = ItemGridCustomLayout::ScrollTargetOf(slot.Index, static_cast<int>(State().ListItemRows.size()),
                                                     ItemSlotLayout.GridColumns);
     scrollFrac = 0.0f;
 }
@@ -148,5 +151,7 @@ void HyperManager::Update() {
     const float t = scrollFrac * scrollFrac * (3.0f - 2.0f * scrollFrac);
     ScrollPosition = scrollFrom + (scrollTo - scrollFrom) * t;
 }
+
+HyperManagerState& HyperManager::State() { return CurrentPart<HyperManagerState>(); }
 
 }  // namespace Quorvel

@@ -17,6 +17,7 @@
 #include "progression/ItemGridCustomLayout.h"
 #include "types/EAbility.h"
 #include "types/EItem.h"
+#include "progression/HyperManagerState.h"
 
 namespace Quorvel {
 
@@ -25,17 +26,10 @@ class ItemSlotElement;
 class BallSkinSelectorController;
 class TabButton;
 
-struct ItemSlotRow {
-    EItem Item = EItem::CLOCK;
-    int Index = 0;
-    Engine::Ref<ItemSlotElement> Slot;
-};
-
 class HyperManager : public ManagerParent, public Engine::SingleInstance<HyperManager> {
 public:
-    /// (equipped, item): the screen's view of the equipped item.
-    static inline std::pair<bool, EItem> EquippedItem{false, EItem::CLOCK};
-    static inline std::vector<ItemSlotRow> ListItemRows;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static HyperManagerState& State();
 
     Engine::Ref<Engine::GameObject> AbilityRoot;
     Engine::Ref<Engine::GameObject> ItemRoot;
@@ -51,7 +45,7 @@ public:
     /// Builds the object of item cell `index` at `localPosition` in the grid; default: a bare object under ItemRoot.
     std::function<ItemSlotElement&(EItem item, int index, Engine::Vec2 localPosition)> MakeItemCell;
 
-    static bool IsEquipped(EItem item) { return EquippedItem.first && EquippedItem.second == item; }
+    static bool IsEquipped(EItem item) { return State().EquippedItem.first && State().EquippedItem.second == item; }
     static const ItemSlotRow* EquippedItemRow();
     /// The lobby's item display: open this screen on its item tab.
     static void OnClickLobbyItemDisplay();

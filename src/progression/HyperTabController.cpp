@@ -3,11 +3,12 @@
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "ui/TabButton.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void HyperTabController::Awake() {
-    UIEvent::OnClickUpgradableTabButton.AddListener(this, [this](Engine::Ref<TabButton> tab) {
+    Events().UI.OnClickUpgradableTabButton.AddListener(this, [this](Engine::Ref<TabButton> tab) {
         if (tab.Get()) Select(tab.Get(), false);
     });
 }

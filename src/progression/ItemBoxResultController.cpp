@@ -1,5 +1,6 @@
 #include "progression/ItemBoxResultController.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,10 @@
 #include "platform/ui/Text.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "types/EClip.h"
+#include "progression/ItemBoxResultControllerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
+#include "camera/CamState.h"
 
 namespace Quorvel {
 
@@ -57,7 +62,7 @@ void ItemBoxResultController::Setup(EChest chest, std::vector<EItem> items) {
                            EnumName(chest));
     }
     boxColor = look == BoxSprites.end() ? Engine::Color::White() : look->ChestColor;
-    ReturnSnapshot = Cam::CurrentSnapshot;
+    ReturnSnapshot = Cam::State().CurrentSnapshot;
     for (EItem item : items) queue.push_back(item);
     Cam::SetSnapshot(ECameraSnapshot::Gacha);
     if (!running.IsRunning()) running = StartRoutine(Sequence());
@@ -68,7 +73,7 @@ void ItemBoxResultController::SetWhite(float alpha) {
 }
 
 Engine::Routine ItemBoxResultController::Sequence() {
-    IsPlaying = true;
+    State().IsPlaying = true;
     Show(ButtonUIView, true);
     Show(BackMatte, true);
     if (Engine::Image* white = WhiteMatte.Get()) white->Owner().SetActive(false);
@@ -82,7 +87,7 @@ Engine::Routine ItemBoxResultController::Sequence() {
         if (Engine::Text* name = ItemNameTMP.Get()) name->Owner().SetActive(false);
         Show(ResultPage, false);
         Show(BoxDropper, true);
-        AudioEvent::PlayIndi.Invoke(EClip::Event_OpenRandomBox);
+        Events().Audio.PlayIndi.Invoke(EClip::Event_OpenRandomBox);
         Engine::Transform* boxTransform = DropBox.Get() ? &DropBox->GetTransform() : nullptr;
         for (float t = 0.0f; t < 1.0f && !clickFlag;) {
             t += Engine::Time::DeltaTime();
@@ -110,7 +115,7 @@ Engine::Routine ItemBoxResultController::Sequence() {
                 co_await Engine::Wait::NextFrame();
             }
         }
-        if (clickFlag) AudioEvent::PlayIndi.Invoke(EClip::Event_SkipRandomBox);
+        if (clickFlag) Events().Audio.PlayIndi.Invoke(EClip::Event_SkipRandomBox);
         clickFlag = false;
         if (boxTransform) boxTransform->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
         Reveal();
@@ -161,7 +166,7 @@ void ItemBoxResultController::Reveal() {
         restText.clear();
         Show(RestBox, false);
     } else {
-        restText = "+" + std::to_string(queue.size());
+        restText = fmt::format("+{}", queue.size());
         Show(RestBox, true);
         if (Engine::Text* rest = RestCounter.Get()) rest->SetText(restText);
     }
@@ -172,17 +177,19 @@ void ItemBoxResultController::Finish() {
     Show(ButtonUIView, false);
     Show(BackMatte, false);
     Cam::SetSnapshot(ReturnSnapshot);
-    IsPlaying = false;
+    State().IsPlaying = false;
 }
 
 void ItemBoxResultController::OnDisable() {
     // Hidden mid-sequence: the items were already added, so only the show ends.
-    if (!IsPlaying) return;
+    if (!State().IsPlaying) return;
     queue.clear();
     if (Engine::GameObject* portal = backPortal.Get()) portal->Destroy();
     backPortal.Reset();
     clickFlag = false;
-    IsPlaying = false;
+    State().IsPlaying = false;
 }
+
+ItemBoxResultControllerState& ItemBoxResultController::State() { return CurrentPart<ItemBoxResultControllerState>(); }
 
 }  // namespace Quorvel

@@ -29,6 +29,8 @@ class Image;
 
 namespace Quorvel {
 
+struct ItemBoxResultControllerState;
+
 class ItemBoxResultController : public Engine::Component {
 public:
     struct GradeEffect {
@@ -40,7 +42,8 @@ public:
         Engine::Color ChestColor = Engine::Color::White();
     };
 
-    static inline bool IsPlaying = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static ItemBoxResultControllerState& State();
 
     Engine::Ref<Engine::GameObject> ButtonUIView;
     Engine::Ref<Engine::GameObject> BackMatte;

@@ -13,6 +13,9 @@
 #include "progression/ItemSkinLibrary.h"
 #include "types/EClip.h"
 #include "ui/PopupManager.h"
+#include "progression/ItemSlotElementState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -33,14 +36,14 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
 }  // namespace
 
 void ItemSlotElement::Awake() {
-    UIEvent::OnClickItemSlotButton.AddListener(
+    Events().UI.OnClickItemSlotButton.AddListener(
         this, [this](Engine::Ref<ItemSlotElement> clicked) { OnAnySlotClicked(clicked.Get()); });
-    UIEvent::OnClickItemSlotReleaseButton.AddListener(this, [this] { Refresh(); });
-    UIEvent::UpdateItemSlot.AddListener(this, [this] { Refresh(); });
+    Events().UI.OnClickItemSlotReleaseButton.AddListener(this, [this] { Refresh(); });
+    Events().UI.UpdateItemSlot.AddListener(this, [this] { Refresh(); });
 }
 
 void ItemSlotElement::OnEnable() {
-    if (SelectedItemSlot.Get() != this) isSelected = false;
+    if (State().SelectedItemSlot.Get() != this) isSelected = false;
     Refresh();
 }
 
@@ -49,13 +52,13 @@ void ItemSlotElement::OnDisable() {
 }
 
 void ItemSlotElement::OnClickItem() {
-    UIEvent::OnClickItemSlotButton.Invoke(Engine::Ref<ItemSlotElement>(this));
+    Events().UI.OnClickItemSlotButton.Invoke(Engine::Ref<ItemSlotElement>(this));
 }
 
 void ItemSlotElement::OnAnySlotClicked(ItemSlotElement* clicked) {
     if (clicked == this) {
         isSelected = !isSelected;
-        SelectedItemSlot = isSelected ? Engine::Ref<ItemSlotElement>(this) : Engine::Ref<ItemSlotElement>();
+        State().SelectedItemSlot = isSelected ? Engine::Ref<ItemSlotElement>(this) : Engine::Ref<ItemSlotElement>();
         Refresh();
     } else if (isSelected) {
         isSelected = false;
@@ -64,26 +67,26 @@ void ItemSlotElement::OnAnySlotClicked(ItemSlotElement* clicked) {
 }
 
 void ItemSlotElement::OnClickEquip() {
-    UIEvent::OnClickItemSlotEquipButton.Invoke(SlotItem);
+    Events().UI.OnClickItemSlotEquipButton.Invoke(SlotItem);
     PlayDataManager::EquipItem(SlotItem);
     Refresh();
 }
 
 void ItemSlotElement::OnClickRelease() {
     PlayDataManager::DeselectItem();
-    UIEvent::OnClickItemSlotReleaseButton.Invoke();
+    Events().UI.OnClickItemSlotReleaseButton.Invoke();
     Refresh();
 }
 
 bool ItemSlotElement::RequestLevelUp(const Engine::Ref<ItemSlotElement>& slot) {
     const ItemSlotElement* s = slot.Get();
     if (!s) return false;
-    AudioEvent::PlayUI.Invoke(EClip::UI_ButtonClick);
+    Events().Audio.PlayUI.Invoke(EClip::UI_ButtonClick);
     if (!DetailOf(s->SlotItem).LevelUpShown) {
         PopupManager::ShowPopup("LackOfCurrencyToast");
         return false;
     }
-    UIEvent::OnClickItemLevelUpButton.Invoke(slot);
+    Events().UI.OnClickItemLevelUpButton.Invoke(slot);
     return true;
 }
 
@@ -162,5 +165,7 @@ ItemDetailState ItemSlotElement::DetailOf(EItem item) {
     detail.Description = std::move(description);
     return detail;
 }
+
+ItemSlotElementState& ItemSlotElement::State() { return CurrentPart<ItemSlotElementState>(); }
 
 }  // namespace Quorvel

@@ -39,9 +39,12 @@ struct ItemDetailState {
     std::string Description;
 };
 
+struct ItemSlotElementState;
+
 class ItemSlotElement : public Engine::Component {
 public:
-    static inline Engine::Ref<ItemSlotElement> SelectedItemSlot;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static ItemSlotElementState& State();
 
     EItem SlotItem = EItem::CLOCK;
     int Index = 0;

@@ -18,7 +18,8 @@
 #include "progression/RandomBoxBalanceData.h"
 #include "progression/RankPassManager.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "play/LobbyHooks.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 
@@ -42,23 +43,15 @@ bool IsVisible(const Engine::Ref<Engine::GameObject>& view) {
 
 void QuestManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::OnDayChanged.AddListener(this, [this] { OnDayChanged(); });
-    QVEvent::RenewDailyQuest.AddListener(this, [this] { SetupQuestListener(); });
-    QuestEvent::OnKillEnemy.AddListener(this, [this] { Count(EQuest::KillEnemy); });
-    QuestEvent::OnHitWeakpoint.AddListener(this, [this] { Count(EQuest::HitWeakpoint); });
-    QuestEvent::OnCombo.AddListener(this, [this] { Count(EQuest::Combo); });
-    QuestEvent::OnDefeatBoss.AddListener(this, [this] { Count(EQuest::BossClear); });
-    QuestEvent::OnOpenItemBox.AddListener(this, [this] { Count(EQuest::OpenChest); });
-    QuestEvent::OnPickupBonusGold.AddListener(this, [this] { Count(EQuest::BonusGold); });
-    QuestEvent::OnUseHypershot.AddListener(this, [this] { Count(EQuest::UseHypershot); });
-    // The lobby refreshes the mission button on every show.
-    LobbyHooks::UpdateMissionButton = [self = Engine::Ref<QuestManager>(this)] {
-        if (QuestManager* quests = self.Get()) quests->UpdateMissionButton();
-    };
-}
-
-void QuestManager::OnDestroy() {
-    if (Instance() == this) LobbyHooks::UpdateMissionButton = nullptr;
+    Events().QV.OnDayChanged.AddListener(this, [this] { OnDayChanged(); });
+    Events().QV.RenewDailyQuest.AddListener(this, [this] { SetupQuestListener(); });
+    Events().Quest.OnKillEnemy.AddListener(this, [this] { Count(EQuest::KillEnemy); });
+    Events().Quest.OnHitWeakpoint.AddListener(this, [this] { Count(EQuest::HitWeakpoint); });
+    Events().Quest.OnCombo.AddListener(this, [this] { Count(EQuest::Combo); });
+    Events().Quest.OnDefeatBoss.AddListener(this, [this] { Count(EQuest::BossClear); });
+    Events().Quest.OnOpenItemBox.AddListener(this, [this] { Count(EQuest::OpenChest); });
+    Events().Quest.OnPickupBonusGold.AddListener(this, [this] { Count(EQuest::BonusGold); });
+    Events().Quest.OnUseHypershot.AddListener(this, [this] { Count(EQuest::UseHypershot); });
 }
 
 void QuestManager::Count(EQuest quest) {
@@ -87,7 +80,7 @@ bool QuestManager::IsCounting() const {
 }
 
 void QuestManager::CountPosition(int index) {
-    auto& record = PlayDataManager::QuestPlayData;
+    auto& record = PlayDataManager::State().QuestPlayData;
     if (!record || index < 0 || index >= static_cast<int>(record->SubQuests.size())) return;
     SubQuestPlayData& quest = record->SubQuests[static_cast<std::size_t>(index)];
     const int required = RequiredOf(quest.Quest);
@@ -172,7 +165,7 @@ void QuestManager::Refresh() {
 }
 
 void QuestManager::OnClickSubQuestButton(int index) {
-    auto& record = PlayDataManager::QuestPlayData;
+    auto& record = PlayDataManager::State().QuestPlayData;
     if (!record || index < 0 || index >= static_cast<int>(record->SubQuests.size())) return;
     SubQuestPlayData& quest = record->SubQuests[static_cast<std::size_t>(index)];
     if (quest.State != EQuestState::Complete) return;
@@ -183,19 +176,19 @@ void QuestManager::OnClickSubQuestButton(int index) {
         case 0:
             PlayDataManager::UpdateGold(FirstQuestGold, false);
             PlayDataManager::Save();
-            UIEvent::UpdateGoldUIStatus.Invoke();
+            Events().UI.UpdateGoldUIStatus.Invoke();
             break;
         case 1:
             PlayDataManager::UpdateGem(SecondQuestGems, false);
             PlayDataManager::Save();
-            UIEvent::UpdateGemUIStatus.Invoke();
+            Events().UI.UpdateGemUIStatus.Invoke();
             break;
         default: {
             const int rank = RankPassManager::GetCurrentRank();
             const int amount = (RankPassManager::GetCutline(rank + 1) - RankPassManager::GetCutline(rank)) / 2;
-            ScoreEvent::AddRankScore.Invoke(amount);
+            Events().Score.AddRankScore.Invoke(amount);
             RecordManager::Save();
-            UIEvent::ShowRank.Invoke();
+            Events().UI.ShowRank.Invoke();
             break;
         }
     }
@@ -204,7 +197,7 @@ void QuestManager::OnClickSubQuestButton(int index) {
 }
 
 void QuestManager::OnClickAllClearButton() {
-    auto& record = PlayDataManager::QuestPlayData;
+    auto& record = PlayDataManager::State().QuestPlayData;
     if (!record || record->AllClearState == EQuestState::Rewarded) return;
     if (RewardedCount(*record) != static_cast<int>(record->SubQuests.size()) || record->SubQuests.empty()) return;
     // Drawn before anything changes, so a table without an item of the drawn grade loses nothing.
@@ -223,7 +216,7 @@ void QuestManager::OnClickAllClearButton() {
     PlayDataManager::Save();
     if (ItemBoxResultController* gacha = GachaController.Get()) gacha->Setup(EChest::GEM, *item);
     Refresh();
-    QVEvent::UpdateIfItemIsFull.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
 }
 
 void QuestManager::OnClickCloseButton() {

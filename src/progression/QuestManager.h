@@ -79,7 +79,6 @@ public:
     Engine::Event<> OnLooksChanged;
 
     void Awake() override;
-    void OnDestroy() override;
 
     /// Makes today's record when there is none, then refreshes the mission button.
     void UpdateMissionButton();

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/RankPassTables.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -16,7 +17,7 @@ constexpr Engine::Vec2 ShiftFrom{-270.0f, 0.0f};
 }
 
 void RankController::Awake() {
-    UIEvent::ShowRank.AddListener(this, [this] { ShowRank(); });
+    Events().UI.ShowRank.AddListener(this, [this] { ShowRank(); });
 }
 
 void RankController::ShowRank() {

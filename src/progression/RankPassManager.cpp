@@ -9,10 +9,10 @@
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
-#include "play/LobbyHooks.h"
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -48,17 +48,13 @@ void RankPassManager::Awake() {
     isInstance = true;
     (void)Tables();
     PlayDataHooks::RankOfScore = [](int score) { return GetRank(score); };
-    LobbyHooks::UpdateRankPass = [self = Engine::Ref<RankPassManager>(this)] {
-        if (RankPassManager* pass = self.Get()) pass->RefreshForLobby();
-    };
-    UIEvent::OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
-    UIEvent::OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
+    Events().UI.OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
+    Events().UI.OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
 }
 
 void RankPassManager::OnDestroy() {
     if (!isInstance) return;
     PlayDataHooks::RankOfScore = nullptr;
-    LobbyHooks::UpdateRankPass = nullptr;
 }
 
 void RankPassManager::RefreshForLobby() {
@@ -115,7 +111,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             }
             PlayDataManager::Save();
             PopupManager::ShowPopup("BuyCurrencyPopup");
-            ShopEvent::OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
+            Events().Shop.OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
             break;
         }
         case ERewardType::GoldBox:
@@ -127,7 +123,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             if (ItemBoxResultController* gacha = GachaController.Get(); gacha && !items.empty()) {
                 gacha->Setup(chest, items);
             }
-            QVEvent::UpdateIfItemIsFull.Invoke();
+            Events().QV.UpdateIfItemIsFull.Invoke();
             break;
         }
         case ERewardType::Skin: {
@@ -135,7 +131,7 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
             if (!ball) return;
             PlayDataManager::UnlockBallSkin(*ball);
             PopupManager::ShowPopup("BallSkinGetPopup");
-            QVEvent::OnGetBallSkinByRankPass.Invoke(*ball);
+            Events().QV.OnGetBallSkinByRankPass.Invoke(*ball);
             break;
         }
     }

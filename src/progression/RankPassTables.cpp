@@ -1,5 +1,6 @@
 #include "progression/RankPassTables.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -149,7 +150,7 @@ void RankPassTables::ReadOrders(std::string_view text, const std::string& source
         return;
     }
     for (std::size_t i = 0; i < doc->size(); ++i) {
-        const std::string where = "[" + std::to_string(i) + "]";
+        const std::string where = fmt::format("[{}]", i);
         const nlohmann::json& o = (*doc)[i];
         RankPassOrder order;
         order.Order = read.Int(o, "Order", static_cast<int>(i), where);
@@ -169,7 +170,7 @@ void RankPassTables::ReadRewards(std::string_view text, const std::string& sourc
         return;
     }
     for (std::size_t i = 0; i < doc->size(); ++i) {
-        const std::string where = "[" + std::to_string(i) + "]";
+        const std::string where = fmt::format("[{}]", i);
         const nlohmann::json& o = (*doc)[i];
         RankPassReward reward;
         reward.Index = read.Int(o, "Index", -1, where);

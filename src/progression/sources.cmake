@@ -22,6 +22,7 @@ target_sources(${target} PRIVATE
   src/progression/ProgressionContentInstall.cpp
   src/progression/QuestData.cpp
   src/progression/QuestListenerUpdater.cpp
+  src/progression/ProgressionLobbyButtons.cpp
   src/progression/QuestManager.cpp
   src/progression/RandomBoxBalanceData.cpp
   src/progression/RankController.cpp

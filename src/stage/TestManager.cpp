@@ -11,6 +11,9 @@
 #include "types/EBallName.h"
 #include "types/EItem.h"
 #include "types/EnumNames.h"
+#include "stage/TestManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -133,8 +136,8 @@ void TestManager::UpdateAll() {
         StopRoutine(resetting);
         if (Owner().ActiveInHierarchy()) resetting = StartRoutine(ResetTouchesLater());
     }
-    if (touch < GrantTapCount || getit) return;
-    getit = true;
+    if (touch < GrantTapCount || State().getit) return;
+    State().getit = true;
     touch = 0;
     StopRoutine(resetting);
     GrantEverything();
@@ -152,8 +155,10 @@ void TestManager::GrantEverything() {
     for (const auto& item : EnumEntries<EItem>()) PlayDataManager::AddItem(item.value);
     PlayDataManager::Save();
     Engine::Log::Info("Test", "GET ALL");
-    UIEvent::UpdateGemUIStatus.Invoke();
-    UIEvent::UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
 }
+
+TestManagerState& TestManager::State() { return CurrentPart<TestManagerState>(); }
 
 }  // namespace Quorvel

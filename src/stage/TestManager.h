@@ -21,6 +21,7 @@
 #include "platform/core/Singleton.h"
 #include "stage/ChapterStageDataLibrary.h"
 #include "types/EAbility.h"
+#include "stage/TestManagerState.h"
 
 namespace Quorvel::Engine {
 class Scene;
@@ -92,7 +93,7 @@ public:
     /// One tap of the hidden grant.
     void UpdateAll();
     int Touches() const { return touch; }
-    static bool Granted() { return getit; }
+    static bool Granted() { return State().getit; }
 
 private:
     Engine::Routine ResetTouchesLater();
@@ -100,7 +101,8 @@ private:
 
     int touch = 0;
     Engine::RoutineHandle resetting;
-    static inline bool getit = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static TestManagerState& State();
 };
 
 }  // namespace Quorvel

@@ -6,21 +6,22 @@
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "stage/TestManager.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
 namespace {
 
 void UseChapterLook(EChapter chapter) {
-    PlayManager::CurrentChapter = chapter;
+    PlayManager::State().CurrentChapter = chapter;
     const ChapterSkinData* skin = Library::Has<ChapterSkinLibrary>() ? Library::ChapterSkin().Get(chapter) : nullptr;
     if (skin) {
-        PlayManager::CurrentChapterSkinData = *skin;
+        PlayManager::State().CurrentChapterSkinData = *skin;
         return;
     }
     ChapterSkinData fallback;
     fallback.Chapter = chapter;
-    PlayManager::CurrentChapterSkinData = fallback;
+    PlayManager::State().CurrentChapterSkinData = fallback;
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ void BuildTestStage() {
         StageManager::PlaceStage(library ? library->GetChapter(layout->Chapter) : nullptr, nullptr, layout, false, 1);
     }
     UseChapterLook(StageManager::CurrentStageInfo().Chapter);
-    PlayManager::CurrentStage = layout;
+    PlayManager::State().CurrentStage = layout;
     play->BuildStage(layout);
 }
 

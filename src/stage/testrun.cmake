@@ -1,4 +1,5 @@
 target_sources(${target} PRIVATE
   src/stage/TestManager.cpp
+  src/stage/TestManagerStageTester.cpp
   src/stage/TestStageBuilder.cpp
 )

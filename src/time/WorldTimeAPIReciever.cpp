@@ -11,6 +11,8 @@
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/SettingsStore.h"
 #include "time/WorldTimeAnswer.h"
+#include "time/WorldTimeAPIRecieverState.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -31,16 +33,11 @@ bool WorldTimeAPIReciever::IsFocusReactive() {
 }
 
 DateTime WorldTimeAPIReciever::UTC() {
-    return utc + (Device().Now() - stamp);
+    return Trusted().utc + (Device().Now() - Trusted().stamp);
 }
 
 DateTime WorldTimeAPIReciever::Local() {
-    return local + (Device().Now() - stamp);
-}
-
-void WorldTimeAPIReciever::ResetState() {
-    state = ENIMTimeRequest::NotInitialized;
-    utc = local = stamp = DateTime::MinValue();
+    return Trusted().local + (Device().Now() - Trusted().stamp);
 }
 
 bool WorldTimeAPIReciever::IsInternetReachable() {
@@ -67,19 +64,19 @@ void WorldTimeAPIReciever::OnDestroy() {
     request.Cancel();
     if (!ownsHook) return;
     // A fetch cut short can never end: waiting handlers must hear that it failed.
-    if (state == ENIMTimeRequest::Connecting) state = ENIMTimeRequest::Failed;
+    if (Trusted().state == ENIMTimeRequest::Connecting) Trusted().state = ENIMTimeRequest::Failed;
     FrameworkHooks::TrustedTimeIsValid = std::move(previousHook);
     ownsHook = false;
 }
 
 void WorldTimeAPIReciever::Start() {
     if (GetTimeOnAwake) {
-        state = ENIMTimeRequest::Connecting;
+        Trusted().state = ENIMTimeRequest::Connecting;
         GetTime();
     } else if (!IsInternetReachable() && UseLocalTimeAsAlt) {
         SetByLocalTime();
     } else {
-        state = ENIMTimeRequest::Failed;
+        Trusted().state = ENIMTimeRequest::Failed;
         if (AutoRetryConnection) StartRetry();
     }
 }
@@ -88,30 +85,30 @@ void WorldTimeAPIReciever::GetTime() {
     StopRetry();
     StopFetch();
     if (IsInternetReachable()) {
-        state = ENIMTimeRequest::Connecting;
+        Trusted().state = ENIMTimeRequest::Connecting;
         StartFetch();
     } else {
-        state = ENIMTimeRequest::NotReachable;
+        Trusted().state = ENIMTimeRequest::NotReachable;
         if (AutoRetryConnection) StartRetry();
     }
 }
 
 void WorldTimeAPIReciever::SetByLocalTime() {
-    utc = Device().UtcNow();
-    local = Device().Now();
-    stamp = local;
-    state = ENIMTimeRequest::Success;
+    Trusted().utc = Device().UtcNow();
+    Trusted().local = Device().Now();
+    Trusted().stamp = Trusted().local;
+    Trusted().state = ENIMTimeRequest::Success;
 }
 
 void WorldTimeAPIReciever::OnApplicationFocus(bool focus) {
     if (!RetryOnRefocus) return;
     if (focus) {
-        if (state == ENIMTimeRequest::NotInitialized) return;
-        state = ENIMTimeRequest::Connecting;
+        if (Trusted().state == ENIMTimeRequest::NotInitialized) return;
+        Trusted().state = ENIMTimeRequest::Connecting;
         GetTime();
     } else {
         // Time away from the game is not trusted: the next answer decides.
-        state = ENIMTimeRequest::Failed;
+        Trusted().state = ENIMTimeRequest::Failed;
     }
 }
 
@@ -178,16 +175,16 @@ void WorldTimeAPIReciever::OnAnswer(const Engine::HttpResponse& response, const 
         OnFetchFailed();
         return;
     }
-    utc = parsed->Utc;
-    local = parsed->Local;
-    stamp = Device().Now();
-    state = ENIMTimeRequest::Success;
-    Log::Info(LogCategory, "trusted time {} UTC, {} local", utc.ToDebugString(), local.ToDebugString());
+    Trusted().utc = parsed->Utc;
+    Trusted().local = parsed->Local;
+    Trusted().stamp = Device().Now();
+    Trusted().state = ENIMTimeRequest::Success;
+    Log::Info(LogCategory, "trusted time {} UTC, {} local", Trusted().utc.ToDebugString(), Trusted().local.ToDebugString());
     StopRetry();
 }
 
 void WorldTimeAPIReciever::OnFetchFailed() {
-    state = ENIMTimeRequest::Failed;
+    Trusted().state = ENIMTimeRequest::Failed;
     if (UseLocalTimeAsAlt) {
         SetByLocalTime();
     } else if (AutoRetryConnection) {
@@ -200,17 +197,19 @@ Engine::Routine WorldTimeAPIReciever::Retrying() {
         Log::Error(LogCategory, "재시도 시간이 잘못 설정되었습니다.");
         co_return;
     }
-    while (state != ENIMTimeRequest::Success) {
+    while (Trusted().state != ENIMTimeRequest::Success) {
         // Real time: slow motion in play must not stretch the retry interval.
         co_await Engine::Wait::RealSeconds(static_cast<double>(TimeoutSeconds) + RetrialTimespan);
-        if (state == ENIMTimeRequest::Success || !AutoRetryConnection) co_return;
+        if (Trusted().state == ENIMTimeRequest::Success || !AutoRetryConnection) co_return;
         if (IsInternetReachable()) {
-            state = ENIMTimeRequest::Connecting;
+            Trusted().state = ENIMTimeRequest::Connecting;
             StartFetch();
         } else {
-            state = ENIMTimeRequest::NotReachable;
+            Trusted().state = ENIMTimeRequest::NotReachable;
         }
     }
 }
+
+WorldTimeAPIRecieverState& WorldTimeAPIReciever::Trusted() { return CurrentPart<WorldTimeAPIRecieverState>(); }
 
 }  // namespace Quorvel

@@ -27,6 +27,7 @@
 #include "platform/core/Routine.h"
 #include "platform/net/HttpClient.h"
 #include "time/ENIMTimeRequest.h"
+#include "time/WorldTimeAPIRecieverState.h"
 
 namespace Quorvel {
 
@@ -51,19 +52,16 @@ public:
     int RetrialTimespan = 30;
 
     // Program-wide state.
-    static ENIMTimeRequest State() { return state; }
-    static bool IsValid() { return state == ENIMTimeRequest::Success; }
-    static bool IsConnecting() { return state == ENIMTimeRequest::Connecting; }
-    static bool IsNotReachable() { return state == ENIMTimeRequest::NotReachable; }
+    static ENIMTimeRequest State() { return Trusted().state; }
+    static bool IsValid() { return Trusted().state == ENIMTimeRequest::Success; }
+    static bool IsConnecting() { return Trusted().state == ENIMTimeRequest::Connecting; }
+    static bool IsNotReachable() { return Trusted().state == ENIMTimeRequest::NotReachable; }
     /// The single instance's RetryOnRefocus; false while there is none.
     static bool IsFocusReactive();
     /// The answered UTC time plus the device time elapsed since the answer.
     static Engine::DateTime UTC();
     /// The answered time in the device's zone plus the device time elapsed since.
     static Engine::DateTime Local();
-    /// Back to the program's start: NotInitialized, no answer. For a new game
-    /// boot inside one process (tests, the game harness).
-    static void ResetState();
 
     /// Starts a fetch (stopping any running fetch and retry first).
     void GetTime();
@@ -90,10 +88,8 @@ private:
     void OnAnswer(const Engine::HttpResponse& response, const std::string& url);
     void OnFetchFailed();
 
-    static inline ENIMTimeRequest state = ENIMTimeRequest::NotInitialized;
-    static inline Engine::DateTime utc = Engine::DateTime::MinValue();
-    static inline Engine::DateTime local = Engine::DateTime::MinValue();
-    static inline Engine::DateTime stamp = Engine::DateTime::MinValue();
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static WorldTimeAPIRecieverState& Trusted();
 
     std::string serviceUrl = DefaultServiceUrl;
     Engine::RoutineHandle connecting;

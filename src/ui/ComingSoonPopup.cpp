@@ -2,6 +2,7 @@
 
 #include "data/PlayDataManager.h"
 #include "events/UIEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -18,7 +19,7 @@ void ComingSoonPopup::Setup() {
 }
 
 void ComingSoonPopup::OnHidden() {
-    UIEvent::UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
 }
 
 }  // namespace Quorvel

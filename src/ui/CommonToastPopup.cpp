@@ -1,11 +1,12 @@
 #include "ui/CommonToastPopup.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void CommonToastPopup::OnPopupInStart() {
-    AudioEvent::PlayUI.Invoke(EClip::UI_Warning);
+    Events().Audio.PlayUI.Invoke(EClip::UI_Warning);
 }
 
 void CommonToastPopup::Setup() {

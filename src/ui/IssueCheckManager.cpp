@@ -3,13 +3,14 @@
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void IssueCheckManager::Awake() {
     if (!ClaimInstance(this)) return;
-    QVEvent::UpdateBallSkinPossession.AddListener(this, &IssueCheckManager::OnUpdateBallSkinPossession);
-    QVEvent::UpdateIfItemIsFull.AddListener(this, &IssueCheckManager::OnUpdateIfItemIsFull);
+    Events().QV.UpdateBallSkinPossession.AddListener(this, &IssueCheckManager::OnUpdateBallSkinPossession);
+    Events().QV.UpdateIfItemIsFull.AddListener(this, &IssueCheckManager::OnUpdateIfItemIsFull);
 }
 
 void IssueCheckManager::OnUpdateBallSkinPossession() {

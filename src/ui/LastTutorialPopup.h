@@ -4,15 +4,17 @@
 // reward while Chapter1 is not open yet.
 
 #include "ui/TutorialPopup.h"
+#include "ui/LastTutorialPopupState.h"
 
 namespace Quorvel {
 
 class LastTutorialPopup : public TutorialPopup {
 public:
-    static inline bool IsTutorialPopupShowing = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static LastTutorialPopupState& State();
 
 protected:
-    void SetShowing(bool showing) override { IsTutorialPopupShowing = showing; }
+    void SetShowing(bool showing) override { State().IsTutorialPopupShowing = showing; }
     void OnHidden() override;
 };
 

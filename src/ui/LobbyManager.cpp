@@ -24,13 +24,16 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
-#include "play/LobbyHooks.h"
-#include "play/PlayFlowHooks.h"
+#include "play/TimeAttackClock.h"
+#include "ui/LobbySeams.h"
 #include "play/StageManager.h"
 #include "progression/ItemSkinLibrary.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/PopupManager.h"
 #include "ui/StatusViewerController.h"
+#include "ui/LobbyManagerState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -53,11 +56,11 @@ constexpr std::string_view ShowFinishBinding = "LobbyManager.OnShowFinish";
 
 void LobbyManager::Awake() {
     if (!ClaimInstance(this)) return;
-    NodeEvent::PlayTutorialChapterDirectly.AddListener(this, &LobbyManager::PlayTutorialChapterDirectly);
-    NodeEvent::OnReadyToStartFirstStage.AddListener(this, &LobbyManager::OnRunStarted);
-    QVEvent::ShowIssueBadgeOnHyperMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnHyperMenuButton);
-    QVEvent::ShowIssueBadgeOnShopMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnShopMenuButton);
-    QVEvent::OnFinishTutorialPopup.AddListener(this, &LobbyManager::OnFinishTutorialPopup);
+    Events().Node.PlayTutorialChapterDirectly.AddListener(this, &LobbyManager::PlayTutorialChapterDirectly);
+    Events().Node.OnReadyToStartFirstStage.AddListener(this, &LobbyManager::OnRunStarted);
+    Events().QV.ShowIssueBadgeOnHyperMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnHyperMenuButton);
+    Events().QV.ShowIssueBadgeOnShopMenuButton.AddListener(this, &LobbyManager::OnShowIssueBadgeOnShopMenuButton);
+    Events().QV.OnFinishTutorialPopup.AddListener(this, &LobbyManager::OnFinishTutorialPopup);
     Engine::Ref<LobbyManager> self(this);
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     flow.Bind(std::string(RunBinding), [self] {
@@ -69,14 +72,6 @@ void LobbyManager::Awake() {
     PlayDataHooks::ShowRankUpdated = [self] {
         if (LobbyManager* lobby = self.Get()) lobby->ShowRankUpdated = true;
     };
-    // What the run controller leaves for the lobby's next appearance.
-    PlayFlowHooks::MarkChapterNewlyCleared = [self](EChapter chapter) {
-        if (LobbyManager* lobby = self.Get()) lobby->SetAsNewClearedChapter(chapter);
-    };
-    PlayFlowHooks::RegisterLastTutorialPopup = [self] {
-        if (LobbyManager* lobby = self.Get()) lobby->RegisterLastTutoPopup();
-    };
-    PlayFlowHooks::ShowComingSoonPopup = [] { ShowComingSoonPopup = true; };
 }
 
 void LobbyManager::OnDestroy() {
@@ -85,9 +80,6 @@ void LobbyManager::OnDestroy() {
     flow.Unbind(RunBinding);
     flow.Unbind(ShowFinishBinding);
     PlayDataHooks::ShowRankUpdated = nullptr;
-    PlayFlowHooks::MarkChapterNewlyCleared = nullptr;
-    PlayFlowHooks::RegisterLastTutorialPopup = nullptr;
-    PlayFlowHooks::ShowComingSoonPopup = nullptr;
 }
 
 void LobbyManager::Start() {
@@ -104,7 +96,7 @@ void LobbyManager::Initialize() {
     }
     if (Engine::Button* start = StartButton.Get()) start->OnClick.AddListener(this, &LobbyManager::OnClickStartButton);
     if (Engine::Button* toggle = TimeAttackButton.Get()) toggle->OnClick.AddListener(this, &LobbyManager::ToggleMode);
-    UIEvent::OnClickStartChapterButton.AddListener(this, &LobbyManager::OnClickChapterSelectedButton);
+    Events().UI.OnClickStartChapterButton.AddListener(this, &LobbyManager::OnClickChapterSelectedButton);
     OnShowFinishAction.AddListener(this, &LobbyManager::RollStatus);
     const Engine::ScrollView* scroll = SelectorScroll.Get();
     const Engine::RectTransform* content = scroll ? scroll->Content.Get() : nullptr;
@@ -121,32 +113,32 @@ void LobbyManager::Initialize() {
 
 void LobbyManager::Setup() {
     if (Cam::HasInstance()) Cam::SetSnapshot(ECameraSnapshot::Home);
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_MainLobby);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_MainLobby);
     SelectedChapter = PlayDataManager::SelectedChapter();
     const int mode = PlayDataManager::GameModeIndex();
     if (mode == 1) {
-        LobbyHooks::CallSetTimeAttackMode(true);
+        TimeAttackClock::SetTimeAttackMode(true);
         SetupTimeAttackMode();
     } else if (mode == 0) {
-        LobbyHooks::CallSetTimeAttackMode(false);
+        TimeAttackClock::SetTimeAttackMode(false);
         SetupNormalMode();
     } else {
         Engine::Log::Warning("Lobby", "settings \"gamemode\" holds {}, which is no mode; the lobby keeps its look",
                              mode);
     }
-    LobbyHooks::CallUpdateMode();
+    TimeAttackClock::UpdateMode();
     SetupLobbyBall();
     SetupTile(false);
     SetupEquippedItem();
-    LobbyHooks::CallUpdateMissionButton();
-    LobbyHooks::CallUpdateRankPass();
+    LobbyProgress().UpdateMissionButton();
+    LobbyProgress().UpdateRankPass();
     if (ShowRankUpdated) {
         PopupManager::ShowPopup("RankUpdatedPopup");
         ShowRankUpdated = false;
     }
-    QVEvent::UpdateBallSkinPossession.Invoke();
-    QVEvent::UpdateIfItemIsFull.Invoke();
-    if (ShowComingSoonPopup && !PlayDataManager::WatchedComingSoonPopup()) {
+    Events().QV.UpdateBallSkinPossession.Invoke();
+    Events().QV.UpdateIfItemIsFull.Invoke();
+    if (State().ShowComingSoonPopup && !PlayDataManager::WatchedComingSoonPopup()) {
         PlayDataManager::SetComingSoonPopupOpened();
         PopupManager::ShowPopup("ComingSoonPopup");
     }
@@ -166,7 +158,7 @@ void LobbyManager::SetupNormalMode() {
                                   RecordManager::IsChapterCleared(SelectedChapter));
     }
     ShowTerm(ModeLabel.Get(), "MODE_NORMAL");
-    LobbyHooks::CallShowNormalModeAndRecord();
+    TimeAttackClock::ShowNormalModeAndRecord();
     PlayDataManager::SetGameModeIndex(0);
     StopRoutine(sliding);
     if (Owner().ActiveInHierarchy()) sliding = StartRoutine(Slide());
@@ -193,7 +185,7 @@ void LobbyManager::SetupTimeAttackMode() {
     }
     if (count == 0) {
         Engine::Log::Info("Lobby", "no chapter is cleared yet; time attack falls back to the normal mode");
-        LobbyHooks::CallSetTimeAttackMode(false);
+        TimeAttackClock::SetTimeAttackMode(false);
         SetupNormalMode();
         return;
     }
@@ -202,7 +194,7 @@ void LobbyManager::SetupTimeAttackMode() {
     }
     if (Engine::Button* toggle = TimeAttackButton.Get()) toggle->Owner().SetActive(true);
     ShowTerm(ModeLabel.Get(), "MODE_TIMEATTACK");
-    LobbyHooks::CallShowTimeAttackModeAndRecord(SelectedChapter);
+    TimeAttackClock::ShowTimeAttackModeAndRecord(SelectedChapter);
     PlayDataManager::SetGameModeIndex(1);
     StopRoutine(timeAttackScrolling);
     if (count > 1 && Owner().ActiveInHierarchy()) timeAttackScrolling = StartRoutine(TimeAttackScroll(count));
@@ -316,13 +308,13 @@ void LobbyManager::OnEndDrag(Engine::Vec2 position) {
 // ---- Chapter selection and start ----
 
 void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
-    if (!LobbyHooks::CallIsTimeAttackMode()) {
+    if (!TimeAttackClock::IsTimeAttackMode()) {
         if (!RecordManager::IsChapterOpen(chapter)) {
-            AudioEvent::PlayUI.Invoke(EClip::UI_ClickLocked);
+            Events().Audio.PlayUI.Invoke(EClip::UI_ClickLocked);
             if (StartChapterButton* button = ButtonOf(chapter)) button->ShakePadLock();
             return;
         }
-        AudioEvent::PlayUI.Invoke(EClip::UI_ClickChapter);
+        Events().Audio.PlayUI.Invoke(EClip::UI_ClickChapter);
         SelectedChapter = chapter;
         PlayDataManager::UpdateSelectChapter(chapter);
         MoveGlow();
@@ -331,11 +323,11 @@ void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
         }
         StopRoutine(sliding);
         if (Owner().ActiveInHierarchy()) sliding = StartRoutine(Slide());
-        LobbyHooks::CallSetupMode(chapter);
+        TimeAttackClock::SetupMode(chapter);
         SetupTile(false);
         return;
     }
-    AudioEvent::PlayUI.Invoke(EClip::UI_ClickChapter);
+    Events().Audio.PlayUI.Invoke(EClip::UI_ClickChapter);
     SelectedChapter = chapter;
     for (const TimeAttackChapterSet& set : TimeAttackChapters) {
         Engine::GameObject* object = set.Button.Get();
@@ -347,7 +339,7 @@ void LobbyManager::OnClickChapterSelectedButton(EChapter chapter) {
                 button->SetDeselected();
         }
     }
-    LobbyHooks::CallShowTimeAttackModeAndRecord(chapter);
+    TimeAttackClock::ShowTimeAttackModeAndRecord(chapter);
     const int count = VisibleTimeAttackButtons();
     StopRoutine(timeAttackScrolling);
     if (count > 1 && Owner().ActiveInHierarchy()) timeAttackScrolling = StartRoutine(TimeAttackScroll(count));
@@ -359,13 +351,13 @@ void LobbyManager::OnClickStartButton() {
 }
 
 void LobbyManager::ToggleMode() {
-    const bool toTimeAttack = !LobbyHooks::CallIsTimeAttackMode();
-    LobbyHooks::CallSetTimeAttackMode(toTimeAttack);
+    const bool toTimeAttack = !TimeAttackClock::IsTimeAttackMode();
+    TimeAttackClock::SetTimeAttackMode(toTimeAttack);
     if (toTimeAttack)
         SetupTimeAttackMode();
     else
         SetupNormalMode();
-    LobbyHooks::CallUpdateMode();
+    TimeAttackClock::UpdateMode();
     SetupTile(true);
 }
 
@@ -442,8 +434,8 @@ void LobbyManager::OnCloseLastTutorialPopup() {
 }
 
 void LobbyManager::RollStatus() {
-    UIEvent::UpdateGemUIStatus.Invoke();
-    UIEvent::UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
 }
 
 void LobbyManager::SetAsNewClearedChapter(EChapter chapter) {
@@ -457,7 +449,7 @@ void LobbyManager::AnnounceTimeAttack(EChapter chapter) {
         GameSettings::Set(GameSettings::TutoTimeAtk, 1);
         PopupManager::ShowPopup("TimeAttackActivePopup");
     }
-    QVEvent::OnTimeAttackModePopupOpen.Invoke(chapter);
+    Events().QV.OnTimeAttackModePopupOpen.Invoke(chapter);
 }
 
 void LobbyManager::OnFinishTutorialPopup(int index) {
@@ -472,5 +464,7 @@ void LobbyManager::OnShowIssueBadgeOnHyperMenuButton(bool show) {
 void LobbyManager::OnShowIssueBadgeOnShopMenuButton(bool show) {
     if (Engine::GameObject* badge = ShopButtonIssueBadge.Get()) badge->SetActive(show);
 }
+
+LobbyManagerState& LobbyManager::State() { return CurrentPart<LobbyManagerState>(); }
 
 }  // namespace Quorvel

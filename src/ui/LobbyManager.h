@@ -36,6 +36,8 @@ struct TimeAttackChapterSet {
     Engine::Ref<Engine::GameObject> Button;
 };
 
+struct LobbyManagerState;
+
 class LobbyManager : public ManagerParent, public Engine::SingleInstance<LobbyManager> {
 public:
     static constexpr float SlideSeconds = 0.3f;
@@ -83,7 +85,8 @@ public:
     Engine::Ref<Engine::GameObject> ShopButtonIssueBadge;
     Engine::Ref<Engine::GameObject> HyperButtonIssueBadge;
     bool ShowRankUpdated = false;
-    static inline bool ShowComingSoonPopup = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static LobbyManagerState& State();
     EChapter NewClearedChapter = EChapter::Chapter0;
 
     void Awake() override;

@@ -3,20 +3,22 @@
 #include "fx/ChapterSkinTextures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "play/LobbyHooks.h"
+#include "play/TimeAttackClock.h"
+#include "ui/LobbyTileControllerState.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
 void LobbyTileController::Setup(const ChapterSkinData& skin, bool force) {
-    if (!force && init && skin.Chapter == TilingChapter) return;
+    if (!force && State().init && skin.Chapter == State().TilingChapter) return;
     StopRoutine(widen);
-    TilingChapter = skin.Chapter;
-    init = true;
+    State().TilingChapter = skin.Chapter;
+    State().init = true;
     if (Engine::UIGradient* top = TopGradient.Get()) top->Color2 = Engine::Color::Black();
     if (Engine::UIGradient* bottom = BottomGradient.Get()) bottom->Color1 = Engine::Color::Black();
     if (Engine::Image* tile = Tile.Get()) {
         const ETilePattern pattern =
-            LobbyHooks::CallIsTimeAttackMode() ? TimeAttackModeLobbyTile : skin.LobbyBackgroundTile;
+            TimeAttackClock::IsTimeAttackMode() ? State().TimeAttackModeLobbyTile : skin.LobbyBackgroundTile;
         tile->Sprite = SpriteOf(pattern);
         tile->Type = Engine::Image::ImageType::Tiled;
         tile->TileSize = {180.0f, 180.0f};
@@ -52,5 +54,7 @@ Engine::Routine LobbyTileController::Widen() {
         co_await Engine::Wait::NextFrame();
     }
 }
+
+LobbyTileControllerState& LobbyTileController::State() { return CurrentPart<LobbyTileControllerState>(); }
 
 }  // namespace Quorvel

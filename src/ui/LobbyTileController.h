@@ -17,13 +17,12 @@
 
 namespace Quorvel {
 
+struct LobbyTileControllerState;
+
 class LobbyTileController : public Engine::Component {
 public:
-    /// The chapter whose tile is shown; shared by every lobby tile.
-    static inline EChapter TilingChapter = EChapter::Chapter0;
-    static inline bool init = false;
-    /// The tile shown in time-attack mode instead of the chapter's own.
-    static inline ETilePattern TimeAttackModeLobbyTile = ETilePattern::Circuit;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static LobbyTileControllerState& State();
 
     Engine::Ref<UIBackTileLightBar> LightBar;
     Engine::Ref<Engine::Image> Tile;

@@ -3,6 +3,7 @@
 #include "events/AudioEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -26,7 +27,7 @@ void PadlockElement::OnDisable() {
 }
 
 Engine::Routine PadlockElement::Opening() {
-    AudioEvent::PlayUI.Invoke(EClip::Event_UnlockPadlock);
+    Events().Audio.PlayUI.Invoke(EClip::Event_UnlockPadlock);
     for (float t = 0.0f; t < 1.0f;) {
         t += Engine::Time::DeltaTime() / HookRiseSeconds;
         if (Engine::RectTransform* hook = Hook.Get()) {

@@ -5,7 +5,9 @@
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/TimeScaleManager.h"
-#include "play/PopupHooks.h"
+#include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -20,26 +22,34 @@ void PausePopup::Initialize() {
     }
 }
 
+namespace {
+/// The run controller's paused mark, while there is a run.
+void MarkRunPaused(bool paused) {
+    if (PlayManager::HasInstance()) PlayManager::State().OnPause = paused;
+}
+}  // namespace
+
 void PausePopup::Setup() {
-    TimerEvent::PauseTimer.Invoke();
+    Events().Timer.PauseTimer.Invoke();
     TimeScaleManager::PauseGame();
-    PopupHooks::CallSetPaused(true);
+    MarkRunPaused(true);
 }
 
 void PausePopup::OnPopupInStart() {
-    AudioEvent::PlayUI.Invoke(EClip::UI_PauseGame);
+    Events().Audio.PlayUI.Invoke(EClip::UI_PauseGame);
 }
 
 void PausePopup::OnHidden() {
-    if (PopupHooks::CallTimeCalculating()) TimerEvent::ResumeTimer.Invoke();
+    // The stage clock resumes only when the run had started it.
+    if (PlayManager::HasInstance() && PlayManager::State().TimeCalculating) Events().Timer.ResumeTimer.Invoke();
     TimeScaleManager::ResumeGame();
-    PopupHooks::CallSetPaused(false);
+    MarkRunPaused(false);
 }
 
 void PausePopup::OnClickHome() {
     Close();
     // The run ends where it stands (no payout), and the flow graph takes the player from the field to the lobby.
-    NodeEvent::OnAbandon.Invoke();
+    Events().Node.OnAbandon.Invoke();
     SendUIFlowMessage(UIFlowMessage::ForceToLobby);
 }
 

@@ -5,26 +5,29 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UIFlow.h"
-#include "play/PlayFlowHooks.h"
 #include "play/ResultHooks.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/TutorialPopup.h"
+#include "ui/PopupManagerState.h"
+#include "state/GameState.h"
+#include "ui/TutorialPopupState.h"
+#include "ui/LastTutorialPopupState.h"
 
 namespace Quorvel {
 
 void PopupManager::Register(const std::string& name, Engine::GameObject& popup) {
-    registry[name] = Engine::Ref<Engine::GameObject>(&popup);
+    State().registry[name] = Engine::Ref<Engine::GameObject>(&popup);
     Engine::UIFlow::Current().RegisterPopup(name, popup);
 }
 
 bool PopupManager::IsRegistered(std::string_view name, const Engine::GameObject& popup) {
-    auto it = registry.find(name);
-    return it != registry.end() && it->second.Get() == &popup;
+    auto it = State().registry.find(name);
+    return it != State().registry.end() && it->second.Get() == &popup;
 }
 
 Engine::GameObject* PopupManager::Find(std::string_view name) {
-    auto it = registry.find(name);
-    return it == registry.end() ? nullptr : it->second.Get();
+    auto it = State().registry.find(name);
+    return it == State().registry.end() ? nullptr : it->second.Get();
 }
 
 void PopupManager::ShowPopup(std::string_view name) {
@@ -34,39 +37,31 @@ void PopupManager::ShowPopup(std::string_view name) {
         return;
     }
     Engine::UIFlow::Current().ShowPopup(name);
-    CurrentUIPopup = Engine::Ref<Engine::GameObject>(popup);
-    CurrentPopup = Engine::Ref<PopupParent>(popup->GetComponent<PopupParent>());
+    State().CurrentUIPopup = Engine::Ref<Engine::GameObject>(popup);
+    State().CurrentPopup = Engine::Ref<PopupParent>(popup->GetComponent<PopupParent>());
 }
 
 void PopupManager::HidePopup(std::string_view name) {
-    PopupParent* current = CurrentPopup.Get();
+    PopupParent* current = State().CurrentPopup.Get();
     if (!current || current->PopupName != name) return;
     Engine::UIFlow::Current().HidePopup(name);
-    CurrentPopup = nullptr;
-    CurrentUIPopup = nullptr;
+    State().CurrentPopup = nullptr;
+    State().CurrentUIPopup = nullptr;
 }
 
 void PopupManager::SetCurrent(PopupParent& popup) {
-    CurrentPopup = Engine::Ref<PopupParent>(&popup);
-    CurrentUIPopup = Engine::Ref<Engine::GameObject>(&popup.Owner());
+    State().CurrentPopup = Engine::Ref<PopupParent>(&popup);
+    State().CurrentUIPopup = Engine::Ref<Engine::GameObject>(&popup.Owner());
 }
 
 void PopupManager::Awake() {
     if (!ClaimInstance(this)) return;
-    // The run controller and the result screens open and close popups through the manager.
-    PlayFlowHooks::ShowPopup = [](const std::string& name) { ShowPopup(name); };
-    PlayFlowHooks::HidePopup = [](const std::string& name) { HidePopup(name); };
-    PlayFlowHooks::IsTutorialPopupShowing = [] {
-        return TutorialPopup::IsTutorialPopupShowing || LastTutorialPopup::IsTutorialPopupShowing;
-    };
+    // The result screens open popups through the manager.
     ResultHooks::ShowPopup = [](std::string_view name) { ShowPopup(name); };
 }
 
 void PopupManager::OnDestroy() {
     if (Instance() != this) return;
-    PlayFlowHooks::ShowPopup = nullptr;
-    PlayFlowHooks::HidePopup = nullptr;
-    PlayFlowHooks::IsTutorialPopupShowing = nullptr;
     ResultHooks::ShowPopup = nullptr;
 }
 
@@ -80,8 +75,8 @@ void PopupManager::OnBackKey() {
     // During a run the play controller owns the back key (pause and resume).
     if (flow.IsViewShown(PlayViewName)) return;
     // A tutorial is read to its end: the back key waits for it.
-    if (TutorialPopup::IsTutorialPopupShowing || LastTutorialPopup::IsTutorialPopupShowing) return;
-    if (PopupParent* current = CurrentPopup.Get();
+    if (TutorialPopup::State().IsTutorialPopupShowing || LastTutorialPopup::State().IsTutorialPopupShowing) return;
+    if (PopupParent* current = State().CurrentPopup.Get();
         current && current->Owner().ActiveInHierarchy() && flow.IsPopupShown(current->PopupName)) {
         if (current->ClosesOnBackKey()) current->CloseByBackKey();
         return;
@@ -95,5 +90,7 @@ void PopupManager::OnBackKey() {
     }
     if (flow.IsViewShown(HomeViewName)) ShowPopup(QuitPopupName);
 }
+
+PopupManagerState& PopupManager::State() { return CurrentPart<PopupManagerState>(); }
 
 }  // namespace Quorvel

@@ -20,10 +20,12 @@
 
 namespace Quorvel {
 
+struct PopupManagerState;
+
 class PopupManager : public Engine::Component, public Engine::SingleInstance<PopupManager> {
 public:
-    static inline Engine::Ref<PopupParent> CurrentPopup;
-    static inline Engine::Ref<Engine::GameObject> CurrentUIPopup;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static PopupManagerState& State();
 
     /// Registers `popup` under `name` with this manager and the current UI flow; it starts hidden.
     static void Register(const std::string& name, Engine::GameObject& popup);
@@ -55,7 +57,6 @@ public:
     void OnBackKey();
 
 private:
-    static inline std::map<std::string, Engine::Ref<Engine::GameObject>, std::less<>> registry;
 };
 
 }  // namespace Quorvel

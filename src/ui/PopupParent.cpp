@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/UIFlow.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -43,11 +44,11 @@ void PopupParent::OnDisable() {
 }
 
 void PopupParent::OnPopupInStart() {
-    AudioEvent::PlayUI.Invoke(EClip::UI_PopupAppear);
+    Events().Audio.PlayUI.Invoke(EClip::UI_PopupAppear);
 }
 
 void PopupParent::OnPopupOutStart() {
-    AudioEvent::PlayUI.Invoke(EClip::UI_PopupDisappear);
+    Events().Audio.PlayUI.Invoke(EClip::UI_PopupDisappear);
 }
 
 void PopupParent::Close() {

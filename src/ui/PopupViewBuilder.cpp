@@ -1,5 +1,6 @@
 #include "ui/PopupViewBuilder.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "audio/SoundButton.h"
@@ -119,8 +120,8 @@ void BuildTutorialComplete(Engine::Scene& scene, Engine::RectTransform* canvas) 
     Frame frame =
         PopupFrame(scene, "TutorialCompletePopup", canvas, {1180, 1100}, Palette::Lime, "POPUP_TUTORIALCOMPLETE_TITLE");
     Body(scene, frame.panel, "POPUP_TUTORIALCOMPLETE_BODY", {0, 170}, {1000, 260});
-    Reward(scene, frame.panel, -230, Palette::Gold, "+" + std::to_string(TutorialCompletePopup::GrantGold), false);
-    Reward(scene, frame.panel, 230, Palette::Gem, "+" + std::to_string(TutorialCompletePopup::GrantGem), true);
+    Reward(scene, frame.panel, -230, Palette::Gold, fmt::format("+{}", TutorialCompletePopup::GrantGold), false);
+    Reward(scene, frame.panel, 230, Palette::Gem, fmt::format("+{}", TutorialCompletePopup::GrantGem), true);
     auto& popup = Register<TutorialCompletePopup>(frame, "TutorialCompletePopup");
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_OK", Palette::Lime));
@@ -129,7 +130,7 @@ void BuildTutorialComplete(Engine::Scene& scene, Engine::RectTransform* canvas) 
 void BuildComingSoon(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Frame frame = PopupFrame(scene, "ComingSoonPopup", canvas, {1180, 1100}, Palette::Gold, "POPUP_COMINGSOON_TITLE");
     Body(scene, frame.panel, "POPUP_COMINGSOON_BODY", {0, 170}, {1000, 260});
-    Reward(scene, frame.panel, 0, Palette::Gem, "+" + std::to_string(ComingSoonPopup::GrantGem), true);
+    Reward(scene, frame.panel, 0, Palette::Gem, fmt::format("+{}", ComingSoonPopup::GrantGem), true);
     auto& popup = Register<ComingSoonPopup>(frame, "ComingSoonPopup");
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_OK", Palette::Gold));

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -14,7 +15,7 @@ void StartChapterButton::Awake() {
 }
 
 void StartChapterButton::OnClick() {
-    UIEvent::OnClickStartChapterButton.Invoke(Chapter);
+    Events().UI.OnClickStartChapterButton.Invoke(Chapter);
 }
 
 void StartChapterButton::SetOpen() {

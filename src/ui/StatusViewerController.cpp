@@ -3,12 +3,13 @@
 #include "data/PlayDataManager.h"
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void StatusViewerController::Awake() {
-    UIEvent::UpdateGoldUIStatus.AddListener(this, &StatusViewerController::UpdateGold);
-    UIEvent::UpdateGemUIStatus.AddListener(this, &StatusViewerController::UpdateGem);
+    Events().UI.UpdateGoldUIStatus.AddListener(this, &StatusViewerController::UpdateGold);
+    Events().UI.UpdateGemUIStatus.AddListener(this, &StatusViewerController::UpdateGem);
 }
 
 void StatusViewerController::UpdateGold() {

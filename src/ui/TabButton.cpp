@@ -2,6 +2,7 @@
 
 #include "events/UIEvent.h"
 #include "platform/ui/Button.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -10,7 +11,7 @@ void TabButton::Start() {
 }
 
 void TabButton::Click() {
-    UIEvent::OnClickUpgradableTabButton.Invoke(Engine::Ref<TabButton>(this));
+    Events().UI.OnClickUpgradableTabButton.Invoke(Engine::Ref<TabButton>(this));
 }
 
 }  // namespace Quorvel

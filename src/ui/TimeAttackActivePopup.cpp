@@ -4,13 +4,14 @@
 
 #include "events/QVEvent.h"
 #include "platform/ui/Localization.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
 void TimeAttackActivePopup::Awake() {
     InfoPopup::Awake();
     // Registered for the popup's whole life: the chapter may be announced while it is hidden.
-    QVEvent::OnTimeAttackModePopupOpen.AddListener(this, &TimeAttackActivePopup::SetChapter);
+    Events().QV.OnTimeAttackModePopupOpen.AddListener(this, &TimeAttackActivePopup::SetChapter);
 }
 
 void TimeAttackActivePopup::SetChapter(EChapter chapter) {

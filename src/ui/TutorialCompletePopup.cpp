@@ -4,6 +4,7 @@
 #include "data/RecordManager.h"
 #include "events/UIEvent.h"
 #include "ui/LobbyManager.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -24,8 +25,8 @@ void TutorialCompletePopup::Setup() {
 }
 
 void TutorialCompletePopup::OnHidden() {
-    UIEvent::UpdateGemUIStatus.Invoke();
-    UIEvent::UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
     if (LobbyManager* lobby = LobbyManager::Instance()) {
         lobby->UpdateChapterButtonPadlocks();
         lobby->OnClickChapterSelectedButton(EChapter::Chapter1);

@@ -6,6 +6,9 @@
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "ui/TutorialPopupState.h"
+#include "state/GameState.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -38,7 +41,7 @@ void TutorialPopup::OnClickNext() {
 }
 
 void TutorialPopup::OnClickEnd() {
-    QVEvent::OnFinishTutorialPopup.Invoke(TutorialPopupIndex);
+    Events().QV.OnFinishTutorialPopup.Invoke(TutorialPopupIndex);
     Close();
 }
 
@@ -84,5 +87,7 @@ Engine::Routine TutorialPopup::StripAnimation(int slideCount, float interval) {
         if (std::abs(x - 1.0f) < 1e-3f || x > 1.0f) x = 0.0f;
     }
 }
+
+TutorialPopupState& TutorialPopup::State() { return CurrentPart<TutorialPopupState>(); }
 
 }  // namespace Quorvel

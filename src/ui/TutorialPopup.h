@@ -15,13 +15,14 @@
 #include "platform/ui/LocalizedText.h"
 #include "ui/PopupParent.h"
 #include "ui/TutorialSlideshowData.h"
+#include "ui/TutorialPopupState.h"
 
 namespace Quorvel {
 
 class TutorialPopup : public PopupParent {
 public:
-    /// Read by the play controller: the back key and focus loss do not pause while set.
-    static inline bool IsTutorialPopupShowing = false;
+    /// What this class keeps for the life of the Runtime: a part of the GameState.
+    static TutorialPopupState& State();
 
     int TutorialPopupIndex = 0;
     Engine::Ref<Engine::LocalizedText> GuideMessage;
@@ -42,7 +43,7 @@ protected:
     void Initialize() override;
     void Setup() override;
     /// Each tutorial class keeps its own showing flag.
-    virtual void SetShowing(bool showing) { IsTutorialPopupShowing = showing; }
+    virtual void SetShowing(bool showing) { State().IsTutorialPopupShowing = showing; }
 
 private:
     void OnClickNext();

@@ -10,6 +10,7 @@ target_sources(${target} PRIVATE
   src/ui/LobbyCage.cpp
   src/ui/LobbyDragArea.cpp
   src/ui/LobbyManager.cpp
+  src/ui/LobbyManagerRunLobby.cpp
   src/ui/LobbyTemplates.cpp
   src/ui/LobbyTileController.cpp
   src/ui/LobbyViewBuilder.cpp
@@ -18,6 +19,7 @@ target_sources(${target} PRIVATE
   src/ui/PausePopup.cpp
   src/ui/PlaceholderViewBuilder.cpp
   src/ui/PopupManager.cpp
+  src/ui/PopupManagerRunPopups.cpp
   src/ui/PopupParent.cpp
   src/ui/PopupViewBuilder.cpp
   src/ui/QuitPopup.cpp

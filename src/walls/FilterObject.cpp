@@ -4,6 +4,7 @@
 #include "events/AudioEvent.h"
 #include "events/QVEvent.h"
 #include "platform/physics/Collision2D.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -11,8 +12,8 @@ void FilterObject::OnCollisionEnter(const Engine::Collision2D& collision) {
     if (!collision.OtherCollider) return;
     const int layer = collision.OtherCollider->Owner().Layer();
     if (BallLayers::Is(layer, ELayer::Pass)) {
-        AudioEvent::Play.Invoke(EClip::SFX_WallBound);
-        QVEvent::OnBoundWall.Invoke();
+        Events().Audio.Play.Invoke(EClip::SFX_WallBound);
+        Events().QV.OnBoundWall.Invoke();
     } else if (BallLayers::Is(layer, ELayer::Weapon)) {
         BallLayers::MovingObject(*collision.OtherCollider).SetActive(false);
     }

@@ -3,6 +3,7 @@
 #include "ball/BallLayers.h"
 #include "events/AudioEvent.h"
 #include "platform/physics/Collision2D.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -10,7 +11,7 @@ void WallObject::OnCollisionEnter(const Engine::Collision2D& collision) {
     if (!collision.OtherCollider) return;
     const int layer = collision.OtherCollider->Owner().Layer();
     if (BallLayers::IsBall(layer))
-        AudioEvent::Play.Invoke(EClip::SFX_WallBound);
+        Events().Audio.Play.Invoke(EClip::SFX_WallBound);
     else if (BallLayers::Is(layer, ELayer::Weapon))
         BallLayers::MovingObject(*collision.OtherCollider).SetActive(false);
 }

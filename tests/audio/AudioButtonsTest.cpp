@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(AudioButtons, StoredMutedMusicLightsTheOffButton) {
 TEST_F(AudioButtons, ASwitchEnabledLaterReadsTheMixerState) {
     BuildManager();
     rt->RunFrame();
-    AudioEvent::SetSFXMute.Invoke(true);
+    Events().Audio.SetSFXMute.Invoke(true);
     auto& off = MakeSwitch<SoundEffectButton>(true);
     off.Owner().SetActive(false);
     off.Owner().SetActive(true);
@@ -67,7 +68,7 @@ TEST_F(AudioButtons, ClickSoundFollowsPlayOnClick) {
     auto& player = go.AddComponent<ButtonAudioPlayer>();
     player.Clip = EClip::UI_TabChange;
     std::vector<EClip> raised;
-    AudioEvent::PlayUI.AddListener(&go, [&](EClip c) { raised.push_back(c); });
+    Events().Audio.PlayUI.AddListener(&go, [&](EClip c) { raised.push_back(c); });
     rt->RunFrame();
     button.OnClick.Invoke();
     player.PlayOnClick = false;

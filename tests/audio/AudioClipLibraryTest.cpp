@@ -7,8 +7,10 @@
 
 #include "audio/AudioClipLibrary.h"
 #include "audio/MultiClipData.h"
+#include "content/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -21,7 +23,7 @@ bool IsMusic(EClip clip) {
 }
 
 TEST(AudioAudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject& go = rt.GetScene().CreateObject("Library");
     auto& library = go.AddComponent<AudioClipLibrary>();
     LogCapture log;
@@ -62,7 +64,7 @@ TEST(AudioAudioClipLibrary, EveryIdentifierHasAShippedSoundThatRendersCleanly) {
 }
 
 TEST(AudioAudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     auto& library = rt.GetScene().CreateObject("Library").AddComponent<AudioClipLibrary>();
     const auto index = nlohmann::json::parse(R"({"clips": [
         {"clip": "UI_ButtonClick", "patch": "demo/click.json", "volume": 0.5},
@@ -73,7 +75,7 @@ TEST(AudioAudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
         {"clip": "SFX_Bonus_GoldEarn", "variants": [{"patch": "demo/coin.json"}, {"patch": "demo/click.json", "volume": 0.3}]}
     ]})");
     LogCapture log;
-    library.Load(index, "content/audio", "test.json");
+    library.Load(index, ContentDirectory::PathOf("audio"), "test.json");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "test.json: clips[1]: \"clip\" is not a sound identifier"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "test.json: clips[2]: UI_ButtonClick already has an entry"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "test.json: clips[3]: \"patch\""));
@@ -92,7 +94,7 @@ TEST(AudioAudioClipLibrary, BadEntriesAreNamedAndSkippedWhileGoodOnesLoad) {
 }
 
 TEST(AudioAudioClipLibrary, UnreadableIndexAndEmptyVariationsGiveNothingToPlay) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     auto& library = rt.GetScene().CreateObject("Library").AddComponent<AudioClipLibrary>();
     LogCapture log;
     EXPECT_FALSE(library.LoadFile("/nonexistent/clips.json"));

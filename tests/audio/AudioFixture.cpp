@@ -5,6 +5,7 @@
 #include "audio/SingleClipData.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -14,7 +15,7 @@ void AudioFixture::SetUp() {
     dir = pattern;
     Engine::DataDirectory::SetOverride(dir);
     Engine::SettingsStore::ResetDefault();
-    rt = std::make_unique<Engine::Runtime>();
+    rt = std::make_unique<GameTestRuntime>();
     audio = &rt->AddSystem<Engine::AudioSystem>(Engine::AudioOutput::Null);
 }
 

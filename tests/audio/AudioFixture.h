@@ -11,6 +11,7 @@
 #include "audio/AudioManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -26,7 +27,7 @@ protected:
     float GroupDb(const char* group);
 
     std::filesystem::path dir;
-    std::unique_ptr<Engine::Runtime> rt;
+    std::unique_ptr<GameTestRuntime> rt;
     Engine::AudioSystem* audio = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "data/GameSettings.h"
 #include "events/AudioEvent.h"
 #include "platform/core/Log.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -25,6 +26,8 @@ TEST_F(AudioAudioManager, StoredMuteValuesAreAppliedToTheMixerAtStart) {
     };
     for (const Case& c :
          {Case{-80.0f, 0.0f, -80.0f, 0.0f}, Case{0.0f, -80.0f, 0.0f, -80.0f}, Case{-50.0f, -30.0f, -80.0f, 0.0f}}) {
+        // Each case is a new program on a new data directory.
+        TearDown();
         SetUp();
         GameSettings::Set(GameSettings::BgmMute, c.storedBgm);
         GameSettings::Set(GameSettings::SfxMute, c.storedSfx);
@@ -37,19 +40,17 @@ TEST_F(AudioAudioManager, StoredMuteValuesAreAppliedToTheMixerAtStart) {
         // The values are written back as exactly 0 or -80.
         EXPECT_FLOAT_EQ(GameSettings::Get(GameSettings::BgmMute), c.musicDb);
         EXPECT_FLOAT_EQ(GameSettings::Get(GameSettings::SfxMute), c.effectsDb);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(AudioAudioManager, MuteEventsSetTheGroupAndPersistTheSwitch) {
     BuildManager();
     rt->RunFrame();
-    AudioEvent::SetSFXMute.Invoke(true);
+    Events().Audio.SetSFXMute.Invoke(true);
     EXPECT_FLOAT_EQ(GroupDb("Effects"), -80.0f);
     EXPECT_FLOAT_EQ(GroupDb("Music"), 0.0f);
     EXPECT_FLOAT_EQ(Engine::SettingsStore(dir / "settings.json").GetFloat("sfxmute", 1.0f), -80.0f);
-    AudioEvent::SetSFXMute.Invoke(false);
+    Events().Audio.SetSFXMute.Invoke(false);
     EXPECT_FALSE(AudioManager::IsSFXMute());
     EXPECT_FLOAT_EQ(Engine::SettingsStore(dir / "settings.json").GetFloat("sfxmute", 1.0f), 0.0f);
 }
@@ -57,24 +58,24 @@ TEST_F(AudioAudioManager, MuteEventsSetTheGroupAndPersistTheSwitch) {
 TEST_F(AudioAudioManager, MusicIsNotRestartedWhileItPlaysAndRestartsAfterAStop) {
     AudioManager& m = BuildManager();
     rt->RunFrame();
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_MainLobby);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_MainLobby);
     ASSERT_TRUE(m.BGMSource->IsPlaying());
     EXPECT_EQ(m.CurrentBGM, EClip::BGM_MainLobby);
     rt->RunFrames(60);
     const float before = m.BGMSource->Time();
     EXPECT_GT(before, 0.9f);
 
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_MainLobby);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_MainLobby);
     EXPECT_FLOAT_EQ(m.BGMSource->Time(), before) << "a playing track is left alone";
 
-    AudioEvent::StopBGM.Invoke();
+    Events().Audio.StopBGM.Invoke();
     EXPECT_FALSE(m.BGMSource->IsPlaying());
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_MainLobby);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_MainLobby);
     EXPECT_TRUE(m.BGMSource->IsPlaying());
     EXPECT_LT(m.BGMSource->Time(), 0.01f);
 
     rt->RunFrames(30);
-    AudioEvent::PlayBGM.Invoke(EClip::BGM_Chapter1);
+    Events().Audio.PlayBGM.Invoke(EClip::BGM_Chapter1);
     EXPECT_EQ(m.CurrentBGM, EClip::BGM_Chapter1);
     EXPECT_EQ(m.BGMSource->Clip()->name, "BGM_Chapter1");
     EXPECT_LT(m.BGMSource->Time(), 0.01f);
@@ -85,20 +86,20 @@ TEST_F(AudioAudioManager, EffectPoolsGrowOnlyWhenEverySourceIsBusy) {
     AudioManager& m = BuildManager();
     rt->RunFrame();
     ASSERT_TRUE(m.SFXSource.empty());
-    for (int i = 0; i < 3; ++i) AudioEvent::Play.Invoke(EClip::SFX_WallBound);
+    for (int i = 0; i < 3; ++i) Events().Audio.Play.Invoke(EClip::SFX_WallBound);
     ASSERT_EQ(m.SFXSource.size(), 3u);
     EXPECT_EQ(PlayingCount(m.SFXSource), 3);
 
     rt->RunFrames(40);  // the 0.5 s clips end
     EXPECT_EQ(PlayingCount(m.SFXSource), 0);
-    AudioEvent::Play.Invoke(EClip::SFX_WallBound);
+    Events().Audio.Play.Invoke(EClip::SFX_WallBound);
     EXPECT_EQ(m.SFXSource.size(), 3u) << "an idle source is reused";
     EXPECT_TRUE(m.SFXSource[0]->IsPlaying());
-    AudioEvent::Play.Invoke(EClip::SFX_WallBound);
+    Events().Audio.Play.Invoke(EClip::SFX_WallBound);
     EXPECT_TRUE(m.SFXSource[1]->IsPlaying());
 
     // The UI pool is separate, lives on its own holder and also plays on the effects group.
-    AudioEvent::PlayUI.Invoke(EClip::UI_ButtonClick);
+    Events().Audio.PlayUI.Invoke(EClip::UI_ButtonClick);
     ASSERT_EQ(m.UISource.size(), 1u);
     EXPECT_EQ(m.SFXSource.size(), 3u);
     EXPECT_EQ(&m.UISource[0]->Owner(), m.UI.Get());
@@ -117,7 +118,7 @@ TEST_F(AudioAudioManager, RollChannelsTakeOnlyTheirThreeCounterSounds) {
     for (const Case& c : {Case{EClip::Result_Rolling, 0}, Case{EClip::Result_Counting, 1},
                           Case{EClip::Result_ScoreEnd, 2}, Case{EClip::UI_ButtonClick, -1}}) {
         for (auto& s : m.RollSource) s->Stop();
-        AudioEvent::PlayRoll.Invoke(c.clip);
+        Events().Audio.PlayRoll.Invoke(c.clip);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(m.RollSource[static_cast<std::size_t>(i)]->IsPlaying(), i == c.slot) << EnumName(c.clip);
         }
@@ -128,9 +129,9 @@ TEST_F(AudioAudioManager, RollChannelsTakeOnlyTheirThreeCounterSounds) {
 TEST_F(AudioAudioManager, IndiChannelCutsThePreviousSound) {
     AudioManager& m = BuildManager();
     rt->RunFrame();
-    AudioEvent::PlayIndi.Invoke(EClip::Event_OpenRandomBox);
+    Events().Audio.PlayIndi.Invoke(EClip::Event_OpenRandomBox);
     rt->RunFrames(10);
-    AudioEvent::PlayIndi.Invoke(EClip::Event_SkipRandomBox);
+    Events().Audio.PlayIndi.Invoke(EClip::Event_SkipRandomBox);
     EXPECT_EQ(m.IndiSource->Clip()->name, "Event_SkipRandomBox");
     EXPECT_LT(m.IndiSource->Time(), 0.01f);
     EXPECT_EQ(audio->GetMixer().PlayingCount(), 1);
@@ -141,7 +142,7 @@ TEST_F(AudioAudioManager, PitchVarianceSpreadsPitchesInsideItsRange) {
     rt->RunFrame();
     float low = 2.0f, high = 0.0f;
     for (int i = 0; i < 200; ++i) {
-        AudioEvent::Play.Invoke(EClip::SFX_FlipperFlip);
+        Events().Audio.Play.Invoke(EClip::SFX_FlipperFlip);
         const float pitch = m.SFXSource.back()->Pitch();
         low = std::min(low, pitch);
         high = std::max(high, pitch);
@@ -150,7 +151,7 @@ TEST_F(AudioAudioManager, PitchVarianceSpreadsPitchesInsideItsRange) {
     EXPECT_LE(high, 1.1f);
     EXPECT_LT(low, 0.95f);
     EXPECT_GT(high, 1.05f);
-    AudioEvent::Play.Invoke(EClip::SFX_WallBound);
+    Events().Audio.Play.Invoke(EClip::SFX_WallBound);
     EXPECT_FLOAT_EQ(m.SFXSource.back()->Pitch(), 1.0f) << "no variance plays at pitch 1";
 }
 
@@ -170,7 +171,7 @@ TEST_F(AudioAudioManager, ASecondPlayerDestroysItsOwnObjectAndHandlesNothing) {
     EXPECT_TRUE(secondObject.IsDestroying());
     rt->RunFrame();
     EXPECT_EQ(AudioManager::Instance(), &first);
-    AudioEvent::Play.Invoke(EClip::SFX_WallBound);
+    Events().Audio.Play.Invoke(EClip::SFX_WallBound);
     EXPECT_EQ(first.SFXSource.size(), 1u);
     EXPECT_EQ(audio->GetMixer().PlayingCount(), 1);
 }
@@ -179,7 +180,7 @@ TEST_F(AudioAudioManager, AnIdentifierWithoutAnEntryLogsAndPlaysNothing) {
     AudioManager& m = BuildManager();
     rt->RunFrame();
     Engine::LogCapture log;
-    AudioEvent::Play.Invoke(EClip::ItemSFX_Drill);
+    Events().Audio.Play.Invoke(EClip::ItemSFX_Drill);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ItemSFX_Drill"));
     EXPECT_EQ(audio->GetMixer().PlayingCount(), 0);
     EXPECT_EQ(m.SFXSource.size(), 1u);

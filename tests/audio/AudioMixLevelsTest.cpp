@@ -14,6 +14,7 @@
 #include "audio/SingleClipData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -57,7 +58,7 @@ protected:
         ASSERT_FALSE(sounds.empty());
     }
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     AudioClipLibrary* library = nullptr;
     std::vector<Sound> sounds;
 };

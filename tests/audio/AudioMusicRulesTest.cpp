@@ -11,20 +11,22 @@
 #include "events/AudioEvent.h"
 #include "platform/core/Runtime.h"
 #include "play/PlayManager.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 namespace {
 
 TEST(AudioMusicRules, EveryChapterStartsItsOwnLoopAndTheTutorialBorrowsTheFirst) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject& go = rt.GetScene().CreateObject("Play");
     auto& play = go.AddComponent<PlayManager>();
     auto& library = rt.GetScene().CreateObject("Library").AddComponent<AudioClipLibrary>();
     ASSERT_TRUE(library.LoadFile(AudioClipLibrary::DefaultIndexPath()));
 
     auto asked = std::make_shared<std::vector<EClip>>();
-    AudioEvent::PlayBGM.AddListener(&go, [asked](EClip clip) { asked->push_back(clip); });
-    const EChapter before = PlayManager::CurrentChapter;
+    Events().Audio.PlayBGM.AddListener(&go, [asked](EClip clip) { asked->push_back(clip); });
 
     const std::map<EChapter, EClip> expected{
         {EChapter::Chapter0, EClip::BGM_Chapter1}, {EChapter::Chapter1, EClip::BGM_Chapter1},
@@ -35,7 +37,7 @@ TEST(AudioMusicRules, EveryChapterStartsItsOwnLoopAndTheTutorialBorrowsTheFirst)
     std::map<const Engine::AudioClip*, EChapter> loops;
     for (const auto& [chapter, clip] : expected) {
         asked->clear();
-        PlayManager::CurrentChapter = chapter;
+        PlayManager::State().CurrentChapter = chapter;
         play.PlayBGM();
         ASSERT_EQ(*asked, std::vector<EClip>{clip}) << EnumName(chapter);
         const auto value = library.Get(clip);
@@ -46,8 +48,7 @@ TEST(AudioMusicRules, EveryChapterStartsItsOwnLoopAndTheTutorialBorrowsTheFirst)
                 << EnumName(chapter) << " shares its loop with another chapter";
         }
     }
-    PlayManager::CurrentChapter = before;
-    AudioEvent::PlayBGM.RemoveListeners(&go);
+    Events().Audio.PlayBGM.RemoveListeners(&go);
 }
 
 }  // namespace

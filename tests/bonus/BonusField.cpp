@@ -12,7 +12,8 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayFlowHooks.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel::Testing {
 
@@ -24,7 +25,6 @@ Engine::PhysicsSettings ProjectPhysics() {
 
 BonusField::BonusField(bool withUI)
     : physics(rt.AddSystem<Engine::PhysicsSystem>(ProjectPhysics())), input(rt.AddSystem<Engine::InputSystem>()) {
-    ResetSharedState();
     if (withUI) {
         screen = std::make_unique<Engine::Testing::FakeRenderDevice>(720, 1480);
         rt.SetScreenSize(720, 1480);
@@ -48,16 +48,9 @@ BonusField::BonusField(bool withUI)
 }
 
 BonusField::~BonusField() {
-    ResetSharedState();
     Engine::DataDirectory::ClearOverride();
     std::error_code ec;
     if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
-}
-
-void BonusField::ResetSharedState() {
-    TimeScaleManager::ResetAll();
-    PlayFlowHooks::RestoreDefaults();
-    PlayDataManager::ExtraBonusPlayData.GetTutoBonus = false;
 }
 
 void BonusField::Pointer(Engine::PointerPhase phase, Engine::Vec2 pixels) {
@@ -70,7 +63,7 @@ float BonusField::PlatformY() const {
 }
 
 void BonusField::Prepare(bool viaCutscene) {
-    QVEvent::RunBonusGame.Invoke(viaCutscene);
+    Events().QV.RunBonusGame.Invoke(viaCutscene);
     Seconds(1.0);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/FakeRenderDevice.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -28,7 +29,7 @@ public:
     explicit BonusField(bool withUI = false);
     ~BonusField();
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::PhysicsSystem& physics;
     Engine::InputSystem& input;
     std::unique_ptr<Engine::Testing::FakeRenderDevice> screen;
@@ -67,7 +68,6 @@ public:
 private:
     Engine::Component* spy = nullptr;
     std::filesystem::path dataDir;
-    static void ResetSharedState();
 };
 
 }  // namespace Quorvel::Testing

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "TempDir.h"
 #include "ball/BallTemplates.h"
 #include "bonus/BonusField.h"
 #include "bonus/BonusLaneInput.h"
@@ -23,6 +24,10 @@
 #include "platform/render/SdlRenderDevice.h"
 #include "types/EClip.h"
 #include "types/ECutsceneUIState.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "camera/CamState.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 namespace {
@@ -43,15 +48,15 @@ int Plays(const std::vector<EClip>& clips, EClip clip) {
 TEST(BonusGameManager, PreparingShowsTheBoardDragsTheBallInAndShowsTheTutorialOnce) {
     BonusField f;
     EXPECT_FALSE(f.board->Owner().ActiveSelf()) << "the board hides itself when first run";
-    auto music = f.Record(AudioEvent::PlayBGM);
+    auto music = f.Record(Events().Audio.PlayBGM);
 
-    QVEvent::RunBonusGame.Invoke(false);
+    Events().QV.RunBonusGame.Invoke(false);
     const BonusBallHeightPositioner& holder = *f.board->HeightPositioner;
     EXPECT_TRUE(f.board->Owner().ActiveSelf());
     EXPECT_EQ(f.PlatformY(), 0.0f);
     EXPECT_EQ(holder.GetTransform().LocalPosition().y, holder.StartPosition.y);
     EXPECT_EQ(f.board->WaveRepositioner->NextIndex(), f.mover->PrepareCount);
-    EXPECT_EQ(Cam::CurrentSnapshot, ECameraSnapshot::Bonus);
+    EXPECT_EQ(Cam::State().CurrentSnapshot, ECameraSnapshot::Bonus);
     EXPECT_EQ(*music, std::vector<EClip>{EClip::BGM_Bonus_Music});
     EXPECT_TRUE(f.manager->Tutorial->ActiveSelf()) << "the first bonus game shows the hints";
     EXPECT_TRUE(PlayDataManager::WatchedBonusTutorial());
@@ -95,10 +100,10 @@ TEST(BonusPickup, ACoinOrGemPaysOnceAndOnlyWhilePlaying) {
     };
     for (const Case& c : cases) {
         BonusField f;
-        auto gold = f.Count(ScoreEvent::PickGoldInBonusGame);
-        auto gems = f.Count(ScoreEvent::PickGemInBonusGame);
-        auto quest = f.Count(QuestEvent::OnPickupBonusGold);
-        auto sounds = f.Record(AudioEvent::Play);
+        auto gold = f.Count(Events().Score.PickGoldInBonusGame);
+        auto gems = f.Count(Events().Score.PickGemInBonusGame);
+        auto quest = f.Count(Events().Quest.OnPickupBonusGold);
+        auto sounds = f.Record(Events().Audio.Play);
         f.Prepare();
         if (c.playing) f.manager->StartBonusGame();
         f.board->StopPlatform();
@@ -200,11 +205,11 @@ TEST(BonusLaneInput, TheFirstTapStartsTheGameAndLaterTouchesChangeLanes) {
 TEST(BonusGameManager, AWallHitEndsTheGameAndHandsTheRunBack) {
     for (bool viaCutscene : {false, true}) {
         BonusField f;
-        auto sounds = f.Record(AudioEvent::Play);
-        auto cutScenes = f.Record(NodeEvent::OnStartCutScene);
-        auto layers = f.Record(BallEvent::SetLayer);
-        auto prepares = f.Count(NodeEvent::OnPrepareStage);
-        auto drops = f.Count(NodeEvent::OnReadyToDropBall);
+        auto sounds = f.Record(Events().Audio.Play);
+        auto cutScenes = f.Record(Events().Node.OnStartCutScene);
+        auto layers = f.Record(Events().Ball.SetLayer);
+        auto prepares = f.Count(Events().Node.OnPrepareStage);
+        auto drops = f.Count(Events().Node.OnReadyToDropBall);
         f.Play(viaCutscene);
         for (auto& wall : FirstWave(f).WallBottom) wall->SetActive(true);  // no way round
 
@@ -245,14 +250,14 @@ TEST(BonusGameManager, AWallHitEndsTheGameAndHandsTheRunBack) {
             EXPECT_EQ(*prepares, 1);
             EXPECT_EQ(*drops, 1);
             EXPECT_EQ(*layers, std::vector<ELayer>{ELayer::Ball});
-            EXPECT_EQ(Cam::CurrentSnapshot, ECameraSnapshot::Game);
+            EXPECT_EQ(Cam::State().CurrentSnapshot, ECameraSnapshot::Game);
         }
     }
 }
 
 TEST(BonusGameManager, TheHundredthCoinEndsTheGameOnceWhateverElseEndsItInTheSameFrame) {
     BonusField f;
-    auto drops = f.Count(NodeEvent::OnReadyToDropBall);
+    auto drops = f.Count(Events().Node.OnReadyToDropBall);
     f.Play();
     f.ball->SetCollierEnabled(false);
     for (int i = 0; i < 99; ++i) f.manager->AddGoldGetCount();
@@ -270,15 +275,15 @@ TEST(BonusGameManager, TheHundredthCoinEndsTheGameOnceWhateverElseEndsItInTheSam
 
 TEST(BonusGameManager, AbandonFreezesTheBoardAndStopsTheEnding) {
     BonusField f;
-    auto drops = f.Count(NodeEvent::OnReadyToDropBall);
-    auto cutScenes = f.Count(NodeEvent::OnStartCutScene);
+    auto drops = f.Count(Events().Node.OnReadyToDropBall);
+    auto cutScenes = f.Count(Events().Node.OnStartCutScene);
     f.Play();
     f.ball->SetCollierEnabled(false);
     f.Seconds(1.0);
     f.manager->ExplodeBall();
     f.Seconds(0.1);
     ASSERT_LT(TimeScaleManager::Product(), 0.1f);
-    NodeEvent::OnAbandon.Invoke();
+    Events().Node.OnAbandon.Invoke();
     EXPECT_FLOAT_EQ(TimeScaleManager::Product(), 1.0f) << "an ending cut short gives time back";
     f.Play();
     f.ball->SetCollierEnabled(false);
@@ -287,7 +292,7 @@ TEST(BonusGameManager, AbandonFreezesTheBoardAndStopsTheEnding) {
     f.Seconds(0.5);
     ASSERT_TRUE(f.board->IsBraking());
 
-    NodeEvent::OnAbandon.Invoke();
+    Events().Node.OnAbandon.Invoke();
     EXPECT_FALSE(f.board->IsMoving());
     EXPECT_FALSE(f.board->IsBraking()) << "abandoning stops without braking";
     EXPECT_EQ(f.board->Speed(), 0.0f);
@@ -308,18 +313,19 @@ TEST(BonusGameTemplates, BonusGameRendersHeadless) {
                                                    ContentDirectory::PathOf("fonts/DejaVuSans.ttf"),
                                                    ContentDirectory::PathOf("fonts/NanumGothic.ttf"), 64});
     if (!device) GTEST_SKIP() << "no offscreen SDL device";
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
     auto& render = rt.AddSystem<Engine::RenderSystem>(std::move(device));
     RegisterBallTemplates(rt.Templates());
     RegisterBonusTemplates(rt.Templates());
     BonusGameManager& manager = *BuildBonusGame(rt.GetScene(), nullptr).GetComponent<BonusGameManager>();
     rt.RunFrame();
-    PlayDataManager::ExtraBonusPlayData.GetTutoBonus = true;  // keep the save untouched
-    QVEvent::RunBonusGame.Invoke(false);
+    PlayDataManager::State().ExtraBonusPlayData.GetTutoBonus = true;  // keep the save untouched
+    Events().QV.RunBonusGame.Invoke(false);
     manager.Tutorial->SetActive(true);
     rt.RunFrames(60);
-    EXPECT_TRUE(render.Device().SavePng((std::filesystem::temp_directory_path() / "quorvel_bonus_ready.png").string()));
+    Engine::Testing::TempDir dir;
+    EXPECT_TRUE(render.Device().SavePng((dir / "bonus_ready.png").string()));
     manager.StartBonusGame();
     manager.Ball->SetCollierEnabled(false);
     manager.Board->BallSlider_->MoveLeft();
@@ -336,9 +342,8 @@ TEST(BonusGameTemplates, BonusGameRendersHeadless) {
     }
     rt.RunFrames(150);
     EXPECT_GT(render.Device().Stats().triangles, 300);
-    const auto path = std::filesystem::temp_directory_path() / "quorvel_bonus_game.png";
-    EXPECT_TRUE(render.Device().SavePng(path.string()));
-    PlayDataManager::ExtraBonusPlayData.GetTutoBonus = false;
+    EXPECT_TRUE(render.Device().SavePng((dir / "bonus_game.png").string()));
+    PlayDataManager::State().ExtraBonusPlayData.GetTutoBonus = false;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -112,7 +114,7 @@ int CheckLayout(Wave& wave, bool previousTopHadTwo) {
 }
 
 TEST(BonusWave, LayoutsFollowTheWallCountAndCoinRules) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
     RegisterBonusTemplates(rt.Templates());
     Wave& wave = *Engine::Instantiate(BonusWaveTemplate)->GetComponent<Wave>();
@@ -168,7 +170,7 @@ TEST(BonusLook, DamagedFieldsAreNamedAndKeepTheirDefaults) {
 // Without its templates the board has no track and no ball: each miss is named
 // and a game still hands the run back.
 TEST(BonusGameTemplates, MissingTemplatesAreNamedAndTheGameStillEnds) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
     Engine::LogCapture log;
     BonusGameManager& manager = *BuildBonusGame(rt.GetScene(), nullptr).GetComponent<BonusGameManager>();
@@ -179,8 +181,8 @@ TEST(BonusGameTemplates, MissingTemplatesAreNamedAndTheGameStillEnds) {
 
     int drops = 0;
     Engine::Component& spy = rt.GetScene().CreateObject("Spy").AddComponent<Engine::Component>();
-    NodeEvent::OnReadyToDropBall.AddListener(&spy, [&] { ++drops; });
-    QVEvent::RunBonusGame.Invoke(false);
+    Events().Node.OnReadyToDropBall.AddListener(&spy, [&] { ++drops; });
+    Events().QV.RunBonusGame.Invoke(false);
     manager.StartBonusGame();
     rt.RunFrames(30);
     manager.ExplodeBall();

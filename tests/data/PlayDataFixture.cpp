@@ -10,6 +10,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -30,13 +31,12 @@ void PlayDataFixture::TearDown() {
 void PlayDataFixture::Boot() {
     // A new program reads the settings file again.
     Engine::SettingsStore::ResetDefault();
-    // No answer from the world-time service: its local time is the device's.
-    WorldTimeAPIReciever::ResetState();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = deviceNow;
-    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    runtime = std::make_unique<GameTestRuntime>(std::move(options));
+    Listen();
     store = &runtime->GetScene().CreateObject("PlayData");
     store->AddComponent<StatusViewerController>();
     store->AddComponent<PlayDataManager>();

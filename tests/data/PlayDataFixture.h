@@ -11,6 +11,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -23,6 +24,9 @@ protected:
     void Boot();
     void Restart();
     void Shutdown();
+    /// Called by Boot once the new runtime exists, before the store object is made: where a test
+    /// subscribes to the events of every runtime it boots.
+    virtual void Listen() {}
 
     bool FileExists(const char* name) const;
     /// The plain document text of a save file, or "" when it does not load.
@@ -31,7 +35,7 @@ protected:
     /// The device's local time at boot (UTC, zero offset).
     Engine::DateTime deviceNow{2026, 12, 23, 10, 30, 0};
     bool trustedTimeValid = false;
-    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<GameTestRuntime> runtime;
     Engine::GameObject* store = nullptr;  // owned by the runtime's scene
 };
 

@@ -23,6 +23,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/StatusViewerController.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 namespace {
@@ -32,18 +34,16 @@ using Engine::LogCapture;
 using Engine::LogLevel;
 using Engine::TimeSpan;
 
-/// Counts raises of a payload-less event while it lives.
+/// Counts raises of a payload-less event while it lives (its listener goes with its owner object,
+/// so the counter may outlive the runtime whose event it counts).
 class RaiseCounter {
 public:
-    explicit RaiseCounter(Engine::Event<>& e) : event(e) {
-        owner = std::make_unique<Engine::Object>();
+    explicit RaiseCounter(Engine::Event<>& event) : owner(std::make_unique<Engine::Object>()) {
         event.AddListener(owner.get(), [this] { ++Count; });
     }
-    ~RaiseCounter() { event.RemoveListeners(owner.get()); }
     int Count = 0;
 
 private:
-    Engine::Event<>& event;
     std::unique_ptr<Engine::Object> owner;
 };
 
@@ -53,26 +53,26 @@ TEST_F(DataPlayDataManager, ANewPlayerOwnsOnlyTheBasicSkinAndNothingElse) {
     EXPECT_EQ(PlayDataManager::Gold(), 0);
     EXPECT_EQ(PlayDataManager::Gem(), 0);
 
-    ASSERT_EQ(PlayDataManager::ListAbilities.size(), EnumEntries<EAbility>().size());
-    for (std::size_t i = 0; i < PlayDataManager::ListAbilities.size(); ++i) {
-        EXPECT_EQ(PlayDataManager::ListAbilities[i].Ability, EnumEntries<EAbility>()[i].value);
-        EXPECT_EQ(PlayDataManager::ListAbilities[i].Level, 0);
+    ASSERT_EQ(PlayDataManager::State().ListAbilities.size(), EnumEntries<EAbility>().size());
+    for (std::size_t i = 0; i < PlayDataManager::State().ListAbilities.size(); ++i) {
+        EXPECT_EQ(PlayDataManager::State().ListAbilities[i].Ability, EnumEntries<EAbility>()[i].value);
+        EXPECT_EQ(PlayDataManager::State().ListAbilities[i].Level, 0);
     }
-    ASSERT_EQ(PlayDataManager::ListItems.size(), 23u);
-    for (std::size_t i = 0; i < PlayDataManager::ListItems.size(); ++i) {
-        const ItemPlayData& item = PlayDataManager::ListItems[i];
+    ASSERT_EQ(PlayDataManager::State().ListItems.size(), 23u);
+    for (std::size_t i = 0; i < PlayDataManager::State().ListItems.size(); ++i) {
+        const ItemPlayData& item = PlayDataManager::State().ListItems[i];
         EXPECT_EQ(item.Item, EnumEntries<EItem>()[i].value);
         EXPECT_FALSE(item.Known);
         EXPECT_EQ(item.Level, 0);
         EXPECT_EQ(item.Count, ConsumableInt{});
     }
-    ASSERT_EQ(PlayDataManager::ListBallSkins.size(), 18u);
-    for (const BallSkinPlayData& skin : PlayDataManager::ListBallSkins) {
+    ASSERT_EQ(PlayDataManager::State().ListBallSkins.size(), 18u);
+    for (const BallSkinPlayData& skin : PlayDataManager::State().ListBallSkins) {
         EXPECT_EQ(skin.Have, skin.Ball == EBallName::Basic ? EHave::Have : EHave::None) << EnumName(skin.Ball);
     }
     EXPECT_FALSE(PlayDataManager::HasUnveiledSkin());
 
-    EXPECT_EQ(PlayDataManager::LastSelected,
+    EXPECT_EQ(PlayDataManager::State().LastSelected,
               (LastSelectedData{EBallName::Basic, EBallName::Basic, false, EItem::CLOCK}));
     EXPECT_FALSE(PlayDataManager::QuestToday().has_value());  // no trusted day yet
     EXPECT_EQ(PlayDataManager::RankPass().RankScore, 0);
@@ -176,13 +176,13 @@ TEST_F(DataPlayDataManager, SelectingALockedSkinDoesNotEquipIt) {
     PlayDataManager::SelectSkin(EBallName::Star);
     EXPECT_EQ(PlayDataManager::GetSelectedBallSkin(true), EBallName::Star);  // unlocked (Ship) equips
 
-    UIEvent::OnBallIndexChange.Invoke(static_cast<int>(EBallName::Moon));  // locked
+    Events().UI.OnBallIndexChange.Invoke(static_cast<int>(EBallName::Moon));  // locked
     EXPECT_EQ(PlayDataManager::GetSelectedBallSkin(false), EBallName::Moon);
     EXPECT_EQ(PlayDataManager::GetSelectedBallSkin(true), EBallName::Star);
 
     {
         LogCapture logs;
-        UIEvent::OnBallIndexChange.Invoke(18);
+        Events().UI.OnBallIndexChange.Invoke(18);
         EXPECT_TRUE(logs.Contains(LogLevel::Error, "names no ball skin"));
         EXPECT_EQ(PlayDataManager::GetSelectedBallSkin(false), EBallName::Moon);
     }
@@ -193,7 +193,7 @@ TEST_F(DataPlayDataManager, SelectingALockedSkinDoesNotEquipIt) {
 }
 
 TEST_F(DataPlayDataManager, SkinsGoFromLockedThroughUnveiledToOwnedAndAreSavedAtOnce) {
-    RaiseCounter possession(QVEvent::UpdateBallSkinPossession);
+    RaiseCounter possession(Events().QV.UpdateBallSkinPossession);
     PlayDataManager::UnlockBallSkin(EBallName::Heart);
     EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Heart), EHave::Ship);
     EXPECT_TRUE(PlayDataManager::HasUnveiledSkin());
@@ -235,12 +235,12 @@ TEST_F(DataPlayDataManager, RankScoreGrowsOnlyByPositiveAmountsAndAnnouncesARank
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(File("rankpass.sav"));
-        ScoreEvent::AddRankScore.Invoke(c.amount);
+        Events().Score.AddRankScore.Invoke(c.amount);
         EXPECT_EQ(PlayDataManager::RankPass().RankScore, c.expectedScore);
         EXPECT_EQ(FileExists("rankpass.sav"), c.written);
         EXPECT_EQ(announced, c.expectedAnnounced);
     }
-    ScoreEvent::AddFinalKillScore.Invoke(90);
+    Events().Score.AddFinalKillScore.Invoke(90);
     EXPECT_EQ(PlayDataManager::RankPass().RankScore, 500);
     EXPECT_EQ(announced, 3);
 }
@@ -297,7 +297,7 @@ TEST_F(DataPlayDataManager, SettingsValuesReadBackAndBadOnesGiveTheDefaults) {
 
     std::vector<DateTime> adTimes;
     auto listener = std::make_unique<Engine::Object>();
-    QVEvent::LastAdWatchedTimeUpdated.AddListener(listener.get(), [&](DateTime t) { adTimes.push_back(t); });
+    Events().QV.LastAdWatchedTimeUpdated.AddListener(listener.get(), [&](DateTime t) { adTimes.push_back(t); });
     PlayDataManager::SetLastAdWatchDateTime(DateTime{2026, 12, 23, 9, 15, 30});
     EXPECT_EQ(adTimes, (std::vector<DateTime>{DateTime{2026, 12, 23, 9, 15, 30}}));
 
@@ -321,19 +321,19 @@ TEST_F(DataPlayDataManager, SettingsValuesReadBackAndBadOnesGiveTheDefaults) {
     LogCapture logs;
     Restart();
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "\"last\""));
-    EXPECT_EQ(PlayDataManager::LastSelected, LastSelectedData{});
+    EXPECT_EQ(PlayDataManager::State().LastSelected, LastSelectedData{});
 }
 
 TEST_F(DataPlayDataManager, AFinishedTutorialIsRecordedOnceAndAnsweredToTheFramework) {
-    QVEvent::OnFinishTutorialPopup.Invoke(3);
-    QVEvent::OnFinishTutorialPopup.Invoke(1);
-    QVEvent::OnFinishTutorialPopup.Invoke(3);
+    Events().QV.OnFinishTutorialPopup.Invoke(3);
+    Events().QV.OnFinishTutorialPopup.Invoke(1);
+    Events().QV.OnFinishTutorialPopup.Invoke(3);
     EXPECT_EQ(GameSettings::Get(GameSettings::Tutorial), "[3,1]");
     EXPECT_TRUE(PlayDataManager::WatchedTutorial(1));
     EXPECT_FALSE(PlayDataManager::WatchedTutorial(2));
 
     Restart();
-    EXPECT_EQ(PlayDataManager::ListWatchedTutorialIndexes, (std::vector<int>{3, 1}));
+    EXPECT_EQ(PlayDataManager::State().ListWatchedTutorialIndexes, (std::vector<int>{3, 1}));
     EXPECT_TRUE(FrameworkHooks::CallWatchedTutorial(3));
     EXPECT_FALSE(FrameworkHooks::CallWatchedTutorial(0));
 
@@ -381,10 +381,10 @@ TEST_F(DataPlayDataManager, StoredListsMergeOntoTheDefaultsByKey) {
     ASSERT_TRUE(SaveManager::SavePlainText(dir, "ballskins.sav", R"([{"Ball":"Wave","Have":"Ship"}])").ok);
     Restart();
 
-    ASSERT_EQ(PlayDataManager::ListItems.size(), 23u);
-    EXPECT_EQ(PlayDataManager::ListItems.back().Item, EItem::POWERUP);
-    EXPECT_EQ(PlayDataManager::ListItems.back().Level, 3);
-    EXPECT_EQ(PlayDataManager::ListItems.back().Count, (ConsumableInt{2, 5}));
+    ASSERT_EQ(PlayDataManager::State().ListItems.size(), 23u);
+    EXPECT_EQ(PlayDataManager::State().ListItems.back().Item, EItem::POWERUP);
+    EXPECT_EQ(PlayDataManager::State().ListItems.back().Level, 3);
+    EXPECT_EQ(PlayDataManager::State().ListItems.back().Count, (ConsumableInt{2, 5}));
     EXPECT_EQ(PlayDataManager::GetItemPlayData(EItem::SHOE)->Level, 2);
     EXPECT_FALSE(PlayDataManager::GetItemPlayData(EItem::CLOCK)->Known);
     EXPECT_EQ(PlayDataManager::GetAbilityPlayData(EAbility::GOLDGAIN)->Level, 4);
@@ -467,11 +467,11 @@ TEST_F(DataPlayDataManagerItems, TheLevelUpButtonPaysGoldAndCopiesAndSaves) {
     PlayDataManager::UpdateGold(1000, true);
     PlayDataManager::AddItem(EItem::KNIFE);
     for (int i = 0; i < 3; ++i) PlayDataManager::AddItem(EItem::KNIFE);
-    RaiseCounter gold(UIEvent::UpdateGoldUIStatus);
-    RaiseCounter detail(UIEvent::UpdateItemDetailPopup);
-    RaiseCounter full(QVEvent::UpdateIfItemIsFull);
+    RaiseCounter gold(Events().UI.UpdateGoldUIStatus);
+    RaiseCounter detail(Events().UI.UpdateItemDetailPopup);
+    RaiseCounter full(Events().QV.UpdateIfItemIsFull);
 
-    UIEvent::OnClickItemLevelUpButton.Invoke(nullptr);
+    Events().UI.OnClickItemLevelUpButton.Invoke(nullptr);
     const ItemPlayData& knife = *PlayDataManager::GetItemPlayData(EItem::KNIFE);
     EXPECT_EQ(knife.Level, 2);
     EXPECT_EQ(knife.Count, (ConsumableInt{1, 3}));
@@ -480,7 +480,7 @@ TEST_F(DataPlayDataManagerItems, TheLevelUpButtonPaysGoldAndCopiesAndSaves) {
     EXPECT_EQ(Document("currency.sav"), R"({"Gold":900,"Gem":0})");
 
     // Level 3 is free: no gold, no copies.
-    UIEvent::OnClickItemLevelUpButton.Invoke(nullptr);
+    Events().UI.OnClickItemLevelUpButton.Invoke(nullptr);
     EXPECT_EQ(knife.Level, 3);
     EXPECT_EQ(knife.Count, (ConsumableInt{1, 3}));
     EXPECT_EQ(PlayDataManager::Gold(), 900);
@@ -508,14 +508,14 @@ TEST_F(DataPlayDataManager, TheStatusDisplayShowsTheAmountOnlyWhileShown) {
     PlayDataManager::UpdateGold(1234567, true);
     PlayDataManager::UpdateGem(70, true);
     gem.Owner().SetActive(false);
-    UIEvent::UpdateGoldUIStatus.Invoke();
-    UIEvent::UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGoldUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
     EXPECT_EQ(gold.Value, "1,234,567");
     EXPECT_EQ(gem.Value, "");
     EXPECT_EQ(status->ShownGem(), 0);
 
     gem.Owner().SetActive(true);
-    UIEvent::UpdateGemUIStatus.Invoke();
+    Events().UI.UpdateGemUIStatus.Invoke();
     EXPECT_EQ(gem.Value, "70");
     EXPECT_EQ(status->ShownGold(), 1234567);
 

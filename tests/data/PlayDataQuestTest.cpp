@@ -10,6 +10,8 @@
 #include "data/SaveManager.h"
 #include "events/QVEvent.h"
 #include "platform/core/Log.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 namespace {
@@ -23,12 +25,8 @@ protected:
     void SetUp() override {
         PlayDataFixture::SetUp();
         renewals = 0;
-        QVEvent::RenewDailyQuest.AddListener(&CountRenewal);
     }
-    void TearDown() override {
-        QVEvent::RenewDailyQuest.RemoveListener(&CountRenewal);
-        PlayDataFixture::TearDown();
-    }
+    void Listen() override { Events().QV.RenewDailyQuest.AddListener(&CountRenewal); }
 
     static QuestPlayData StoredQuests(DateTime date) {
         QuestPlayData record;
@@ -120,9 +118,9 @@ TEST_F(DataPlayDataManagerQuests, StartingUpKeepsTodaysQuestsAndRenewsAnyOthers)
 
 TEST_F(DataPlayDataManagerQuests, TheAllClearOpensWhenTheThirdRewardIsTaken) {
     PlayDataManager::SetNewDailyQuest(DateTime{2026, 12, 23, 14, 0, 0});
-    ExpectFreshDay(*PlayDataManager::QuestPlayData, DateTime{2026, 12, 23});
+    ExpectFreshDay(*PlayDataManager::State().QuestPlayData, DateTime{2026, 12, 23});
     EXPECT_EQ(renewals, 1);
-    QuestPlayData& quests = *PlayDataManager::QuestPlayData;
+    QuestPlayData& quests = *PlayDataManager::State().QuestPlayData;
 
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

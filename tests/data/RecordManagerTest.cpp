@@ -12,6 +12,8 @@
 #include "events/ScoreEvent.h"
 #include "framework/FrameworkHooks.h"
 #include "platform/core/Log.h"
+#include "events/GameEvents.h"
+#include "data/RecordManagerState.h"
 
 namespace Quorvel {
 namespace {
@@ -22,10 +24,10 @@ using Engine::LogLevel;
 class DataRecordManager : public PlayDataFixture {
 protected:
     static void ClearStage(EChapter chapter, int block, int number, bool boss) {
-        QVEvent::OnChapterStageClear.Invoke(StageForm{chapter, block, number, boss});
+        Events().QV.OnChapterStageClear.Invoke(StageForm{chapter, block, number, boss});
     }
     static void PlayRuns(int count) {
-        for (int i = 0; i < count; ++i) QVEvent::AddPlayCount.Invoke();
+        for (int i = 0; i < count; ++i) Events().QV.AddPlayCount.Invoke();
     }
 };
 
@@ -35,7 +37,7 @@ TEST_F(DataRecordManager, ANewPlayerHasOnlyTheTutorialChapterOpen) {
         EXPECT_EQ(FrameworkHooks::CallIsChapterOpen(e.value), e.value == EChapter::Chapter0) << e.name;
         EXPECT_FALSE(RecordManager::IsChapterCleared(e.value)) << e.name;
     }
-    const ChapterRecord& chapters = RecordManager::ChapterPlayRecord;
+    const ChapterRecord& chapters = RecordManager::State().ChapterPlayRecord;
     EXPECT_EQ(chapters.HighestChapter, EChapter::Chapter0);
     EXPECT_EQ(chapters.HighestStageNumber, 1);
     EXPECT_EQ(chapters.HighestBlockBossClear, -1);
@@ -44,7 +46,7 @@ TEST_F(DataRecordManager, ANewPlayerHasOnlyTheTutorialChapterOpen) {
     EXPECT_EQ(Document("cumulative.sav"), R"({"CumulativeScore":0,"CumBossClear":0,"CumPlayCount":0,"IsDirty":true})");
     RecordManager::Save();
     EXPECT_FALSE(FileExists("playchapter.sav"));
-    QVEvent::OnChapterStageStart.Invoke(EChapter::Chapter0);
+    Events().QV.OnChapterStageStart.Invoke(EChapter::Chapter0);
     RecordManager::Save();
     EXPECT_EQ(Document("playchapter.sav"),
               R"({"ListCleared":[],"ListOpened":["Chapter0"],"HighestChapter":"Chapter0","HighestStageNumber":1,)"
@@ -77,35 +79,35 @@ TEST_F(DataRecordManager, TheHighestStageMovesOnlyForward) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        QVEvent::OnChapterStageClear.Invoke(s.stage);
-        const ChapterRecord& r = RecordManager::ChapterPlayRecord;
+        Events().QV.OnChapterStageClear.Invoke(s.stage);
+        const ChapterRecord& r = RecordManager::State().ChapterPlayRecord;
         EXPECT_EQ(r.HighestChapter, s.chapter);
         EXPECT_EQ(r.HighestStageNumber, s.number);
         EXPECT_EQ(r.HighestBlockBossClear, s.bossBlock);
     }
 
     // A cleared chapter's stages change nothing.
-    QVEvent::OnChapterClear.Invoke(EChapter::Chapter4);
+    Events().QV.OnChapterClear.Invoke(EChapter::Chapter4);
     ClearStage(EChapter::Chapter4, 0, 50, false);
-    EXPECT_EQ(RecordManager::ChapterPlayRecord.HighestChapter, EChapter::Chapter3);
+    EXPECT_EQ(RecordManager::State().ChapterPlayRecord.HighestChapter, EChapter::Chapter3);
 
     RecordManager::Save();
     Restart();
-    EXPECT_EQ(RecordManager::ChapterPlayRecord.HighestChapter, EChapter::Chapter3);
-    EXPECT_EQ(RecordManager::ChapterPlayRecord.HighestStageNumber, 9);
+    EXPECT_EQ(RecordManager::State().ChapterPlayRecord.HighestChapter, EChapter::Chapter3);
+    EXPECT_EQ(RecordManager::State().ChapterPlayRecord.HighestStageNumber, 9);
 }
 
 TEST_F(DataRecordManager, ChaptersOpenOnStartAndClearedOnesAreWrittenAtOnce) {
-    QVEvent::OnChapterStageStart.Invoke(EChapter::Chapter1);
-    QVEvent::OnChapterStageStart.Invoke(EChapter::Chapter1);
+    Events().QV.OnChapterStageStart.Invoke(EChapter::Chapter1);
+    Events().QV.OnChapterStageStart.Invoke(EChapter::Chapter1);
     EXPECT_TRUE(RecordManager::IsChapterOpen(EChapter::Chapter1));
-    EXPECT_EQ(RecordManager::ChapterPlayRecord.ListOpened, std::vector<EChapter>{EChapter::Chapter1});
+    EXPECT_EQ(RecordManager::State().ChapterPlayRecord.ListOpened, std::vector<EChapter>{EChapter::Chapter1});
     EXPECT_EQ(PlayDataManager::SelectedChapter(), EChapter::Chapter1);
     EXPECT_FALSE(FileExists("playchapter.sav"));
 
-    QVEvent::OnChapterClear.Invoke(EChapter::Chapter1);
-    QVEvent::OnChapterClear.Invoke(EChapter::Chapter1);
-    EXPECT_EQ(RecordManager::ChapterPlayRecord.ListCleared, std::vector<EChapter>{EChapter::Chapter1});
+    Events().QV.OnChapterClear.Invoke(EChapter::Chapter1);
+    Events().QV.OnChapterClear.Invoke(EChapter::Chapter1);
+    EXPECT_EQ(RecordManager::State().ChapterPlayRecord.ListCleared, std::vector<EChapter>{EChapter::Chapter1});
     ASSERT_TRUE(FileExists("playchapter.sav"));
 
     LogCapture logs;
@@ -122,13 +124,13 @@ TEST_F(DataRecordManager, ChaptersOpenOnStartAndClearedOnesAreWrittenAtOnce) {
 }
 
 TEST_F(DataRecordManager, OnlyPositiveScoresAddUpAndAreWrittenAtTheNextSave) {
-    for (const int score : {0, -40, 120, 30}) ScoreEvent::AddFinalKillScore.Invoke(score);
-    ScoreEvent::AddRankScore.Invoke(50);
+    for (const int score : {0, -40, 120, 30}) Events().Score.AddFinalKillScore.Invoke(score);
+    Events().Score.AddRankScore.Invoke(50);
     EXPECT_EQ(RecordManager::CumulativeScore(), 200);
 
     Restart();
     EXPECT_EQ(RecordManager::CumulativeScore(), 0);  // never saved
-    ScoreEvent::AddFinalKillScore.Invoke(75);
+    Events().Score.AddFinalKillScore.Invoke(75);
     RecordManager::Save();
     Restart();
     EXPECT_EQ(RecordManager::CumulativeScore(), 75);
@@ -145,7 +147,7 @@ TEST_F(DataRecordManager, TheSecondRunUnlocksTheTriangleSkinOnce) {
 
     RecordManager::Save();
     Restart();
-    EXPECT_EQ(RecordManager::CumulativePlayRecord.CumPlayCount, 3);
+    EXPECT_EQ(RecordManager::State().CumulativePlayRecord.CumPlayCount, 3);
     PlayRuns(1);
     EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Triangle), EHave::Have);
 }
@@ -161,11 +163,11 @@ TEST_F(DataRecordManager, TheMilestoneSurvivesARestartBeforeItFired) {
 TEST_F(DataRecordManager, TheTenthBossClearUnlocksTheHexagonSkin) {
     for (int i = 0; i < 9; ++i) ClearStage(EChapter::Chapter1, i, 10 + i, true);
     ClearStage(EChapter::Chapter1, 0, 30, false);  // not a boss
-    EXPECT_EQ(RecordManager::CumulativePlayRecord.CumBossClear, 9);
+    EXPECT_EQ(RecordManager::State().CumulativePlayRecord.CumBossClear, 9);
     EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Hexagon), EHave::None);
     // A repeated boss still counts as a boss clear, even when it is not a new highest stage.
     ClearStage(EChapter::Chapter1, 0, 10, true);
-    EXPECT_EQ(RecordManager::CumulativePlayRecord.CumBossClear, 10);
+    EXPECT_EQ(RecordManager::State().CumulativePlayRecord.CumBossClear, 10);
     EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Hexagon), EHave::Ship);
 }
 
@@ -179,7 +181,7 @@ TEST_F(DataRecordManager, StageThirtyOfChaptersOneAndTwoGiveTheirSkins) {
     EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Square), EHave::Have);  // fired once
 
     // A chapter cleared outright counts as past its stage 30, at the next stage clear.
-    QVEvent::OnChapterClear.Invoke(EChapter::Chapter2);
+    Events().QV.OnChapterClear.Invoke(EChapter::Chapter2);
     EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Boomerang), EHave::None);
     ClearStage(EChapter::Chapter3, 0, 1, false);
     EXPECT_EQ(PlayDataManager::HasBallSkin(EBallName::Boomerang), EHave::Ship);

@@ -14,6 +14,7 @@
 #include "data/SaveTool.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -33,14 +34,14 @@ TEST_F(DataSaveRecords, ThePlayedGamesFilesRoundTripThroughSaveCheck) {
     PlayDataManager::UpdateAbility();
     PlayDataManager::UnlockBallSkin(EBallName::Pizza);  // saves the four files
     PlayDataManager::AddRewardedRankPass(2);
-    ScoreEvent::AddFinalKillScore.Invoke(640);
+    Events().Score.AddFinalKillScore.Invoke(640);
     PlayDataManager::UpdateNormalPlayScore(6400);
     PlayDataManager::SetNewBestTimeAttack(EChapter::Chapter2, Engine::TimeSpan{1, 2, 0, 0});
     PlayDataManager::SetBonusTutorialWatched();
-    QVEvent::OnChapterStageStart.Invoke(EChapter::Chapter1);
-    QVEvent::OnChapterStageClear.Invoke(StageForm{EChapter::Chapter1, 0, 4, true});
-    QVEvent::AddPlayCount.Invoke();
-    QVEvent::OnChapterClear.Invoke(EChapter::Chapter0);
+    Events().QV.OnChapterStageStart.Invoke(EChapter::Chapter1);
+    Events().QV.OnChapterStageClear.Invoke(StageForm{EChapter::Chapter1, 0, 4, true});
+    Events().QV.AddPlayCount.Invoke();
+    Events().QV.OnChapterClear.Invoke(EChapter::Chapter0);
     RecordManager::Save();
 
     const char* files[] = {"currency.sav",   "abilities.sav", "items.sav",    "ballskins.sav", "playchapter.sav",

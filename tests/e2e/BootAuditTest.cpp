@@ -1,5 +1,5 @@
-// The boot audit on the real game: every hook the rules call and every name
-// the UI flow graph uses has its owner once the main scene is up.
+// The boot audit on the real game: every seam and hook the rules call and
+// every name the UI flow graph uses has its owner once the main scene is up.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,13 @@
 #include "app/BootAuditor.h"
 #include "app/GameHarness.h"
 #include "app/HookAudit.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIFlow.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunPopups.h"
+#include "state/GameState.h"
+#include "ui/ILobbyProgress.h"
 
 using namespace Quorvel;
 
@@ -32,7 +35,7 @@ void BootToMainScene(App::GameHarness& game) {
 
 }  // namespace
 
-TEST(E2EBootAudit, TheBootedGameLeavesNoHookBindingViewOrPopupUnwired) {
+TEST(E2EBootAudit, TheBootedGameLeavesNoSeamHookBindingViewOrPopupUnwired) {
     App::GameHarness game;
     BootToMainScene(game);
     const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
@@ -44,16 +47,19 @@ TEST(E2EBootAudit, TheBootedGameLeavesNoHookBindingViewOrPopupUnwired) {
     EXPECT_FALSE(game.Runtime().QuitRequested());
 }
 
-TEST(E2EBootAudit, AMissingHookIsNamedAndStopsTheGameWithAFailure) {
+TEST(E2EBootAudit, AMissingSeamOrBindingIsNamedAndStopsTheGameWithAFailure) {
     App::GameHarness game;
     ASSERT_TRUE(game.RunUntil([&] { return game.Runtime().Scenes().ActiveSceneName() == "Game"; }, 6 * 60));
     // Taken away after the scene is built and before the audit's first look.
-    PlayFlowHooks::ShowPopup = nullptr;
+    GameState::Current().Seams.Uninstall<IRunPopups>();
+    GameState::Current().Seams.Uninstall<ILobbyProgress>();
     Engine::UIFlow::Current().Unbind("LobbyManager.Run");
+    Engine::LogCapture log;
     game.RunFrames(3);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "seam ILobbyProgress")) << "the refusal names the seam";
     const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
-    EXPECT_NE(std::find(missing.begin(), missing.end(), "hook PlayFlowHooks::ShowPopup"), missing.end())
-        << Lines(missing);
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "seam IRunPopups"), missing.end()) << Lines(missing);
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "seam ILobbyProgress"), missing.end()) << Lines(missing);
     EXPECT_NE(std::find(missing.begin(), missing.end(), "binding LobbyManager.Run"), missing.end()) << Lines(missing);
     EXPECT_TRUE(game.Runtime().QuitRequested());
     EXPECT_EQ(game.Runtime().ExitCode(), App::BootAuditor::FailureExitCode);

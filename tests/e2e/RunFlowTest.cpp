@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,32 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/UIFlow.h"
 #include "play/EarningsManager.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunPopups.h"
 #include "play/PlayManager.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
+#include "events/GameEvents.h"
+#include "state/GameState.h"
+#include "ui/PopupManagerRunPopups.h"
+#include "play/ScoreManagerState.h"
+#include "enemies/EnemyCoreState.h"
+#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
 namespace {
+
+/// The game's run popups, except that opening one only records its name.
+struct ShowRecorder final : IRunPopups {
+    explicit ShowRecorder(std::vector<std::string>& shown) : shown(shown) {}
+    void ShowPopup(const std::string& name) override { shown.push_back(name); }
+    void HidePopup(const std::string& name) override { game.HidePopup(name); }
+    bool IsTutorialPopupShowing() override { return game.IsTutorialPopupShowing(); }
+    std::vector<std::string>& shown;
+    PopupManagerRunPopups game;
+};
 
 /// A booted game with its play view, the bot, and a record of hub events.
 struct PlayedGame {
@@ -46,7 +63,6 @@ struct PlayedGame {
         EXPECT_TRUE(bot.EnsurePlayView());
         spy = &game.Runtime().GetScene().CreateObject("TestSpy");
     }
-    ~PlayedGame() { PlayFlowHooks::RestoreDefaults(); }
 
     template <class... A>
     void Record(Engine::Event<A...>& event, std::string name) {
@@ -58,10 +74,10 @@ struct PlayedGame {
     /// Starts `chapter` as the lobby does and waits until its first stage is live.
     void StartRun(EChapter chapter) {
         StageManager::UpdateStartChapter(chapter);
-        const int setups = PlayManager::SetupCount;
+        const int setups = PlayManager::State().SetupCount;
         game.Send(std::string(UIFlowMessage::StartGameFromLobby));
         game.RunFrames(2);
-        if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+        if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
         ASSERT_TRUE(game.RunUntil([] { return PlayManager::Instance()->DuringStage; }, 10 * 60));
     }
     /// Pulls the ball back and lets go: the launch gesture.
@@ -103,11 +119,11 @@ TEST(E2ERunFlow, TheBotPlaysTheTutorialToItsEndInTheLobbyReadingEveryGuide) {
 TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
     PlayedGame g;
     std::vector<Engine::TimeSpan> saved;
-    ScoreEvent::AddScoreOnTimeSave.AddListener(g.spy, [&](Engine::TimeSpan s) { saved.push_back(s); });
-    g.Record(ScoreEvent::UpdateScoreToGold, "ScoreToGold");
+    Events().Score.AddScoreOnTimeSave.AddListener(g.spy, [&](Engine::TimeSpan s) { saved.push_back(s); });
+    g.Record(Events().Score.UpdateScoreToGold, "ScoreToGold");
     g.StartRun(EChapter::Chapter1);
     g.Launch();
-    ASSERT_TRUE(PlayManager::TimeCalculating) << "the launch starts the stage clock";
+    ASSERT_TRUE(PlayManager::State().TimeCalculating) << "the launch starts the stage clock";
     g.game.RunFrames(20);
     TimerController* timer = PlayManager::Instance()->Timer_.Get();
     ASSERT_NE(timer, nullptr);
@@ -116,20 +132,20 @@ TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
     // The ball breaks every core (the enemies' own hit path).
     MainBall* ball = MainBall::Live();
     ASSERT_NE(ball, nullptr);
-    ASSERT_FALSE(EnemyCore::ListAliveEnemies.empty());
+    ASSERT_FALSE(EnemyCore::State().ListAliveEnemies.empty());
     Engine::TimeSpan restAtClear;
-    QVEvent::OnEnemyDeath.AddListener(g.spy, [&](int alive, Engine::Ref<Engine::GameObject>) {
+    Events().QV.OnEnemyDeath.AddListener(g.spy, [&](int alive, Engine::Ref<Engine::GameObject>) {
         if (alive == 0) restAtClear = timer->RestTime;
     });
-    while (!EnemyCore::ListAliveEnemies.empty()) {
-        EnemyCore* core = EnemyCore::ListAliveEnemies.front().Get();
+    while (!EnemyCore::State().ListAliveEnemies.empty()) {
+        EnemyCore* core = EnemyCore::State().ListAliveEnemies.front().Get();
         ASSERT_NE(core, nullptr);
         core->OnHitCore(&ball->GetTransform());
     }
     EXPECT_FALSE(PlayManager::Instance()->DuringStage);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], StageManager::StageLimitTime() - restAtClear) << "the time used is credited";
-    EXPECT_EQ(ScoreManager::Time, Library::Score().GetTimeCutScore(saved[0]));
+    EXPECT_EQ(ScoreManager::State().Time, Library::Score().GetTimeCutScore(saved[0]));
 
     // After the drag and the slow motion, the score turns into gold: 10 points make 1 gold.
     const int score = ScoreManager::TotalScore();
@@ -139,16 +155,16 @@ TEST(E2ERunFlow, AClearedStageCreditsTheTimeBonusAndTurnsScoreIntoGold) {
     // The warp and cut scene bring the ball into stage 2.
     ASSERT_TRUE(g.game.RunUntil([] { return StageManager::StageNumber() == 2 && PlayManager::Instance()->DuringStage; },
                                 10 * 60));
-    EXPECT_TRUE(PlayManager::ClearLeastOneStage);
+    EXPECT_TRUE(PlayManager::State().ClearLeastOneStage);
     EXPECT_NE(MainBall::Live(), nullptr);
 }
 
 TEST(E2ERunFlow, AFallWithoutFlippingEndsInGameOver) {
     PlayedGame g;
-    g.Record(BallEvent::OnFallDown, "FallDown");
-    g.Record(TimerEvent::OnTimerEnd, "TimerEnd");
-    g.Record(NodeEvent::OnDeath, "Death");
-    g.Record(NodeEvent::OnEndGameOverSign, "GameOverSignEnd");
+    g.Record(Events().Ball.OnFallDown, "FallDown");
+    g.Record(Events().Timer.OnTimerEnd, "TimerEnd");
+    g.Record(Events().Node.OnDeath, "Death");
+    g.Record(Events().Node.OnEndGameOverSign, "GameOverSignEnd");
     g.StartRun(EChapter::Chapter1);
     g.Launch();
     ASSERT_TRUE(g.game.RunUntil([&] { return g.Logged("GameOverSignEnd"); }, 80 * 60));
@@ -163,22 +179,22 @@ TEST(E2ERunFlow, AFallWithoutFlippingEndsInGameOver) {
 TEST(E2ERunFlow, DyingOnTheTutorialBossReplaysIt) {
     PlayedGame g;
     std::vector<std::string> popups;
-    PlayFlowHooks::ShowPopup = [&](const std::string& name) { popups.push_back(name); };
-    g.Record(NodeEvent::OnStartPlayingStage, "StageStart");
-    g.Record(NodeEvent::OnEndGameOverSign, "GameOverSignEnd");
-    g.Record(BallEvent::OnFallDown, "FallDown");
+    GameState::Current().Seams.Install<IRunPopups>(std::make_unique<ShowRecorder>(popups));
+    g.Record(Events().Node.OnStartPlayingStage, "StageStart");
+    g.Record(Events().Node.OnEndGameOverSign, "GameOverSignEnd");
+    g.Record(Events().Ball.OnFallDown, "FallDown");
     g.StartRun(EChapter::Chapter0);
     // Skip ahead to the boss stage the way the cut scene brings in a stage.
     StageManager::NextStage();
-    PlayManager::CurrentStage = StageManager::NextStage().Stage;
+    PlayManager::State().CurrentStage = StageManager::NextStage().Stage;
     ASSERT_TRUE(StageManager::IsBossStage());
     PlayManager::Instance()->DuringStage = false;
-    NodeEvent::OnPrepareStage.Invoke();
-    NodeEvent::OnReadyToDropBall.Invoke();
+    Events().Node.OnPrepareStage.Invoke();
+    Events().Node.OnReadyToDropBall.Invoke();
     ASSERT_TRUE(g.game.RunUntil([&] { return g.Count("StageStart") == 2; }, 120));
     // The boss bar counts every part the layout builds and starts full.
     int parts = 0;
-    for (const EnemySetupData& enemy : PlayManager::CurrentStage->ListEnemySetups)
+    for (const EnemySetupData& enemy : PlayManager::State().CurrentStage->ListEnemySetups)
         for (const SerializedEnemyCell& cell : enemy.ListEnemyCells)
             parts += static_cast<int>(cell.ListEnemyParts.size());
     EXPECT_GT(parts, 0);
@@ -192,5 +208,5 @@ TEST(E2ERunFlow, DyingOnTheTutorialBossReplaysIt) {
     EXPECT_FALSE(g.Logged("GameOverSignEnd"));
     EXPECT_TRUE(StageManager::IsBossStage());
     EXPECT_EQ(StageManager::StageNumber(), 3);
-    EXPECT_FALSE(EnemyCore::ListAliveEnemies.empty()) << "the boss is rebuilt";
+    EXPECT_FALSE(EnemyCore::State().ListAliveEnemies.empty()) << "the boss is rebuilt";
 }

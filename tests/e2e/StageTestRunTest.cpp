@@ -18,6 +18,8 @@
 #include "stage/TestManager.h"
 #include "types/EBallName.h"
 #include "types/EHave.h"
+#include "enemies/EnemyCoreState.h"
+#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
@@ -34,18 +36,18 @@ TEST(E2EStageTestRun, TestStageBuildsTheChosenLayoutWithItsOwnLimitAndChapter) {
     TestManager::Ensure(game.Runtime().GetScene()).UseTestStage(place->Layout);
 
     StageManager::UpdateStartChapter(EChapter::Chapter0);
-    const int setups = PlayManager::SetupCount;
+    const int setups = PlayManager::State().SetupCount;
     game.Send(std::string(UIFlowMessage::StartGameFromLobby));
     game.RunFrames(2);
-    if (PlayManager::SetupCount == setups) PlayManager::Instance()->Setup();
+    if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
 
     EXPECT_EQ(StageManager::CurrentStageData(), place->Layout);
-    EXPECT_EQ(PlayManager::CurrentStage, place->Layout);
+    EXPECT_EQ(PlayManager::State().CurrentStage, place->Layout);
     EXPECT_TRUE(StageManager::IsCurrentBossStage());
-    EXPECT_EQ(PlayManager::CurrentChapter, EChapter::Chapter1);
-    ASSERT_TRUE(PlayManager::CurrentChapterSkinData.has_value());
-    EXPECT_EQ(PlayManager::CurrentChapterSkinData->Chapter, EChapter::Chapter1);
-    EXPECT_FALSE(EnemyCore::ListAliveEnemies.empty());
+    EXPECT_EQ(PlayManager::State().CurrentChapter, EChapter::Chapter1);
+    ASSERT_TRUE(PlayManager::State().CurrentChapterSkinData.has_value());
+    EXPECT_EQ(PlayManager::State().CurrentChapterSkinData->Chapter, EChapter::Chapter1);
+    EXPECT_FALSE(EnemyCore::State().ListAliveEnemies.empty());
 
     const double limit = place->Chapter->BaseTimeLimitSeconds + place->Layout->AdditionalSeconds;
     const TimerController* timer = PlayManager::Instance()->Timer_.Get();
@@ -55,7 +57,7 @@ TEST(E2EStageTestRun, TestStageBuildsTheChosenLayoutWithItsOwnLimitAndChapter) {
     // Turned off again, a run builds its own stages.
     TestManager::Instance()->TEST_MODE = false;
     PlayManager::Instance()->Setup();
-    EXPECT_EQ(StageManager::CurrentStageData(), PlayManager::CurrentStage);
+    EXPECT_EQ(StageManager::CurrentStageData(), PlayManager::State().CurrentStage);
     EXPECT_EQ(StageManager::CurrentStageForm().Chapter, EChapter::Chapter0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ContentDirectory.h"
 #include "data/SaveJson.h"
 #include "enemies/AroundingEnemyController.h"
 #include "enemies/CircleFollowEnemyCell.h"
@@ -20,6 +21,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "stage/SerializedTransform.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -29,10 +31,11 @@ using Segment = QueueFollowEnemyCell::Segment;
 
 // A runtime with the enemy templates, building controllers the way the stage builder does.
 struct MotionScene {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     MotionScene() {
-        rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
-        RegisterEnemyTemplates(rt.Templates(), "content/templates/enemies.json");
+        rt.AddSystem<Engine::PhysicsSystem>(
+            Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
+        RegisterEnemyTemplates(rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
     }
 
     template <class Controller>

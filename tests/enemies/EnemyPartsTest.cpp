@@ -4,11 +4,13 @@
 
 #include "ball/BallHooks.h"
 #include "ball/BallTemplates.h"
+#include "content/ContentDirectory.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/EnemyTestScene.h"
 #include "enemies/IEnemyPart.h"
 #include "events/BallEvent.h"
 #include "platform/core/TemplateRegistry.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -129,9 +131,9 @@ TEST(EnemiesEnemyParts, ExposureChoosesArmorSpotsWhenBothKindsArePresent) {
     // The event-driven roll: a chance of 1 always exposes, 0 never does.
     armorSpot->Owner().SetActive(false);
     armorSpot->Owner().SetActive(true);
-    QVEvent::ExposeWeakpointByRate.Invoke(0.0f);
+    Events().QV.ExposeWeakpointByRate.Invoke(0.0f);
     EXPECT_FALSE(armorSpot->IsWeakpoint());
-    QVEvent::ExposeWeakpointByRate.Invoke(1.0f);
+    Events().QV.ExposeWeakpointByRate.Invoke(1.0f);
     EXPECT_TRUE(armorSpot->IsWeakpoint());
 }
 
@@ -231,11 +233,11 @@ TEST(EnemiesEnemyParts, TheGameBallRaisesItsPartEventsAndBreaksTemplateParts) {
     Testing::EnemyScene s;
     EnemyHooks::SubtractPenetration = nullptr;  // the ball's own penetration counter answers
     RegisterBallTemplates(s.rt.Templates());
-    RegisterEnemyTemplates(s.rt.Templates(), "content/templates/enemies.json");
+    RegisterEnemyTemplates(s.rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
     BallHooks::EnemyPartOf = [](Engine::GameObject& o) { return EnemyPartKindOf(o); };
     int partHits = 0, coreHits = 0;
-    BallEvent::OnMainBallHitEnemyPart.AddListener(s.spy, [&] { ++partHits; });
-    BallEvent::OnMainBallHitEnemyCore.AddListener(s.spy, [&] { ++coreHits; });
+    Events().Ball.OnMainBallHitEnemyPart.AddListener(s.spy, [&] { ++partHits; });
+    Events().Ball.OnMainBallHitEnemyCore.AddListener(s.spy, [&] { ++coreHits; });
 
     Engine::GameObject* cellObject = Engine::Instantiate("EnemyCell.Hexagon", nullptr, {0, 0, 0});
     auto& cell = *cellObject->GetComponent<EnemyCell>();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "TempDir.h"
+#include "content/ContentDirectory.h"
 #include "enemies/AroundingEnemyController.h"
 #include "enemies/BossEnemy.h"
 #include "enemies/CircleFollowEnemyCell.h"
@@ -37,6 +39,9 @@
 #include "stage/EnemySetupData.h"
 #include "types/ELayer.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 namespace {
@@ -85,10 +90,10 @@ SerializedEnemyCell CellOf(EEnemyShape shape, Engine::Vec2 at, std::initializer_
 }
 
 TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
-    Engine::Runtime rt;
-    rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
+    GameTestRuntime rt;
+    rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
     Engine::LogCapture log;
-    RegisterEnemyTemplates(rt.Templates(), "content/templates/enemies.json");
+    RegisterEnemyTemplates(rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
 
     const std::pair<EEnemyType, int> shields[] = {{EEnemyType::Shield_Half, 1},
                                                   {EEnemyType::Shield_Split, 2},
@@ -149,10 +154,11 @@ TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
 }
 
 TEST(EnemiesEnemyTemplates, ADamagedLooksFileFallsBackToDefaults) {
-    Engine::Runtime rt;
-    rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
+    GameTestRuntime rt;
+    rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
     Engine::LogCapture log;
-    const auto file = std::filesystem::temp_directory_path() / "quorvel_enemies_bad.json";
+    Engine::Testing::TempDir dir;
+    const auto file = dir / "enemies.json";
     {
         std::FILE* f = std::fopen(file.c_str(), "w");
         std::fputs(R"({"parts":{"Core":{"radius":"big","tint":[1,2]}},"shieldLayouts":{"Shield_Half":5}})", f);
@@ -163,20 +169,19 @@ TEST(EnemiesEnemyTemplates, ADamagedLooksFileFallsBackToDefaults) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "shieldLayouts.Shield_Half"));
     EXPECT_NE(Engine::Instantiate("EnemyPart.Hexagon.Core")->GetComponent<EnemyCore>(), nullptr);
 
-    RegisterEnemyTemplates(rt.Templates(), (file.parent_path() / "quorvel_no_such_file.json").string());
+    RegisterEnemyTemplates(rt.Templates(), (dir / "no_such_file.json").string());
     EXPECT_NE(Engine::Instantiate("EnemyController.Shield_Half")->GetComponent<ShieldEnemyController>(), nullptr);
-    std::filesystem::remove(file);
 }
 
 // Builds one enemy of every kind on a portrait playfield and writes what a player
-// would see to the temporary directory (quorvel_enemy_gallery.png).
+// would see to a PNG.
 TEST(EnemiesEnemyTemplates, GalleryOfEveryEnemyKindRendersHeadless) {
     auto device = Engine::SdlRenderDevice::Create({true, 720, 1480, "enemies", false, "", "", 16});
     if (!device) GTEST_SKIP() << "no offscreen SDL device";
-    Engine::Runtime rt;
-    rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"));
+    GameTestRuntime rt;
+    rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")));
     auto& render = rt.AddSystem<Engine::RenderSystem>(std::move(device));
-    RegisterEnemyTemplates(rt.Templates(), "content/templates/enemies.json");
+    RegisterEnemyTemplates(rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
     Engine::GameObject& camera = rt.GetScene().CreateObject("Main Camera");
     camera.GetTransform().SetPosition({0, 0, -10});
     camera.AddComponent<Engine::Camera>().BackgroundColor = {0.015f, 0.012f, 0.045f, 1.0f};
@@ -219,12 +224,11 @@ TEST(EnemiesEnemyTemplates, GalleryOfEveryEnemyKindRendersHeadless) {
     for (const EnemySetupData& e : enemies) ASSERT_NE(BuildEnemy(e, skin), nullptr) << EnumName(e.EnemyType);
 
     rt.RunFrame();
-    QVEvent::ExposeWeakpointByRate.Invoke(1.0f);  // every cell shows a marked spot
+    Events().QV.ExposeWeakpointByRate.Invoke(1.0f);  // every cell shows a marked spot
     rt.RunFrames(40);
     EXPECT_GT(render.Device().Stats().triangles, 500);
-    const auto path = std::filesystem::temp_directory_path() / "quorvel_enemy_gallery.png";
-    EXPECT_TRUE(render.Device().SavePng(path.string()));
-    EnemyCore::ListAliveEnemies.clear();
+    Engine::Testing::TempDir dir;
+    EXPECT_TRUE(render.Device().SavePng((dir / "enemy_gallery.png").string()));
 }
 
 }  // namespace

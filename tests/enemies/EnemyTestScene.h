@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentDirectory.h"
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyArmor.h"
 #include "enemies/EnemyCell.h"
@@ -27,6 +28,9 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "types/ELayer.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel::Testing {
 
@@ -35,16 +39,16 @@ struct EnemyEventSpy : Engine::Component {
     std::vector<std::string> events;
 
     void Awake() override {
-        QVEvent::OnHitCore.AddListener(this, [this] { events.push_back("OnHitCore"); });
-        QVEvent::OnHitPart.AddListener(this, [this] { events.push_back("OnHitPart"); });
-        QVEvent::OnHitWeakPoint.AddListener(this, [this] { events.push_back("OnHitWeakPoint"); });
-        QVEvent::DecreaseHeartItemRestCount.AddListener(this,
+        Events().QV.OnHitCore.AddListener(this, [this] { events.push_back("OnHitCore"); });
+        Events().QV.OnHitPart.AddListener(this, [this] { events.push_back("OnHitPart"); });
+        Events().QV.OnHitWeakPoint.AddListener(this, [this] { events.push_back("OnHitWeakPoint"); });
+        Events().QV.DecreaseHeartItemRestCount.AddListener(this,
                                                         [this] { events.push_back("DecreaseHeartItemRestCount"); });
-        QVEvent::OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
+        Events().QV.OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
             events.push_back("OnEnemyDeath:" + std::to_string(alive));
         });
-        ScoreEvent::AddScoreOnWeakpointHit.AddListener(this, [this] { events.push_back("AddScoreOnWeakpointHit"); });
-        AudioEvent::Play.AddListener(this,
+        Events().Score.AddScoreOnWeakpointHit.AddListener(this, [this] { events.push_back("AddScoreOnWeakpointHit"); });
+        Events().Audio.Play.AddListener(this,
                                      [this](EClip clip) { events.push_back("Play:" + std::string(EnumName(clip))); });
     }
     int Count(const std::string& e) const {
@@ -61,21 +65,20 @@ struct CountingAttacker : AttackableObject {
 };
 
 struct EnemyScene {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::PhysicsSystem& physics;
     EnemyEventSpy* spy = nullptr;
     int penetrationsTaken = 0;
 
     EnemyScene()
-        : physics(rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json"))) {
-        EnemyCore::ListAliveEnemies.clear();
+        : physics(rt.AddSystem<Engine::PhysicsSystem>(
+              Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")))) {
         EnemyHooks::SubtractPenetration = [this](Engine::GameObject&) { ++penetrationsTaken; };
         spy = &rt.GetScene().CreateObject("spy").AddComponent<EnemyEventSpy>();
         rt.Templates().Register("Enemy.WeakPointMarker", [](Engine::GameObject&) {});
     }
     ~EnemyScene() {
         EnemyHooks::RestoreDefaults();
-        EnemyCore::ListAliveEnemies.clear();
     }
 
     Engine::GameObject& Object(const std::string& name, Engine::Vec2 position, Engine::Transform* parent = nullptr,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentDirectory.h"
 #include "enemies/DissolveController.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/FlyingStarParticle.h"
@@ -17,6 +18,8 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -28,17 +31,17 @@ using Engine::Vec3;
 struct FlowSpy : Engine::Component {
     std::vector<std::string> events;
     void Awake() override {
-        BallEvent::SetLayer.AddListener(this,
+        Events().Ball.SetLayer.AddListener(this,
                                         [this](ELayer l) { events.push_back("SetLayer:" + std::string(EnumName(l))); });
-        NodeEvent::OnEndFadeOutToFly.AddListener(this, [this] { events.push_back("OnEndFadeOutToFly"); });
-        NodeEvent::OnEndCutScene.AddListener(this, [this] { events.push_back("OnEndCutScene"); });
-        NodeEvent::OnPrepareStage.AddListener(this, [this] { events.push_back("OnPrepareStage"); });
-        NodeEvent::OnReadyToDropBall.AddListener(this, [this] { events.push_back("OnReadyToDropBall"); });
+        Events().Node.OnEndFadeOutToFly.AddListener(this, [this] { events.push_back("OnEndFadeOutToFly"); });
+        Events().Node.OnEndCutScene.AddListener(this, [this] { events.push_back("OnEndCutScene"); });
+        Events().Node.OnPrepareStage.AddListener(this, [this] { events.push_back("OnPrepareStage"); });
+        Events().Node.OnReadyToDropBall.AddListener(this, [this] { events.push_back("OnReadyToDropBall"); });
     }
 };
 
 struct WarpScene {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject& warp;
     DissolveController& dissolve;
     FlowSpy& spy;
@@ -46,8 +49,9 @@ struct WarpScene {
     Engine::Body2D& body;
 
     WarpScene()
-        : warp((rt.AddSystem<Engine::PhysicsSystem>(Engine::PhysicsSettings::LoadFile("content/physics.json")),
-                BuildStageWarp(rt.GetScene(), nullptr, "content/templates/enemies.json"))),
+        : warp((rt.AddSystem<Engine::PhysicsSystem>(
+                    Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json"))),
+                BuildStageWarp(rt.GetScene(), nullptr, ContentDirectory::PathOf("templates/enemies.json")))),
           dissolve(*warp.GetComponent<DissolveController>()),
           spy(rt.GetScene().CreateObject("spy").AddComponent<FlowSpy>()),
           ball(rt.GetScene().CreateObject("ball")),
@@ -74,7 +78,7 @@ TEST(EnemiesDissolveController, FastBallDriftsWhilePulledIntoThePortalAndVanishe
     s.ball.GetTransform().SetPosition(start);
     s.ball.GetTransform().SetLocalScale({0.8f, 0.8f, 1.0f});
     s.body.SetVelocity({30.0f, 0.0f});
-    NodeEvent::OnDestroyLastEnemyCore.Invoke();
+    Events().Node.OnDestroyLastEnemyCore.Invoke();
     EXPECT_EQ(s.spy.events, (std::vector<std::string>{"SetLayer:Air"}));
 
     // The first step: towards the centre (0, 5) by f, plus 20 % of the speed along the old direction.
@@ -101,7 +105,7 @@ TEST(EnemiesDissolveController, FastBallDriftsWhilePulledIntoThePortalAndVanishe
 TEST(EnemiesDissolveController, StageEditModeStartsNoWarp) {
     WarpScene s;
     EnemyHooks::IsStageEditMode = [] { return true; };
-    NodeEvent::OnDestroyLastEnemyCore.Invoke();
+    Events().Node.OnDestroyLastEnemyCore.Invoke();
     s.rt.RunFrames(120);
     EXPECT_TRUE(s.spy.events.empty());
     EXPECT_TRUE(s.ball.ActiveSelf());
@@ -109,7 +113,7 @@ TEST(EnemiesDissolveController, StageEditModeStartsNoWarp) {
 
 TEST(EnemiesDissolveController, ChapterCutSceneFliesSixteenStarsASideThenBringsTheStageBack) {
     WarpScene s;
-    NodeEvent::OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
+    Events().Node.OnStartCutScene.Invoke(ECutsceneUIState::TextOnly);
     EXPECT_EQ(s.Active(s.dissolve.LeftStars), DissolveController::StarsPerSide);
     EXPECT_EQ(s.Active(s.dissolve.RightStars), DissolveController::StarsPerSide);
     for (const auto& star : s.dissolve.LeftStars) {
@@ -135,9 +139,9 @@ TEST(EnemiesDissolveController, ChapterCutSceneFliesSixteenStarsASideThenBringsT
     EXPECT_FALSE(cutSceneBall->ActiveSelf());
 
     // Other cut scenes show the back stars instead; abandoning removes the cut-scene ball.
-    NodeEvent::OnStartCutScene.Invoke(ECutsceneUIState::ShowAll);
+    Events().Node.OnStartCutScene.Invoke(ECutsceneUIState::ShowAll);
     for (const auto& back : s.dissolve.BackStars) EXPECT_TRUE(back->Owner().ActiveSelf());
-    NodeEvent::OnAbandon.Invoke();
+    Events().Node.OnAbandon.Invoke();
     s.rt.RunFrame();
     EXPECT_EQ(s.dissolve.CutSceneBall(), nullptr);
     EXPECT_FALSE(s.dissolve.IsPlaying());

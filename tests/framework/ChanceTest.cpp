@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "CoreTestRuntime.h"
 #include "framework/Chance.h"
 #include "platform/core/Runtime.h"
 
@@ -14,7 +15,7 @@ using namespace Quorvel::Engine;
 TEST(FrameworkChance, ChanceRollsFollowTheSeededGenerator) {
     RuntimeOptions options;
     options.seed = 42;
-    Runtime rt(std::move(options));
+    CoreTestRuntime rt(std::move(options));
     int hits = 0;
     int never = 0;
     int always = 0;
@@ -38,7 +39,7 @@ TEST(FrameworkChance, ChanceRollsFollowTheSeededGenerator) {
 }
 
 TEST(FrameworkChance, PicksCoverTheListAndRemoveWhenAsked) {
-    Runtime rt;
+    CoreTestRuntime rt;
     std::vector<int> empty;
     EXPECT_FALSE(Chance::Pick(empty, true).has_value());
     EXPECT_FALSE(Chance::Pick(std::span<const int>()).has_value());

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "CoreTestRuntime.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Runtime.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Engine;
@@ -18,8 +20,8 @@ std::vector<std::string> calls;
 // A stage-lived listener: registers when created, removes itself when disabled.
 struct WeakpointScorer : Component {
     std::string name;
-    void OnEnable() override { ScoreEvent::AddScoreOnWeakpointHit.AddListener(this, &WeakpointScorer::OnScore); }
-    void OnDisable() override { ScoreEvent::AddScoreOnWeakpointHit.RemoveListener(this, &WeakpointScorer::OnScore); }
+    void OnEnable() override { Events().Score.AddScoreOnWeakpointHit.AddListener(this, &WeakpointScorer::OnScore); }
+    void OnDisable() override { Events().Score.AddScoreOnWeakpointHit.RemoveListener(this, &WeakpointScorer::OnScore); }
     void OnScore() { calls.push_back(name + ":score"); }
 };
 
@@ -32,7 +34,7 @@ struct DeathWatcher : Component {
 }  // namespace
 
 TEST(FrameworkEventHub, HandlersRunInOrderAndNestedRaisesCompleteFirst) {
-    Runtime rt;
+    CoreTestRuntime rt;
     calls.clear();
     auto& first = rt.GetScene().CreateObject("first").AddComponent<DeathWatcher>();
     first.name = "first";
@@ -42,27 +44,27 @@ TEST(FrameworkEventHub, HandlersRunInOrderAndNestedRaisesCompleteFirst) {
     last.name = "last";
     GameObject& core = rt.GetScene().CreateObject("core");
 
-    QVEvent::OnEnemyDeath.AddListener(&first, &DeathWatcher::OnDeath);
+    Events().QV.OnEnemyDeath.AddListener(&first, &DeathWatcher::OnDeath);
     // The middle handler raises another event, whose handlers finish before "last" runs.
-    QVEvent::OnEnemyDeath.AddListener(&first, [](int, Ref<GameObject>) {
+    Events().QV.OnEnemyDeath.AddListener(&first, [](int, Ref<GameObject>) {
         calls.push_back("raise");
-        ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+        Events().Score.AddScoreOnWeakpointHit.Invoke();
     });
-    QVEvent::OnEnemyDeath.AddListener(&last, &DeathWatcher::OnDeath);
+    Events().QV.OnEnemyDeath.AddListener(&last, &DeathWatcher::OnDeath);
 
-    QVEvent::OnEnemyDeath.Invoke(0, Ref<GameObject>(core));
+    Events().QV.OnEnemyDeath.Invoke(0, Ref<GameObject>(core));
     EXPECT_EQ(calls, (std::vector<std::string>{"first:death0:core", "raise", "scorer:score", "last:death0:core"}));
 
     // The payload reference reads null once the core is gone.
     calls.clear();
     core.Destroy();
     rt.RunFrame();
-    QVEvent::OnEnemyDeath.Invoke(2, Ref<GameObject>());
+    Events().QV.OnEnemyDeath.Invoke(2, Ref<GameObject>());
     EXPECT_EQ(calls, (std::vector<std::string>{"first:death2:none", "raise", "scorer:score", "last:death2:none"}));
 }
 
 TEST(FrameworkEventHub, DestroyedOrDisabledOwnersAreNeverCalled) {
-    Runtime rt;
+    CoreTestRuntime rt;
     calls.clear();
     auto& kept = rt.GetScene().CreateObject("kept").AddComponent<WeakpointScorer>();
     kept.name = "kept";
@@ -71,32 +73,32 @@ TEST(FrameworkEventHub, DestroyedOrDisabledOwnersAreNeverCalled) {
     auto& gone = rt.GetScene().CreateObject("gone").AddComponent<DeathWatcher>();
     gone.name = "gone";
     // A destroyed owner is dropped even though it never removed its handler.
-    ScoreEvent::AddScoreOnWeakpointHit.AddListener(&gone, [] { calls.push_back("gone:score"); });
+    Events().Score.AddScoreOnWeakpointHit.AddListener(&gone, [] { calls.push_back("gone:score"); });
 
     disabled.Owner().SetActive(false);
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"kept:score", "gone:score"}));
 
     calls.clear();
     gone.Owner().Destroy();
     rt.RunFrame();  // destruction happens at the end of the frame
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"kept:score"}));
-    EXPECT_EQ(ScoreEvent::AddScoreOnWeakpointHit.ListenerCount(), 1);
+    EXPECT_EQ(Events().Score.AddScoreOnWeakpointHit.ListenerCount(), 1);
 }
 
 TEST(FrameworkEventHub, RemovingAndAddingDuringARaiseIsSafe) {
-    Runtime rt;
+    CoreTestRuntime rt;
     calls.clear();
     GameObject& host = rt.GetScene().CreateObject("host");
     // Registered first: while the event is being raised it disables b (which
     // removes b's handler) and adds a handler that runs from the next raise on.
     WeakpointScorer* b = nullptr;
-    ScoreEvent::AddScoreOnWeakpointHit.AddListener(&host, [&] {
+    Events().Score.AddScoreOnWeakpointHit.AddListener(&host, [&] {
         calls.push_back("host");
         if (b->Owner().ActiveSelf()) {
             b->Owner().SetActive(false);
-            ScoreEvent::AddScoreOnWeakpointHit.AddListener(&host, [] { calls.push_back("late"); });
+            Events().Score.AddScoreOnWeakpointHit.AddListener(&host, [] { calls.push_back("late"); });
         }
     });
     auto& a = rt.GetScene().CreateObject("a").AddComponent<WeakpointScorer>();
@@ -104,19 +106,19 @@ TEST(FrameworkEventHub, RemovingAndAddingDuringARaiseIsSafe) {
     b = &rt.GetScene().CreateObject("b").AddComponent<WeakpointScorer>();
     b->name = "b";
 
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"host", "a:score"}));
     calls.clear();
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"host", "a:score", "late"}));
 
     calls.clear();
     host.Destroy();
     a.Owner().Destroy();
     rt.RunFrame();
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();  // every owner is gone: nothing runs
+    Events().Score.AddScoreOnWeakpointHit.Invoke();  // every owner is gone: nothing runs
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(ScoreEvent::AddScoreOnWeakpointHit.ListenerCount(), 0);
+    EXPECT_EQ(Events().Score.AddScoreOnWeakpointHit.ListenerCount(), 0);
 }
 
 TEST(FrameworkEventHub, UIFlowMessagesAreTheGraphTexts) {

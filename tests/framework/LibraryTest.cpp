@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CoreTestRuntime.h"
 #include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "content/ParticleLibrary.h"
@@ -13,7 +14,7 @@ using namespace Quorvel;
 using namespace Quorvel::Engine;
 
 TEST(FrameworkTemplateLibrary, LookupsTakeTheFirstMatchAndBadEntriesAreNamed) {
-    Runtime rt;
+    CoreTestRuntime rt;
     auto& lib = rt.GetScene().CreateObject("lib").AddComponent<TemplateLibrary>();
     LogCapture logs;
     ASSERT_TRUE(lib.LoadFromText(R"({
@@ -51,7 +52,7 @@ TEST(FrameworkTemplateLibrary, LookupsTakeTheFirstMatchAndBadEntriesAreNamed) {
 }
 
 TEST(FrameworkLibrary, ShippedContentCoversEveryKeyTheStageDataCanAskFor) {
-    Runtime rt;
+    CoreTestRuntime rt;
     GameObject& host = rt.GetScene().CreateObject("Library");
     auto& templates = host.AddComponent<TemplateLibrary>();
     auto& particles = host.AddComponent<ParticleLibrary>();
@@ -84,7 +85,7 @@ TEST(FrameworkLibrary, ShippedContentCoversEveryKeyTheStageDataCanAskFor) {
 }
 
 TEST(FrameworkArea, AnchorsAreReadThroughTheLastArea) {
-    Runtime rt;
+    CoreTestRuntime rt;
     EXPECT_EQ(Area::Typo(), nullptr);
     GameObject& root = rt.GetScene().CreateObject("Area");
     GameObject& weapons = rt.GetScene().CreateObject("Weapons", &root.GetTransform());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CoreTestRuntime.h"
 #include "framework/Placement.h"
 #include "platform/core/Runtime.h"
 #include "types/ELayer.h"
@@ -22,7 +23,7 @@ TEST(FrameworkPlacement, DirectionsVectorsLayersAndPlacement) {
     EXPECT_EQ(Placement::ToDepthZero({1, 2, 3}), Vec3(1, 2, 0));
     EXPECT_EQ(LayerIndex(ELayer::Ball), 10);
 
-    Runtime rt;
+    CoreTestRuntime rt;
     GameObject& parent = rt.GetScene().CreateObject("parent");
     parent.GetTransform().SetLocalPosition({5, 5, 0});
     GameObject& child = rt.GetScene().CreateObject("child", &parent.GetTransform());

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "CoreTestRuntime.h"
 #include "framework/EffectPool.h"
 #include "framework/PooledEffect.h"
 #include "framework/SlotPooler.h"
@@ -29,7 +30,7 @@ protected:
         rt.Templates().Register("Plain", [](GameObject&) {});
     }
     void TearDown() override { EffectPool<Sparkle>::Clear(); }
-    Runtime rt;
+    CoreTestRuntime rt;
 };
 }  // namespace
 
@@ -93,7 +94,7 @@ TEST_F(FrameworkEffectPoolTest, TemplatesThatCannotBuildTheEffectAreReported) {
 }
 
 TEST(FrameworkSlotPooler, PrepareOnlyGrowsAndHidesEverySlot) {
-    Runtime rt;
+    CoreTestRuntime rt;
     int built = 0;
     rt.Templates().Register("Row", [&built](GameObject& root) {
         ++built;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CoreTestRuntime.h"
 #include "framework/RoutineStop.h"
 #include "platform/core/Runtime.h"
 
@@ -20,7 +21,7 @@ struct Runner : Component {
 }  // namespace
 
 TEST(FrameworkRoutineStop, StopEndsTheRoutineAndClearsTheHandle) {
-    Runtime rt;
+    CoreTestRuntime rt;
     auto& runner = rt.GetScene().CreateObject("runner").AddComponent<Runner>();
     RoutineStop::Stop(runner, runner.handle);  // an empty handle: nothing happens
     runner.handle = runner.StartRoutine(runner.Count());

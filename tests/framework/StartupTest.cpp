@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreTestRuntime.h"
 #include "events/NodeEvent.h"
 #include "framework/DoNotDestroyer.h"
 #include "framework/FrameworkHooks.h"
@@ -13,6 +14,7 @@
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Engine;
@@ -40,7 +42,7 @@ void StartLoadingScene(Runtime& rt, int& built) {
 }  // namespace
 
 TEST_F(FrameworkStartup, WithoutATrustedTimeTheMainSceneActivatesAtMaxTime) {
-    Runtime rt;
+    CoreTestRuntime rt;
     int built = 0;
     StartLoadingScene(rt, built);
     // Slow motion must not stretch the watchdog: it waits in real time.
@@ -66,7 +68,7 @@ TEST_F(FrameworkStartup, AValidTrustedTimeLetsTheSceneActivateEarlier) {
     const Case cases[] = {{0.0, 0.0, 4.0 / 60.0}, {2.0, 2.0, 2.0 + 3.0 / 60.0}, {9.0, 5.0, 5.0 + 3.0 / 60.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.validFrom);
-        Runtime rt;
+        CoreTestRuntime rt;
         FrameworkHooks::TrustedTimeIsValid = [v = c.validFrom] { return Time::Realtime() >= v; };
         int built = 0;
         StartLoadingScene(rt, built);
@@ -83,7 +85,7 @@ TEST_F(FrameworkStartup, ManagerRunInitializesOnceAndSetsUpEveryTime) {
         void Initialize() override { log.push_back("init"); }
         void Setup() override { log.push_back(IsInitialized() ? "setup" : "setup-uninitialized"); }
     };
-    Runtime rt;
+    CoreTestRuntime rt;
     auto& screen = rt.GetScene().CreateObject("screen").AddComponent<Screen>();
     screen.OnShowFinish();  // nothing registered: nothing happens
     screen.Run();
@@ -99,7 +101,7 @@ struct Lobby : ManagerParent {
     int tutorialStarts = 0;
     int showFinished = 0;
     void Awake() override {
-        NodeEvent::PlayTutorialChapterDirectly.AddListener(this, &Lobby::OnPlayTutorialDirectly);
+        Events().Node.PlayTutorialChapterDirectly.AddListener(this, &Lobby::OnPlayTutorialDirectly);
         OnShowFinishAction.AddListener(this, &Lobby::CountShow);
     }
     void OnPlayTutorialDirectly() { OnShowFinishAction.AddListener(this, &Lobby::StartTutorialChapter); }
@@ -120,7 +122,7 @@ TEST_F(FrameworkStartup, AFirstTimePlayerIsSentToTheTutorialExactlyOnce) {
     const Case cases[] = {{false, false, 1}, {true, false, 0}, {false, true, 0}, {true, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "open " << c.chapter1Open << " watched " << c.tutorial4Watched);
-        Runtime rt;
+        CoreTestRuntime rt;
         std::vector<EChapter> askedChapters;
         std::vector<int> askedTutorials;
         FrameworkHooks::IsChapterOpen = [&](EChapter ch) {
@@ -149,7 +151,7 @@ TEST_F(FrameworkStartup, AFirstTimePlayerIsSentToTheTutorialExactlyOnce) {
 }
 
 TEST_F(FrameworkStartup, WithoutItsHooksTheGameNeverForcesTheTutorial) {
-    Runtime rt;
+    CoreTestRuntime rt;
     auto& lobby = rt.GetScene().CreateObject("Lobby").AddComponent<Lobby>();
     rt.GetScene().CreateObject("Run").AddComponent<RunManager>();
     rt.RunFrame();
@@ -158,7 +160,7 @@ TEST_F(FrameworkStartup, WithoutItsHooksTheGameNeverForcesTheTutorial) {
 }
 
 TEST_F(FrameworkStartup, RunModesAndTheSingleInstanceConvention) {
-    Runtime rt;
+    CoreTestRuntime rt;
     EXPECT_TRUE(RunManager::IsPlayMode());  // no RunManager: a normal game
     GameObject& first = rt.GetScene().CreateObject("first");
     auto& run = first.AddComponent<RunManager>();
@@ -175,7 +177,6 @@ TEST_F(FrameworkStartup, RunModesAndTheSingleInstanceConvention) {
     EXPECT_EQ(RunManager::Instance(), &run);
 
     // The run manager turns focus changes into the focus factor.
-    TimeScaleManager::ResetAll();
     rt.SetFocus(false);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
     rt.SetFocus(true);
@@ -190,7 +191,7 @@ struct TimeReceiver : NIMSingleton<TimeReceiver> {
 }  // namespace
 
 TEST_F(FrameworkStartup, KeptObjectsSurviveTheSwitchToTheMainScene) {
-    Runtime rt;
+    CoreTestRuntime rt;
     rt.Scenes().Register("Game", [](Scene& s) { s.CreateObject("GameRoot"); });
     GameObject& receiver = rt.GetScene().CreateObject("TimeReceiver");
     auto& time = receiver.AddComponent<TimeReceiver>();

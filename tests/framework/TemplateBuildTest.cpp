@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CoreTestRuntime.h"
 #include "framework/TemplateBuild.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -10,7 +11,7 @@ using namespace Quorvel;
 using namespace Quorvel::Engine;
 
 TEST(FrameworkTemplateBuild, ChildSitsUnderItsParentOnTheParentsLayer) {
-    Runtime rt;
+    CoreTestRuntime rt;
     GameObject& root = rt.GetScene().CreateObject("root");
     root.SetLayer(LayerIndex(ELayer::Weapon));
     GameObject& child = TemplateBuild::Child(root, "Blade", {1.0f, 2.0f, 0.0f}, 90.0f);
@@ -23,7 +24,7 @@ TEST(FrameworkTemplateBuild, ChildSitsUnderItsParentOnTheParentsLayer) {
 }
 
 TEST(FrameworkTemplateBuild, SpriteGlowsOnlyWithASize) {
-    Runtime rt;
+    CoreTestRuntime rt;
     const Color tint{0.2f, 0.4f, 0.6f, 0.5f};
     const SpriteRenderer& defaults = rt.GetScene().CreateObject("plain").AddComponent<SpriteRenderer>();
     struct Case {

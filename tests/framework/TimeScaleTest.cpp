@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "CoreTestRuntime.h"
+#include "content/ContentDirectory.h"
 #include "content/TimeScaleBalanceData.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
@@ -49,20 +51,16 @@ TEST(FrameworkTimeScaleManager, TheScaleIsTheProductOfEveryReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Runtime rt;
-        TimeScaleManager::ResetAll();
+        CoreTestRuntime rt;
         for (const Step& step : c.steps) step();
         EXPECT_FLOAT_EQ(Time::TimeScale(), c.expected);
         EXPECT_FLOAT_EQ(TimeScaleManager::Product(), c.expected);
         EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f * c.expected);
     }
-    Runtime rt;
-    TimeScaleManager::ResetAll();
 }
 
 TEST(FrameworkTimeScaleManager, ZeroScaleStopsGameTimeButNotRealTime) {
-    Runtime rt;
-    TimeScaleManager::ResetAll();
+    CoreTestRuntime rt;
     rt.RunFrames(10);
     const double game = Time::GameTime();
     const double real = Time::Realtime();
@@ -77,8 +75,7 @@ TEST(FrameworkTimeScaleManager, ZeroScaleStopsGameTimeButNotRealTime) {
 
 TEST(FrameworkTimeScaleBalanceData, ReadsAuthoredValuesAndKeepsDefaultsForBadOnes) {
     LogCapture logs;
-    const auto shipped =
-        TimeScaleBalanceData::LoadFromFile(std::string(QUORVEL_SOURCE_DIR) + "/content/balance/timescale.json");
+    const auto shipped = TimeScaleBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/timescale.json"));
     EXPECT_FLOAT_EQ(shipped.InCatch, 0.25f);
     EXPECT_FLOAT_EQ(shipped.OnHyper, 0.05f);
     EXPECT_EQ(logs.Count(LogLevel::Error), 0);

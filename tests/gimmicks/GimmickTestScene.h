@@ -24,6 +24,8 @@
 #include "platform/physics/Body2D.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenSystem.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -34,7 +36,7 @@ struct Shot {
 
 class GimmickTestScene {
 public:
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::PhysicsSystem& physics;
     Engine::GameObject& listener;  // owns the test's event handlers
     MainBall& ball;
@@ -60,10 +62,10 @@ public:
         GimmickHooks::RestoreDefaults();
         InputControllerHooks::RestoreDefaults();
         const Engine::Object* owner = &listener;
-        QVEvent::SetControlMode.RemoveListeners(owner);
-        QVEvent::SetTargetCannon.RemoveListeners(owner);
-        AudioEvent::Play.RemoveListeners(owner);
-        BallEvent::FastMove.RemoveListeners(owner);
+        Events().QV.SetControlMode.RemoveListeners(owner);
+        Events().QV.SetTargetCannon.RemoveListeners(owner);
+        Events().Audio.Play.RemoveListeners(owner);
+        Events().Ball.FastMove.RemoveListeners(owner);
     }
 
     /// Spawns a gimmick as the stage builder does.
@@ -118,11 +120,11 @@ private:
 
     void Listen() {
         const Engine::Object* owner = &listener;
-        QVEvent::SetControlMode.AddListener(owner, [this](EControlMode m) { modes.push_back(m); });
-        QVEvent::SetTargetCannon.AddListener(owner,
+        Events().QV.SetControlMode.AddListener(owner, [this](EControlMode m) { modes.push_back(m); });
+        Events().QV.SetTargetCannon.AddListener(owner,
                                              [this](Engine::Ref<CannonGimmick> c) { targetCannons.push_back(c); });
-        AudioEvent::Play.AddListener(owner, [this](EClip c) { clips.push_back(c); });
-        BallEvent::FastMove.AddListener(owner, [this](Engine::Vec2 d, float f) { fastMoves.push_back({d, f}); });
+        Events().Audio.Play.AddListener(owner, [this](EClip c) { clips.push_back(c); });
+        Events().Ball.FastMove.AddListener(owner, [this](Engine::Vec2 d, float f) { fastMoves.push_back({d, f}); });
     }
 };
 

@@ -8,13 +8,15 @@
 #include "hyper/HyperTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
 
 // The built gauge (five pips by default) on a canvas.
 struct GaugeScene {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     Engine::Canvas& canvas = Engine::Canvas::Create(runtime.GetScene(), "Canvas");
     HyperCounterController& gauge =
         *BuildHyperGauge(runtime.GetScene(), &canvas.Owner().GetTransform()).GetComponent<HyperCounterController>();
@@ -49,7 +51,7 @@ TEST(HyperHyperCounterController, SpendsFromTheTopAndRechargesFromTheBottom) {
     EXPECT_EQ(s.gauge.HyperCount(), 0);
     EXPECT_EQ(s.gauge.Points[2]->Gauge->Tint, s.gauge.OffColor);
 
-    QVEvent::ChargeHyperCount.Invoke(1);
+    Events().QV.ChargeHyperCount.Invoke(1);
     EXPECT_EQ(s.States(), "CSSEE") << "a charge takes the lowest spent pip";
     s.gauge.Charge(5);
     EXPECT_EQ(s.States(), "CCCEE") << "a charge never fills empty slots";
@@ -59,7 +61,7 @@ TEST(HyperHyperCounterController, SpendsFromTheTopAndRechargesFromTheBottom) {
 
     s.gauge.UseHyper();
     s.gauge.UseHyper();
-    QVEvent::RecoverHyperShots.Invoke();
+    Events().QV.RecoverHyperShots.Invoke();
     EXPECT_EQ(s.States(), "CCCEE") << "a refill recharges every pip of the run";
 }
 

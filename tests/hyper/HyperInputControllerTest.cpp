@@ -11,6 +11,8 @@
 #include "hyper/HyperArrowRecolor.h"
 #include "hyper/NoHyperWarningElement.h"
 #include "platform/ui/Image.h"
+#include "events/GameEvents.h"
+#include "controls/HyperInputControllerState.h"
 
 namespace Quorvel {
 namespace {
@@ -26,13 +28,13 @@ struct HyperScene : Testing::ControlsScene {
     int catches = 0;
 
     explicit HyperScene(int points = 3) {
-        QVEvent::SendHyperDirection.AddListener(&spy, [this](Vec2 d) { shots.push_back(d); });
-        BallEvent::FastMove.AddListener(&spy, [this](Vec2 d, float f) { pushes.emplace_back(d, f); });
-        BallEvent::BackBlast.AddListener(&spy, [this](Vec2 d) { blasts.push_back(d); });
-        BallEvent::OnMissHyperShot.AddListener(&spy, [this] { ++misses; });
-        BallEvent::OnCatchValid.AddListener(&spy, [this] { ++catches; });
+        Events().QV.SendHyperDirection.AddListener(&spy, [this](Vec2 d) { shots.push_back(d); });
+        Events().Ball.FastMove.AddListener(&spy, [this](Vec2 d, float f) { pushes.emplace_back(d, f); });
+        Events().Ball.BackBlast.AddListener(&spy, [this](Vec2 d) { blasts.push_back(d); });
+        Events().Ball.OnMissHyperShot.AddListener(&spy, [this] { ++misses; });
+        Events().Ball.OnCatchValid.AddListener(&spy, [this] { ++catches; });
         Gauge().Prepare(points);
-        QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+        Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
     }
     HyperInputController& Hyper() { return Controller<HyperInputController>(); }
     Engine::GameObject& Arrow() { return runtime.GetScene().FindObjectOfType<HyperArrowRecolor>(true)->Owner(); }
@@ -73,7 +75,7 @@ TEST(HyperHyperInputController, ReleaseSendsTheAimedDirectionAndSlowsTimeOnlyWhi
         EXPECT_TRUE(s.pushes.empty()) << c.name;
         EXPECT_FLOAT_EQ(TimeScaleManager::Product(), 1.0f) << c.name << ": time back to normal";
         EXPECT_FALSE(s.Arrow().ActiveSelf()) << c.name;
-        EXPECT_EQ(HyperInputController::onTouchCount, 0) << c.name;
+        EXPECT_EQ(HyperInputController::State().onTouchCount, 0) << c.name;
     }
 }
 
@@ -107,7 +109,7 @@ TEST(HyperHyperInputController, CatchZoneShotGoesThroughTheGaugeOrIsAFreePush) {
         HyperScene s(0);
         s.Hyper().SPEND_HYPERGAUGE_IN_CATCH_ZONE = spend;
         InputControllerHooks::AdditionalBallSpeedRate = [] { return 0.5f; };
-        ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Enter);
+        Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Enter);
         TimeScaleManager::SetCatchSlow(0.25f);
         s.Pointer(PointerPhase::Down, {360, 700});
         EXPECT_EQ(s.catches, 1);
@@ -133,13 +135,13 @@ TEST(HyperHyperInputController, SecondFingerIsCountedButIgnored) {
     s.Pointer(PointerPhase::Down, {360, 700}, 1);
     s.Pointer(PointerPhase::Move, {360, 712}, 1);
     s.Pointer(PointerPhase::Down, {100, 300}, 2);
-    EXPECT_EQ(HyperInputController::onTouchCount, 2);
+    EXPECT_EQ(HyperInputController::State().onTouchCount, 2);
     s.Pointer(PointerPhase::Move, {360, 900}, 1);
     EXPECT_FALSE(s.Hyper().ShowsDirection()) << "no aiming while two fingers are down";
     s.Pointer(PointerPhase::Up, {360, 900}, 1);
     EXPECT_TRUE(s.shots.empty()) << "a finger is still down: no release";
     s.Pointer(PointerPhase::Up, {100, 300}, 2);
-    EXPECT_EQ(HyperInputController::onTouchCount, 0);
+    EXPECT_EQ(HyperInputController::State().onTouchCount, 0);
     EXPECT_FLOAT_EQ(TimeScaleManager::Product(), 1.0f);
 }
 
@@ -163,7 +165,7 @@ TEST(HyperHyperInputController, TouchCountMismatchMustLastTwoFramesToDropThePres
             EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "터치 개수 불일치 확정"));
             EXPECT_FALSE(s.Hyper().IsValid());
             EXPECT_FALSE(s.Hyper().ShowsDirection());
-            EXPECT_EQ(HyperInputController::onTouchCount, 0);
+            EXPECT_EQ(HyperInputController::State().onTouchCount, 0);
             EXPECT_FLOAT_EQ(TimeScaleManager::Product(), 1.0f);
         } else {
             s.Pointer(PointerPhase::Up, {100, 1380}, 2);
@@ -180,7 +182,7 @@ TEST(HyperHyperInputController, LeavingTheModeReturnsToIdleWithNormalTime) {
     s.Pointer(PointerPhase::Down, {360, 700});
     s.Pointer(PointerPhase::Move, {360, 712});
     s.Pointer(PointerPhase::Move, {360, 900});
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
     EXPECT_FALSE(s.Hyper().IsValid());
     EXPECT_FALSE(s.Arrow().ActiveSelf());
     EXPECT_FALSE(s.Find("HyperInputPad").ActiveSelf());

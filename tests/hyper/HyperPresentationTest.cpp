@@ -13,6 +13,8 @@
 #include "hyper/NoHyperWarningElement.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -20,13 +22,12 @@ namespace {
 using Engine::Vec3;
 
 struct PresentationScene {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     PresentationScene() {
         RegisterHyperTemplates(runtime.Templates());
         TimeScaleManager::SetHyperSlow(0.05f);  // the pieces below keep real-time pace in slow motion
     }
     ~PresentationScene() {
-        TimeScaleManager::ResetAll();
         InputControllerHooks::RestoreDefaults();
         EffectPool<ChargeNoticer>::Clear();
         EffectPool<HyperBackBlastParticle>::Clear();
@@ -69,7 +70,7 @@ TEST(HyperHyperHUD, RidesOnTheBallWhileAimingAndLeansToTheCentre) {
     HyperHUD& hud = *BuildHyperHUD(s.runtime.GetScene(), nullptr).GetComponent<HyperHUD>();
     EXPECT_FALSE(hud.Offset->ActiveSelf());
 
-    QVEvent::ShowHyperHUD.Invoke(2);
+    Events().QV.ShowHyperHUD.Invoke(2);
     EXPECT_TRUE(hud.Offset->ActiveSelf());
     EXPECT_EQ(hud.Counter->Value(), "2");
     ball.GetTransform().SetPosition({-6.5f, 1.0f, 0.0f});
@@ -77,7 +78,7 @@ TEST(HyperHyperHUD, RidesOnTheBallWhileAimingAndLeansToTheCentre) {
     EXPECT_EQ(hud.GetTransform().Position(), (Vec3{-6.5f, 1.0f, 0.0f}));
     EXPECT_NEAR(hud.Offset->GetTransform().LocalPosition().x, 1.0f - 0.2f, 1e-5f);
 
-    QVEvent::HideHyperHUD.Invoke();
+    Events().QV.HideHyperHUD.Invoke();
     EXPECT_FALSE(hud.Offset->ActiveSelf());
     EXPECT_FALSE(hud.IsFollowing());
     ball.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});

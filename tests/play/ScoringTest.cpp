@@ -13,6 +13,9 @@
 #include "play/PlayTemplates.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManager.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "play/ScoreManagerState.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;
@@ -29,7 +32,7 @@ ScoreCalcBalanceData TestScores() {
 }
 
 struct ScoringFixture {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     ScoreManager* score = nullptr;
     AddScoreManager* floating = nullptr;
     EarningsManager* earnings = nullptr;
@@ -67,18 +70,18 @@ TEST(PlayScoring, TimeBonusPaysTheTightestTierTheClearFits) {
 
 TEST(PlayScoring, EveryListenerCountsTheSameEventsAndAWeakpointCountsTwice) {
     ScoringFixture f;
-    ScoreEvent::AddScoreOnPartHit.Invoke();
-    ScoreEvent::AddScoreOnCoreHit.Invoke();
-    ScoreEvent::AddScoreCombo.Invoke();
+    Events().Score.AddScoreOnPartHit.Invoke();
+    Events().Score.AddScoreOnCoreHit.Invoke();
+    Events().Score.AddScoreCombo.Invoke();
     // A weakpoint hit raises its event twice (the weakpoint and the play flow).
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
-    ScoreEvent::AddScoreOnWeakpointHit.Invoke();
-    ScoreEvent::AddScoreOnTimeSave.Invoke(TimeSpan::FromSeconds(15));
-    EXPECT_EQ(ScoreManager::Attack, 10);
-    EXPECT_EQ(ScoreManager::Kill, 50);
-    EXPECT_EQ(ScoreManager::Combo, 40);
-    EXPECT_EQ(ScoreManager::Weakpoint, 60);
-    EXPECT_EQ(ScoreManager::Time, 300);
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
+    Events().Score.AddScoreOnWeakpointHit.Invoke();
+    Events().Score.AddScoreOnTimeSave.Invoke(TimeSpan::FromSeconds(15));
+    EXPECT_EQ(ScoreManager::State().Attack, 10);
+    EXPECT_EQ(ScoreManager::State().Kill, 50);
+    EXPECT_EQ(ScoreManager::State().Combo, 40);
+    EXPECT_EQ(ScoreManager::State().Weakpoint, 60);
+    EXPECT_EQ(ScoreManager::State().Time, 300);
     EXPECT_EQ(ScoreManager::TotalScore(), 460);
     EXPECT_EQ(f.floating->TotalScore(), 460);
     EXPECT_EQ(f.earnings->Score, 460);
@@ -86,13 +89,13 @@ TEST(PlayScoring, EveryListenerCountsTheSameEventsAndAWeakpointCountsTwice) {
 
 TEST(PlayScoring, HitsOfOneFrameFloatAsOneNumber) {
     ScoringFixture f;
-    for (int i = 0; i < 3; ++i) ScoreEvent::AddScoreOnPartHit.Invoke();
+    for (int i = 0; i < 3; ++i) Events().Score.AddScoreOnPartHit.Invoke();
     f.rt.RunFrame();
     ASSERT_EQ(f.FloatingTexts(), 1);
     auto* shown = f.rt.GetScene().FindObjectOfType<Engine::TextRenderer>();
     EXPECT_EQ(shown->Value, "+30");
-    ScoreEvent::AddScoreOnTimeSave.Invoke(TimeSpan::FromSeconds(5));  // adds to the total only
-    ScoreEvent::AddScoreOnPartHit.Invoke();
+    Events().Score.AddScoreOnTimeSave.Invoke(TimeSpan::FromSeconds(5));  // adds to the total only
+    Events().Score.AddScoreOnPartHit.Invoke();
     f.rt.RunFrame();
     EXPECT_EQ(f.FloatingTexts(), 2) << "the next frame's hit floats on its own";
     f.rt.RunFrames(70);
@@ -103,16 +106,16 @@ TEST(PlayScoring, HitsOfOneFrameFloatAsOneNumber) {
 TEST(PlayScoring, ScoreTurnsIntoGoldAtEachClearAndTheRemainderCarries) {
     ScoringFixture f;
     f.earnings->Score = 125;
-    ScoreEvent::UpdateScoreToGold.Invoke();
+    Events().Score.UpdateScoreToGold.Invoke();
     EXPECT_EQ(f.earnings->Gold.Show(), 12);
     EXPECT_EQ(f.earnings->Score, 5);
     f.earnings->Score += 87;
-    ScoreEvent::UpdateScoreToGold.Invoke();
+    Events().Score.UpdateScoreToGold.Invoke();
     EXPECT_EQ(f.earnings->Gold.Show(), 21);
     EXPECT_EQ(f.earnings->Score, 2);
 
-    ScoreEvent::PickGoldInBonusGame.Invoke();
-    EXPECT_EQ(ScoreManager::BonusGold, 1);
+    Events().Score.PickGoldInBonusGame.Invoke();
+    EXPECT_EQ(ScoreManager::State().BonusGold, 1);
     EXPECT_EQ(f.earnings->Gold.Show(), 22);
     EXPECT_EQ(ScoreManager::TotalScore(), 0) << "bonus pickups are not score";
 }

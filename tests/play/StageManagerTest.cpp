@@ -6,6 +6,7 @@
 
 #include "platform/core/Runtime.h"
 #include "play/StageManager.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 
@@ -67,7 +68,7 @@ protected:
         return steps;
     }
 
-    Engine::Runtime runtime;  // the generator the shuffled blocks draw from
+    GameTestRuntime runtime;  // the generator the shuffled blocks draw from
 };
 
 ChapterStagesData Chapter(EChapter id, std::vector<StageBlock> blocks, float baseSeconds = 90.0f) {

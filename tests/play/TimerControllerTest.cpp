@@ -9,6 +9,8 @@
 #include "play/TimerController.h"
 #include "play/TimerElement.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;
@@ -16,7 +18,7 @@ using Engine::TimeSpan;
 namespace {
 // A timer with its display on one object, plus spies on what it raises.
 struct TimerFixture {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     TimerController* timer = nullptr;
     Engine::GameObject* spy = nullptr;
     std::vector<EClip> uiSounds;
@@ -31,9 +33,9 @@ struct TimerFixture {
         timer->TimerDisplay = Engine::Ref<TimerElement>(display);
         timer->CountDown = [this](int n) { countDownNumbers.push_back(n); };
         spy = &rt.GetScene().CreateObject("Spy");
-        AudioEvent::PlayUI.AddListener(spy, [this](EClip c) { uiSounds.push_back(c); });
-        TimerEvent::OnTimerEnd.AddListener(spy, [this] { ++ends; });
-        QVEvent::AddTimeOnAttackMode.AddListener(spy, [this](TimeSpan t) { attackTime += t; });
+        Events().Audio.PlayUI.AddListener(spy, [this](EClip c) { uiSounds.push_back(c); });
+        Events().Timer.OnTimerEnd.AddListener(spy, [this] { ++ends; });
+        Events().QV.AddTimeOnAttackMode.AddListener(spy, [this](TimeSpan t) { attackTime += t; });
     }
     ~TimerFixture() { TimerController::IsTimeAttackRun = nullptr; }
 };
@@ -42,8 +44,8 @@ struct TimerFixture {
 TEST(PlayTimerController, SixtySecondsRunOutAfterAboutOneHundredSecondsOfWallClock) {
     TimerFixture f;
     TimerController::IsTimeAttackRun = [] { return true; };
-    TimerEvent::SetTimer.Invoke(TimeSpan::FromSeconds(60));
-    TimerEvent::RunTimer.Invoke();
+    Events().Timer.SetTimer.Invoke(TimeSpan::FromSeconds(60));
+    Events().Timer.RunTimer.Invoke();
     EXPECT_TRUE(f.rt.RunUntil([&] { return f.ends > 0; }, 60 * 120));
     // 3000 ticks of 20 ms +- 5 ms, one every second frame at 60 frames per second.
     EXPECT_NEAR(Engine::Time::Realtime(), 100.0, 4.0);
@@ -54,8 +56,8 @@ TEST(PlayTimerController, SixtySecondsRunOutAfterAboutOneHundredSecondsOfWallClo
 
 TEST(PlayTimerController, AnnouncesTheWarningAndTheLastNineSecondsOnce) {
     TimerFixture f;
-    TimerEvent::SetTimer.Invoke(TimeSpan::FromSeconds(20));
-    TimerEvent::RunTimer.Invoke();
+    Events().Timer.SetTimer.Invoke(TimeSpan::FromSeconds(20));
+    Events().Timer.RunTimer.Invoke();
     f.rt.RunUntil([&] { return f.ends > 0; }, 60 * 60);
     int warnings = 0, ticks = 0;
     for (EClip c : f.uiSounds) {
@@ -69,8 +71,8 @@ TEST(PlayTimerController, AnnouncesTheWarningAndTheLastNineSecondsOnce) {
 
 TEST(PlayTimerController, NoAnnouncementWhileAMinuteOrMoreIsLeft) {
     TimerFixture f;
-    TimerEvent::SetTimer.Invoke(TimeSpan(0, 1, 30));
-    TimerEvent::RunTimer.Invoke();
+    Events().Timer.SetTimer.Invoke(TimeSpan(0, 1, 30));
+    Events().Timer.RunTimer.Invoke();
     f.rt.RunFrames(60 * 40);  // about 24 s of stage time: still above one minute
     EXPECT_TRUE(f.uiSounds.empty());
     EXPECT_GT(f.timer->RestTime, TimeSpan::FromSeconds(60));
@@ -78,25 +80,25 @@ TEST(PlayTimerController, NoAnnouncementWhileAMinuteOrMoreIsLeft) {
 
 TEST(PlayTimerController, RunPauseAndFocusControlTheCountDown) {
     TimerFixture f;
-    TimerEvent::SetTimer.Invoke(TimeSpan::FromSeconds(30));
+    Events().Timer.SetTimer.Invoke(TimeSpan::FromSeconds(30));
     f.timer->TimerDisplay->Owner().SetActive(false);
-    TimerEvent::RunTimer.Invoke();
+    Events().Timer.RunTimer.Invoke();
     EXPECT_FALSE(f.timer->IsRunning()) << "a hidden display does not start";
     f.timer->TimerDisplay->Owner().SetActive(true);
 
-    TimerEvent::RunTimer.Invoke();
+    Events().Timer.RunTimer.Invoke();
     f.rt.RunFrames(60);
-    TimerEvent::RunTimer.Invoke();  // already running: ignored
+    Events().Timer.RunTimer.Invoke();  // already running: ignored
     const TimeSpan afterOneSecond = f.timer->RestTime;
     EXPECT_NEAR(afterOneSecond.TotalSeconds(), 30.0 - 0.6, 0.1);
 
-    TimerEvent::PauseTimer.Invoke();
+    Events().Timer.PauseTimer.Invoke();
     f.rt.RunFrames(120);
     EXPECT_EQ(f.timer->RestTime, afterOneSecond);
 
     int pauses = 0;
     TimerController::RequestPause = [&] { ++pauses; };
-    TimerEvent::ResumeTimer.Invoke();
+    Events().Timer.ResumeTimer.Invoke();
     f.rt.SetFocus(false);
     const TimeSpan atFocusLoss = f.timer->RestTime;
     f.rt.RunFrames(60);

@@ -3,6 +3,7 @@
 #include "ProgressionFixture.h"
 #include "ball/BallSkinLibrary.h"
 #include "ball/BallViewer.h"
+#include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/UIEvent.h"
@@ -11,6 +12,7 @@
 #include "progression/BallSkinFloor.h"
 #include "progression/BallSkinSelectorController.h"
 #include "progression/BallSkinStore.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -26,7 +28,7 @@ EBallName FirstSkinPaidIn(EPayment payment) {
 
 TEST(ProgressionBallSkinLibrary, ContentHasEverySkinInFloorOrderWithItsLook) {
     const BallSkinLibrary library =
-        BallSkinLibrary::LoadFromFile(std::string(QUORVEL_CONTENT_DIR) + "/progression/ballskins.json");
+        BallSkinLibrary::LoadFromFile(ContentDirectory::PathOf("progression/ballskins.json"));
     ASSERT_EQ(library.BallSkins.size(), 18u);
     const std::vector<EBallName> floor = library.FloorOrder();
     for (std::size_t k = 0; k < floor.size(); ++k) EXPECT_EQ(static_cast<std::size_t>(floor[k]), k);
@@ -73,7 +75,7 @@ TEST_F(ProgressionBallSkinStore, BuyingSettlesAtOnceAndSurvivesARestart) {
     const int price = Library::BallSkin().Get(ball)->Price;
     PlayDataManager::UpdateGold(price + 5, true);
     int goldRefreshes = 0;
-    UIEvent::UpdateGoldUIStatus.AddListener(store, [&] { ++goldRefreshes; });
+    Events().UI.UpdateGoldUIStatus.AddListener(store, [&] { ++goldRefreshes; });
 
     EXPECT_EQ(BallSkinStore::BuySkin(ball), ESkinBuyResult::Bought);
     EXPECT_EQ(PlayDataManager::Gold(), 5);

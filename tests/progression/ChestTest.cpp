@@ -2,6 +2,7 @@
 
 #include "ProgressionFixture.h"
 #include "balance/DataLibrary.h"
+#include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "events/AudioEvent.h"
 #include "platform/core/Runtime.h"
@@ -9,6 +10,9 @@
 #include "progression/ItemBoxResultController.h"
 #include "progression/RandomBoxBalanceData.h"
 #include "types/EClip.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "progression/ItemBoxResultControllerState.h"
 
 namespace Quorvel {
 
@@ -30,7 +34,7 @@ TEST(ProgressionRandomBoxBalanceData, DrawWalksTheRatesInOrder) {
                          Case{EChest::GEM, 0.1f, EItemGrade::Rare}, Case{EChest::GEM, 0.95f, EItemGrade::Normal}}) {
         EXPECT_EQ(data.RowOf(c.chest)->Pick(c.r), c.grade) << EnumName(c.chest) << " " << c.r;
     }
-    Engine::Runtime runtime{Engine::RuntimeOptions{}};
+    GameTestRuntime runtime{Engine::RuntimeOptions{}};
     EXPECT_TRUE(data.PickMultiple(EChest::GOLD, 0).empty());
     EXPECT_EQ(data.PickMultiple(EChest::GOLD, 4).size(), 4u);
 }
@@ -38,7 +42,7 @@ TEST(ProgressionRandomBoxBalanceData, DrawWalksTheRatesInOrder) {
 TEST(ProgressionRandomBoxBalanceData, ContentHasARowForEveryChestAndDamageIsNamed) {
     Engine::LogCapture log;
     const RandomBoxBalanceData content =
-        RandomBoxBalanceData::LoadFromFile(std::string(QUORVEL_CONTENT_DIR) + "/balance/randombox.json");
+        RandomBoxBalanceData::LoadFromFile(ContentDirectory::PathOf("balance/randombox.json"));
     for (const auto& e : EnumEntries<EChest>()) EXPECT_NE(content.RowOf(e.value), nullptr) << e.name;
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 
@@ -71,14 +75,14 @@ TEST_F(ProgressionChest, PresentationCountsDownAndATapSkipsToTheReveal) {
     Engine::GameObject& rest = runtime->GetScene().CreateObject("RestBox", &root.GetTransform());
     gacha.RestBox = Engine::Ref<Engine::GameObject>(&rest);
     std::vector<EClip> sounds;
-    AudioEvent::PlayIndi.AddListener(&root, [&](EClip clip) { sounds.push_back(clip); });
+    Events().Audio.PlayIndi.AddListener(&root, [&](EClip clip) { sounds.push_back(clip); });
     const auto run = [&](float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) runtime->RunFrame();
     };
 
     const std::vector<EItem> items = ChestDraw::DrawItems(EChest::GEM10, 10);
     gacha.Setup(EChest::GEM10, items);
-    EXPECT_TRUE(ItemBoxResultController::IsPlaying);
+    EXPECT_TRUE(ItemBoxResultController::State().IsPlaying);
     // Drop (1 s) and shake (2 s) run untouched to the first reveal.
     run(3.2f);
     ASSERT_TRUE(gacha.IsRevealed());
@@ -112,7 +116,7 @@ TEST_F(ProgressionChest, PresentationCountsDownAndATapSkipsToTheReveal) {
     EXPECT_FALSE(rest.ActiveSelf());
     gacha.OnClickButton();
     run(0.7f);
-    EXPECT_FALSE(ItemBoxResultController::IsPlaying);
+    EXPECT_FALSE(ItemBoxResultController::State().IsPlaying);
 }
 
 }  // namespace Quorvel

@@ -7,6 +7,8 @@
 #include "progression/DailyTimerController.h"
 #include "progression/DayPassChecker.h"
 #include "time/WorldTimeAPIReciever.h"
+#include "events/GameEvents.h"
+#include "progression/DailyTimerControllerState.h"
 
 namespace Quorvel {
 
@@ -17,7 +19,7 @@ protected:
         Engine::GameObject& clock = runtime->GetScene().CreateObject("Clock");
         clock.SetActive(false);
         clock.AddComponent<WorldTimeAPIReciever>().SetByLocalTime();
-        QVEvent::SetDailyBoxReady.AddListener(store, [this](bool ready) { this->ready = ready; });
+        Events().QV.SetDailyBoxReady.AddListener(store, [this](bool ready) { this->ready = ready; });
     }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60.0); ++i) runtime->RunFrame();
@@ -53,7 +55,7 @@ TEST_F(ProgressionDailyReward, ChestOpensAfterTheThirdRunAndWaitsForMidnightOnce
     timer->CheckTime();
     EXPECT_EQ(display.Look(), DailyBoxTimeElement::ELook::ConfirmButtonWithTimer);
     EXPECT_TRUE(ready);
-    EXPECT_TRUE(DailyTimerController::IsTimerRunning);
+    EXPECT_TRUE(DailyTimerController::State().IsTimerRunning);
 
     // Opened (by the shop): the countdown to midnight, 13:30 left at 10:30.
     PlayDataManager::SetTodayDailyBoxOpen(WorldTimeAPIReciever::Local());
@@ -66,13 +68,15 @@ TEST_F(ProgressionDailyReward, ChestOpensAfterTheThirdRunAndWaitsForMidnightOnce
     // Past midnight the counter is back, at zero runs for the new day.
     runtime->Device().SetUtcNow(Engine::DateTime(2026, 12, 23, 23, 59, 59));
     Seconds(2.5);
-    EXPECT_FALSE(DailyTimerController::IsTimerRunning);
+    EXPECT_FALSE(DailyTimerController::State().IsTimerRunning);
     EXPECT_EQ(display.Look(), DailyBoxTimeElement::ELook::FakeButtonWithCounter);
     EXPECT_EQ(display.CounterText(), "0 / 3");
 }
 
 TEST_F(ProgressionDailyReward, WithoutTrustedTimeTheChestIsNeverAvailable) {
-    WorldTimeAPIReciever::ResetState();
+    // A new program whose clock has had no answer yet.
+    Restart();
+    Events().QV.SetDailyBoxReady.AddListener(store, [this](bool ready) { this->ready = ready; });
     FinishRuns(3);
     DailyBoxTimeElement& display = BuildDisplay();
     EXPECT_NE(display.Look(), DailyBoxTimeElement::ELook::ConfirmButtonWithTimer);
@@ -83,7 +87,7 @@ TEST_F(ProgressionDailyReward, WithoutTrustedTimeTheChestIsNeverAvailable) {
 
 TEST_F(ProgressionDailyReward, DayChangeIsRaisedOncePerNewDay) {
     int changes = 0;
-    QVEvent::OnDayChanged.AddListener(store, [&] { ++changes; });
+    Events().QV.OnDayChanged.AddListener(store, [&] { ++changes; });
     runtime->GetScene().CreateObject("DayPass").AddComponent<DayPassChecker>();
     Seconds(3.0);
     EXPECT_EQ(changes, 0);

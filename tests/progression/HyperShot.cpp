@@ -34,6 +34,8 @@
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSlotElement.h"
 #include "ui/StatusViewerController.h"
+#include "GameTestRuntime.h"
+#include "progression/HyperManagerState.h"
 
 using namespace Quorvel;
 
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     Engine::DataDirectory::SetOverride(data);
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::RenderSystem* renderSystem = Testing::AddOffscreenRender(rt);
     if (!renderSystem) return 1;
     Engine::RenderSystem& render = *renderSystem;
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
 
     if (Engine::GameObject* tab = Find(view.GetTransform(), "ItemTab"))
         tab->GetComponent<Engine::Button>()->OnClick.Invoke();
-    if (!HyperManager::ListItemRows.empty()) HyperManager::ListItemRows[1].Slot->OnClickItem();
+    if (!HyperManager::State().ListItemRows.empty()) HyperManager::State().ListItemRows[1].Slot->OnClickItem();
     rt.RunFrames(10);
     if (!Testing::SaveFrame(rt, render, out / "hyper_items.png")) return 1;
 

@@ -19,6 +19,7 @@
 #include "progression/RankPassTables.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -54,12 +55,11 @@ void ProgressionFixture::TearDown() {
 
 void ProgressionFixture::Boot() {
     Engine::SettingsStore::ResetDefault();
-    WorldTimeAPIReciever::ResetState();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = deviceNow;
-    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    runtime = std::make_unique<GameTestRuntime>(std::move(options));
     store = &runtime->GetScene().CreateObject("PlayData");
     store->AddComponent<StatusViewerController>();
     store->AddComponent<PlayDataManager>();

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -30,7 +31,7 @@ protected:
     Engine::DateTime deviceNow{2026, 12, 23, 10, 30, 0};
     bool trustedTimeValid = true;
     std::filesystem::path dir;
-    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<GameTestRuntime> runtime;
     Engine::GameObject* store = nullptr;  // owned by the runtime's scene
     Engine::LogCapture log;
 };

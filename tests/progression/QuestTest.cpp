@@ -14,6 +14,8 @@
 #include "progression/RankPassManager.h"
 #include "time/NIMTimeHandler.h"
 #include "time/WorldTimeAPIReciever.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 
@@ -21,25 +23,25 @@ namespace {
 void Raise(EQuest quest) {
     switch (quest) {
         case EQuest::KillEnemy:
-            QuestEvent::OnKillEnemy.Invoke();
+            Events().Quest.OnKillEnemy.Invoke();
             break;
         case EQuest::HitWeakpoint:
-            QuestEvent::OnHitWeakpoint.Invoke();
+            Events().Quest.OnHitWeakpoint.Invoke();
             break;
         case EQuest::Combo:
-            QuestEvent::OnCombo.Invoke();
+            Events().Quest.OnCombo.Invoke();
             break;
         case EQuest::BossClear:
-            QuestEvent::OnDefeatBoss.Invoke();
+            Events().Quest.OnDefeatBoss.Invoke();
             break;
         case EQuest::OpenChest:
-            QuestEvent::OnOpenItemBox.Invoke();
+            Events().Quest.OnOpenItemBox.Invoke();
             break;
         case EQuest::BonusGold:
-            QuestEvent::OnPickupBonusGold.Invoke();
+            Events().Quest.OnPickupBonusGold.Invoke();
             break;
         case EQuest::UseHypershot:
-            QuestEvent::OnUseHypershot.Invoke();
+            Events().Quest.OnUseHypershot.Invoke();
             break;
     }
 }
@@ -112,7 +114,7 @@ TEST_F(ProgressionQuestManager, ClaimsPayByPositionAndTheAllClearPaysOnceAcrossR
     manager->OnClickSubQuestButton(1);
     EXPECT_EQ(PlayDataManager::Gem(), QuestManager::SecondQuestGems);
     bool rankShown = false;
-    UIEvent::ShowRank.AddListener(store, [&] { rankShown = true; });
+    Events().UI.ShowRank.AddListener(store, [&] { rankShown = true; });
     const int half = (RankPassManager::GetCutline(1) - RankPassManager::GetCutline(0)) / 2;
     manager->OnClickSubQuestButton(2);
     EXPECT_EQ(PlayDataManager::RankPass().RankScore, half);
@@ -129,7 +131,7 @@ TEST_F(ProgressionQuestManager, ClaimsPayByPositionAndTheAllClearPaysOnceAcrossR
 
     const auto countItems = [] {
         int n = 0;
-        for (const ItemPlayData& item : PlayDataManager::ListItems) n += item.Known ? 1 + item.Count.Now : 0;
+        for (const ItemPlayData& item : PlayDataManager::State().ListItems) n += item.Known ? 1 + item.Count.Now : 0;
         return n;
     };
     const int before = countItems();
@@ -172,7 +174,7 @@ TEST_F(ProgressionQuestManager, ANewDayReplacesTheQuests) {
     Complete(0);
     manager->OnClickSubQuestButton(0);
     ASSERT_EQ(Sub(0).State, EQuestState::Rewarded);
-    QVEvent::OnDayChanged.Invoke();
+    Events().QV.OnDayChanged.Invoke();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Sub(i).State, EQuestState::Accepted);
         EXPECT_EQ(Sub(i).Count, 0);

@@ -13,6 +13,9 @@
 #include "progression/ChestDraw.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
+#include "events/GameEvents.h"
+#include "data/PlayDataManagerState.h"
+#include "data/RecordManagerState.h"
 
 namespace Quorvel {
 
@@ -100,7 +103,7 @@ TEST_F(ProgressionRankPass, RewardsOpenWithTheRankAndPayOnce) {
     RankPassTables::SetCurrent(SmallTables());
     auto& manager = store->AddComponent<RankPassManager>();
     int currencyShown = 0;
-    ShopEvent::OnBuyCurrency.AddListener(store, [&](SpriteHandle, EPayment payment, int amount) {
+    Events().Shop.OnBuyCurrency.AddListener(store, [&](SpriteHandle, EPayment payment, int amount) {
         EXPECT_EQ(payment, EPayment::Gold);
         EXPECT_EQ(amount, 500);
         ++currencyShown;
@@ -118,11 +121,11 @@ TEST_F(ProgressionRankPass, RewardsOpenWithTheRankAndPayOnce) {
     EXPECT_EQ(currencyShown, 1);
 
     // Three items from the gem chest, added in grade order.
-    const auto itemsBefore = PlayDataManager::ListItems;
+    const auto itemsBefore = PlayDataManager::State().ListItems;
     ASSERT_TRUE(manager.ClaimReward(1));
     int added = 0;
     for (std::size_t i = 0; i < itemsBefore.size(); ++i) {
-        const ItemPlayData& now = PlayDataManager::ListItems[i];
+        const ItemPlayData& now = PlayDataManager::State().ListItems[i];
         const ItemPlayData& was = itemsBefore[i];
         added += (now.Known && !was.Known) ? 1 : now.Count.Now - was.Count.Now;
     }
@@ -161,17 +164,17 @@ TEST_F(ProgressionRankPass, SkinRewardUnlocksTheSkinAndRankUpsAreAnnounced) {
     int announced = 0;
     PlayDataHooks::ShowRankUpdated = [&] { ++announced; };
     EBallName got = EBallName::Basic;
-    QVEvent::OnGetBallSkinByRankPass.AddListener(store, [&](EBallName ball) { got = ball; });
+    Events().QV.OnGetBallSkinByRankPass.AddListener(store, [&](EBallName ball) { got = ball; });
 
     const RankPassTables& t = RankPassManager::Tables();
     const auto skin = std::find_if(t.RewardList.begin(), t.RewardList.end(),
                                    [](const RankPassReward& r) { return r.Reward == ERewardType::Skin; });
     ASSERT_NE(skin, t.RewardList.end());
     const RankPassOrder* order = t.OrderOfReward(skin->Index);
-    ScoreEvent::AddRankScore.Invoke(t.GetCutline(order->Rank));
+    Events().Score.AddRankScore.Invoke(t.GetCutline(order->Rank));
     EXPECT_EQ(RankPassManager::GetCurrentRank(), order->Rank);
     EXPECT_EQ(announced, 1);
-    ScoreEvent::AddRankScore.Invoke(1);  // no new rank
+    Events().Score.AddRankScore.Invoke(1);  // no new rank
     EXPECT_EQ(announced, 1);
 
     ASSERT_TRUE(manager.ClaimReward(skin->Index));
@@ -196,11 +199,11 @@ TEST_F(ProgressionRankPass, ScoreRankFollowsTheCumulativeScore) {
     auto& rank = store->AddComponent<RankController>();
     const RankPassTables& t = RankPassTables::Current();
     ASSERT_GE(t.ScoreRanks.size(), 3u);
-    RecordManager::CumulativePlayRecord.CumulativeScore = t.ScoreRanks[2].Cut;
-    UIEvent::ShowRank.Invoke();
+    RecordManager::State().CumulativePlayRecord.CumulativeScore = t.ScoreRanks[2].Cut;
+    Events().UI.ShowRank.Invoke();
     EXPECT_EQ(rank.ShownRank, t.ScoreRanks[2].Rank);
-    RecordManager::CumulativePlayRecord.CumulativeScore = t.ScoreRanks[2].Cut - 1;
-    UIEvent::ShowRank.Invoke();
+    RecordManager::State().CumulativePlayRecord.CumulativeScore = t.ScoreRanks[2].Cut - 1;
+    Events().UI.ShowRank.Invoke();
     EXPECT_EQ(rank.ShownRank, t.ScoreRanks[1].Rank);
 }
 

@@ -12,6 +12,8 @@
 #include "progression/ItemGridCustomLayout.h"
 #include "progression/ItemSlotElement.h"
 #include "ui/TabButton.h"
+#include "progression/HyperManagerState.h"
+#include "progression/ItemSlotElementState.h"
 
 namespace Quorvel {
 
@@ -46,11 +48,11 @@ protected:
         return *hyper.AbilityRows.front().Get();
     }
     ItemSlotElement& Cell(EItem item) {
-        for (const ItemSlotRow& row : HyperManager::ListItemRows) {
+        for (const ItemSlotRow& row : HyperManager::State().ListItemRows) {
             if (row.Item == item) return *row.Slot.Get();
         }
         ADD_FAILURE() << "no cell for " << EnumName(item);
-        return *HyperManager::ListItemRows.front().Slot.Get();
+        return *HyperManager::State().ListItemRows.front().Slot.Get();
     }
 };
 
@@ -105,13 +107,13 @@ TEST_F(ProgressionUpgrade, AbilityAtTheLastLevelShowsMaxAndRefuses) {
 
 TEST_F(ProgressionUpgrade, EquipAndReleaseFromTheCellAndTheStoredChoice) {
     OpenScreen();
-    ASSERT_EQ(HyperManager::ListItemRows.size(), EnumEntries<EItem>().size());
+    ASSERT_EQ(HyperManager::State().ListItemRows.size(), EnumEntries<EItem>().size());
     // The grid is in grade order.
-    for (std::size_t i = 1; i < HyperManager::ListItemRows.size(); ++i) {
-        EXPECT_LE(static_cast<int>(Library::ItemData().Get(HyperManager::ListItemRows[i - 1].Item)->Grade),
-                  static_cast<int>(Library::ItemData().Get(HyperManager::ListItemRows[i].Item)->Grade));
+    for (std::size_t i = 1; i < HyperManager::State().ListItemRows.size(); ++i) {
+        EXPECT_LE(static_cast<int>(Library::ItemData().Get(HyperManager::State().ListItemRows[i - 1].Item)->Grade),
+                  static_cast<int>(Library::ItemData().Get(HyperManager::State().ListItemRows[i].Item)->Grade));
     }
-    const EItem item = HyperManager::ListItemRows[2].Item;
+    const EItem item = HyperManager::State().ListItemRows[2].Item;
     ItemSlotElement& cell = Cell(item);
     EXPECT_FALSE(cell.Cell.EquipInteractable);  // not owned yet
     PlayDataManager::AddItem(item);
@@ -136,17 +138,17 @@ TEST_F(ProgressionUpgrade, EquipAndReleaseFromTheCellAndTheStoredChoice) {
 
 TEST_F(ProgressionUpgrade, SelectionIsOneCellAtATime) {
     OpenScreen();
-    ItemSlotElement& a = *HyperManager::ListItemRows[0].Slot.Get();
-    ItemSlotElement& b = *HyperManager::ListItemRows[1].Slot.Get();
+    ItemSlotElement& a = *HyperManager::State().ListItemRows[0].Slot.Get();
+    ItemSlotElement& b = *HyperManager::State().ListItemRows[1].Slot.Get();
     a.OnClickItem();
     EXPECT_TRUE(a.IsSelected());
-    EXPECT_EQ(ItemSlotElement::SelectedItemSlot.Get(), &a);
+    EXPECT_EQ(ItemSlotElement::State().SelectedItemSlot.Get(), &a);
     b.OnClickItem();
     EXPECT_FALSE(a.IsSelected());
     EXPECT_TRUE(b.IsSelected());
     b.OnClickItem();
     EXPECT_FALSE(b.IsSelected());
-    EXPECT_EQ(ItemSlotElement::SelectedItemSlot.Get(), nullptr);
+    EXPECT_EQ(ItemSlotElement::State().SelectedItemSlot.Get(), nullptr);
 }
 
 TEST_F(ProgressionUpgrade, ItemDetailOffersTheLevelUpOnlyWhenAffordable) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "TempDir.h"
+#include "content/ContentDirectory.h"
 #include "stage/ContentCheck.h"
 
 using namespace Quorvel;
@@ -14,21 +15,20 @@ namespace {
 
 const fs::path Fixtures = fs::path(QUORVEL_SOURCE_DIR) / "tests" / "fixtures" / "content";
 
-// A content folder made of the small valid base fixture with one broken fixture laid over it.
+// A content folder made of the small valid base fixture with one broken fixture laid over it, in a fresh
+// temporary directory.
 class ContentDir {
 public:
-    explicit ContentDir(const std::string& overlay) {
-        dir = fs::temp_directory_path() / ("quorvel_content_" + overlay + "_" + std::to_string(getpid()));
-        fs::remove_all(dir);
+    explicit ContentDir(const std::string& overlay) : dir(temp.Path() / "content") {
         fs::copy(Fixtures / "base", dir, fs::copy_options::recursive);
         if (!overlay.empty()) {
             fs::copy(Fixtures / overlay, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
     }
-    ~ContentDir() { fs::remove_all(dir); }
     const fs::path& Path() const { return dir; }
 
 private:
+    Engine::Testing::TempDir temp;
     fs::path dir;
 };
 
@@ -48,7 +48,7 @@ CheckRun Check(const fs::path& dir) {
 }  // namespace
 
 TEST(StageContentCheck, ShippedContentPasses) {
-    CheckRun run = Check(fs::path(QUORVEL_SOURCE_DIR) / "content");
+    CheckRun run = Check(ContentDirectory::Root());
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // The tutorial chapter and six chapters of three blocks each.

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "TempDir.h"
 #include "content/JsonFile.h"
 #include "platform/core/Runtime.h"
 #include "stage/StageLayoutFormat.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 
 TEST(StageSerializedTransform, TakesLocalPlacementOfAnObject) {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     Engine::GameObject& placed = runtime.GetScene().CreateObject("placed");
     placed.GetTransform().SetLocalPosition({1.5f, -2.0f, 7.0f});
     placed.GetTransform().SetLocalEulerAngles({0, 0, 30});
@@ -96,8 +96,7 @@ TEST(StageStageLayoutFormat, BrokenRecordsAreLeftOutAndBadDataCleared) {
 
 TEST(StageStageLayoutFormat, SavedFileLoadsBackUnderItsAssetName) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("quorvel_layout_" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const Engine::Testing::TempDir dir;
     StageDesignData layout;
     layout.CeilingHeight = 0.1f;
     layout.ListGimmickSetups.push_back({EGimmickType::Linear, {}, 1.0f, "4.5"});
@@ -111,5 +110,4 @@ TEST(StageStageLayoutFormat, SavedFileLoadsBackUnderItsAssetName) {
     EXPECT_EQ(read->Name, "ST_3_1_02");
     EXPECT_EQ(read->CeilingHeight, 0.1f);
     EXPECT_EQ(read->ListGimmickSetups.at(0).Data, "4.5");
-    fs::remove_all(dir);
 }

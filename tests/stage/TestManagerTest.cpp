@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "stage/TestManager.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 
@@ -29,7 +30,7 @@ class StageTestManager : public ::testing::Test {
 protected:
     TestManager& Tester() { return *tester; }
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     TestManager* tester = &rt.GetScene().CreateObject("TestManager").AddComponent<TestManager>();
 };
 

@@ -43,9 +43,12 @@ protected:
 
     void SetUp() override {
         TrustedClockFixture::SetUp();
+        UseHttp(MakeFake());
+    }
+    std::unique_ptr<Engine::FakeHttpClient> MakeFake() {
         auto client = std::make_unique<Engine::FakeHttpClient>(&Engine::HttpSystem::FrameClock);
         fake = client.get();
-        UseHttp(std::move(client));
+        return client;
     }
     void AnswerAfter(double seconds) {
         fake->Respond(kUrl, Engine::HttpResponse{200, LocalTimeServer::SeoulMorningBody, {}, false}, seconds);
@@ -67,7 +70,7 @@ TEST_F(TimeNIMTimeHandler, TellsConnectingThenTheOutcomeOnceTheFetchEnds) {
     };
     for (const Case c : {Case{"answered", true, "success"}, Case{"refused", false, "failed"}}) {
         SCOPED_TRACE(c.name);
-        WorldTimeAPIReciever::ResetState();
+        Restart(MakeFake());
         if (c.answers) {
             AnswerAfter(0.5);
         } else {

@@ -9,39 +9,43 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "time/NIMTimeHandler.h"
-
-#include <unistd.h>
+#include "CoreTestRuntime.h"
 
 namespace Quorvel::Testing {
 
 void TrustedClockFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() / (std::string("quorvel_time_") + info->test_suite_name() + "_" +
-                                                        info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    Engine::DataDirectory::SetOverride(dataDir);
+    dataDir = std::make_unique<Engine::Testing::TempDir>();
+    Engine::DataDirectory::SetOverride(dataDir->Path());
     Engine::SettingsStore::ResetDefault();
-    WorldTimeAPIReciever::ResetState();
     Engine::Reachability::ClearOverride();
+    StartRuntime();
+}
 
+void TrustedClockFixture::StartRuntime() {
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = kDeviceUtc;
     options.deviceUtcOffset = kDeviceOffset;
-    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    runtime = std::make_unique<CoreTestRuntime>(std::move(options));
+}
+
+void TrustedClockFixture::Restart(std::unique_ptr<Engine::HttpClient> client) {
+    runtime.reset();
+    StartRuntime();
+    if (usesHttp) UseHttp(std::move(client));
 }
 
 void TrustedClockFixture::TearDown() {
     runtime.reset();
-    WorldTimeAPIReciever::ResetState();
     FrameworkHooks::RestoreDefaults();
     Engine::Reachability::ClearOverride();
     Engine::DataDirectory::ClearOverride();
     Engine::SettingsStore::ResetDefault();
-    std::filesystem::remove_all(dataDir);
+    dataDir.reset();
 }
 
 void TrustedClockFixture::UseHttp(std::unique_ptr<Engine::HttpClient> client) {
+    usesHttp = true;
     if (client) {
         runtime->AddSystem<Engine::HttpSystem>(std::move(client));
     } else {

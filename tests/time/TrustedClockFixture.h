@@ -1,8 +1,8 @@
 #pragma once
 // A runtime on the virtual clock whose device clock is years off the local
 // time service (2031-06-15 03:00 UTC, zone +02:00), a fresh data directory
-// for the settings store, and the trusted clock's static state reset before
-// and after each test.
+// for the settings store. Each runtime starts with a trusted clock that has
+// had no answer.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "time/CurrentTimeElement.h"
 #include "time/WorldTimeAPIReciever.h"
+#include "CoreTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -35,6 +37,9 @@ protected:
 
     /// Adds the HTTP system: the libcurl client, or the given one.
     void UseHttp(std::unique_ptr<Engine::HttpClient> client = nullptr);
+    /// Ends the runtime and starts a new one, as a new program does (the trusted clock has had no
+    /// answer). A test that used HTTP gets the system again, with `client` or the libcurl one.
+    void Restart(std::unique_ptr<Engine::HttpClient> client = nullptr);
     /// A receiver asking `url`, configured by `configure` before it first runs.
     WorldTimeAPIReciever& MakeReceiver(const std::string& url,
                                        const std::function<void(WorldTimeAPIReciever&)>& configure = {});
@@ -47,8 +52,11 @@ protected:
     Engine::DeviceClock& Device() { return runtime->Device(); }
 
 private:
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::filesystem::path dataDir;
+    void StartRuntime();
+
+    std::unique_ptr<CoreTestRuntime> runtime;
+    bool usesHttp = false;
+    std::unique_ptr<Engine::Testing::TempDir> dataDir;
 };
 
 }  // namespace Quorvel::Testing

@@ -99,7 +99,7 @@ TEST_F(TimeWorldTimeAPIReciever, FailedAnswersLeaveTheTimeUntrustedLogTheReasonA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        WorldTimeAPIReciever::ResetState();
+        Restart();
         server.Answer(c.status, c.body);
         LogCapture log;
         WorldTimeAPIReciever& receiver = MakeReceiver(server.Url(), [&](WorldTimeAPIReciever& r) {
@@ -165,7 +165,7 @@ TEST_F(TimeWorldTimeAPIReciever, UnreachableNetworkFailsWithoutAnAnswerOrTrustsT
     }
     {
         SCOPED_TRACE("no network reported");
-        WorldTimeAPIReciever::ResetState();
+        Restart();
         SetOverride(NetworkReachability::NotReachable);
         WorldTimeAPIReciever& receiver = MakeReceiver(server.Url(), AnswerSoon);
         CurrentTimeElement& text = MakeClockText();
@@ -179,7 +179,7 @@ TEST_F(TimeWorldTimeAPIReciever, UnreachableNetworkFailsWithoutAnAnswerOrTrustsT
     }
     {
         SCOPED_TRACE("no network, device clock accepted");
-        WorldTimeAPIReciever::ResetState();
+        Restart();
         MakeReceiver(server.Url(), [](WorldTimeAPIReciever& r) { r.UseLocalTimeAsAlt = true; });
         Rt().RunFrame();
         EXPECT_TRUE(WorldTimeAPIReciever::IsValid());
@@ -250,7 +250,7 @@ TEST_F(TimeWorldTimeAPIReciever, RetryingStopsOnANegativeTimespanOrWhenTurnedOff
     };
     for (const Case c : {Case{-1, true, true}, Case{30, false, false}}) {
         SCOPED_TRACE(c.retrialTimespan);
-        WorldTimeAPIReciever::ResetState();
+        Restart();
         SetOverride(NetworkReachability::NotReachable);
         LogCapture log;
         WorldTimeAPIReciever& receiver = MakeReceiver(server.Url(), [&](WorldTimeAPIReciever& r) {

@@ -2,14 +2,12 @@
 
 #include "ball/BallHooks.h"
 #include "ball/BallTemplates.h"
-#include "ball/CatcherAreaViewer.h"
-#include "ball/CloneBall.h"
 #include "content/ContentDirectory.h"
 #include "events/NodeEvent.h"
-#include "framework/TimeScaleManager.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "walls/WallBoundWaveParticle.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel::Testing {
 
@@ -25,7 +23,7 @@ BallField::BallField(bool withPlayfield)
     RegisterBallTemplates(rt.Templates());
     Engine::GameObject& spyObject = rt.GetScene().CreateObject("TestSpy");
     spy = &spyObject.AddComponent<Engine::Component>();
-    NodeEvent::OnCreateMainBall.AddListener(spy, [this] {
+    Events().Node.OnCreateMainBall.AddListener(spy, [this] {
         const Engine::Vec3 at =
             field && field->CatchZone ? field->CatchZone->GetTransform().Position() : Engine::Vec3{};
         if (Engine::GameObject* ball = Engine::Instantiate(BallTemplateNames::MainBall, nullptr, at))
@@ -39,10 +37,7 @@ BallField::~BallField() {
 }
 
 void BallField::ResetSharedState() {
-    TimeScaleManager::ResetAll();
     BallHooks::RestoreDefaults();
-    CatcherAreaViewer::FirstExit = false;
-    CloneBall::ListPool.clear();
     EffectPool<WallBoundWaveParticle>::Clear();
     Playfield::AttachModeChanger = nullptr;
 }

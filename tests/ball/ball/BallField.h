@@ -17,6 +17,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -25,7 +26,7 @@ public:
     explicit BallField(bool withPlayfield = true);
     ~BallField();
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::PhysicsSystem& physics;
     Engine::InputSystem& input;
     Playfield* field = nullptr;

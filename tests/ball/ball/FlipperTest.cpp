@@ -8,6 +8,7 @@
 #include "events/QVEvent.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "types/EnumNames.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;
@@ -26,7 +27,7 @@ TEST(BallFlipperParent, ATapDrivesTheFlipperAllTheWayUpThenItFallsAndLocks) {
     f.Steps(2);
     FlipperParent& flipper = Left(f);
     ASSERT_TRUE(flipper.IsStucked());
-    auto flips = f.Count(AudioEvent::Play);
+    auto flips = f.Count(Events().Audio.Play);
     flipper.FlipUp();
     f.rt.RunFrame();
     flipper.FlipDown();  // let go after one frame
@@ -65,14 +66,14 @@ TEST(BallFlipperParent, EnteringABlockingModePullsTheFlipperDownOnce) {
     flipper.FlipUp();
     f.Seconds(0.5);
     ASSERT_TRUE(flipper.IsMaxFlip());
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
     EXPECT_FALSE(flipper.OnHold());
     ASSERT_TRUE(f.rt.RunUntil([&] { return flipper.IsStucked(); }, 120));
     // FlipUp does not look at the mode: it still works while blocked.
     flipper.FlipUp();
     f.Seconds(0.5);
     EXPECT_TRUE(flipper.IsMaxFlip());
-    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+    Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
     EXPECT_TRUE(flipper.OnHold()) << "None and Hyper change nothing";
 }
 
@@ -105,14 +106,14 @@ TEST(BallFlipTouchListener, PressesOnlyDriveTheFlippersInTheModesMeantForThem) {
     BallField f;
     f.Steps(2);
     for (EControlMode mode : {EControlMode::Start, EControlMode::Block, EControlMode::Cannon}) {
-        QVEvent::SetControlMode.Invoke(mode);
+        Events().QV.SetControlMode.Invoke(mode);
         f.input.InjectKey(Engine::Key::Left, true);
         f.Seconds(0.5);
         EXPECT_TRUE(Left(f).IsStucked()) << EnumName(mode);
         f.input.InjectKey(Engine::Key::Left, false);
         f.Seconds(0.2);
     }
-    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);
+    Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
     f.input.InjectKey(Engine::Key::Left, true);
     f.Seconds(0.5);
     EXPECT_TRUE(Left(f).IsMaxFlip()) << "in play the same press raises it";

@@ -7,10 +7,11 @@
 #include "ball/ball/BallField.h"
 #include "events/BallEvent.h"
 #include "events/NodeEvent.h"
+#include "types/ELayer.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "types/ELayer.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;
@@ -28,13 +29,13 @@ Engine::GameObject& Block(BallField& f, const char* name, Vec2 at, ELayer layer,
 
 TEST(BallMainBall, ContactsWithMarkedObjectsBecomeBallEvents) {
     BallField f(false);
-    f.Record(BallEvent::OnEnterWall, "wall");
-    f.Record(BallEvent::OnHitEnemy, "enemy");
-    f.Record(BallEvent::OnMainBallHitEnemyPart, "part");
-    f.Record(BallEvent::OnMainBallHitEnemyCore, "core");
-    f.Record(BallEvent::OnMainBallHitEnemyWeakpoint, "weakpoint");
-    f.Record(BallEvent::OnExitFlipper, "exitFlipper");
-    f.Record(BallEvent::OnExitBouncer, "exitBouncer");
+    f.Record(Events().Ball.OnEnterWall, "wall");
+    f.Record(Events().Ball.OnHitEnemy, "enemy");
+    f.Record(Events().Ball.OnMainBallHitEnemyPart, "part");
+    f.Record(Events().Ball.OnMainBallHitEnemyCore, "core");
+    f.Record(Events().Ball.OnMainBallHitEnemyWeakpoint, "weakpoint");
+    f.Record(Events().Ball.OnExitFlipper, "exitFlipper");
+    f.Record(Events().Ball.OnExitBouncer, "exitBouncer");
     Engine::GameObject& core = Block(f, "core", {-6, 0}, ELayer::Enemy, true);
     core.AddComponent<ReactObject>(ESolidType::None, ETriggerType::Enemy);
     BallHooks::EnemyPartOf = [&core](Engine::GameObject& o) -> std::optional<EEnemyPart> {
@@ -66,18 +67,18 @@ TEST(BallMainBall, ContactsWithMarkedObjectsBecomeBallEvents) {
 TEST(BallMainBall, ModeLayerAndImpulseCommandsReachTheBall) {
     BallField f(false);
     MainBall& ball = f.SpawnBall({0, 0});
-    auto hyperBegun = f.Count(BallEvent::OnBeginHyperShotMove);
+    auto hyperBegun = f.Count(Events().Ball.OnBeginHyperShotMove);
     f.Steps(1);
-    BallEvent::SetLayer.Invoke(ELayer::Pass);
+    Events().Ball.SetLayer.Invoke(ELayer::Pass);
     EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Pass));
     EXPECT_EQ(ball.Viewer->Owner().Layer(), LayerIndex(ELayer::Pass)) << "the viewer follows the ball";
-    BallEvent::SetBallMode.Invoke(EBallMode::Off);
+    Events().Ball.SetBallMode.Invoke(EBallMode::Off);
     EXPECT_EQ(ball.Viewer->Mode(), EBallMode::Off);
 
-    BallEvent::HyperMove.Invoke({0.0f, 1.0f}, 100.0f);
+    Events().Ball.HyperMove.Invoke({0.0f, 1.0f}, 100.0f);
     EXPECT_EQ(*hyperBegun, 1);
     EXPECT_NEAR(f.BodyOf(ball).Velocity().y, 50.0f, 1e-3f);
-    BallEvent::SetVelocityZero.Invoke();
+    Events().Ball.SetVelocityZero.Invoke();
     EXPECT_EQ(f.BodyOf(ball).Velocity(), Vec2{});
 }
 
@@ -86,9 +87,9 @@ TEST(BallMainBall, AppearFromHoleFadesTheBodyInThenAnnouncesIt) {
     BallHooks::BallScale = [] { return Engine::Vec3{1.5f, 1.5f, 1.0f}; };
     MainBall& ball = f.SpawnBall({0, 0});
     ball.Owner().SetActive(false);
-    auto appeared = f.Count(BallEvent::OnAppear);
-    auto ended = f.Count(BallEvent::OnEndAppearFromHole);
-    BallEvent::AppearFromHole.Invoke();
+    auto appeared = f.Count(Events().Ball.OnAppear);
+    auto ended = f.Count(Events().Ball.OnEndAppearFromHole);
+    Events().Ball.AppearFromHole.Invoke();
     EXPECT_EQ(*appeared, 1);
     f.rt.RunFrames(6);  // 0.1 s: half way
     Engine::SpriteRenderer& body = *ball.Viewer->Body;
@@ -106,22 +107,22 @@ TEST(BallBallPenatrator, PowerUpsStackAndAWallClearsThemAll) {
     MainBall& ball = f.SpawnBall({0, 0});
     auto& pierce = *ball.GetComponent<BallPenatrator>();
     f.Steps(1);
-    BallEvent::OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(1));
-    BallEvent::OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(1));
+    Events().Ball.OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(1));
+    Events().Ball.OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(1));
     EXPECT_EQ(pierce.Penatration, 2);
     EXPECT_NEAR(pierce.PowerUpTime.TotalSeconds(), 2.0, 1e-6);
     EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Pass));
 
-    BallEvent::OnHitEnemy.Invoke();
+    Events().Ball.OnHitEnemy.Invoke();
     EXPECT_EQ(pierce.Penatration, 1);
-    BallEvent::OnEnterWall.Invoke();
+    Events().Ball.OnEnterWall.Invoke();
     EXPECT_EQ(pierce.Penatration, 0);
     EXPECT_FALSE(pierce.IsPowering());
     EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Ball));
 
     // The last penetration ends it too.
-    BallEvent::OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(5));
-    BallEvent::OnHitEnemy.Invoke();
+    Events().Ball.OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(5));
+    Events().Ball.OnHitEnemy.Invoke();
     EXPECT_FALSE(pierce.IsPowering());
     EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Ball));
 }
@@ -131,7 +132,7 @@ TEST(BallBallPenatrator, PowerUpTimeRunsOnRealTimeThroughAPause) {
     MainBall& ball = f.SpawnBall({0, 0});
     auto& pierce = *ball.GetComponent<BallPenatrator>();
     f.Steps(1);
-    BallEvent::OnPowerUp.Invoke(3, Engine::TimeSpan::FromSeconds(0.5));
+    Events().Ball.OnPowerUp.Invoke(3, Engine::TimeSpan::FromSeconds(0.5));
     TimeScaleManager::PauseGame();
     f.Seconds(0.4);
     EXPECT_TRUE(pierce.IsPowering());

@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderDevice.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 
@@ -34,9 +35,9 @@ int main(int argc, char** argv) {
     Engine::GameObject& cam = f.rt.GetScene().CreateObject("Camera");
     cam.AddComponent<Engine::Camera>();
     f.field = BuildPlayfield(f.rt.GetScene(), nullptr).GetComponent<Playfield>();
-    NodeEvent::OnRespawnMainBall.Invoke();
+    Events().Node.OnRespawnMainBall.Invoke();
     f.Seconds(0.6);
-    BallEvent::FastMove.Invoke({0.3f, 1.0f}, ForceBalanceData::Current().HyperVelocity);
+    Events().Ball.FastMove.Invoke({0.3f, 1.0f}, ForceBalanceData::Current().HyperVelocity);
     f.rt.RunFrames(frames);
     f.field->LeftFlipper->FlipUp();
     f.rt.RunFrames(4);

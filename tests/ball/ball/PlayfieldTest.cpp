@@ -11,6 +11,7 @@
 #include "events/QVEvent.h"
 #include "events/NodeEvent.h"
 #include "platform/core/Log.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;
@@ -40,13 +41,13 @@ bool ThroughBlade(BallField& f, const char* flipper, Vec2 from, Vec2 to) {
 
 TEST(BallPlayfield, ScriptedFlipperPressesKeepALaunchedBallAliveForAMinute) {
     BallField f;
-    auto falls = f.Count(BallEvent::OnFallDown);
-    NodeEvent::OnRespawnMainBall.Invoke();
+    auto falls = f.Count(Events().Ball.OnFallDown);
+    Events().Node.OnRespawnMainBall.Invoke();
     f.Seconds(0.6);
     MainBall* ball = MainBall::Live();
     ASSERT_NE(ball, nullptr);
-    BallEvent::FastMove.Invoke(Vec2{0.25f, 1.0f}, ForceBalanceData::Current().HyperVelocity);
-    QVEvent::SetControlMode.Invoke(EControlMode::Hyper);  // as the launch does
+    Events().Ball.FastMove.Invoke(Vec2{0.25f, 1.0f}, ForceBalanceData::Current().HyperVelocity);
+    Events().QV.SetControlMode.Invoke(EControlMode::Hyper);  // as the launch does
 
     // The player's script: hold the flipper on the ball's side while the ball is low
     // (or about to get there) and falling near it; let go otherwise. Over the drain

@@ -20,6 +20,7 @@
 #include "walls/FilterObject.h"
 #include "walls/WallBoundDetector.h"
 #include "walls/WallBoundWaveParticle.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;
@@ -27,8 +28,8 @@ using Engine::Vec2;
 
 TEST(BallCatcherAreaViewer, OnlyReturnsAfterTheLaunchSlowTime) {
     BallField f;
-    auto exits = f.Count(BallEvent::OnExitFlipper);
-    auto modeOn = f.Count(BallEvent::SetBallMode);
+    auto exits = f.Count(Events().Ball.OnExitFlipper);
+    auto modeOn = f.Count(Events().Ball.SetBallMode);
     struct Step {
         EZoneState state;
         float additionalSlowen;
@@ -43,25 +44,25 @@ TEST(BallCatcherAreaViewer, OnlyReturnsAfterTheLaunchSlowTime) {
     };
     for (const Step& s : steps) {
         BallHooks::CatchZoneAdditionalSlowenValue = [v = s.additionalSlowen] { return v; };
-        ZoneEvent::UpdateCatchZoneState.Invoke(s.state);
+        Events().Zone.UpdateCatchZoneState.Invoke(s.state);
         EXPECT_NEAR(TimeScaleManager::Product(), s.timeScale, 1e-5f) << EnumName(s.state);
     }
     EXPECT_EQ(*exits, 3) << "leaving the catch zone counts as leaving a flipper";
     EXPECT_EQ(*modeOn, 3);
 
     // A new stage: the ball appears and is launched again before a return slows time.
-    QVEvent::OnStageResetup.Invoke();
-    ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Enter);
+    Events().QV.OnStageResetup.Invoke();
+    Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Enter);
     EXPECT_NEAR(TimeScaleManager::Product(), 1.0f, 1e-5f);
-    ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Exit);
-    ZoneEvent::UpdateCatchZoneState.Invoke(EZoneState::Enter);
+    Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Exit);
+    Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Enter);
     EXPECT_NEAR(TimeScaleManager::Product(), 0.25f, 1e-5f);
 }
 
 TEST(BallDeathZone, AReleasedBallFallsInOnceAndACloneIsPooledWithoutDeath) {
     BallField f;
-    auto falls = f.Count(BallEvent::OnFallDown);
-    auto fallZone = f.Count(ZoneEvent::UpdateFallZoneState);
+    auto falls = f.Count(Events().Ball.OnFallDown);
+    auto fallZone = f.Count(Events().Zone.UpdateFallZoneState);
     MainBall& ball = f.SpawnBall({0.0f, -9.0f});  // over the drain between the flippers
     f.Seconds(3.0);
     EXPECT_EQ(*falls, 1);
@@ -103,11 +104,11 @@ TEST(BallWallBoundDetector, AWallHitSendsAWaveSizedByTheHitSpeed) {
 
 TEST(BallBallSpawnController, RespawnBringsTheBallInStillAndStartsTheStage) {
     BallField f;
-    f.Record(NodeEvent::OnCreateMainBall, "create");
-    f.Record(QVEvent::SetControlMode, "mode");
-    f.Record(BallEvent::OnEndAppearFromHole, "appeared");
-    f.Record(NodeEvent::OnStartPlayingStage, "start");
-    NodeEvent::OnRespawnMainBall.Invoke();
+    f.Record(Events().Node.OnCreateMainBall, "create");
+    f.Record(Events().QV.SetControlMode, "mode");
+    f.Record(Events().Ball.OnEndAppearFromHole, "appeared");
+    f.Record(Events().Node.OnStartPlayingStage, "start");
+    Events().Node.OnRespawnMainBall.Invoke();
     f.Seconds(0.1);
     EXPECT_TRUE(f.log.empty()) << "the hole opens first";
     f.Seconds(0.6);
@@ -124,14 +125,14 @@ TEST(BallBallSpawnController, RespawnBringsTheBallInStillAndStartsTheStage) {
     EXPECT_NEAR(ball->GetTransform().Position().y, hole.y, 1e-3f) << "it waits in the hole";
 
     f.log.clear();
-    NodeEvent::OnRespawnMainBall.Invoke();
+    Events().Node.OnRespawnMainBall.Invoke();
     f.Seconds(0.7);
     EXPECT_EQ(f.log.front(), "mode") << "an existing ball is reused";
 }
 
 TEST(BallFilterObject, OnlyThePiercingBallBouncesOffAFilterWallAndWeaponsAreSwallowed) {
     BallField f(false);
-    auto bounds = f.Count(QVEvent::OnBoundWall);
+    auto bounds = f.Count(Events().QV.OnBoundWall);
     Engine::GameObject& filter = f.rt.GetScene().CreateObject("Filter");
     filter.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
     filter.SetLayer(LayerIndex(ELayer::Solid));
@@ -139,7 +140,7 @@ TEST(BallFilterObject, OnlyThePiercingBallBouncesOffAFilterWallAndWeaponsAreSwal
     filter.AddComponent<FilterObject>();
     const auto shootUp = [&](ELayer layer) {
         MainBall& ball = f.SpawnBall({0.0f, 0.0f});
-        BallEvent::SetLayer.Invoke(layer);
+        Events().Ball.SetLayer.Invoke(layer);
         ball.Mover->SetGravityScale(0.0f);
         f.Steps(1);
         f.BodyOf(ball).SetVelocity({0.0f, 30.0f});

@@ -14,6 +14,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Canvas.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "camera/CamState.h"
 
 namespace Quorvel {
 namespace {
@@ -22,7 +25,7 @@ using Engine::Vec2;
 using Engine::Vec3;
 
 struct RigScene {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     Engine::GameObject* rig = nullptr;
 
     explicit RigScene(int width = 1440, int height = 2960) {
@@ -32,7 +35,6 @@ struct RigScene {
     }
     ~RigScene() {
         InputControllerHooks::RestoreDefaults();
-        TimeScaleManager::ResetAll();
     }
     BallFollower& Follower() { return *Cam::Follower(); }
     Engine::Transform& Smooth() { return Cam::Damp()->GetTransform(); }
@@ -46,7 +48,7 @@ TEST(BallCam, ResetPositionKeepsTheBottomEdgeOnTallerScreens) {
     for (const Case& c :
          {Case{1440, 2960, 0.0f}, Case{1080, 2400, 1.2f}, Case{1080, 1920, 0.0f}, Case{720, 1600, 1.2f}}) {
         RigScene s(c.width, c.height);
-        EXPECT_NEAR(Cam::ResetPosition.y, c.y, 1e-4f) << c.width << "x" << c.height;
+        EXPECT_NEAR(Cam::State().ResetPosition.y, c.y, 1e-4f) << c.width << "x" << c.height;
         EXPECT_NEAR(s.Follower().GetTransform().Position().y, c.y, 1e-4f) << "the follower starts there";
     }
 }
@@ -56,7 +58,7 @@ TEST(BallBallFollower, StageHeightSetsTheLimitsTheBallIsClampedTo) {
     BallFollower& f = s.Follower();
     f.SetMaxYByStageHeight(60.0f);
     EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + 2.7f, 1e-4f);  // 33.1
-    EXPECT_NEAR(f.MinY(), Cam::ResetPosition.y, 1e-6f);
+    EXPECT_NEAR(f.MinY(), Cam::State().ResetPosition.y, 1e-6f);
 
     struct Case {
         float ballY, followerY;
@@ -77,12 +79,12 @@ TEST(BallBallFollower, FollowsTheBallFromItsAppearanceToItsDisappearance) {
     s.Follower().SetMaxYByStageHeight(80.0f);
     Engine::GameObject& ball = s.runtime.GetScene().CreateObject("Ball");
     InputControllerHooks::Ball = Engine::Ref<Engine::GameObject>(&ball);
-    BallEvent::OnAppear.Invoke({});
+    Events().Ball.OnAppear.Invoke({});
     ball.GetTransform().SetPosition({2.0f, 12.0f, 0.0f});
     s.runtime.RunFrame();
     EXPECT_FLOAT_EQ(s.Follower().GetTransform().Position().y, 12.0f);
 
-    BallEvent::OnDisappear.Invoke();
+    Events().Ball.OnDisappear.Invoke();
     ball.GetTransform().SetPosition({2.0f, 20.0f, 0.0f});
     s.runtime.RunFrame();
     EXPECT_FLOAT_EQ(s.Follower().GetTransform().Position().y, 12.0f);
@@ -154,7 +156,7 @@ TEST(BallCam, SnapshotsSwitchTheListedCameras) {
     EXPECT_TRUE(main.Enabled()) << "enabled on start";
     Cam::SetSnapshot(ECameraSnapshot::Home);
     EXPECT_FALSE(main.Enabled());
-    EXPECT_EQ(Cam::CurrentSnapshot, ECameraSnapshot::Home);
+    EXPECT_EQ(Cam::State().CurrentSnapshot, ECameraSnapshot::Home);
     Cam::SetSnapshot(ECameraSnapshot::Bonus);
     EXPECT_TRUE(main.Enabled());
     Cam::SetSnapshot(ECameraSnapshot::Nothing);
@@ -184,7 +186,7 @@ TEST(BallCameraRescaler, FitsOtherScreenRatiosToTheFixedOne) {
          14.8f * 2.0f / (16.0f / 9.0f)},
     };
     for (const Case& c : cases) {
-        Engine::Runtime runtime;
+        GameTestRuntime runtime;
         runtime.SetScreenSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         Engine::GameObject& o = runtime.GetScene().CreateObject("Camera");
         auto& camera = o.AddComponent<Engine::Camera>();
@@ -204,7 +206,7 @@ TEST(BallCanvasMatcher, MatchesWidthOnTallerScreensAndHeightOtherwise) {
         float match;
     };
     for (const Case& c : {Case{1080, 2400, 0.0f}, Case{1536, 2048, 1.0f}, Case{1440, 2960, 1.0f}}) {
-        Engine::Runtime runtime;
+        GameTestRuntime runtime;
         runtime.SetScreenSize(c.width, c.height);
         Engine::Canvas& canvas = Engine::Canvas::Create(runtime.GetScene(), "Canvas");
         canvas.MatchWidthOrHeight = 0.5f;

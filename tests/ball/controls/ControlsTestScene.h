@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TempDir.h"
 #include "controls/HyperInputController.h"
 #include "controls/InputControllerHooks.h"
 #include "controls/InputStateManager.h"
@@ -24,29 +25,27 @@
 #include "platform/ui/FakeRenderDevice.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "GameTestRuntime.h"
+#include "controls/HyperInputControllerState.h"
 
 namespace Quorvel::Testing {
 
 /// A fresh settings store in a temporary data directory, removed afterwards.
 struct TemporarySettings {
-    std::filesystem::path dir;
+    Engine::Testing::TempDir dir;
     TemporarySettings() {
-        dir = std::filesystem::temp_directory_path() /
-              ("quorvel_controls_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        Engine::DataDirectory::SetOverride(dir);
+        Engine::DataDirectory::SetOverride(dir.Path());
         Engine::SettingsStore::ResetDefault();
     }
     ~TemporarySettings() {
         Engine::DataDirectory::ClearOverride();
         Engine::SettingsStore::ResetDefault();
-        std::filesystem::remove_all(dir);
     }
 };
 
 struct ControlsScene {
     TemporarySettings settings;
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     Engine::InputSystem& input = runtime.AddSystem<Engine::InputSystem>();
     Engine::UISystem& ui = runtime.AddSystem<Engine::UISystem>();
     Engine::Testing::FakeRenderDevice device{720, 1480};
@@ -66,9 +65,6 @@ struct ControlsScene {
     }
     ~ControlsScene() {
         InputControllerHooks::RestoreDefaults();
-        InputStateManager::Reset();
-        HyperInputController::onTouchCount = 0;
-        TimeScaleManager::ResetAll();
     }
 
     TouchInputManager& Manager() { return *TouchInputManager::Instance(); }

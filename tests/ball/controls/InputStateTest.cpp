@@ -14,23 +14,24 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/Image.h"
 #include "types/ELayer.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "controls/InputStateManagerState.h"
 
 namespace Quorvel {
 namespace {
 
 struct ZoneScene {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     Engine::GameObject& spy = runtime.GetScene().CreateObject("Spy");
     std::vector<EControlMode> modes;
     int catchEntries = 0;
 
     ZoneScene() {
-        InputStateManager::Reset();
         runtime.GetScene().CreateObject("State").AddComponent<InputStateManager>();
-        QVEvent::SetControlMode.AddListener(&spy, [this](EControlMode m) { modes.push_back(m); });
-        BallEvent::OnEnterCatchZone.AddListener(&spy, [this] { ++catchEntries; });
+        Events().QV.SetControlMode.AddListener(&spy, [this](EControlMode m) { modes.push_back(m); });
+        Events().Ball.OnEnterCatchZone.AddListener(&spy, [this] { ++catchEntries; });
     }
-    ~ZoneScene() { InputStateManager::Reset(); }
 };
 
 TEST(BallInputStateManager, CatchEntryIsAnnouncedOnceAndLeavingIntoTheFallZoneBlocksInput) {
@@ -52,11 +53,11 @@ TEST(BallInputStateManager, CatchEntryIsAnnouncedOnceAndLeavingIntoTheFallZoneBl
     };
     for (const Case& c : cases) {
         ZoneScene s;
-        ZoneEvent::UpdateFallZoneState.Invoke(c.fall);
-        for (S state : c.catchStates) ZoneEvent::UpdateCatchZoneState.Invoke(state);
+        Events().Zone.UpdateFallZoneState.Invoke(c.fall);
+        for (S state : c.catchStates) Events().Zone.UpdateCatchZoneState.Invoke(state);
         EXPECT_EQ(s.catchEntries, c.entries) << c.name;
         EXPECT_EQ(s.modes, c.modes) << c.name;
-        EXPECT_EQ(InputStateManager::CatchZoneState, c.catchStates.back()) << c.name;
+        EXPECT_EQ(InputStateManager::State().CatchZoneState, c.catchStates.back()) << c.name;
         EXPECT_EQ(InputStateManager::IsInCatchZone(),
                   c.catchStates.back() == S::Enter || c.catchStates.back() == S::Stay)
             << c.name;
@@ -81,11 +82,11 @@ TEST(BallModeChanger, BallSwitchesTheModeOnceAndNeverOverridesACannon) {
     changer.OnTriggerStay(ball);
     EXPECT_EQ(s.modes, std::vector<EControlMode>{EControlMode::Hyper}) << "announced once";
 
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
     changer.OnTriggerStay(ball);
     EXPECT_EQ(s.modes.back(), EControlMode::Hyper) << "someone else changed the mode: the zone announces again";
 
-    QVEvent::SetControlMode.Invoke(EControlMode::Cannon);
+    Events().QV.SetControlMode.Invoke(EControlMode::Cannon);
     s.modes.clear();
     changer.OnTriggerStay(ball);
     EXPECT_TRUE(s.modes.empty()) << "a ball held by a cannon keeps mode Cannon";
@@ -111,7 +112,7 @@ TEST(BallInputDirectionButton, ClickStoresTheChoiceAndRepaintsEveryButton) {
 
 TEST(BallInputDirectionButton, ChoiceMadeBeforeThePlayViewOpensIsStored) {
     Testing::TemporarySettings settings;
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     runtime.AddSystem<Engine::InputSystem>();
     runtime.AddSystem<Engine::UISystem>();
     Engine::Canvas& canvas = Engine::Canvas::Create(runtime.GetScene(), "Lobby");

@@ -17,6 +17,7 @@
 #include "platform/physics/Body2D.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -31,13 +32,13 @@ struct LaunchScene : Testing::ControlsScene {
     int refills = 0;
 
     LaunchScene() {
-        BallEvent::FastMove.AddListener(&spy, [this](Vec2 d, float f) { launches.emplace_back(d, f); });
-        AudioEvent::Play.AddListener(&spy, [this](EClip c) { sounds.push_back(c); });
+        Events().Ball.FastMove.AddListener(&spy, [this](Vec2 d, float f) { launches.emplace_back(d, f); });
+        Events().Audio.Play.AddListener(&spy, [this](EClip c) { sounds.push_back(c); });
         InputControllerHooks::RunTimer = [this] { ++timerRuns; };
         InputControllerHooks::SetTimeCalculating = [this](bool v) { timeCalculating = v; };
         BallHooks::BallSpeedWeight = [] { return 1.5f; };
         InputControllerHooks::RefillHyper = [this] { ++refills; };
-        QVEvent::SetControlMode.Invoke(EControlMode::Start);
+        Events().QV.SetControlMode.Invoke(EControlMode::Start);
     }
     ~LaunchScene() { BallHooks::RestoreDefaults(); }
     bool Played(EClip clip) const { return std::find(sounds.begin(), sounds.end(), clip) != sounds.end(); }
@@ -154,8 +155,8 @@ TEST(BallStartInputController, LaunchThrowsTheRealBallAlongTheAim) {
     Engine::GameObject& ball = *Engine::Instantiate(BallTemplateNames::MainBall, nullptr, {0.0f, -8.0f, 0.0f});
     InputControllerHooks::Ball = {};  // the live main ball is used
     Engine::Body2D& body = *ball.GetComponent<Engine::Body2D>();
-    QVEvent::SetControlMode.Invoke(EControlMode::Block);
-    QVEvent::SetControlMode.Invoke(EControlMode::Start);
+    Events().QV.SetControlMode.Invoke(EControlMode::Block);
+    Events().QV.SetControlMode.Invoke(EControlMode::Start);
     EXPECT_FLOAT_EQ(body.GravityScale(), 0.0f) << "the ball waits weightless";
     s.runtime.RunFrames(10);
     EXPECT_NEAR(ball.GetTransform().Position().y, -8.0f, 1e-3f);

@@ -6,6 +6,8 @@
 #include "ball/controls/ControlsTestScene.h"
 #include "data/GameSettings.h"
 #include "events/QVEvent.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -31,7 +33,7 @@ private:
 
 struct ModeScene {
     Testing::TemporarySettings settings;
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     std::vector<std::string> journal;
     RecordingController* start = nullptr;
     RecordingController* block = nullptr;
@@ -77,7 +79,7 @@ TEST(BallTouchInputManager, SwitchesControllersInOrderAndRefusesNoneAndUnknownMo
         {"back to Block: initialised only once", EControlMode::Block, {"Start.out", "Block.in"}, EControlMode::Block},
     };
     for (const Step& step : steps) {
-        QVEvent::SetControlMode.Invoke(step.mode);
+        Events().QV.SetControlMode.Invoke(step.mode);
         EXPECT_EQ(s.Take(), step.calls) << step.name;
         EXPECT_EQ(s.manager->CurrentMode, step.modeAfter) << step.name;
         EXPECT_EQ(TouchInputManager::CurrentController()->ControlMode, step.modeAfter) << step.name;

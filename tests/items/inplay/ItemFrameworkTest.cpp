@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "TempDir.h"
 #include "content/ContentDirectory.h"
 #include "content/JsonContent.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,9 @@
 #include "items/KnifeItem.h"
 #include "items/MaceWeapon.h"
 #include "items/inplay/ItemTestScene.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
+#include "play/RunSeams.h"
 
 namespace Quorvel {
 namespace {
@@ -84,7 +88,7 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
     s.Rate(EItem::MACE, 1.0f, "MaceItem");
     s.Ball();
     Engine::TimeSpan raised;
-    QVEvent::OnRaiseAbilityValue.AddListener(s.items,
+    Events().QV.OnRaiseAbilityValue.AddListener(s.items,
                                              [&](EAbility, AbilityValue v) { raised = std::get<Engine::TimeSpan>(v); });
 
     struct Case {
@@ -100,16 +104,16 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
     for (const Case& c : cases) {
         Engine::GameObject* o = SpawnItem(c.item, nullptr);
         ASSERT_NE(o, nullptr) << EnumName(c.item);
-        PlayManager::isItemEquipped = true;
-        PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(o);
-        PlayFlowHooks::InitItem(*o);
+        PlayManager::State().isItemEquipped = true;
+        PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(o);
+        RunItems().InitItem(*o);
         for (EItemInvoke invoke : AllInvokes) {
             const int before = c.effects();
             PlayManager::UseItem(invoke);
             EXPECT_EQ(c.effects() - before, invoke == c.fires ? 1 : 0)
                 << EnumName(c.item) << " at " << EnumName(invoke);
         }
-        PlayManager::isItemEquipped = false;
+        PlayManager::State().isItemEquipped = false;
         const int before = c.effects();
         PlayManager::UseItem(c.fires);
         EXPECT_EQ(c.effects(), before) << "an unequipped run skips item dispatch";
@@ -132,7 +136,7 @@ TEST(ItemsItemDispatch, SpawningAnItemWithoutDataOrTemplateGivesNothing) {
 // The names the balance data and the template library give must all be registered.
 TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
     ItemScene s;
-    const auto balance = JsonContent::ReadFile("content/balance/items.json", "Test");
+    const auto balance = JsonContent::ReadFile(ContentDirectory::PathOf("balance/items.json"), "Test");
     ASSERT_TRUE(balance);
     int items = 0;
     std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
@@ -148,7 +152,7 @@ TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
     };
     visit(*balance);
     EXPECT_EQ(items, 23);
-    const auto library = JsonContent::ReadFile("content/library/templates.json", "Test");
+    const auto library = JsonContent::ReadFile(ContentDirectory::PathOf("library/templates.json"), "Test");
     ASSERT_TRUE(library);
     ASSERT_TRUE(library->contains("ItemWeapons"));
     for (const auto& name : library->at("ItemWeapons")) {
@@ -160,7 +164,8 @@ TEST(ItemsItemTemplates, EveryAuthoredItemAndWeaponTemplateIsRegistered) {
 TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
     ItemScene s;
     const std::string oldRoot = ContentDirectory::Root();
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "quorvel_items_content";
+    const Engine::Testing::TempDir dir;
+    const std::filesystem::path& root = dir.Path();
     std::filesystem::create_directories(root / "templates");
     {
         std::ofstream out(root / "templates" / "items.json");
@@ -175,7 +180,6 @@ TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
     Engine::GameObject* knife = registry.Instantiate(s.rt.GetScene(), ItemTemplateNames::Knife, nullptr, {}, {});
     Engine::GameObject* shoe = registry.Instantiate(s.rt.GetScene(), "AbilityRaiseItem_Shoe", nullptr, {}, {});
     ContentDirectory::SetRoot(oldRoot);
-    std::filesystem::remove_all(root);
 
     ASSERT_NE(knife, nullptr);
     ASSERT_NE(shoe, nullptr);
@@ -190,17 +194,23 @@ TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
 }
 
 TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {
+    // An item that is asked at every trigger and never acts.
+    struct AskedItem final : IRunItems {
+        explicit AskedItem(std::vector<EItemInvoke>& asked) : asked(asked) {}
+        bool HasCapability(Engine::GameObject&, EItemInvoke invoke) override {
+            asked.push_back(invoke);
+            return false;
+        }
+        std::vector<EItemInvoke>& asked;
+    };
     ItemScene s;
     std::vector<EItemInvoke> asked;
-    PlayFlowHooks::ItemHasCapability = [&](Engine::GameObject&, EItemInvoke invoke) {
-        asked.push_back(invoke);
-        return false;
-    };
+    s.rt.State().Seams.Install<IRunItems>(std::make_unique<AskedItem>(asked));
     Engine::GameObject& item = s.rt.GetScene().CreateObject("item");
     item.AddComponent<ItemTriggerCounter>();
-    PlayManager::isItemEquipped = true;
-    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
-    for (int i = 0; i < 15; ++i) QVEvent::OnHitPart.Invoke();
+    PlayManager::State().isItemEquipped = true;
+    PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(&item);
+    for (int i = 0; i < 15; ++i) Events().QV.OnHitPart.Invoke();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), EItemInvoke::OnHit3Parts), 5);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), EItemInvoke::OnHit5Parts), 3);
     EXPECT_EQ(asked.size(), 8u);
@@ -208,17 +218,19 @@ TEST(ItemsItemTriggerCounter, EveryThirdAndFifthPartHitDispatchesItsTrigger) {
 
 // Rate 1 always fires; every event-driven item fires on its own trigger and on no other.
 TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
+    // Each scene has its own events, so a trigger names its event in the events of the current one.
     struct Trigger {
         const char* name;
-        VoidEvent* event;
+        VoidEvent& (*event)();
     };
-    const Trigger triggers[] = {{"OnMainBallHitEnemyPart", &BallEvent::OnMainBallHitEnemyPart},
-                                {"OnMainBallHitEnemyCore", &BallEvent::OnMainBallHitEnemyCore},
-                                {"OnMainBallHitEnemyWeakpoint", &BallEvent::OnMainBallHitEnemyWeakpoint},
-                                {"OnExitBouncer", &BallEvent::OnExitBouncer},
-                                {"OnExitFlipper", &BallEvent::OnExitFlipper},
-                                {"OnBeginHyperShotMove", &BallEvent::OnBeginHyperShotMove},
-                                {"OnHitCore", &QVEvent::OnHitCore}};
+    const Trigger triggers[] = {
+        {"OnMainBallHitEnemyPart", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyPart; }},
+        {"OnMainBallHitEnemyCore", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyCore; }},
+        {"OnMainBallHitEnemyWeakpoint", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyWeakpoint; }},
+        {"OnExitBouncer", [] -> VoidEvent& { return Events().Ball.OnExitBouncer; }},
+        {"OnExitFlipper", [] -> VoidEvent& { return Events().Ball.OnExitFlipper; }},
+        {"OnBeginHyperShotMove", [] -> VoidEvent& { return Events().Ball.OnBeginHyperShotMove; }},
+        {"OnHitCore", [] -> VoidEvent& { return Events().QV.OnHitCore; }}};
     struct Row {
         EItem item;
         const char* itemTemplate;
@@ -248,7 +260,7 @@ TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
         RunItemSkill(item, EItemInvoke::OnBallFirstSpawn);
         for (const Trigger& trigger : triggers) {
             const int before = s.items->Count(row.sound);
-            trigger.event->Invoke();
+            trigger.event().Invoke();
             s.rt.RunFrames(3);
             const bool own = std::string(trigger.name) == row.trigger;
             EXPECT_EQ(s.items->Count(row.sound) - before, own ? 1 : 0) << row.itemTemplate << " on " << trigger.name;
@@ -256,7 +268,7 @@ TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
         item.Owner().Destroy();
         s.rt.RunFrame();
         const int before = s.items->Count(row.sound);
-        for (const Trigger& trigger : triggers) trigger.event->Invoke();
+        for (const Trigger& trigger : triggers) trigger.event().Invoke();
         s.rt.RunFrames(3);
         EXPECT_EQ(s.items->Count(row.sound), before) << row.itemTemplate << " left a handler behind";
     }
@@ -268,7 +280,7 @@ TEST(ItemsChanceItem, EachTriggerRollsTheRateOnItsOwn) {
         s.Rate(EItem::KNIFE, rate, "KnifeItem");
         s.Ball();
         s.Item<KnifeItem>("KnifeItem");
-        for (int i = 0; i < 400; ++i) BallEvent::OnMainBallHitEnemyPart.Invoke();
+        for (int i = 0; i < 400; ++i) Events().Ball.OnMainBallHitEnemyPart.Invoke();
         const int fired = s.items->Count("Play:ItemSFX_Knife");
         if (rate == 0.0f) {
             EXPECT_EQ(fired, 0);

@@ -32,8 +32,10 @@
 #include "items/ThrownBlade.h"
 #include "items/TimedItemEffect.h"
 #include "platform/physics/Body2D.h"
-#include "play/PlayFlowHooks.h"
+#include "items/ItemDispatchRunItems.h"
 #include "play/PlayManager.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::Testing {
 
@@ -42,21 +44,21 @@ struct ItemEventSpy : Engine::Component {
     std::vector<std::string> events;
 
     void Awake() override {
-        AudioEvent::Play.AddListener(this,
+        Events().Audio.Play.AddListener(this,
                                      [this](EClip clip) { events.push_back("Play:" + std::string(EnumName(clip))); });
-        NodeEvent::ToGameOverProcess.AddListener(this, [this] { events.push_back("ToGameOverProcess"); });
-        NodeEvent::OnRespawnMainBall.AddListener(this, [this] { events.push_back("OnRespawnMainBall"); });
-        QVEvent::RecoverHyperShots.AddListener(this, [this] { events.push_back("RecoverHyperShots"); });
-        QVEvent::SetControlMode.AddListener(
+        Events().Node.ToGameOverProcess.AddListener(this, [this] { events.push_back("ToGameOverProcess"); });
+        Events().Node.OnRespawnMainBall.AddListener(this, [this] { events.push_back("OnRespawnMainBall"); });
+        Events().QV.RecoverHyperShots.AddListener(this, [this] { events.push_back("RecoverHyperShots"); });
+        Events().QV.SetControlMode.AddListener(
             this, [this](EControlMode m) { events.push_back("SetControlMode:" + std::string(EnumName(m))); });
-        QVEvent::ShowHeartCounterUI.AddListener(
+        Events().QV.ShowHeartCounterUI.AddListener(
             this, [this](int n) { events.push_back("ShowHeartCounterUI:" + std::to_string(n)); });
-        QVEvent::ChargeHyperCount.AddListener(
+        Events().QV.ChargeHyperCount.AddListener(
             this, [this](int n) { events.push_back("ChargeHyperCount:" + std::to_string(n)); });
-        QVEvent::OnRaiseAbilityValue.AddListener(this, [this](EAbility a, AbilityValue) {
+        Events().QV.OnRaiseAbilityValue.AddListener(this, [this](EAbility a, AbilityValue) {
             events.push_back("OnRaiseAbilityValue:" + std::string(EnumName(a)));
         });
-        TimerEvent::SetTimer.AddListener(this, [this](Engine::TimeSpan) { events.push_back("SetTimer"); });
+        Events().Timer.SetTimer.AddListener(this, [this](Engine::TimeSpan) { events.push_back("SetTimer"); });
     }
     int Count(const std::string& e) const {
         int n = 0;
@@ -75,21 +77,17 @@ struct ItemScene : EnemyScene {
         ClearPools();
         RegisterBallTemplates(rt.Templates());
         RegisterItemTemplates(rt.Templates());
+        // The run controller reaches the equipped item through the item dispatch, as in the game.
+        rt.State().Seams.Install<IRunItems>(std::make_unique<ItemDispatchRunItems>());
         items = &rt.GetScene().CreateObject("itemSpy").AddComponent<ItemEventSpy>();
         Engine::GameObject& areaObject = rt.GetScene().CreateObject("Area");
         auto& area = areaObject.AddComponent<Area>();
         weapons = &rt.GetScene().CreateObject("Weapons");
         area.WeaponsParent = Engine::Ref<Engine::GameObject>(weapons);
         Library::Set<ItemDataLibrary>(data);
-        PlayManager::ShowHeartUIOnStageStart = false;
-        PlayManager::CatchZoneAdditionalSlowenValue = 0.0f;
     }
     ~ItemScene() {
         ItemHooks::RestoreDefaults();
-        PlayFlowHooks::RestoreDefaults();
-        PlayManager::isItemEquipped = false;
-        PlayManager::EquippedItem = {};
-        PlayManager::ShowHeartUIOnStageStart = false;
         Library::Set<ItemDataLibrary>(nullptr);
         ClearPools();
     }
@@ -106,7 +104,6 @@ struct ItemScene : EnemyScene {
         EffectPool<DrillWeapon>::Clear();
         EffectPool<HeartEffect>::Clear();
         EffectPool<BatteryFillSign>::Clear();
-        CloneBall::ListPool.clear();
     }
 
     /// A rate item (percent data) with `rate` at every level.
@@ -132,7 +129,7 @@ struct ItemScene : EnemyScene {
             rt.Templates().Instantiate(rt.GetScene(), BallTemplateNames::MainBall, nullptr, {position, 0.0f}, {});
         o->GetComponent<Engine::Body2D>()->SetGravityScale(0.0f);
         ball = o->GetComponent<MainBall>();
-        PlayManager::MainBall_ = Engine::Ref<MainBall>(ball);
+        PlayManager::State().MainBall_ = Engine::Ref<MainBall>(ball);
         return *ball;
     }
 

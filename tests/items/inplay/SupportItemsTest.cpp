@@ -6,6 +6,10 @@
 #include "items/CloneItem.h"
 #include "items/ItemDispatch.h"
 #include "items/inplay/ItemTestScene.h"
+#include "events/GameEvents.h"
+#include "ball/CloneBallState.h"
+#include "play/PlayManagerState.h"
+#include "play/RunSeams.h"
 
 namespace Quorvel {
 namespace {
@@ -16,9 +20,9 @@ using Testing::ItemScene;
 Engine::GameObject& Equip(EItem item) {
     Engine::GameObject* o = SpawnItem(item, nullptr);
     EXPECT_NE(o, nullptr);
-    PlayManager::isItemEquipped = true;
-    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(o);
-    PlayFlowHooks::InitItem(*o);
+    PlayManager::State().isItemEquipped = true;
+    PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(o);
+    RunItems().InitItem(*o);
     PlayManager::UseItem(EItemInvoke::OnStartGame);
     return *o;
 }
@@ -35,7 +39,7 @@ TEST(ItemsHeartItem, RevivesTheBallOnceAndOnlyWhenItsCounterIsCharged) {
 
     Equip(EItem::HEART);
     EXPECT_EQ(s.items->events, (std::vector<std::string>{"ShowHeartCounterUI:3"}));
-    EXPECT_TRUE(PlayManager::ShowHeartUIOnStageStart);
+    EXPECT_TRUE(PlayManager::State().ShowHeartUIOnStageStart);
 
     // Not charged yet (fewer than three kills): losing the ball is game over.
     PlayManager::UseItem(EItemInvoke::OnFallDown);
@@ -53,7 +57,7 @@ TEST(ItemsHeartItem, RevivesTheBallOnceAndOnlyWhenItsCounterIsCharged) {
     s.rt.RunFrames(10);
     EXPECT_EQ(s.items->events, (std::vector<std::string>{"Play:ItemSFX_Heart", "SetTimer", "SetControlMode:Start",
                                                          "RecoverHyperShots", "OnRespawnMainBall"}));
-    EXPECT_FALSE(PlayManager::ShowHeartUIOnStageStart);
+    EXPECT_FALSE(PlayManager::State().ShowHeartUIOnStageStart);
 
     s.items->events.clear();
     PlayManager::UseItem(EItemInvoke::OnFallDown);
@@ -68,7 +72,7 @@ TEST(ItemsSlowenItem, MapsItsValueOntoTheExtraCatchZoneSlowdown) {
         ItemScene s;
         s.Rate(EItem::SLOWEN, c.value, "SlowenItem");
         Equip(EItem::SLOWEN);
-        EXPECT_NEAR(PlayManager::CatchZoneAdditionalSlowenValue, c.extra, 1e-5f) << "value " << c.value;
+        EXPECT_NEAR(PlayManager::State().CatchZoneAdditionalSlowenValue, c.extra, 1e-5f) << "value " << c.value;
     }
 }
 
@@ -85,7 +89,7 @@ TEST(ItemsCloneItem, ThrowsPooledClonesUpwardsOnEachFlipperExit) {
         auto& item = s.Item<CloneItem>("CloneItem");
         item.EachSpawnRate = c.eachSpawnRate;
 
-        BallEvent::OnExitFlipper.Invoke();
+        Events().Ball.OnExitFlipper.Invoke();
         s.rt.RunFrames(2);
         ASSERT_EQ(s.Flying<CloneBall>(), c.clones) << "count " << c.count;
         for (Engine::Transform* child : s.weapons->GetTransform().Children()) {
@@ -94,9 +98,9 @@ TEST(ItemsCloneItem, ThrowsPooledClonesUpwardsOnEachFlipperExit) {
             EXPECT_FLOAT_EQ(clone->Mover->MaxVelocity, item.maxVelocity);
             child->Owner().SetActive(false);
         }
-        EXPECT_EQ(static_cast<int>(CloneBall::ListPool.size()), c.clones);
+        EXPECT_EQ(static_cast<int>(CloneBall::State().ListPool.size()), c.clones);
 
-        BallEvent::OnExitFlipper.Invoke();
+        Events().Ball.OnExitFlipper.Invoke();
         EXPECT_EQ(s.Spawned<CloneBall>(), c.clones) << "the second exit reuses the pooled clones";
         EXPECT_EQ(s.Flying<CloneBall>(), c.clones);
     }
@@ -109,16 +113,16 @@ TEST(ItemsPowerupItem, PowerUpsStackThroughTheBallsPowerUpEvent) {
     auto* penetrator = ball.Owner().GetComponent<BallPenatrator>();
     ASSERT_NE(penetrator, nullptr);
     std::vector<int> counts;
-    BallEvent::OnPowerUp.AddListener(s.items, [&](int count, Engine::TimeSpan) { counts.push_back(count); });
+    Events().Ball.OnPowerUp.AddListener(s.items, [&](int count, Engine::TimeSpan) { counts.push_back(count); });
 
     Equip(EItem::POWERUP);
     PlayManager::UseItem(EItemInvoke::OnBallFirstSpawn);
     EXPECT_EQ(ball.Owner().GetComponentsInChildren<BallPenatrator>(true).size(), 1u)
         << "the ball's own penetrator is used, not a second one";
 
-    BallEvent::OnBeginHyperShotMove.Invoke();
+    Events().Ball.OnBeginHyperShotMove.Invoke();
     s.rt.RunFrames(10);
-    BallEvent::OnBeginHyperShotMove.Invoke();
+    Events().Ball.OnBeginHyperShotMove.Invoke();
     EXPECT_EQ(counts, (std::vector<int>{1, 1}));
     EXPECT_EQ(penetrator->Penatration, 2);
     EXPECT_TRUE(penetrator->IsPowering());
@@ -132,7 +136,7 @@ TEST(ItemsBatteryItem, RechargesOneHyperPointOnASuccessfulCoreHit) {
     ItemScene s;
     s.Rate(EItem::BATTERY, 1.0f, "BatteryItem");
     Equip(EItem::BATTERY);
-    QVEvent::OnHitCore.Invoke();
+    Events().QV.OnHitCore.Invoke();
     EXPECT_EQ(s.items->events, (std::vector<std::string>{"ChargeHyperCount:1", "Play:ItemSFX_Battery"}));
     EXPECT_EQ(EffectPool<BatteryFillSign>::IdleCount(), 0);
     s.rt.RunFrames(70);

@@ -17,6 +17,8 @@
 #include "items/inplay/ItemTestScene.h"
 #include "platform/physics/BoxCollider.h"
 #include "walls/WallObject.h"
+#include "events/GameEvents.h"
+#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 namespace {
@@ -112,9 +114,9 @@ TEST(ItemsWeapons, SatelliteCirclingTheBallBreaksPartsOnItsCircle) {
     ASSERT_TRUE(s.StepUntil([&] { return above.IsBroken() && left.IsBroken(); }, 90));
     EXPECT_TRUE(satelite->IsShown()) << "it keeps circling";
 
-    NodeEvent::OnEndFadeOutToFly.Invoke();
+    Events().Node.OnEndFadeOutToFly.Invoke();
     EXPECT_FALSE(satelite->IsShown());
-    NodeEvent::OnStartPlayingStage.Invoke();
+    Events().Node.OnStartPlayingStage.Invoke();
     EXPECT_TRUE(satelite->IsShown());
 }
 
@@ -204,7 +206,7 @@ TEST(ItemsWeapons, ElectricBallHomesOnTheNearestCoreAndVanishesWithoutOne) {
     ASSERT_TRUE(s.StepUntil([&] { return near.IsBroken(); }, 200)) << "the test switch makes every roll succeed";
     EXPECT_FALSE(far.IsBroken());
 
-    EnemyCore::ListAliveEnemies.clear();
+    EnemyCore::State().ListAliveEnemies.clear();
     item.Fire();
     ElecballWeapon* lonely = nullptr;
     for (Engine::Transform* child : s.weapons->GetTransform().Children()) {
@@ -283,7 +285,7 @@ TEST(ItemsWeapons, NinjaStarStoppedByAWallIsReusedByTheNextThrow) {
     ball.GetComponent<Engine::Body2D>()->SetVelocity({0, 5.0f});
     Wall(s, {0, 4.0f}, {12.0f, 0.5f});
     auto& item = s.Item<NinjaItem>("NinjaItem");
-    BallEvent::OnExitBouncer.Invoke();
+    Events().Ball.OnExitBouncer.Invoke();
     ASSERT_EQ(s.Flying<NinjaParticle>(), 3) << "subscribed in Init";
     for (Engine::Transform* child : s.weapons->GetTransform().Children()) {
         const float heading = child->RotationZ();

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "TempDir.h"
 #include "platform/audio/SynthPatchReader.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/core/Log.h"
+#include "platform/host/ContentPaths.h"
 
 using namespace Quorvel::Engine;
 using nlohmann::json;
@@ -157,8 +159,7 @@ TEST(PlatformSynthesizer, DamagedPatchesAreNamedAndStillRender) {
 }
 
 TEST(PlatformSynthesizer, UnreadableFilesGiveSilenceAndAClearError) {
-    const auto dir = std::filesystem::temp_directory_path() / "quorvel_synth_test";
-    std::filesystem::create_directories(dir);
+    Testing::TempDir dir;
     const auto broken = dir / "broken.json";
     std::ofstream(broken) << R"({"duration": 0.1, "layers": [)";
     LogCapture logs;
@@ -169,7 +170,6 @@ TEST(PlatformSynthesizer, UnreadableFilesGiveSilenceAndAClearError) {
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "broken.json: not valid JSON at byte"));
     clip = Synthesizer::RenderFile(dir / "missing.json", &problems);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "missing.json: cannot read"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(PlatformSynthesizer, NoteNames) {
@@ -189,7 +189,7 @@ TEST(PlatformSynthesizer, NoteNames) {
 
 // The engine's own demonstration patches; the game's sounds are checked by the game's audio tests.
 TEST(PlatformSynthesizer, ShippedPatchesRenderWithoutProblems) {
-    const std::filesystem::path dir = std::filesystem::path(QUORVEL_SOURCE_DIR) / "content" / "audio" / "demo";
+    const std::filesystem::path dir = ContentPath("audio/demo");
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;

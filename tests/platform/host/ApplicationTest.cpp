@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TempDir.h"
 #include "platform/host/Application.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/render/Camera.h"
@@ -10,8 +11,8 @@
 using namespace Quorvel::Engine;
 
 TEST(HostApplication, HeadlessRunEndsAfterTheRequestedFramesAndWritesTheScreenshot) {
-    const auto shot = std::filesystem::temp_directory_path() / "quorvel_host_test.png";
-    std::filesystem::remove(shot);
+    Testing::TempDir dir;
+    const auto shot = dir / "shot.png";
     ApplicationOptions o;
     o.headless = true;
     o.frames = 3;
@@ -32,7 +33,6 @@ TEST(HostApplication, HeadlessRunEndsAfterTheRequestedFramesAndWritesTheScreensh
     EXPECT_EQ(app.GetRuntime().ScreenWidth(), 90);
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_FALSE(std::filesystem::exists(shot.string() + ".tmp"));
-    std::filesystem::remove(shot);
 }
 
 TEST(HostApplication, QuitRequestEndsAnUnboundedRun) {
@@ -56,14 +56,12 @@ TEST(HostContentPaths, ExplicitDirectoryWinsOverEnvironmentAndSearch) {
     SetContentDirectory("");
     EXPECT_TRUE(std::filesystem::exists(ContentPath("fonts/DejaVuSans.ttf"))) << ContentDirectory();
 
-    const auto dir = std::filesystem::temp_directory_path() / "quorvel_content_test";
-    std::filesystem::create_directories(dir);
-    setenv("QUORVEL_CONTENT_DIR", dir.c_str(), 1);
+    Testing::TempDir dir;
+    setenv("QUORVEL_CONTENT_DIR", dir.Path().c_str(), 1);
     SetContentDirectory("");
-    EXPECT_EQ(ContentDirectory(), dir);
+    EXPECT_EQ(ContentDirectory(), dir.Path());
     SetContentDirectory("/explicit/content");
     EXPECT_EQ(ContentPath("a.json"), std::filesystem::path("/explicit/content/a.json"));
     unsetenv("QUORVEL_CONTENT_DIR");
     SetContentDirectory("");
-    std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/host/ContentPaths.h"
 #include "platform/physics/PhysicsTestScene.h"
 
 using namespace Quorvel::Engine;
@@ -15,7 +16,7 @@ int IndexOf(const std::vector<std::string>& events, const std::string& e) {
 }
 
 PhysicsSettings GameSettings() {
-    return PhysicsSettings::LoadFile("content/physics.json");
+    return PhysicsSettings::LoadFile(ContentPath("physics.json").string());
 }
 
 }  // namespace

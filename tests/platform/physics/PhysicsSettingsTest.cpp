@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/host/ContentPaths.h"
 #include "platform/physics/PhysicsSettings.h"
 
 using namespace Quorvel::Engine;
 
 TEST(PhysicsSettings, ContentFileNamesEveryGameLayer) {
     LogCapture log;
-    PhysicsSettings s = PhysicsSettings::LoadFile("content/physics.json");
+    PhysicsSettings s = PhysicsSettings::LoadFile(ContentPath("physics.json").string());
     EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
     const char* names[] = {"Solid", "Judge",   "Ball", "Enemy",    "Clone",     "Weapon",  "Ghost",
                            "Air",   "Flipper", "Pass", "CutScene", "Unvisible", "Detector"};

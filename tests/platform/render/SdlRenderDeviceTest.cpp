@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "TempDir.h"
+#include "platform/host/ContentPaths.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/render/ShapeTessellator.h"
@@ -16,7 +18,7 @@ using namespace Quorvel::Engine;
 namespace {
 
 std::string FontPath(const char* name) {
-    return std::string(QUORVEL_SOURCE_DIR) + "/content/fonts/" + name;
+    return ContentPath(std::string("fonts/") + name).string();
 }
 
 SdlDeviceOptions Offscreen(int w, int h) {
@@ -47,7 +49,8 @@ TEST(RenderSdlRenderDevice, ScreenshotHasTheFrameSizeAndTheDrawnShape) {
     device->EndFrame();
     EXPECT_EQ(device->Stats().drawCalls, 1);
 
-    const auto path = std::filesystem::temp_directory_path() / "quorvel_render_test.png";
+    Testing::TempDir dir;
+    const auto path = dir / "shot.png";
     ASSERT_TRUE(device->SavePng(path.string()));
     SDL_Surface* png = IMG_Load(path.string().c_str());
     ASSERT_NE(png, nullptr) << IMG_GetError();
@@ -56,16 +59,14 @@ TEST(RenderSdlRenderDevice, ScreenshotHasTheFrameSizeAndTheDrawnShape) {
     EXPECT_EQ(PixelAt(png, 20, 30), 0xFF0000FFu) << "inside the circle";
     EXPECT_EQ(PixelAt(png, 60, 30), 0x000000FFu) << "background";
     SDL_FreeSurface(png);
-    std::filesystem::remove(path);
 
     // A directory that cannot exist (its parent is a file): the save fails and leaves nothing behind.
-    const auto file = std::filesystem::temp_directory_path() / "quorvel_render_test_file";
+    const auto file = dir / "file";
     {
         std::FILE* f = std::fopen(file.c_str(), "w");
         std::fclose(f);
     }
     EXPECT_FALSE(device->SavePng((file / "x.png").string()));
-    std::filesystem::remove(file);
 }
 
 TEST(RenderSdlRenderDevice, TextRunsAreCachedAndMissingFontsDrawNothing) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/TempDir.h"
 
 using namespace Quorvel::Engine;
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Crypto.h"
-#include "platform/storage/TempDir.h"
 
 using namespace Quorvel::Engine;
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "TempDir.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/TempDir.h"
 
 using namespace Quorvel::Engine;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
-#include "platform/storage/TempDir.h"
 
 using namespace Quorvel::Engine;
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "TempDir.h"
+#include "platform/host/ContentPaths.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
@@ -57,10 +59,10 @@ TEST(PlatformUILocalization, MissingTermsFallBackToEnglishThenToTheKey) {
 
 TEST(PlatformUILocalization, UnreadableLanguagesAreRefusedAndNamed) {
     LogCapture log;
-    Localization locale("content/locale");
+    Localization locale(ContentPath("locale").string());
     ASSERT_TRUE(locale.SetLanguage("ko"));
     EXPECT_FALSE(locale.SetLanguage("xx"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "content/locale/xx.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, ContentPath("locale").string() + "/xx.json"));
     EXPECT_EQ(locale.CurrentLanguage(), "ko") << "the language stays";
     EXPECT_FALSE(locale.LoadFromText("fr", "{\"a\": ", "fr-test"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "fr-test"));
@@ -69,10 +71,8 @@ TEST(PlatformUILocalization, UnreadableLanguagesAreRefusedAndNamed) {
 }
 
 TEST(PlatformUILocalization, LanguageChoiceLivesInTheSettingsStore) {
-    const auto file =
-        std::filesystem::temp_directory_path() /
-        ("quorvel-ui-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
-    std::filesystem::remove(file);
+    TempDir dir;
+    const auto file = dir / "settings.json";
     {
         SettingsStore store(file);
         store.SetString("lang", "ko");
@@ -88,5 +88,4 @@ TEST(PlatformUILocalization, LanguageChoiceLivesInTheSettingsStore) {
         other.UseSettings(store);
         EXPECT_EQ(other.CurrentLanguage(), "en") << "an unknown stored language falls back";
     }
-    std::filesystem::remove(file);
 }

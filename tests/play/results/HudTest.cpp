@@ -15,6 +15,9 @@
 #include "play/GameOverController.h"
 #include "play/HeartCounterController.h"
 #include "play/ReadyGoController.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "play/HeartCounterControllerState.h"
 
 using namespace Quorvel;
 
@@ -31,7 +34,7 @@ TEST(PlayHeartCounterController, CountsCoreDeathsDownToAChargedHeart) {
         {1, 1, "", 0.0f, true},   {0, 1, "", 0.0f, true},  // a counter at zero charges at the next death
     };
     for (const Case& c : cases) {
-        Engine::Runtime rt;
+        GameTestRuntime rt;
         Engine::GameObject& go = rt.GetScene().CreateObject("Heart");
         auto& grey = go.AddComponent<Engine::UIGrayscale>();
         auto& text = Engine::RectTransform::Create(rt.GetScene(), "Counter").Owner().AddComponent<Engine::Text>();
@@ -39,18 +42,18 @@ TEST(PlayHeartCounterController, CountsCoreDeathsDownToAChargedHeart) {
         heart.Icon = grey;
         heart.Counter = text;
         heart.Setup(c.setup);
-        for (int i = 0; i < c.deaths; ++i) QVEvent::DecreaseHeartItemRestCount.Invoke();
+        for (int i = 0; i < c.deaths; ++i) Events().QV.DecreaseHeartItemRestCount.Invoke();
         const std::string where =
             "set up with " + std::to_string(c.setup) + ", " + std::to_string(c.deaths) + " deaths";
         EXPECT_EQ(text.GetText(), c.text) << where;
         EXPECT_EQ(grey.Factor, c.grey) << where;
-        EXPECT_EQ(HeartCounterController::Work, c.work) << where;
-        EXPECT_FALSE(HeartCounterController::Used) << where;
+        EXPECT_EQ(HeartCounterController::State().Work, c.work) << where;
+        EXPECT_FALSE(HeartCounterController::State().Used) << where;
     }
 }
 
 TEST(PlayReadyGoController, GoBringsTheBallInBeforeItsOwnDelay) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::Scene& scene = rt.GetScene();
     Engine::GameObject& host = scene.CreateObject("Signs");
     auto& ready = Engine::RectTransform::Create(scene, "Ready", nullptr).Owner().AddComponent<Engine::CanvasGroup>();
@@ -64,9 +67,9 @@ TEST(PlayReadyGoController, GoBringsTheBallInBeforeItsOwnDelay) {
 
     std::vector<std::string> events;
     Engine::GameObject& spy = scene.CreateObject("Spy");
-    NodeEvent::OnCreateMainBall.AddListener(&spy, [&] { events.push_back("create"); });
-    NodeEvent::OnReadyToDropBall.AddListener(&spy, [&] { events.push_back("drop"); });
-    NodeEvent::OnReadyToStartFirstStage.Invoke();
+    Events().Node.OnCreateMainBall.AddListener(&spy, [&] { events.push_back("create"); });
+    Events().Node.OnReadyToDropBall.AddListener(&spy, [&] { events.push_back("drop"); });
+    Events().Node.OnReadyToStartFirstStage.Invoke();
     rt.RunFrame();
     EXPECT_TRUE(ready.Owner().ActiveSelf());
     EXPECT_TRUE(events.empty());
@@ -81,13 +84,13 @@ TEST(PlayReadyGoController, GoBringsTheBallInBeforeItsOwnDelay) {
     EXPECT_TRUE(signs.IsNoticing());
 
     // A new run restarts the sequence from Ready.
-    NodeEvent::OnReadyToStartFirstStage.Invoke();
+    Events().Node.OnReadyToStartFirstStage.Invoke();
     rt.RunUntil([&] { return !signs.IsNoticing(); }, 600);
     EXPECT_EQ(events.size(), 4u);
 }
 
 TEST(PlayGameOverController, ShowsTheSignForTwoRealSecondsThenEndsIt) {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject* signObject = nullptr;
     Engine::GameObject* hostObject = nullptr;
     {
@@ -101,9 +104,9 @@ TEST(PlayGameOverController, ShowsTheSignForTwoRealSecondsThenEndsIt) {
     rt.RunFrame();
     EXPECT_FALSE(sign.ActiveSelf()) << "hidden when created";
     int ends = 0;
-    NodeEvent::OnEndGameOverSign.AddListener(&host, [&] { ++ends; });
+    Events().Node.OnEndGameOverSign.AddListener(&host, [&] { ++ends; });
     Engine::Time::SetTimeScale(0.05f);  // slow motion does not stretch it
-    NodeEvent::OnStartGameOverSign.Invoke();
+    Events().Node.OnStartGameOverSign.Invoke();
     EXPECT_TRUE(sign.ActiveSelf());
     rt.RunFrames(115);
     EXPECT_EQ(ends, 0);

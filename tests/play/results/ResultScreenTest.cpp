@@ -24,6 +24,8 @@
 #include "play/ResultViews.h"
 #include "play/results/ResultsFixture.h"
 #include "types/EAbility.h"
+#include "events/GameEvents.h"
+#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
@@ -60,7 +62,7 @@ protected:
 
 TEST_F(PlayResultScreen, PaysOutRollsEveryBoardAndShowsTheTotals) {
     SetScore(400, 300, 150, 100, 45, 3, 2);  // total 995
-    PlayManager::ClearLeastOneStage = true;
+    PlayManager::State().ClearLeastOneStage = true;
     PlayDataManager::UpdateGold(1000, true);
     OpenResult();
     EXPECT_EQ(PlayDataManager::Gold(), 1000 + 102) << "paid as Setup runs: floor(1 x (3 + 99))";
@@ -149,7 +151,7 @@ TEST_F(PlayResultScreen, FallAndTimeOutDeathsReachTheResultWithTheirPayout) {
     BuildGameOverSign(scene, CanvasTransform());
     scene.CreateObject("Play").AddComponent<PlayManager>();
     runtime->RunFrame();
-    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::GOLDGAIN, AbilityValue{0.1f});
+    Events().QV.OnRaiseAbilityValue.Invoke(EAbility::GOLDGAIN, AbilityValue{0.1f});
 
     struct Case {
         const char* death;
@@ -163,12 +165,12 @@ TEST_F(PlayResultScreen, FallAndTimeOutDeathsReachTheResultWithTheirPayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.death);
         SetScore(c.total, 0, 0, 0, 0, c.bonusGold, 0);
-        PlayManager::ClearLeastOneStage = c.clearedAStage;
+        PlayManager::State().ClearLeastOneStage = c.clearedAStage;
         const int gameOvers = Sent("GAME_OVER");
         if (std::string(c.death) == "fall") {
-            BallEvent::OnFallDown.Invoke();
+            Events().Ball.OnFallDown.Invoke();
         } else {
-            TimerEvent::OnTimerEnd.Invoke();
+            Events().Timer.OnTimerEnd.Invoke();
         }
         ASSERT_TRUE(RunUntil([&] { return Sent("GAME_OVER") > gameOvers; }, 60 * 5)) << "game over follows the sign";
         EXPECT_TRUE(Engine::UIFlow::Current().IsViewShown(ResultViewName));

@@ -17,12 +17,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/ResultHooks.h"
 #include "play/ScoreManager.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "play/ScoreManagerState.h"
+#include "play/PlayManagerState.h"
 
 namespace Quorvel::Testing {
 
@@ -32,20 +35,15 @@ void ResultsFixture::SetUp() {
     dir = pattern;
     Engine::DataDirectory::SetOverride(dir);
     Engine::SettingsStore::ResetDefault();
-    WorldTimeAPIReciever::ResetState();
     FrameworkHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
-    PlayFlowHooks::RestoreDefaults();
     ResultHooks::RestoreDefaults();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
-    PlayManager::ClearLeastOneStage = false;
-    PlayManager::StartChapter = EChapter::Chapter1;
-    ScoreManager::ResetScore();
 
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = deviceNow;
-    runtime = std::make_unique<Engine::Runtime>(std::move(options));
+    runtime = std::make_unique<GameTestRuntime>(std::move(options));
     auto adService = std::make_unique<Engine::FakeRewardedAdService>();
     auto gamesService = std::make_unique<Engine::FakeGamesService>();
     ads = adService.get();
@@ -65,18 +63,16 @@ void ResultsFixture::SetUp() {
     store.AddComponent<RecordManager>();
     canvas = &Engine::Canvas::Create(scene, "Canvas");
     spy = &scene.CreateObject("Spy");
-    QVEvent::OnEndScoreRoll.AddListener(spy, [this] { ++endScoreRolls; });
-    QVEvent::AddPlayCount.AddListener(spy, [this] { ++playCounts; });
+    Events().QV.OnEndScoreRoll.AddListener(spy, [this] { ++endScoreRolls; });
+    Events().QV.AddPlayCount.AddListener(spy, [this] { ++playCounts; });
     runtime->RunFrame();
 }
 
 void ResultsFixture::TearDown() {
     runtime.reset();
     ResultHooks::RestoreDefaults();
-    PlayFlowHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
     FrameworkHooks::RestoreDefaults();
-    ScoreManager::ResetScore();
     Engine::DataDirectory::ClearOverride();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -87,13 +83,13 @@ Engine::Transform* ResultsFixture::CanvasTransform() const {
 }
 
 void ResultsFixture::SetScore(int attack, int kill, int combo, int weakpoint, int time, int bonusGold, int bonusGem) {
-    ScoreManager::Attack = attack;
-    ScoreManager::Kill = kill;
-    ScoreManager::Combo = combo;
-    ScoreManager::Weakpoint = weakpoint;
-    ScoreManager::Time = time;
-    ScoreManager::BonusGold = bonusGold;
-    ScoreManager::BonusGem = bonusGem;
+    ScoreManager::State().Attack = attack;
+    ScoreManager::State().Kill = kill;
+    ScoreManager::State().Combo = combo;
+    ScoreManager::State().Weakpoint = weakpoint;
+    ScoreManager::State().Time = time;
+    ScoreManager::State().BonusGold = bonusGold;
+    ScoreManager::State().BonusGem = bonusGem;
 }
 
 bool ResultsFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {

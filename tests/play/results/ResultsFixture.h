@@ -12,6 +12,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel::Engine {
 class Canvas;
@@ -37,7 +38,7 @@ protected:
     int Sent(const std::string& message) const;
 
     std::filesystem::path dir;
-    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<GameTestRuntime> runtime;
     Engine::FakeRewardedAdService* ads = nullptr;  // owned by the runtime's services
     Engine::FakeGamesService* games = nullptr;     // owned by the runtime's services
     Engine::Canvas* canvas = nullptr;              // owned by the scene

@@ -26,7 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayFlowHooks.h"
+#include "play/RunHud.h"
 #include "play/PlayManager.h"
 #include "play/ResultHud.h"
 #include "play/ResultViews.h"
@@ -35,6 +35,10 @@
 #include "play/TimeAttackResultManager.h"
 #include "stage/ChapterStagesData.h"
 #include "ui/StatusViewerController.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "play/ScoreManagerState.h"
+#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     Engine::DataDirectory::SetOverride(data);
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::RenderSystem* renderSystem = Testing::AddOffscreenRender(rt);
     if (!renderSystem) return 1;
     Engine::RenderSystem& render = *renderSystem;
@@ -107,15 +111,15 @@ int main(int argc, char** argv) {
     rt.RunFrames(70);  // the rewarded advertisement loads
 
     // A run of chapters 1 to 3 that reached the boss of 3-5.
-    ScoreManager::Attack = 4820;
-    ScoreManager::Kill = 3600;
-    ScoreManager::Combo = 1250;
-    ScoreManager::Weakpoint = 960;
-    ScoreManager::Time = 2300;
-    ScoreManager::BonusGold = 14;
-    ScoreManager::BonusGem = 3;
-    PlayManager::StartChapter = EChapter::Chapter1;
-    PlayManager::ClearLeastOneStage = true;
+    ScoreManager::State().Attack = 4820;
+    ScoreManager::State().Kill = 3600;
+    ScoreManager::State().Combo = 1250;
+    ScoreManager::State().Weakpoint = 960;
+    ScoreManager::State().Time = 2300;
+    ScoreManager::State().BonusGold = 14;
+    ScoreManager::State().BonusGem = 3;
+    PlayManager::State().StartChapter = EChapter::Chapter1;
+    PlayManager::State().ClearLeastOneStage = true;
     ReachChapter3Boss();
     Engine::UIFlow::Current().SendMessage(UIFlowMessage::GameOver);
     rt.RunFrames(20);
@@ -127,10 +131,10 @@ int main(int argc, char** argv) {
     Engine::UIFlow::Current().ShowView(TimeAttackResultViewName);
     rt.RunFrame();
     auto* manager = attack.GetComponent<TimeAttackResultManager>();
-    PlayFlowHooks::SetTimeAttackTarget(EChapter::Chapter2);
-    PlayFlowHooks::ResetTimeAttack();
-    QVEvent::AddTimeOnAttackMode.Invoke(Engine::TimeSpan(0, 0, 3, 12, 480));
-    PlayFlowHooks::SucceedTimeAttack();
+    RunHud::SetTimeAttackTarget(EChapter::Chapter2);
+    RunHud::ResetTimeAttack();
+    Events().QV.AddTimeOnAttackMode.Invoke(Engine::TimeSpan(0, 0, 3, 12, 480));
+    RunHud::SucceedTimeAttack();
     manager->ShowResult();
     manager->RollUIs();
     rt.RunFrames(200);
@@ -138,13 +142,13 @@ int main(int argc, char** argv) {
 
     // The run's signs and read-outs over the play view.
     attack.SetActive(false);
-    PlayFlowHooks::SetupHeartCounter(3);
-    QVEvent::DecreaseHeartItemRestCount.Invoke();
-    PlayFlowHooks::SetBossHP(0.65f);
-    NodeEvent::OnReadyToStartFirstStage.Invoke();
+    RunHud::SetupHeartCounter(3);
+    Events().QV.DecreaseHeartItemRestCount.Invoke();
+    RunHud::SetBossHP(0.65f);
+    Events().Node.OnReadyToStartFirstStage.Invoke();
     rt.RunFrames(30);
     if (!Testing::SaveFrame(rt, render, out / "hud_ready.png")) return 1;
-    NodeEvent::OnStartGameOverSign.Invoke();
+    Events().Node.OnStartGameOverSign.Invoke();
     rt.RunFrames(30);
     if (!Testing::SaveFrame(rt, render, out / "hud_gameover.png")) return 1;
     Engine::DataDirectory::ClearOverride();

@@ -9,7 +9,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
-#include "play/PlayFlowHooks.h"
+#include "play/RunHud.h"
 #include "play/ResultAdOffer.h"
 #include "play/ResultHud.h"
 #include "play/ResultViews.h"
@@ -17,6 +17,7 @@
 #include "play/TimeAttackManager.h"
 #include "play/TimeAttackResultManager.h"
 #include "play/results/ResultsFixture.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;
@@ -38,12 +39,12 @@ protected:
     }
     // A time-attack run of chapter 2 whose stage timers counted `spent` down in all.
     void PlayRun(TimeSpan spent, bool success) {
-        PlayFlowHooks::SetTimeAttackTarget(EChapter::Chapter2);
-        PlayFlowHooks::ResetTimeAttack();
+        RunHud::SetTimeAttackTarget(EChapter::Chapter2);
+        RunHud::ResetTimeAttack();
         for (TimeSpan left = spent; left > TimeSpan::Zero(); left -= TimeSpan::FromMilliseconds(20)) {
-            QVEvent::AddTimeOnAttackMode.Invoke(std::min(left, TimeSpan::FromMilliseconds(20)));
+            Events().QV.AddTimeOnAttackMode.Invoke(std::min(left, TimeSpan::FromMilliseconds(20)));
         }
-        if (success) PlayFlowHooks::SucceedTimeAttack();
+        if (success) RunHud::SucceedTimeAttack();
         result->ShowResult();
         result->RollUIs();
         runtime->RunFrames(2);
@@ -137,7 +138,7 @@ TEST_F(PlayTimeAttackResult, TheToggleShowsOnlyForClearedChaptersPastTheTutorial
     EXPECT_FALSE(toggleObject.ActiveSelf());
     clock->SetupMode(EChapter::Chapter3);
     EXPECT_FALSE(toggleObject.ActiveSelf()) << "not cleared yet";
-    QVEvent::OnChapterClear.Invoke(EChapter::Chapter3);
+    Events().QV.OnChapterClear.Invoke(EChapter::Chapter3);
     clock->SetupMode(EChapter::Chapter3);
     EXPECT_TRUE(toggleObject.ActiveSelf());
 }

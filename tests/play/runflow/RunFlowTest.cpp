@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,61 +24,82 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayField.h"
-#include "play/PlayFlowHooks.h"
+#include "play/IRunItems.h"
+#include "play/IRunPopups.h"
+#include "play/IStageTester.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "types/ECutsceneUIState.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
+#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
 namespace {
 
+/// The run's popups as a record: "show Name", "hide Name"; a tutorial popup shows while told so.
+struct RecordingPopups final : IRunPopups {
+    explicit RecordingPopups(std::vector<std::string>& log) : log(log) {}
+    void ShowPopup(const std::string& name) override { log.push_back("show " + name); }
+    void HidePopup(const std::string& name) override { log.push_back("hide " + name); }
+    bool IsTutorialPopupShowing() override { return tutorialShowing; }
+    std::vector<std::string>& log;
+    bool tutorialShowing = false;
+};
+
+/// An equipped item that acts at the triggers `acts` allows and records each skill it runs.
+struct FakeItem final : IRunItems {
+    FakeItem(bool (*acts)(EItemInvoke), std::vector<EItemInvoke>& ran) : acts(acts), ran(ran) {}
+    bool HasCapability(Engine::GameObject&, EItemInvoke invoke) override { return acts(invoke); }
+    void RunSkill(Engine::GameObject&, EItemInvoke invoke) override { ran.push_back(invoke); }
+    bool (*acts)(EItemInvoke);
+    std::vector<EItemInvoke>& ran;
+};
+
+/// A stage tester with exactly one switch on.
+struct OneSwitchOn final : IStageTester {
+    explicit OneSwitchOn(std::string_view on) : on(on) {}
+    bool Switch(std::string_view name) override { return name == on; }
+    std::string_view on;
+};
+
 struct RunFlowScene {
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::InputSystem& input = rt.AddSystem<Engine::InputSystem>();
     Engine::UISystem& ui = rt.AddSystem<Engine::UISystem>();
     Engine::GameObject& spy = rt.GetScene().CreateObject("Spy");
     PlayManager* play = nullptr;
     std::vector<std::string> log;
     std::vector<std::string> popups;
+    RecordingPopups* popupSeam = nullptr;
 
     RunFlowScene() {
         InstallRunContent();
         RegisterRunTemplates(rt.Templates());
-        ResetStatics();
         play = &rt.GetScene().CreateObject("PlayManager").AddComponent<PlayManager>();
-        PlayFlowHooks::ShowPopup = [this](const std::string& name) { popups.push_back("show " + name); };
-        PlayFlowHooks::HidePopup = [this](const std::string& name) { popups.push_back("hide " + name); };
-        Record(NodeEvent::OnStartGameEnding, "GameEnding");
-        Record(NodeEvent::OnAbandon, "Abandon");
-        Record(NodeEvent::OnPrepareStage, "PrepareStage");
-        Record(NodeEvent::OnReadyToDropBall, "DropBall");
-        Record(NodeEvent::ToGameOverProcess, "GameOver");
-        Record(NodeEvent::OnStartGameOverSign, "GameOverSign");
-        Record(NodeEvent::OnDeath, "Death");
-        Record(ScoreEvent::AddScoreCombo, "Combo");
-        Record(QuestEvent::OnCombo, "QuestCombo");
-        Record(TimerEvent::PauseTimer, "PauseTimer");
-        Record(QVEvent::RunBonusGame, "BonusGame");
-        NodeEvent::OnStartCutScene.AddListener(
+        auto recording = std::make_unique<RecordingPopups>(popups);
+        popupSeam = recording.get();
+        rt.State().Seams.Install<IRunPopups>(std::move(recording));
+        Record(Events().Node.OnStartGameEnding, "GameEnding");
+        Record(Events().Node.OnAbandon, "Abandon");
+        Record(Events().Node.OnPrepareStage, "PrepareStage");
+        Record(Events().Node.OnReadyToDropBall, "DropBall");
+        Record(Events().Node.ToGameOverProcess, "GameOver");
+        Record(Events().Node.OnStartGameOverSign, "GameOverSign");
+        Record(Events().Node.OnDeath, "Death");
+        Record(Events().Score.AddScoreCombo, "Combo");
+        Record(Events().Quest.OnCombo, "QuestCombo");
+        Record(Events().Timer.PauseTimer, "PauseTimer");
+        Record(Events().QV.RunBonusGame, "BonusGame");
+        Events().Node.OnStartCutScene.AddListener(
             &spy, [this](ECutsceneUIState s) { log.push_back("CutScene " + std::string(EnumName(s))); });
-        QVEvent::OnChapterClear.AddListener(
+        Events().QV.OnChapterClear.AddListener(
             &spy, [this](EChapter c) { log.push_back("ChapterClear " + std::string(EnumName(c))); });
         rt.RunFrame();
     }
     ~RunFlowScene() {
-        PlayFlowHooks::RestoreDefaults();
         FrameworkHooks::RestoreDefaults();
-        TimeScaleManager::ResetAll();
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        PlayManager::IsCombo = false;
-        PlayManager::ClearLeastOneStage = false;
-        PlayManager::ShowHeartUIOnStageStart = false;
-        PlayManager::isItemEquipped = false;
-        PlayManager::EquippedItem = {};
-        PlayManager::IsHyper = false;
     }
 
     template <class... A>
@@ -97,9 +119,9 @@ struct RunFlowScene {
         StageManager::UpdateStartChapter(chapter);
         ASSERT_TRUE(StageManager::StartStage());
         for (int i = 0; i < index; ++i) ASSERT_TRUE(StageManager::NextStage().HasNext);
-        PlayManager::CurrentChapter = StageManager::CurrentStageInfo().Chapter;
+        PlayManager::State().CurrentChapter = StageManager::CurrentStageInfo().Chapter;
         // As the run flow leaves it after moving on; without it a rebuild starts the chapter over.
-        PlayManager::CurrentStage = StageManager::CurrentStageData();
+        PlayManager::State().CurrentStage = StageManager::CurrentStageData();
     }
 
     /// Puts the stage progression on the boss stage of `chapter`'s first block, or of its last block.
@@ -112,8 +134,8 @@ struct RunFlowScene {
         };
         while (!atWantedBoss()) ASSERT_TRUE(StageManager::NextStage().HasNext);
         ASSERT_EQ(StageManager::CurrentStageInfo().Chapter, chapter);
-        PlayManager::CurrentChapter = chapter;
-        PlayManager::CurrentStage = StageManager::CurrentStageData();
+        PlayManager::State().CurrentChapter = chapter;
+        PlayManager::State().CurrentStage = StageManager::CurrentStageData();
     }
 };
 
@@ -128,9 +150,9 @@ TEST(PlayRunFlow, EveryKillAfterTheFirstIsAComboUntilTheBallRestsInTheCatchZone)
         RunFlowScene s;
         s.GoTo(EChapter::Chapter1, 0);
         for (const char* k = c.kills; *k; ++k) {
-            if (*k == 'c') QVEvent::OnHitCore.Invoke();
-            if (*k == 'w') QVEvent::OnHitWeakPoint.Invoke();
-            if (*k == 'r') BallEvent::OnEnterCatchZone.Invoke();
+            if (*k == 'c') Events().QV.OnHitCore.Invoke();
+            if (*k == 'w') Events().QV.OnHitWeakPoint.Invoke();
+            if (*k == 'r') Events().Ball.OnEnterCatchZone.Invoke();
         }
         EXPECT_EQ(s.Count("Combo"), c.combos) << c.kills;
         EXPECT_EQ(s.Count("QuestCombo"), c.combos) << c.kills;
@@ -140,10 +162,10 @@ TEST(PlayRunFlow, EveryKillAfterTheFirstIsAComboUntilTheBallRestsInTheCatchZone)
 TEST(PlayRunFlow, TutorialKillsScoreCombosButFeedNoQuests) {
     RunFlowScene s;
     int kills = 0;
-    QuestEvent::OnKillEnemy.AddListener(&s.spy, [&] { ++kills; });
+    Events().Quest.OnKillEnemy.AddListener(&s.spy, [&] { ++kills; });
     s.GoTo(EChapter::Chapter0, 0);
-    QVEvent::OnHitCore.Invoke();
-    QVEvent::OnHitWeakPoint.Invoke();
+    Events().QV.OnHitCore.Invoke();
+    Events().QV.OnHitWeakPoint.Invoke();
     EXPECT_EQ(kills, 0);
     EXPECT_EQ(s.Count("Combo"), 1);
     EXPECT_EQ(s.Count("QuestCombo"), 0);
@@ -153,47 +175,47 @@ TEST(PlayRunFlow, TheLastCoreEndsTheStageOnceAndWithoutABallPlaysNoClearSequence
     RunFlowScene s;
     s.GoTo(EChapter::Chapter1, 0);
     s.play->DuringStage = true;
-    PlayManager::TimeCalculating = true;
+    PlayManager::State().TimeCalculating = true;
 
-    QVEvent::OnEnemyDeath.Invoke(1, {});
+    Events().QV.OnEnemyDeath.Invoke(1, {});
     EXPECT_TRUE(s.play->DuringStage) << "cores are still alive";
 
-    QVEvent::OnEnemyDeath.Invoke(0, {});
+    Events().QV.OnEnemyDeath.Invoke(0, {});
     EXPECT_FALSE(s.play->DuringStage);
-    EXPECT_FALSE(PlayManager::TimeCalculating);
-    EXPECT_TRUE(PlayManager::ClearLeastOneStage);
+    EXPECT_FALSE(PlayManager::State().TimeCalculating);
+    EXPECT_TRUE(PlayManager::State().ClearLeastOneStage);
     EXPECT_FALSE(s.Logged("PauseTimer")) << "no ball: the clear sequence is skipped";
 
-    PlayManager::ClearLeastOneStage = false;
-    QVEvent::OnEnemyDeath.Invoke(0, {});
-    EXPECT_FALSE(PlayManager::ClearLeastOneStage) << "a second last-core death in the same stage does nothing";
+    PlayManager::State().ClearLeastOneStage = false;
+    Events().QV.OnEnemyDeath.Invoke(0, {});
+    EXPECT_FALSE(PlayManager::State().ClearLeastOneStage) << "a second last-core death in the same stage does nothing";
 }
 
 TEST(PlayRunFlow, LeavingAStageChoosesTheCutSceneWithItsHeaders) {
     RunFlowScene s;
     s.GoTo(EChapter::Chapter1, 0);
-    NodeEvent::OnEndFadeOutToFly.Invoke();
+    Events().Node.OnEndFadeOutToFly.Invoke();
     EXPECT_EQ(s.log, std::vector<std::string>{"CutScene ShowAll"});
-    const StageTransition& t = PlayManager::LastTransition;
+    const StageTransition& t = PlayManager::State().LastTransition;
     EXPECT_EQ(t.FromHeader, "STAGE 1");
     EXPECT_EQ(t.ToHeader, "STAGE 2");
     EXPECT_EQ(StageManager::StageNumber(), 2);
-    EXPECT_EQ(PlayManager::CurrentStage, StageManager::CurrentStageData());
+    EXPECT_EQ(PlayManager::State().CurrentStage, StageManager::CurrentStageData());
 
     s.log.clear();
     const int normalStages = StageManager::CurrentBlock()->NormalStageCount;
     s.GoTo(EChapter::Chapter1, normalStages - 1);  // the last normal stage of the block
-    NodeEvent::OnEndFadeOutToFly.Invoke();
+    Events().Node.OnEndFadeOutToFly.Invoke();
     EXPECT_EQ(s.log, std::vector<std::string>{"CutScene ShowAll"});
-    EXPECT_EQ(PlayManager::LastTransition.FromHeader, "STAGE " + std::to_string(normalStages));
-    EXPECT_EQ(PlayManager::LastTransition.ToText, "!");
-    EXPECT_EQ(PlayManager::LastTransition.ToHeader, "BOSS STAGE");
+    EXPECT_EQ(PlayManager::State().LastTransition.FromHeader, "STAGE " + std::to_string(normalStages));
+    EXPECT_EQ(PlayManager::State().LastTransition.ToText, "!");
+    EXPECT_EQ(PlayManager::State().LastTransition.ToHeader, "BOSS STAGE");
 }
 
 TEST(PlayRunFlow, ClearingTheLastBossOfTheLastChapterEndsTheGame) {
     RunFlowScene s;
     s.GoToBoss(EChapter::Chapter6, true);
-    NodeEvent::OnEndFadeOutToFly.Invoke();
+    Events().Node.OnEndFadeOutToFly.Invoke();
     EXPECT_TRUE(s.Logged("ChapterClear Chapter6"));
     EXPECT_TRUE(s.Logged("GameEnding"));
     EXPECT_FALSE(s.Logged("BonusGame")) << "no next stage: no bonus game";
@@ -205,7 +227,7 @@ TEST(PlayRunFlow, TheTutorialBossLeadsToTheLobbyOrOnIntoChapterOne) {
         RunFlowScene s;
         FrameworkHooks::IsChapterOpen = [](EChapter) { return false; };
         s.GoTo(EChapter::Chapter0, 2);
-        NodeEvent::OnEndFadeOutToFly.Invoke();
+        Events().Node.OnEndFadeOutToFly.Invoke();
         EXPECT_TRUE(s.Logged("Abandon"));
         EXPECT_TRUE(s.Sent(UIFlowMessage::ForceToLobby));
         EXPECT_EQ(StageManager::StageNumber(), 3) << "the tutorial does not advance";
@@ -214,14 +236,14 @@ TEST(PlayRunFlow, TheTutorialBossLeadsToTheLobbyOrOnIntoChapterOne) {
         RunFlowScene s;
         FrameworkHooks::IsChapterOpen = [](EChapter) { return true; };
         s.GoTo(EChapter::Chapter0, 2);
-        NodeEvent::OnEndFadeOutToFly.Invoke();
+        Events().Node.OnEndFadeOutToFly.Invoke();
         EXPECT_FALSE(s.Logged("Abandon"));
         EXPECT_FALSE(s.Logged("BonusGame")) << "the tutorial boss is never followed by the bonus game";
         EXPECT_TRUE(s.Logged("ChapterClear Chapter0"));
         EXPECT_TRUE(s.Logged("CutScene HideAll"));
-        EXPECT_EQ(PlayManager::LastTransition.FromHeader, "CHAPTER 0");
-        EXPECT_EQ(PlayManager::LastTransition.ToHeader, "CHAPTER 1");
-        EXPECT_EQ(PlayManager::CurrentChapter, EChapter::Chapter1);
+        EXPECT_EQ(PlayManager::State().LastTransition.FromHeader, "CHAPTER 0");
+        EXPECT_EQ(PlayManager::State().LastTransition.ToHeader, "CHAPTER 1");
+        EXPECT_EQ(PlayManager::State().CurrentChapter, EChapter::Chapter1);
     }
 }
 
@@ -229,7 +251,7 @@ TEST(PlayRunFlow, ATimeAttackRunEndsAtTheChapterBoundary) {
     RunFlowScene s;
     s.play->IsTimeAttackMode = true;
     s.GoToBoss(EChapter::Chapter1, true);
-    NodeEvent::OnEndFadeOutToFly.Invoke();
+    Events().Node.OnEndFadeOutToFly.Invoke();
     EXPECT_TRUE(s.Sent(UIFlowMessage::TimeAttackResult));
     EXPECT_FALSE(s.Logged("GameEnding"));
     EXPECT_FALSE(s.Logged("BonusGame"));
@@ -241,7 +263,7 @@ TEST(PlayRunFlow, DeathRetriesTheTutorialBossAndElsewhereGoesToGameOver) {
         RunFlowScene s;
         s.GoTo(EChapter::Chapter0, 2);
         s.play->DuringStage = true;
-        NodeEvent::OnDeath.Invoke();
+        Events().Node.OnDeath.Invoke();
         EXPECT_FALSE(s.play->DuringStage);
         EXPECT_TRUE(s.Logged("PrepareStage"));
         EXPECT_FALSE(s.Logged("GameOver"));
@@ -256,7 +278,7 @@ TEST(PlayRunFlow, DeathRetriesTheTutorialBossAndElsewhereGoesToGameOver) {
     {
         RunFlowScene s;
         s.GoTo(EChapter::Chapter0, 1);
-        NodeEvent::OnDeath.Invoke();
+        Events().Node.OnDeath.Invoke();
         EXPECT_FALSE(s.Logged("PrepareStage"));
         EXPECT_TRUE(s.Logged("GameOver"));
         EXPECT_TRUE(s.Logged("GameOverSign"));
@@ -267,28 +289,28 @@ TEST(PlayRunFlow, AnArmedHeartItemRevivesInsteadOfGameOver) {
     RunFlowScene s;
     Engine::GameObject& item = s.rt.GetScene().CreateObject("Heart");
     std::vector<EItemInvoke> skills;
-    PlayFlowHooks::ItemHasCapability = [](Engine::GameObject&, EItemInvoke i) { return i == EItemInvoke::OnFallDown; };
-    PlayFlowHooks::RunItemSkill = [&](Engine::GameObject&, EItemInvoke i) { skills.push_back(i); };
+    s.rt.State().Seams.Install<IRunItems>(
+        std::make_unique<FakeItem>([](EItemInvoke i) { return i == EItemInvoke::OnFallDown; }, skills));
     s.GoTo(EChapter::Chapter1, 0);
 
     // Equipped but not armed: game over.
-    PlayManager::isItemEquipped = true;
-    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
-    NodeEvent::OnDeath.Invoke();
+    PlayManager::State().isItemEquipped = true;
+    PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(&item);
+    Events().Node.OnDeath.Invoke();
     EXPECT_TRUE(s.Logged("GameOver"));
     EXPECT_TRUE(skills.empty());
 
     s.log.clear();
-    QVEvent::ShowHeartCounterUI.Invoke(3);
-    EXPECT_TRUE(PlayManager::ShowHeartUIOnStageStart);
-    NodeEvent::OnDeath.Invoke();
+    Events().QV.ShowHeartCounterUI.Invoke(3);
+    EXPECT_TRUE(PlayManager::State().ShowHeartUIOnStageStart);
+    Events().Node.OnDeath.Invoke();
     EXPECT_FALSE(s.Logged("GameOver"));
     EXPECT_EQ(skills, std::vector<EItemInvoke>{EItemInvoke::OnFallDown});
 
     // Triggers without the capability run nothing; without an item nothing runs at all.
     PlayManager::UseItem(EItemInvoke::OnHitCore);
     EXPECT_EQ(skills.size(), 1u);
-    PlayManager::isItemEquipped = false;
+    PlayManager::State().isItemEquipped = false;
     PlayManager::UseItem(EItemInvoke::OnFallDown);
     EXPECT_EQ(skills.size(), 1u);
 }
@@ -313,7 +335,7 @@ TEST(PlayRunFlow, TheBackKeyTogglesThePauseOnlyDuringAStage) {
 
     // A tutorial popup keeps the key for itself.
     s.play->OnHidePausePopup();
-    PlayFlowHooks::IsTutorialPopupShowing = [] { return true; };
+    s.popupSeam->tutorialShowing = true;
     const std::size_t sent = s.Messages().size();
     pressBack();
     EXPECT_EQ(s.Messages().size(), sent);
@@ -323,19 +345,19 @@ TEST(PlayRunFlow, TheBackKeyTogglesThePauseOnlyDuringAStage) {
 TEST(PlayRunFlow, AbilityValuesAddUpAndSetTheWeakpointChance) {
     RunFlowScene s;
     float rate = -1.0f;
-    QVEvent::ExposeWeakpointByRate.AddListener(&s.spy, [&](float r) { rate = r; });
-    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::WEAKPOINT, 0.12f);
-    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::WEAKPOINT, 0.08f);
-    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::MOVESPEED, 0.5f);
-    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::HYPERSHOT, 2);
-    QVEvent::OnRaiseAbilityValue.Invoke(EAbility::TIMELIMIT, Engine::TimeSpan::FromSeconds(5));
+    Events().QV.ExposeWeakpointByRate.AddListener(&s.spy, [&](float r) { rate = r; });
+    Events().QV.OnRaiseAbilityValue.Invoke(EAbility::WEAKPOINT, 0.12f);
+    Events().QV.OnRaiseAbilityValue.Invoke(EAbility::WEAKPOINT, 0.08f);
+    Events().QV.OnRaiseAbilityValue.Invoke(EAbility::MOVESPEED, 0.5f);
+    Events().QV.OnRaiseAbilityValue.Invoke(EAbility::HYPERSHOT, 2);
+    Events().QV.OnRaiseAbilityValue.Invoke(EAbility::TIMELIMIT, Engine::TimeSpan::FromSeconds(5));
     s.play->SetupWeakpointExposure();
     EXPECT_FLOAT_EQ(rate, 0.25f);
     EXPECT_FLOAT_EQ(PlayManager::BallSpeedWeight(), 1.5f);
     EXPECT_EQ(PlayManager::AbilityValues().FullHyperShotCount, 2);
     EXPECT_EQ(PlayManager::AbilityValues().AdditionalLimitTimeSpan, Engine::TimeSpan::FromSeconds(5));
 
-    PlayFlowHooks::TestSwitch = [](std::string_view name) { return name == "TEST_WEAKPOINT"; };
+    s.rt.State().Seams.Install<IStageTester>(std::make_unique<OneSwitchOn>("TEST_WEAKPOINT"));
     s.play->SetupWeakpointExposure();
     EXPECT_FLOAT_EQ(rate, 1.0f);
 
@@ -349,23 +371,22 @@ TEST(PlayRunFlow, HyperShotHitsFireTheItemsHyperTriggerUntilTheBallBoundsOffAWal
     RunFlowScene s;
     Engine::GameObject& item = s.rt.GetScene().CreateObject("Item");
     std::vector<EItemInvoke> skills;
-    PlayFlowHooks::ItemHasCapability = [](Engine::GameObject&, EItemInvoke) { return true; };
-    PlayFlowHooks::RunItemSkill = [&](Engine::GameObject&, EItemInvoke i) { skills.push_back(i); };
-    PlayFlowHooks::TestSwitch = [](std::string_view name) { return name == "TEST_HYPERSHOT"; };
-    PlayManager::isItemEquipped = true;
-    PlayManager::EquippedItem = Engine::Ref<Engine::GameObject>(&item);
+    s.rt.State().Seams.Install<IRunItems>(std::make_unique<FakeItem>([](EItemInvoke) { return true; }, skills));
+    s.rt.State().Seams.Install<IStageTester>(std::make_unique<OneSwitchOn>("TEST_HYPERSHOT"));
+    PlayManager::State().isItemEquipped = true;
+    PlayManager::State().EquippedItem = Engine::Ref<Engine::GameObject>(&item);
     s.GoTo(EChapter::Chapter1, 0);
 
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.OnHitPart.Invoke();
     EXPECT_TRUE(skills.empty()) << "a plain hit";
-    QVEvent::SendHyperDirection.Invoke({0.0f, 1.0f});
-    EXPECT_TRUE(PlayManager::IsHyper);
-    QVEvent::OnHitPart.Invoke();
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.SendHyperDirection.Invoke({0.0f, 1.0f});
+    EXPECT_TRUE(PlayManager::State().IsHyper);
+    Events().QV.OnHitPart.Invoke();
+    Events().QV.OnHitPart.Invoke();
     EXPECT_EQ(skills, (std::vector<EItemInvoke>{EItemInvoke::OnHitByHyperShot, EItemInvoke::OnHitByHyperShot}));
-    QVEvent::OnBoundWall.Invoke();
-    EXPECT_FALSE(PlayManager::IsHyper);
-    QVEvent::OnHitPart.Invoke();
+    Events().QV.OnBoundWall.Invoke();
+    EXPECT_FALSE(PlayManager::State().IsHyper);
+    Events().QV.OnHitPart.Invoke();
     EXPECT_EQ(skills.size(), 2u);
 }
 
@@ -373,10 +394,10 @@ TEST(PlayRunFlow, AWeakpointKillAdvancesTheWeakpointQuestOutsideTheTutorial) {
     for (EChapter chapter : {EChapter::Chapter0, EChapter::Chapter1}) {
         RunFlowScene s;
         int weakpointQuests = 0;
-        QuestEvent::OnHitWeakpoint.AddListener(&s.spy, [&] { ++weakpointQuests; });
+        Events().Quest.OnHitWeakpoint.AddListener(&s.spy, [&] { ++weakpointQuests; });
         s.GoTo(chapter, 0);
-        QVEvent::OnHitWeakPoint.Invoke();
-        QVEvent::OnHitCore.Invoke();
+        Events().QV.OnHitWeakPoint.Invoke();
+        Events().QV.OnHitCore.Invoke();
         EXPECT_EQ(weakpointQuests, chapter == EChapter::Chapter0 ? 0 : 1) << EnumName(chapter);
     }
 }

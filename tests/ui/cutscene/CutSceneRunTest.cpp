@@ -18,10 +18,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
 #include "play/LocationController.h"
-#include "play/PlayFlowHooks.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "ui/CutSceneViewBuilder.h"
+#include "enemies/EnemyCoreState.h"
 
 using namespace Quorvel;
 
@@ -48,7 +48,7 @@ TEST(UICutSceneRun, ClearingAStageOfChapterOneShowsTheProgressFromStageOneToTwo)
 
     MainBall* ball = MainBall::Live();
     ASSERT_NE(ball, nullptr);
-    while (!EnemyCore::ListAliveEnemies.empty()) EnemyCore::ListAliveEnemies.front()->OnHitCore(&ball->GetTransform());
+    while (!EnemyCore::State().ListAliveEnemies.empty()) EnemyCore::State().ListAliveEnemies.front()->OnHitCore(&ball->GetTransform());
 
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     ASSERT_TRUE(game.RunUntil([&] { return flow.IsViewShown(CutSceneViewNames::View); }, 10 * 60));
@@ -76,5 +76,4 @@ TEST(UICutSceneRun, ClearingAStageOfChapterOneShowsTheProgressFromStageOneToTwo)
     EXPECT_FALSE(flow.IsViewShown(CutSceneViewNames::View));
     EXPECT_FALSE(column->ActiveSelf());
     EXPECT_FALSE(text->ActiveSelf());
-    PlayFlowHooks::RestoreDefaults();
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/UIFlow.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
+#include "enemies/EnemyCoreState.h"
 
 using namespace Quorvel;
 
@@ -54,8 +55,8 @@ int main(int argc, char** argv) {
     }
     game.RunFrames(30);
     MainBall* ball = MainBall::Live();
-    while (ball && !EnemyCore::ListAliveEnemies.empty()) {
-        EnemyCore* core = EnemyCore::ListAliveEnemies.front().Get();
+    while (ball && !EnemyCore::State().ListAliveEnemies.empty()) {
+        EnemyCore* core = EnemyCore::State().ListAliveEnemies.front().Get();
         if (!core) break;
         core->OnHitCore(&ball->GetTransform());
     }

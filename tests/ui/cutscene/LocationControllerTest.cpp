@@ -19,6 +19,7 @@
 #include "play/LocationController.h"
 #include "play/PlayManager.h"
 #include "ui/CutSceneViewBuilder.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -51,7 +52,7 @@ protected:
     std::string MarkerText() const { return location->MarkerText->GetText(); }
     float MarkerTurn() const { return Marker().GetTransform().LocalEulerAngles().z; }
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject* root = nullptr;
     LocationController* location = nullptr;
 };

@@ -10,10 +10,13 @@
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIFlow.h"
-#include "play/LobbyHooks.h"
+#include "play/TimeAttackClock.h"
 #include "play/StageManager.h"
 #include "ui/LobbyManager.h"
 #include "ui/PopupManager.h"
+#include "events/GameEvents.h"
+#include "ui/LobbyManagerState.h"
+#include "data/RecordManagerState.h"
 
 using namespace Quorvel;
 using Testing::LobbyTestGame;
@@ -79,7 +82,7 @@ TEST(UILobbyManager, TimeAttackWithNoClearedChapterFallsBackToNormalMode) {
     ASSERT_TRUE(game.ReenterLobby());
     LobbyManager& lobby = *LobbyManager::Instance();
     EXPECT_EQ(PlayDataManager::GameModeIndex(), 0);
-    EXPECT_FALSE(LobbyHooks::CallIsTimeAttackMode());
+    EXPECT_FALSE(TimeAttackClock::IsTimeAttackMode());
     EXPECT_TRUE(lobby.NormalModeChapterHolder->ActiveSelf());
     EXPECT_FALSE(lobby.TimeAttackModeChapterHolder->ActiveSelf());
 }
@@ -89,13 +92,13 @@ TEST(UILobbyManager, TimeAttackShowsOnlyClearedChaptersAndKeepsTheStoredSelectio
     Testing::WriteReturningPlayer(dir.Path());
     LobbyTestGame game(dir.Path());
     ASSERT_TRUE(game.LobbyIsUp());
-    RecordManager::ChapterPlayRecord.ListCleared = {EChapter::Chapter1, EChapter::Chapter2};
-    RecordManager::ChapterPlayRecord.ListOpened = {EChapter::Chapter1, EChapter::Chapter2, EChapter::Chapter3};
+    RecordManager::State().ChapterPlayRecord.ListCleared = {EChapter::Chapter1, EChapter::Chapter2};
+    RecordManager::State().ChapterPlayRecord.ListOpened = {EChapter::Chapter1, EChapter::Chapter2, EChapter::Chapter3};
     PlayDataManager::UpdateSelectChapter(EChapter::Chapter1);
     PlayDataManager::SetGameModeIndex(1);
     ASSERT_TRUE(game.ReenterLobby());
     LobbyManager& lobby = *LobbyManager::Instance();
-    EXPECT_TRUE(LobbyHooks::CallIsTimeAttackMode());
+    EXPECT_TRUE(TimeAttackClock::IsTimeAttackMode());
     EXPECT_TRUE(lobby.TimeAttackModeChapterHolder->ActiveSelf());
     for (const TimeAttackChapterSet& set : lobby.TimeAttackChapters) {
         const bool cleared = set.Chapter == EChapter::Chapter1 || set.Chapter == EChapter::Chapter2;
@@ -115,7 +118,7 @@ TEST(UILobbyManager, TheComingSoonPopupGrantsItsGemsOncePerSave) {
         LobbyTestGame game(dir.Path());
         ASSERT_TRUE(game.LobbyIsUp());
         const int gems = PlayDataManager::Gem();
-        LobbyManager::ShowComingSoonPopup = true;
+        LobbyManager::State().ShowComingSoonPopup = true;
         ASSERT_TRUE(game.ReenterLobby());
         EXPECT_TRUE(PopupShown("ComingSoonPopup"));
         EXPECT_EQ(PlayDataManager::Gem(), gems + 500);
@@ -127,7 +130,7 @@ TEST(UILobbyManager, TheComingSoonPopupGrantsItsGemsOncePerSave) {
         EXPECT_EQ(PlayDataManager::Gem(), gems + 500);
     }
     LobbyTestGame again(dir.Path());
-    LobbyManager::ShowComingSoonPopup = true;
+    LobbyManager::State().ShowComingSoonPopup = true;
     ASSERT_TRUE(again.ReenterLobby());
     EXPECT_FALSE(PopupShown("ComingSoonPopup"));
 }
@@ -143,7 +146,7 @@ TEST(UILobbyManager, AFirstChapterClearAnnouncesTimeAttackWithTheTutorialThenThe
     EXPECT_TRUE(PopupShown("TutoTimeAttackModePopup"));
     EXPECT_EQ(lobby.NewClearedChapter, EChapter::Chapter0);
     // Going through the time-attack tutorial records it; the next clear gets the short notice.
-    QVEvent::OnFinishTutorialPopup.Invoke(LobbyManager::TimeAttackTutorialIndex);
+    Events().QV.OnFinishTutorialPopup.Invoke(LobbyManager::TimeAttackTutorialIndex);
     PopupManager::HidePopup("TutoTimeAttackModePopup");
     game.Settle();
     EXPECT_EQ(GameSettings::Get(GameSettings::TutoTimeAtk), 1);

@@ -14,6 +14,7 @@
 #include "ui/LastChapterGlower.h"
 #include "ui/LobbyManager.h"
 #include "ui/PadlockElement.h"
+#include "data/PlayDataManagerState.h"
 
 using namespace Quorvel;
 using Testing::LobbyTestGame;
@@ -92,7 +93,7 @@ TEST_F(ReturningLobby, ReenteringKeepsTheBallUntilTheEquippedSkinChanges) {
     ASSERT_TRUE(first);
     ASSERT_TRUE(game->ReenterLobby());
     EXPECT_EQ(lobby->LobbyBall.Get(), first);
-    PlayDataManager::LastSelected.EquippedBallSkin = EBallName::Star;
+    PlayDataManager::State().LastSelected.EquippedBallSkin = EBallName::Star;
     ASSERT_TRUE(game->ReenterLobby());
     game->Harness().RunFrames(2);
     EXPECT_NE(lobby->LobbyBall.Get(), first);

@@ -3,23 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
+#include <cstdlib>
+#include <string>
 
 #include "data/RecordManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFlow.h"
-#include "play/LobbyHooks.h"
-#include "play/PopupHooks.h"
 #include "ui/LobbyManager.h"
 
 namespace Quorvel::Testing {
 
 LobbyTestGame::LobbyTestGame(std::filesystem::path dataDir, bool offscreen) {
-    LobbyHooks::RestoreDefaults();
-    PopupHooks::RestoreDefaults();
-    LobbyManager::ShowComingSoonPopup = false;
     App::GameHarnessOptions options;
     options.dataDir = std::move(dataDir);
     options.offscreen = offscreen;
@@ -40,9 +36,6 @@ LobbyTestGame::LobbyTestGame(std::filesystem::path dataDir, bool offscreen) {
 
 LobbyTestGame::~LobbyTestGame() {
     game.reset();
-    LobbyHooks::RestoreDefaults();
-    PopupHooks::RestoreDefaults();
-    LobbyManager::ShowComingSoonPopup = false;
 }
 
 void LobbyTestGame::Tap(const Engine::RectTransform& element) {
@@ -81,9 +74,8 @@ bool LobbyTestGame::ReenterLobby() {
 }
 
 SharedDataDir::SharedDataDir() {
-    std::random_device seed;
-    path = std::filesystem::temp_directory_path() / ("quorvel-lobby-" + std::to_string(seed()));
-    std::filesystem::create_directories(path);
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-lobby-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
 }
 
 SharedDataDir::~SharedDataDir() {

@@ -19,6 +19,11 @@
 #include "ui/SettingsPopup.h"
 #include "ui/TutorialCompletePopup.h"
 #include "ui/TutorialPopup.h"
+#include "ui/PopupManagerState.h"
+#include "ui/TutorialPopupState.h"
+#include "ui/LastTutorialPopupState.h"
+#include "data/PlayDataManagerState.h"
+#include "data/RecordManagerState.h"
 
 using namespace Quorvel;
 using Testing::LobbyTestGame;
@@ -68,8 +73,8 @@ TEST_F(LobbyPopups, EveryCataloguedPopupShowsAndHidesByName) {
     for (std::string_view name : names) {
         Show(name);
         EXPECT_TRUE(Flow().IsPopupShown(name)) << name;
-        ASSERT_TRUE(PopupManager::CurrentPopup.Get()) << name;
-        EXPECT_EQ(PopupManager::CurrentPopup->PopupName, name);
+        ASSERT_TRUE(PopupManager::State().CurrentPopup.Get()) << name;
+        EXPECT_EQ(PopupManager::State().CurrentPopup->PopupName, name);
         HideAndSettle(name);
         EXPECT_FALSE(Flow().IsPopupShown(name)) << name;
         EXPECT_FALSE(PopupManager::Find(name)->ActiveSelf()) << name;
@@ -84,9 +89,9 @@ TEST_F(LobbyPopups, HideActsOnlyOnTheLastPopupShownAndUnknownNamesDoNothing) {
     EXPECT_TRUE(Flow().IsPopupShown("PausePopup"));
     EXPECT_TRUE(Flow().IsPopupShown("QuitPopup"));
     PopupManager::ShowPopup("NoSuchPopup");
-    EXPECT_EQ(PopupManager::CurrentPopup->PopupName, "QuitPopup");
+    EXPECT_EQ(PopupManager::State().CurrentPopup->PopupName, "QuitPopup");
     HideAndSettle("QuitPopup");
-    EXPECT_FALSE(PopupManager::CurrentPopup.Get());
+    EXPECT_FALSE(PopupManager::State().CurrentPopup.Get());
 }
 
 TEST_F(LobbyPopups, ThePausePopupHoldsGameTimeUntilItCloses) {
@@ -100,7 +105,7 @@ TEST_F(LobbyPopups, ATutorialPagesThroughItsSlidesAndRecordsItsNumberOnce) {
     auto& tutorial = PopupOf<TutorialPopup>("Tuto2Popup");
     for (int round = 0; round < 2; ++round) {
         Show("Tuto2Popup");
-        EXPECT_TRUE(TutorialPopup::IsTutorialPopupShowing);
+        EXPECT_TRUE(TutorialPopup::State().IsTutorialPopupShowing);
         EXPECT_LT(TimeScaleManager::Product(), 1.0f);
         EXPECT_EQ(tutorial.SlideIndex(), 0);
         EXPECT_TRUE(tutorial.NextButton->Owner().ActiveSelf());
@@ -116,10 +121,10 @@ TEST_F(LobbyPopups, ATutorialPagesThroughItsSlidesAndRecordsItsNumberOnce) {
         tutorial.EndButton->OnClick.Invoke();
         game->Harness().RunFrames(30);
         EXPECT_FALSE(Flow().IsPopupShown("Tuto2Popup"));
-        EXPECT_FALSE(TutorialPopup::IsTutorialPopupShowing);
+        EXPECT_FALSE(TutorialPopup::State().IsTutorialPopupShowing);
     }
-    EXPECT_EQ(std::count(PlayDataManager::ListWatchedTutorialIndexes.begin(),
-                         PlayDataManager::ListWatchedTutorialIndexes.end(), 2),
+    EXPECT_EQ(std::count(PlayDataManager::State().ListWatchedTutorialIndexes.begin(),
+                         PlayDataManager::State().ListWatchedTutorialIndexes.end(), 2),
               1);
     EXPECT_FLOAT_EQ(TimeScaleManager::Product(), 1.0f);
 }
@@ -141,7 +146,7 @@ TEST_F(LobbyPopups, TheStripAnimationStepsOnRealTimeWhileGameTimeIsSlowed) {
 }
 
 TEST_F(LobbyPopups, TheTutorialCompletePopupOpensChapter1WithItsGrantOnlyOnce) {
-    RecordManager::ChapterPlayRecord.ListOpened = {EChapter::Chapter0};
+    RecordManager::State().ChapterPlayRecord.ListOpened = {EChapter::Chapter0};
     const int gold = PlayDataManager::Gold(), gem = PlayDataManager::Gem();
     Show("TutorialCompletePopup");
     EXPECT_TRUE(RecordManager::IsChapterOpen(EChapter::Chapter1));
@@ -164,13 +169,13 @@ TEST_F(LobbyPopups, ClosingTheLastTutorialLeadsToTheCompletePopupOnlyWhileChapte
         bool expectComplete;
     };
     for (Case c : {Case{true, false}, Case{false, true}}) {
-        RecordManager::ChapterPlayRecord.ListOpened = {EChapter::Chapter0};
-        if (c.chapter1Open) RecordManager::ChapterPlayRecord.ListOpened.push_back(EChapter::Chapter1);
+        RecordManager::State().ChapterPlayRecord.ListOpened = {EChapter::Chapter0};
+        if (c.chapter1Open) RecordManager::State().ChapterPlayRecord.ListOpened.push_back(EChapter::Chapter1);
         LobbyManager::Instance()->RegisterLastTutoPopup();
         ASSERT_TRUE(game->ReenterLobby());
         ASSERT_TRUE(Flow().IsPopupShown("Tuto4Popup"));
         auto& last = PopupOf<LastTutorialPopup>("Tuto4Popup");
-        EXPECT_TRUE(LastTutorialPopup::IsTutorialPopupShowing);
+        EXPECT_TRUE(LastTutorialPopup::State().IsTutorialPopupShowing);
         last.NextButton->OnClick.Invoke();
         last.NextButton->OnClick.Invoke();
         last.EndButton->OnClick.Invoke();

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHarness.h"
+#include "content/ContentDirectory.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/LocalizedText.h"
 #include "types/EAbility.h"
@@ -31,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Terms = std::map<std::string, std::string>;
 
+// The game's code is read from the source tree; its content from where the game finds it.
 const fs::path Root = QUORVEL_SOURCE_DIR;
 
 std::string ReadAll(const fs::path& path) {
@@ -41,7 +43,7 @@ std::string ReadAll(const fs::path& path) {
 }
 
 Terms Load(const char* language) {
-    const fs::path path = Root / "content" / "locale" / (std::string(language) + ".json");
+    const fs::path path = fs::path(ContentDirectory::PathOf("locale")) / (std::string(language) + ".json");
     const nlohmann::json doc = nlohmann::json::parse(ReadAll(path));
     Terms terms;
     for (const auto& [key, value] : doc.items()) terms[key] = value.get<std::string>();
@@ -143,12 +145,13 @@ TEST(UILocaleTerms, EveryTermNamedByContentOrCodeExists) {
     const Terms ko = Load("ko");
     std::map<std::string, std::string> wanted;  // term -> where it is asked for
 
-    for (const auto& entry : fs::recursive_directory_iterator(Root / "content")) {
+    const fs::path content = ContentDirectory::Root();
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
         if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "locale") continue;
         const std::string text = ReadAll(entry.path());
         const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
         if (doc.is_discarded()) continue;  // not plain JSON; the content check reads those files
-        CollectContentKeys(doc, fs::relative(entry.path(), Root).string(), wanted);
+        CollectContentKeys(doc, "content/" + fs::relative(entry.path(), content).string(), wanted);
     }
 
     // Code literals that look like terms: upper-case words joined by '_' starting with a prefix the

@@ -21,6 +21,7 @@
 #include "play/PlayManager.h"
 #include "ui/LobbyManager.h"
 #include "ui/lobby/LobbyTestGame.h"
+#include "events/GameEvents.h"
 
 using namespace Quorvel;
 
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     game.RunFrames(30);
     // The bonus game's start sign, then back to the play view for the result.
     game.Send("BONUS_GAME");
-    QVEvent::RunBonusGame.Invoke(false);
+    Events().QV.RunBonusGame.Invoke(false);
     game.RunFrames(90);
     if (!Testing::SaveShot(game, out / ("bonus_" + lang + ".png"))) return 1;
     game.Send("BONUS_GAME_END");

@@ -33,6 +33,7 @@
 #include "types/EnumNames.h"
 #include "ui/ChapterEffectTemplates.h"
 #include "fx/ViewBuilderKit.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 using namespace Quorvel::ViewBuilderKit;
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::RenderSystem* renderSystem = Testing::AddOffscreenRender(rt);
     if (!renderSystem) return 1;
     Engine::RenderSystem& render = *renderSystem;

@@ -27,6 +27,7 @@
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSkinLibrary.h"
 #include "ui/ChapterEffectTemplates.h"
+#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 
@@ -209,7 +210,7 @@ TEST(UILooksContent, BallSkinsLookApartAndTheirEffectsExist) {
 }
 
 TEST(UIProceduralTextures, PaintsEachKeyOnceAndGivesTheTexturesBackWithItsScene) {
-    Engine::Runtime runtime;
+    GameTestRuntime runtime;
     auto device = std::make_unique<Engine::NullRenderDevice>();
     Engine::NullRenderDevice* null = device.get();
     runtime.AddSystem<Engine::RenderSystem>(std::move(device));

@@ -5,6 +5,7 @@
 #include "fx/BackgroundGridOverlayController.h"
 #include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -21,7 +22,7 @@ protected:
         for (const auto& l : controller->Overlays) n += l->Owner().ActiveSelf() ? 1 : 0;
         return n;
     }
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     BackgroundGridOverlayController* controller = nullptr;
 };
 

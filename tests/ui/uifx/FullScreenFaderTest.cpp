@@ -5,6 +5,7 @@
 #include "fx/FullScreenFader.h"
 #include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -17,7 +18,7 @@ protected:
         group = go->GetComponent<Engine::CanvasGroup>();
         rt.RunFrame();
     }
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     Engine::GameObject* go = nullptr;
     FullScreenFader* fader = nullptr;
     Engine::CanvasGroup* group = nullptr;

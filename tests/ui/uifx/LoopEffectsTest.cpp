@@ -10,6 +10,7 @@
 #include "ui/LoopMovingArrow.h"
 #include "ui/ThinkEmojiRotator.h"
 #include "ui/UIBackTileLightBar.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class UILoopEffects : public ::testing::Test {
 protected:
     Engine::GameObject& Make(const char* name) { return rt.GetScene().CreateObject(name); }
-    Engine::Runtime rt;
+    GameTestRuntime rt;
 };
 
 TEST_F(UILoopEffects, SpinnersAndRotatorsTurnAtTheirRates) {

@@ -9,6 +9,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
 #include "ui/CountDownNumber.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -22,7 +24,7 @@ protected:
     void TearDown() override { ClearTextEffect::Queue::Clear(); }
     static float ScaleOf(const Engine::Ref<Engine::Graphic>& g) { return g->Owner().GetTransform().LocalScale().x; }
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
 };
 
 TEST_F(UIPunchText, ClearTextPopsOnRealTimeAndReturnsToItsQueue) {
@@ -88,7 +90,7 @@ TEST_F(UIPunchText, ParticlePlayLeavesThePoolAndChimes) {
     ASSERT_NE(particle, nullptr);
     EXPECT_EQ(ClearParticle::TakeIdle(), particle);
     std::vector<EClip> chimes;
-    AudioEvent::PlayUI.AddListener(go, [&](EClip c) { chimes.push_back(c); });
+    Events().Audio.PlayUI.AddListener(go, [&](EClip c) { chimes.push_back(c); });
     particle->Play();
     EXPECT_EQ(ClearParticle::TakeIdle(), nullptr);
     EXPECT_TRUE(particle->Particle->IsPlaying());

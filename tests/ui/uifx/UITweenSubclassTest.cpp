@@ -14,6 +14,8 @@
 #include "ui/ScreenBrightenTweener.h"
 #include "ui/TabButton.h"
 #include "ui/UIScaleTween.h"
+#include "events/GameEvents.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -25,7 +27,7 @@ using Engine::Vec2;
 class UITweenSubclasses : public ::testing::Test {
 protected:
     RectTransform& Element(const char* name) { return RectTransform::Create(rt.GetScene(), name); }
-    Engine::Runtime rt;
+    GameTestRuntime rt;
 };
 
 TEST_F(UITweenSubclasses, ButtonResizerShowsExpandedWhenEnabledAndShrinksToTheDestination) {
@@ -123,7 +125,7 @@ TEST_F(UITweenSubclasses, TabButtonRaisesItsClickAndDimsWhenNotChosen) {
     auto& tab = rect.Owner().AddComponent<TabButton>();
     tab.Group = Engine::Ref<Engine::CanvasGroup>(&group);
     std::vector<TabButton*> clicked;
-    UIEvent::OnClickUpgradableTabButton.AddListener(&rect.Owner(),
+    Events().UI.OnClickUpgradableTabButton.AddListener(&rect.Owner(),
                                                     [&](Engine::Ref<TabButton> t) { clicked.push_back(t.Get()); });
     rt.RunFrame();
     button.OnClick.Invoke();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Runtime.h"
 #include "ui/UITween.h"
+#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -36,7 +37,7 @@ protected:
         return static_cast<float>(Engine::Time::GameTime() - start);
     }
 
-    Engine::Runtime rt;
+    GameTestRuntime rt;
     static constexpr float Frame = 1.0f / 60.0f;
 };
 

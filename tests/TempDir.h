@@ -1,7 +1,9 @@
 #pragma once
-// A fresh directory under the system temporary directory, removed with its
-// contents when the fixture goes away.
+// A fresh directory under the system temporary directory (mkdtemp: a new name
+// each time, so parallel runs never share one), removed with its contents when
+// the fixture goes away.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -1,0 +1,16 @@
+#pragma once
+// What InputStateManager keeps for the life of the Runtime (CatchZoneState, FallZoneState): a part of the
+// GameState, installed with its layer's parts and read through InputStateManager::State().
+
+#include "platform/core/Component.h"
+#include "types/EZoneState.h"
+#include "state/GamePart.h"
+
+namespace Quorvel {
+
+struct InputStateManagerState : GamePart {
+    EZoneState CatchZoneState = EZoneState::None;
+    EZoneState FallZoneState = EZoneState::None;
+};
+
+}  // namespace Quorvel

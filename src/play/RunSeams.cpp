@@ -1,0 +1,28 @@
+#include "play/RunSeams.h"
+
+#include <memory>
+
+#include "play/IRunItems.h"
+#include "play/IRunLobby.h"
+#include "play/IRunPopups.h"
+#include "play/IRunPresentation.h"
+#include "play/IStageTester.h"
+#include "state/GameState.h"
+
+namespace Quorvel {
+
+void DeclareRunSeams(GameState& state) {
+    state.Seams.Declare("IRunPopups", std::make_unique<IRunPopups>());
+    state.Seams.Declare("IRunLobby", std::make_unique<IRunLobby>());
+    state.Seams.Declare("IRunItems", std::make_unique<IRunItems>());
+    state.Seams.Declare("IStageTester", std::make_unique<IStageTester>());
+    state.Seams.Declare("IRunPresentation", std::make_unique<IRunPresentation>());
+}
+
+IRunPopups& RunPopups() { return GameState::Current().Seams.Get<IRunPopups>(); }
+IRunLobby& RunLobby() { return GameState::Current().Seams.Get<IRunLobby>(); }
+IRunItems& RunItems() { return GameState::Current().Seams.Get<IRunItems>(); }
+IStageTester& StageTester() { return GameState::Current().Seams.Get<IStageTester>(); }
+IRunPresentation& RunPresentation() { return GameState::Current().Seams.Get<IRunPresentation>(); }
+
+}  // namespace Quorvel

@@ -178,43 +178,64 @@ Engine::Button& CaptionButton(Engine::Scene& scene, std::string name, Engine::Re
     return button;
 }
 
-Engine::GameObject& GemIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
-                            Engine::Color color) {
-    Engine::RectTransform& root = Element(scene, "GemIcon", parent, Center, position, {size, size});
-    Glow(scene, "GemGlow", &root, {0, 0}, {size * 2.2f, size * 2.2f}, color.WithAlpha(0.55f));
-    if (PaintedCurrencyIcon(scene, root, EPayment::Gem, size)) return root.Owner();
-    Engine::RectTransform& body = Element(scene, "GemBody", &root, Center, {0, 0}, {size * 0.7f, size * 0.7f});
-    body.GetTransform().SetLocalEulerAngles({0, 0, 45});
+namespace {
+// How a currency's drawn icon differs: the coin is a round disc, the gem a square turned into a diamond.
+struct CurrencyDisc {
+    const char* Name;
+    EPayment Payment;
+    float BodyScale;
+    float Turn;
+    bool Round;
+    float Rim;
+    float CoreShade;
+};
+
+struct CurrencyIconParts {
+    Engine::GameObject& Root;
+    /// The drawn disc's core; null when the painted icon stands in for the disc.
+    Engine::RectTransform* Core;
+};
+
+// The icon's root and glow, then the painted icon when there is one, else a disc of `disc`'s shape with a bright
+// rim and a dark core.
+CurrencyIconParts CurrencyIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
+                               Engine::Color color, const CurrencyDisc& disc) {
+    const std::string name = disc.Name;
+    Engine::RectTransform& root = Element(scene, name + "Icon", parent, Center, position, {size, size});
+    Glow(scene, name + "Glow", &root, {0, 0}, {size * 2.2f, size * 2.2f}, color.WithAlpha(0.55f));
+    if (PaintedCurrencyIcon(scene, root, disc.Payment, size)) return {root.Owner(), nullptr};
+    const float bodySize = size * disc.BodyScale;
+    Engine::RectTransform& body = Element(scene, name + "Body", &root, Center, {0, 0}, {bodySize, bodySize});
+    if (disc.Turn != 0.0f) body.GetTransform().SetLocalEulerAngles({0, 0, disc.Turn});
     Engine::Image& rim = body.Owner().AddComponent<Engine::Image>();
+    if (disc.Round) rim.Sprite = Engine::UISprite::Circle();
     rim.Tint = color;
     rim.RaycastTarget = false;
-    Engine::RectTransform& core = Engine::RectTransform::Create(scene, "GemCore", &body);
-    core.SetStretch(10, 10, 10, 10);
+    Engine::RectTransform& core = Engine::RectTransform::Create(scene, name + "Core", &body);
+    core.SetStretch(disc.Rim, disc.Rim, disc.Rim, disc.Rim);
     Engine::Image& fill = core.Owner().AddComponent<Engine::Image>();
-    fill.Tint = Scaled(color, 0.35f, 1.0f);
+    if (disc.Round) fill.Sprite = Engine::UISprite::Circle();
+    fill.Tint = Scaled(color, disc.CoreShade, 1.0f);
     fill.RaycastTarget = false;
-    return root.Owner();
+    return {root.Owner(), &core};
+}
+}  // namespace
+
+Engine::GameObject& GemIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
+                            Engine::Color color) {
+    return CurrencyIcon(scene, parent, position, size, color, {"Gem", EPayment::Gem, 0.7f, 45.0f, false, 10, 0.35f})
+        .Root;
 }
 
 Engine::GameObject& GoldIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
                              Engine::Color color) {
-    Engine::RectTransform& root = Element(scene, "GoldIcon", parent, Center, position, {size, size});
-    Glow(scene, "GoldGlow", &root, {0, 0}, {size * 2.2f, size * 2.2f}, color.WithAlpha(0.55f));
-    if (PaintedCurrencyIcon(scene, root, EPayment::Gold, size)) return root.Owner();
-    Engine::RectTransform& body = Element(scene, "GoldBody", &root, Center, {0, 0}, {size * 0.8f, size * 0.8f});
-    Engine::Image& rim = body.Owner().AddComponent<Engine::Image>();
-    rim.Sprite = Engine::UISprite::Circle();
-    rim.Tint = color;
-    rim.RaycastTarget = false;
-    Engine::RectTransform& core = Engine::RectTransform::Create(scene, "GoldCore", &body);
-    core.SetStretch(12, 12, 12, 12);
-    Engine::Image& fill = core.Owner().AddComponent<Engine::Image>();
-    fill.Sprite = Engine::UISprite::Circle();
-    fill.Tint = Scaled(color, 0.4f, 1.0f);
-    fill.RaycastTarget = false;
-    LineLabel(scene, "GoldMark", &core, {0, 0}, {size, size}, "G", size * 0.42f, color,
-              Engine::TextAnchor::MiddleCenter, true);
-    return root.Owner();
+    const CurrencyIconParts icon =
+        CurrencyIcon(scene, parent, position, size, color, {"Gold", EPayment::Gold, 0.8f, 0.0f, true, 12, 0.4f});
+    if (icon.Core) {
+        LineLabel(scene, "GoldMark", icon.Core, {0, 0}, {size, size}, "G", size * 0.42f, color,
+                  Engine::TextAnchor::MiddleCenter, true);
+    }
+    return icon.Root;
 }
 
 }  // namespace Quorvel::ViewBuilderKit

@@ -6,9 +6,11 @@
 #                      player profile, the trusted clock
 #   quorvel_game_play  the playfield and the run: ball, cameras, controls,
 #                      walls, effects, enemies, gimmicks, items, the hyper
-#                      shot, stages, the run controller, results, the bonus game
+#                      shot, stages, rewarded advertisements, the run
+#                      controller, results, the bonus game
 #   quorvel_game_meta  the meta game (skins, upgrades, quests, rank pass,
-#                      chests, daily rewards), the lobby and popups, audio
+#                      chests, daily rewards), the lobby and popups, audio,
+#                      the platform services (sign-in, leaderboards, social)
 # tools/layers.json gives every folder the same layer; the CTest GameLayers
 # fails on an include that reaches a higher layer, and a call that does fails
 # to link (shared builds link each layer with --no-undefined).
@@ -35,10 +37,10 @@ quorvel_game_library(core
   FOLDERS types events state content balance framework data time
   LINKS quorvel_engine)
 quorvel_game_library(play
-  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage play bonus
+  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage ads play bonus
   LINKS quorvel_game_core)
 quorvel_game_library(meta
-  FOLDERS progression shop ui audio
+  FOLDERS progression shop ui audio services editor
   LINKS quorvel_game_play)
 
 # The whole game, for programs that need every layer.

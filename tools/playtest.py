@@ -70,11 +70,19 @@ def list_layouts(exe):
     return layouts
 
 
-def play(exe, layout, tries, seed, timeout, aim_error):
+def model_options(args):
+    """The autoplay options that choose the bot's model and its settings."""
+    cmd = ["--model", args.model]
+    for flag, value in (("--aim-error", args.aim_error), ("--reaction", args.reaction),
+                        ("--missed-flips", args.missed_flips)):
+        if value is not None:
+            cmd += [flag, "%g" % value]
+    return cmd
+
+
+def play(exe, layout, tries, seed, timeout, model):
     """Runs the tries of one layout; fills layout.tries or layout.error."""
-    cmd = [exe, "autoplay", "--stage", layout.name, "--tries", str(tries), "--seed", str(seed)]
-    if aim_error is not None:
-        cmd += ["--aim-error", str(aim_error)]
+    cmd = [exe, "autoplay", "--stage", layout.name, "--tries", str(tries), "--seed", str(seed)] + model
     try:
         out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -137,6 +145,45 @@ def lodged_text(layout):
     return "ball lodged at " + ", ".join(spots) if spots else ""
 
 
+LODGE_SECONDS = 10.0
+# The designed curve for the human model, per chapter: the share of one-ball tries of normal layouts cleared,
+# and the mean share of the time limit the clears take. The chapters' pace (tools/stagegen/stagegen.py PACE)
+# is tuned until the measured curve follows it.
+TARGETS = {1: (0.75, 0.33), 2: (0.68, 0.40), 3: (0.64, 0.46), 4: (0.60, 0.52), 5: (0.56, 0.57), 6: (0.52, 0.60)}
+
+
+def lodged(t):
+    """A try in which the ball lay still in play for LODGE_SECONDS or more."""
+    return max(t.get("longest_still_seconds", 0.0), t.get("ball_still_seconds", 0.0)) >= LODGE_SECONDS
+
+
+def curve_rows(layouts):
+    """Per chapter, over its normal layouts: first-try clear rate, share of the limit used by the clears,
+    balls lost (tries ended by a fall), lodges, and the ball search's nudges and charges."""
+    rows = []
+    chapters = OrderedDict()
+    for l in layouts:
+        if not l.boss:
+            chapters.setdefault(l.chapter, []).append(l)
+    for chapter, members in chapters.items():
+        tries = [t for l in members for t in l.tries]
+        if not tries:
+            continue
+        clears = [t for t in tries if t.get("cleared")]
+        used = [t["seconds_used"] / t["time_limit"] for t in clears if t.get("time_limit")]
+        target = TARGETS.get(chapter)
+        rows.append("| %d | %d | %d %% | %s | %d %% | %s | %d | %d | %d | %d | %d |" % (
+            chapter, len(tries), round(100 * len(clears) / len(tries)),
+            "%d %%" % round(100 * target[0]) if target else "–",
+            round(100 * sum(used) / len(used)) if used else 0,
+            "%d %%" % round(100 * target[1]) if target else "–",
+            sum(1 for t in tries if t.get("end") == "game_over"),
+            sum(1 for t in tries if t.get("end") == "time_out"),
+            sum(1 for t in tries if lodged(t)),
+            sum(t.get("nudges", 0) for t in tries), sum(t.get("rescue_charges", 0) for t in tries)))
+    return rows
+
+
 def layout_row(layout):
     limit = max((t.get("time_limit", 0.0) for t in layout.tries), default=0.0)
     clears = layout.clears()
@@ -155,17 +202,35 @@ def layout_row(layout):
 
 def report(layouts, args, command):
     lines = ["# Play-test report", ""]
+    if args.model == "human":
+        hand = ("The bot plays on its human model: it sees the ball a reaction time late (%s s) and leads it from "
+                "there, aims with a spread of a few degrees (standard deviation %s°), misses a share of the flips it "
+                "should make (%s), drags at a person's speed and works the flippers whenever the ball comes down "
+                "outside the catch zone. It does not model fatigue, learning a layout, nerves, a finger hiding the "
+                "ball, or a person's better sense of what a bounce will do; its shot choice (a clear straight line, "
+                "or one bank off a side wall) is simpler than a good player's."
+                % (args.reaction if args.reaction is not None else 0.25,
+                   args.aim_error if args.aim_error is not None else 3,
+                   args.missed_flips if args.missed_flips is not None else 0.1))
+    else:
+        hand = ("The bot plays on its exact model: it sees the ball as it is, acts on the frame it decides and aims "
+                "within ±%s°. That is a very skilled player's hand, so its clear rates are an upper bound for "
+                "people." % (args.aim_error if args.aim_error is not None else 1.5))
     lines.append("The bot plays each layout %d times, each try a fresh game with a fresh save (one ball, no item, "
                  "abilities at level 0), seeds %d to %d. A try ends at the stage's first end: cleared (the last core "
                  "died in time), game_over (the ball fell), time_out, or max_frames. Times are stage-clock seconds; "
                  "mean and worst are over the cleared tries, and the percentage is the worst clear against the limit. "
-                 "The bot picks every shot along a clear straight line, or one bank off a side wall, and aims it "
-                 "within %s. That is a very skilled player's hand, so its clear rates are an upper bound for "
-                 "people and the time used says more about a layout's difficulty (--aim-error models a less exact "
-                 "hand)."
-                 % (args.tries, args.seed, args.seed + args.tries - 1,
-                    "±%g°" % args.aim_error if args.aim_error is not None else "±1.5° (the default)"))
+                 % (args.tries, args.seed, args.seed + args.tries - 1) + hand)
     lines += ["", "Reproduce: `%s`" % command, ""]
+    lines += ["## Difficulty curve", "",
+              "Normal layouts only. Clear rate: tries cleared in time; time used: the mean share of the limit the "
+              "clears took; balls lost: tries that ended with a fall; lodged: tries in which the ball lay still in "
+              "play for %d s or more; nudges and charges: the ball search's rescues." % LODGE_SECONDS, "",
+              "| chapter | tries | clear rate | target | time used | target | balls lost | time-outs | lodged | nudges "
+              "| charges |",
+              "|---|---|---|---|---|---|---|---|---|---|---|"]
+    lines += curve_rows(layouts)
+    lines.append("")
 
     chapters = OrderedDict()
     for layout in layouts:
@@ -227,8 +292,14 @@ def main():
     parser.add_argument("--stage", action="append", help="only this layout (repeatable)")
     parser.add_argument("--tries", type=int, default=4, help="tries per layout (default 4)")
     parser.add_argument("--seed", type=int, default=1, help="seed of each layout's first try (default 1)")
+    parser.add_argument("--model", choices=("human", "exact"), default="human",
+                        help="the bot's model: human (a person's reaction, aim and misses; the default) or exact")
     parser.add_argument("--aim-error", type=float, default=None,
-                        help="largest error of the bot's aimed shots in degrees (default: the bot's own, 1.5)")
+                        help="error of the bot's aimed shots in degrees (default: the model's own)")
+    parser.add_argument("--reaction", type=float, default=None,
+                        help="the bot's reaction delay in seconds (default: the model's own)")
+    parser.add_argument("--missed-flips", type=float, default=None,
+                        help="share of due flips the bot misses (default: the model's own)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="parallel processes (default: CPUs)")
     parser.add_argument("--timeout", type=int, default=1800, help="seconds one layout's tries may take")
     parser.add_argument("--from-results", metavar="JSONL",
@@ -264,8 +335,8 @@ def main():
                 if t.get("stage") in by_name:
                     by_name[t["stage"]].tries.append(t)
         layouts = [l for l in layouts if l.tries]
-        write_atomically(args.out, report(layouts, args, "tools/playtest.py --tries %d --seed %d" % (args.tries,
-                                                                                                   args.seed)))
+        write_atomically(args.out, report(layouts, args, "tools/playtest.py --tries %d --seed %d %s" % (
+            args.tries, args.seed, " ".join(model_options(args)))))
         print("playtest: wrote %s from %s" % (args.out, args.from_results), file=sys.stderr)
         return 0
 
@@ -273,7 +344,8 @@ def main():
           file=sys.stderr)
     done = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(play, exe, l, args.tries, args.seed, args.timeout, args.aim_error) for l in layouts]
+        model = model_options(args)
+        futures = [pool.submit(play, exe, l, args.tries, args.seed, args.timeout, model) for l in layouts]
         for future in concurrent.futures.as_completed(futures):
             layout = future.result()
             done += 1
@@ -281,9 +353,7 @@ def main():
                                                           len(layout.tries), " (" + layout.error + ")"
                                                           if layout.error else ""), file=sys.stderr)
 
-    command = "tools/playtest.py --tries %d --seed %d" % (args.tries, args.seed)
-    if args.aim_error is not None:
-        command += " --aim-error %g" % args.aim_error
+    command = "tools/playtest.py --tries %d --seed %d " % (args.tries, args.seed) + " ".join(model_options(args))
     command += "".join(" --chapter %d" % c for c in args.chapter or [])
     command += "".join(" --stage %s" % s for s in args.stage or [])
     write_atomically(args.out, report(layouts, args, command))

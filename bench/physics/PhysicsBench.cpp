@@ -4,6 +4,10 @@
 // moving colliders driven by their transforms, as enemies and shields are;
 // "Raw" is b2World::Step of the same world with kinematic bodies driven by
 // velocity. The Compare case runs both side by side and reports the ratio.
+// Both worlds use the same friction (the engine's default material) and the
+// same ball (mass 2, friction 0.1, bounciness 0.9), and the ball gets the
+// same kick every KickEvery steps, so it never sleeps and contacts are part
+// of what is measured.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -26,6 +30,15 @@ namespace {
 constexpr float Dt = 0.02f;
 constexpr int StaticCount = 150;
 constexpr int MovingCount = 60;
+constexpr int KickEvery = 50;
+constexpr float DefaultFriction = 0.4f;  // PhysicsMaterial's default
+
+/// The ball's velocity after the kick of step `step` (zero: no kick this step).
+Vec2 Kick(int step) {
+    if (step % KickEvery != 0) return {};
+    const float a = static_cast<float>(step / KickEvery) * 2.39996f;  // golden angle: every direction in turn
+    return {std::cos(a) * 45.0f, std::sin(a) * 45.0f};
+}
 
 Vec2 StaticPosition(int i) {
     return {-6.0f + static_cast<float>(i % 15) * 0.85f, -12.0f + static_cast<float>(i / 15) * 2.4f};
@@ -44,6 +57,7 @@ struct OurWorld {
     Runtime rt;
     PhysicsSystem& physics = rt.AddSystem<PhysicsSystem>();
     std::vector<Transform*> movers;
+    Body2D* ball = nullptr;
     int step = 0;
 
     OurWorld() {
@@ -73,12 +87,17 @@ struct OurWorld {
         body.SetMass(2.0f);
         body.SetBullet(true);
         body.SetVelocity({37, -45});
+        this->ball = &body;
         for (int i = 0; i < 3; ++i) Step();
     }
     void Step() {
         ++step;
         for (int i = 0; i < MovingCount; ++i) {
             movers[static_cast<std::size_t>(i)]->SetPosition({MoverCentre(i) + MoverOffset(i, step), 0});
+        }
+        if (const Vec2 k = Kick(step); k.x != 0.0f || k.y != 0.0f) {
+            ball->SetVelocity(k);
+            ball->WakeUp();
         }
         physics.OnPhysicsStep(rt, Dt);
     }
@@ -87,6 +106,7 @@ struct OurWorld {
 struct RawWorld {
     b2World world{b2Vec2(0, -9.81f)};
     std::vector<b2Body*> movers;
+    b2Body* ball = nullptr;
     int step = 0;
 
     RawWorld() {
@@ -97,7 +117,11 @@ struct RawWorld {
             b2Body* b = world.CreateBody(&def);
             b2PolygonShape shape;
             shape.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-            b->CreateFixture(&shape, 1.0f);
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.density = 1.0f;
+            fd.friction = DefaultFriction;
+            b->CreateFixture(&fd);
             return b;
         };
         box(b2_staticBody, {0, -15}, {16, 1});
@@ -113,7 +137,11 @@ struct RawWorld {
                 v[k].Set(Hexagon[static_cast<std::size_t>(k)].x, Hexagon[static_cast<std::size_t>(k)].y);
             b2PolygonShape shape;
             shape.Set(v, 6);
-            b->CreateFixture(&shape, 1.0f);
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.density = 1.0f;
+            fd.friction = DefaultFriction;
+            b->CreateFixture(&fd);
         }
         for (int i = 0; i < MovingCount; ++i) movers.push_back(box(b2_kinematicBody, MoverCentre(i), {0.4f, 0.4f}));
         b2BodyDef def;
@@ -121,12 +149,12 @@ struct RawWorld {
         def.bullet = true;
         def.position.Set(0.1f, 10.0f);
         def.linearVelocity.Set(37, -45);
-        b2Body* ball = world.CreateBody(&def);
+        ball = world.CreateBody(&def);
         b2CircleShape circle;
         circle.m_radius = 0.25f;
         b2FixtureDef fd;
         fd.shape = &circle;
-        fd.density = 1.0f;
+        fd.density = 2.0f / (b2_pi * 0.25f * 0.25f);  // mass 2, as the engine's ball
         fd.friction = 0.1f;
         fd.restitution = 0.9f;
         ball->CreateFixture(&fd);
@@ -139,6 +167,10 @@ struct RawWorld {
             const b2Vec2 now = movers[static_cast<std::size_t>(i)]->GetPosition();
             movers[static_cast<std::size_t>(i)]->SetLinearVelocity(
                 b2Vec2((target.x - now.x) / Dt, (target.y - now.y) / Dt));
+        }
+        if (const Vec2 k = Kick(step); k.x != 0.0f || k.y != 0.0f) {
+            ball->SetLinearVelocity(b2Vec2(k.x, k.y));
+            ball->SetAwake(true);
         }
         world.Step(Dt, 8, 3);
     }
@@ -174,6 +206,7 @@ void BM_CompareOursToRaw(benchmark::State& state) {
     state.counters["ours_us"] = oursNs / n / 1000.0;
     state.counters["raw_us"] = rawNs / n / 1000.0;
     state.counters["ratio"] = rawNs > 0 ? oursNs / rawNs : 0.0;
+    state.counters["ratio_goal"] = 1.2;
 }
 BENCHMARK(BM_CompareOursToRaw);
 

@@ -36,7 +36,19 @@ struct AutoplayOptions {
     bool listStages = false;
     std::string shotDir;
     int shotEvery = 60;
-    float aimError = 1.5f;
+    std::string model = "exact";
+    float aimError = -1.0f;
+    float reaction = -1.0f;
+    float missedFlips = -1.0f;
+
+    /// The bot model named by --model with any of its settings overridden.
+    BotModel Model() const {
+        BotModel m = BotModel::Named(model).value_or(BotModel::Exact());
+        if (aimError >= 0.0f) m.AimErrorDegrees = aimError;
+        if (reaction >= 0.0f) m.ReactionSeconds = reaction;
+        if (missedFlips >= 0.0f) m.MissedFlipRate = missedFlips;
+        return m;
+    }
 };
 
 /// Stage tries stop by themselves at the stage's end; this only bounds a try whose clock never starts.
@@ -125,7 +137,7 @@ int RunStageTries(const AutoplayOptions& o) {
         {
             GameHarness harness(ho);
             Bot bot(harness);
-            bot.AimErrorDegrees = o.aimError;
+            bot.Model = o.Model();
             if (ho.offscreen) {
                 std::filesystem::create_directories(o.shotDir, ec);
                 bot.ShotDirectory = o.shotDir;
@@ -154,6 +166,7 @@ int RunAutoplay(const AutoplayOptions& o) {
         ho.dataDir = dir.path;
         GameHarness harness(ho);
         Bot bot(harness);
+        bot.Model = o.Model();
         const BotRunResult result = bot.PlayRun(*chapter, ho.seed, o.maxFrames);
         std::cout << result.ToJson() << std::endl;
     }
@@ -177,10 +190,21 @@ void AddAutoplayCommand(CLI::App& app, CommandAction& run) {
     cmd->add_option("--stage", options->stage, "Play only this stage layout (asset name without extension)");
     cmd->add_option("--tries", options->tries, "With --stage: number of tries, each a fresh game (seed + try)")
         ->check(CLI::PositiveNumber);
+    cmd->add_option("--model", options->model,
+                    "How the bot plays: exact (sees the ball as it is and acts at once) or human (a person's "
+                    "reaction delay, aim spread, missed flips and drag speed)")
+        ->check(CLI::IsMember({"exact", "human"}));
     cmd->add_option("--aim-error", options->aimError,
-                    "With --stage: largest error of the bot's aimed shots in degrees (default 1.5; a person's is "
-                    "several)")
+                    "Error of the bot's aimed shots in degrees: the widest either way for the exact model (default "
+                    "1.5), the standard deviation for the human one (default 3)")
         ->check(CLI::Range(0.0f, 45.0f));
+    cmd->add_option("--reaction", options->reaction,
+                    "Seconds between what happens on the field and the bot's hands acting on it (exact 0, human "
+                    "0.25)")
+        ->check(CLI::Range(0.0f, 2.0f));
+    cmd->add_option("--missed-flips", options->missedFlips,
+                    "Share of due flips the bot does not make (exact 0, human 0.1)")
+        ->check(CLI::Range(0.0f, 1.0f));
     cmd->add_option("--screenshots", options->shotDir,
                     "With --stage: write a picture of the play every --screenshot-every frames into this directory");
     cmd->add_option("--screenshot-every", options->shotEvery, "Frames between two pictures (default 60)")

@@ -1,5 +1,6 @@
 #include "app/BootAuditor.h"
 
+#include "app/ButtonSoundAudit.h"
 #include "app/HookAudit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -11,7 +12,9 @@ namespace Quorvel::App {
 void BootAuditor::Update() {
     if (ran) return;
     ran = true;
-    passed = AuditWiring(Engine::UIFlow::Current());
+    const bool wired = AuditWiring(Engine::UIFlow::Current());
+    const bool heard = AuditButtonSounds(Owner().GetScene());
+    passed = wired && heard;
     if (!passed) Owner().GetScene().GetRuntime().RequestQuit(FailureExitCode);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the boot audit once the main scene has settled (its first Update, after
 // every component's Awake and Start) and stops the program with exit code 1
-// when a hook, binding, view or popup is missing: a game that is not wired
-// must not pretend to play.
+// when a hook, binding, view or popup is missing, or a button would stay
+// silent when tapped: a game that is not wired must not pretend to play.
 
 #include "platform/core/Component.h"
 

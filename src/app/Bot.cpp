@@ -1,5 +1,6 @@
 #include "app/Bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@
 #include "platform/ui/UIFlow.h"
 #include "play/EarningsManager.h"
 #include "play/PlayField.h"
+#include "play/BallSearch.h"
 #include "play/PlayManager.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
@@ -136,9 +138,10 @@ std::string StageTryResult::ToJson() const {
     return fmt::format(
         "{{\"stage\": \"{}\", \"chapter\": {}, \"seed\": {}, \"cleared\": {}, \"seconds_used\": {:.3f}, "
         "\"time_limit\": {:.3f}, \"end\": \"{}\", \"frames\": {}, \"wall_seconds\": {:.3f}, "
-        "\"ball_at\": [{:.2f}, {:.2f}], \"ball_still_seconds\": {:.2f}}}",
+        "\"ball_at\": [{:.2f}, {:.2f}], \"ball_still_seconds\": {:.2f}, \"longest_still_seconds\": {:.2f}, "
+        "\"nudges\": {}, \"rescue_charges\": {}}}",
         Stage, static_cast<int>(Chapter), Seed, Cleared ? "true" : "false", SecondsUsed, TimeLimit, End, Frames,
-        WallSeconds, BallAt.x, BallAt.y, StillSeconds);
+        WallSeconds, BallAt.x, BallAt.y, StillSeconds, LongestStillSeconds, Nudges, RescueCharges);
 }
 
 bool Bot::EnsurePlayView(int maxFrames) {
@@ -232,6 +235,10 @@ bool Bot::StartRun(EChapter chapter) {
     // The UI flow graph opens the play view and sets the run up; without it, set up directly.
     if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
     flipHoldLeft = flipHoldRight = hyperCooldown = launchCooldown = catchCooldown = cannonFrames = stillFrames = 0;
+    cannonTapIn = -1;
+    flipMissed[0] = flipMissed[1] = false;
+    lastMode = EControlMode::None;
+    sight.Clear();
     return PlayManager::State().SetupCount != setups;
 }
 
@@ -295,6 +302,10 @@ StageTryResult Bot::PlayStage(const std::string& stage, std::uint64_t seed, int 
             result.SecondsUsed = observer->StageUsed;
         }
         result.Cleared = result.End == "cleared";
+        if (const BallSearch* search = rt.GetScene().FindObjectOfType<BallSearch>()) {
+            result.Nudges = search->Nudges();
+            result.RescueCharges = search->Charges();
+        }
     } else if (ready) {
         Engine::Log::Error("Bot", "stage {} is not listed by any chapter", stage);
     }
@@ -313,6 +324,7 @@ void Bot::TrackBall(StageTryResult& result) {
     const bool inPlay = modes && modes->CurrentMode == EControlMode::Hyper;
     stillRun = inPlay && mover && mover->Velocity().Length() < 0.6f ? stillRun + 1 : 0;
     result.StillSeconds = stillRun / 60.0;
+    result.LongestStillSeconds = std::max(result.LongestStillSeconds, result.StillSeconds);
 }
 
 }  // namespace Quorvel::App

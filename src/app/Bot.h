@@ -3,13 +3,17 @@
 // launches the ball with a drag, works the flippers with the keys when the
 // ball comes down near them, and aims hyper shots at living cores with drags,
 // all through the harness's input, so every step runs the real game code.
-// It watches the hub's events to tell how the run ended.
+// It watches the hub's events to tell how the run ended. Its Model says how
+// exact its eyes and hands are (BotModel.h).
 
 #include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "app/BotModel.h"
+#include "app/BotSight.h"
 #include "platform/core/Math.h"
 #include "types/EChapter.h"
 #include "types/EControlMode.h"
@@ -57,6 +61,11 @@ struct StageTryResult {
     /// pocket of the layout shows here.
     Engine::Vec2 BallAt{};
     double StillSeconds = 0.0;
+    /// The longest the ball lay still in play during the try, and how often the game's ball search nudged it
+    /// and gave it a hyper charge to free it.
+    double LongestStillSeconds = 0.0;
+    int Nudges = 0;
+    int RescueCharges = 0;
 
     std::string ToJson() const;
 };
@@ -69,8 +78,8 @@ public:
     /// (named after the stage, the seed and the frame), to see how the bot plays a layout.
     std::string ShotDirectory;
     int ShotEvery = 0;
-    /// Largest error of an aimed shot, in degrees either way: small by default; a person's is several.
-    float AimErrorDegrees = 1.5f;
+    /// How the bot sees and acts: exact by default (what journeys and tests use), or a person's hand.
+    BotModel Model = BotModel::Exact();
 
     /// Boots to the main scene (once) and plays one run of `chapter` for at most `maxFrames` frames, reading the
     /// guides on the way as a player does. A tutorial run that ends in the lobby goes on there until the lobby's
@@ -121,6 +130,14 @@ private:
     float ScorePath(Engine::Vec2 from, Engine::Vec2 d, int banks = 1) const;
     /// Uniform in [-amplitude, amplitude], from the bot's own generator (seeded per run).
     float Jitter(float amplitude);
+    /// The error of one aimed shot in degrees, as the model spreads it.
+    float AimError();
+    /// Turns `d` by the model's aim error.
+    Engine::Vec2 Spread(Engine::Vec2 d);
+    /// Notes what the ball does on this frame and what the hands make of it: the sighting they act on.
+    void Look();
+    /// Rebuilds the list of hole mouths the aim keeps clear of (a shot into a hole only comes back out).
+    void NoteHoles();
     /// The aiming drag that sends the ball along `d`.
     void DragToward(Engine::Vec2 d, float length);
     void FireCannon(EControlMode mode);
@@ -145,6 +162,17 @@ private:
     int cannonFrames = 0;
     int stillFrames = 0;
     int stillRun = 0;
+    int cannonTapIn = -1;
+    bool flipMissed[2] = {false, false};
+    EControlMode lastMode = EControlMode::None;
+    BotSight sight;
+    /// What the hands act on this frame.
+    BallSighting seen;
+    struct Hole {
+        Engine::Vec2 Center;
+        float Radius = 0.0f;
+    };
+    std::vector<Hole> holes;
     std::mt19937 random{1};
 };
 

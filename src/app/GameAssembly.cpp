@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "ads/AdsManager.h"
+#include "ads/RewardedAdView.h"
 #include "app/BootAuditor.h"
 #include "app/LoadingSpinner.h"
 #include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
+#include "audio/ButtonAudioPlayer.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "bonus/BonusTemplates.h"
@@ -36,14 +39,21 @@
 #include "progression/BallSkinFloor.h"
 #include "progression/DayPassChecker.h"
 #include "progression/HyperViewBuilder.h"
+#include "progression/ItemBoxResultController.h"
+#include "progression/ItemBoxViewBuilder.h"
 #include "progression/ProgressionContentInstall.h"
 #include "progression/QuestListenerUpdater.h"
 #include "progression/QuestManager.h"
+#include "progression/QuestViewBuilder.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
+#include "services/GameServiceManager.h"
+#include "services/SocialSdkManager.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "time/WorldTimeReceiverBuilder.h"
+#include "shop/ShopViewBuilder.h"
+#include "shop/UIFirework.h"
 #include "ui/ChapterEffectTemplates.h"
 #include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
@@ -93,6 +103,9 @@ void BuildLoadingScene(Engine::Scene& scene) {
     // The trusted clock starts fetching now; it and the audio player live on in the main scene.
     BuildWorldTimeReceiver(scene, nullptr);
     BuildAudioManager(scene, nullptr);
+    // Sign-in and the social SDK start with the program and live on in the main scene.
+    scene.CreateObject("GameServiceManager").AddComponent<GameServiceManager>();
+    scene.CreateObject("SocialSdkManager").AddComponent<SocialSdkManager>();
     scene.CreateObject("LoadingManager").AddComponent<LoadingManager>();
 }
 
@@ -119,27 +132,39 @@ void BuildGameScene(Engine::Scene& scene) {
     playData.AddComponent<PlayDataManager>();
     playData.AddComponent<RecordManager>();
     scene.CreateObject("RunManager").AddComponent<RunManager>();
+    // Keeps a rewarded advertisement loaded for the shop and the result pages; its view draws the simulated ones.
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    BuildRewardedAdView(scene);
     // The play view first: its camera rig serves every screen.
     Engine::GameObject& play = BuildPlayField(scene);
-    // The main canvas with every view, the lobby and the popups.
+    // The main canvas with every view, the lobby and the popups, and the box-opening presentation over the views.
     BuildMainScreens(scene);
+    ItemBoxResultController& gacha = BuildItemBoxView(scene);
     // Real views take the place of the placeholders registered under the same names.
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     if (Engine::Canvas* hud = play.GetComponentInChildren<Engine::Canvas>(true)) flow.RegisterView("Play", hud->Owner());
     if (Engine::GameObject* mainCanvas = scene.Find("MainCanvas")) {
         BuildResultView(scene, &mainCanvas->GetTransform());
         BuildTimeAttackResultView(scene, &mainCanvas->GetTransform());
-        if (auto* rect = mainCanvas->GetComponent<Engine::RectTransform>()) BuildHyperView(scene, rect);
+        if (auto* rect = mainCanvas->GetComponent<Engine::RectTransform>()) {
+            BuildHyperView(scene, rect);
+            BuildShopView(scene, rect, &gacha);
+        }
     }
-    // Daily quests, ranks and the day change follow play from the main scene.
+    // Daily quests, ranks and the day change follow play from the main scene; their chests open on the
+    // same presentation as the shop's.
     Engine::GameObject& progression = scene.CreateObject("Progression");
-    progression.AddComponent<QuestManager>();
+    QuestManager& quests = progression.AddComponent<QuestManager>();
+    quests.GachaController = Engine::Ref<ItemBoxResultController>(&gacha);
+    StyleQuestManager(quests);
     progression.AddComponent<QuestListenerUpdater>();
-    progression.AddComponent<RankPassManager>();
+    progression.AddComponent<RankPassManager>().GachaController = Engine::Ref<ItemBoxResultController>(&gacha);
     progression.AddComponent<RankController>();
     progression.AddComponent<DayPassChecker>();
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);
+    // Every button clicks: those without a sound of their own get the click.
+    ButtonAudioPlayer::AddToEveryButton(scene);
     // Last: once everything above has woken, every hook and flow binding must have its owner.
     scene.CreateObject("BootAudit").AddComponent<BootAuditor>();
 }
@@ -162,6 +187,7 @@ void BootGame(Engine::Runtime& runtime) {
     RegisterUITweenTemplates(templates);
     RegisterChapterEffectTemplates(templates);
     RegisterProgressionTemplates(templates);
+    RegisterShopTemplates(templates);
     runtime.Scenes().Register(LoadingSceneName, BuildLoadingScene);
     runtime.Scenes().Register(LoadingManager::MainSceneName, BuildGameScene);
     runtime.Scenes().LoadScene(LoadingSceneName);

@@ -3,18 +3,52 @@
 #include <atomic>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/Application.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
+#include "time/WorldTimeAPIReciever.h"
 
 namespace Quorvel::App {
+
+namespace {
+
+// "2031-06-15T03:00:00.000000" (no zone).
+std::string IsoWallClock(const Engine::DateTime& t) {
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000000", t.Year(), t.Month(), t.Day(), t.Hour(),
+                       t.Minute(), t.Second());
+}
+
+std::string IsoOffset(Engine::TimeSpan offset) {
+    const bool negative = offset.Ticks() < 0;
+    const Engine::TimeSpan size = negative ? -offset : offset;
+    return fmt::format("{}{:02}:{:02}", negative ? '-' : '+', size.Hours(), size.Minutes());
+}
+
+// A world-time service that answers `utc` to the address the trusted clock asks.
+std::unique_ptr<Engine::HttpClient> AnsweringTimeService(Engine::DateTime utc, Engine::TimeSpan offset) {
+    auto client = std::make_unique<Engine::FakeHttpClient>(&Engine::HttpSystem::FrameClock);
+    Engine::HttpResponse answer;
+    answer.status = 200;
+    answer.body = fmt::format(R"({{"utc_datetime":"{}+00:00","datetime":"{}{}"}})", IsoWallClock(utc),
+                              IsoWallClock(utc + offset), IsoOffset(offset));
+    const std::string url = Engine::SettingsStore::Default().GetString(WorldTimeAPIReciever::ServiceUrlKey,
+                                                                       WorldTimeAPIReciever::DefaultServiceUrl);
+    client->Respond(url, answer, 0.2);
+    return client;
+}
+
+}  // namespace
 
 std::filesystem::path GameHarness::FreshDataDirectory() {
     static std::atomic<int> counter{0};
@@ -28,12 +62,28 @@ std::filesystem::path GameHarness::FreshDataDirectory() {
 }
 
 GameHarness::GameHarness(GameHarnessOptions options) {
+    if (options.worldTimeUtc) {
+        // A known trusted day: the service answers it and the device clock starts there, in a zero-offset zone.
+        if (!options.timeServiceUtc) options.timeServiceUtc = options.worldTimeUtc;
+        if (!options.deviceUtc) {
+            options.deviceUtc = options.worldTimeUtc;
+            options.deviceUtcOffset = Engine::TimeSpan::Zero();
+        }
+    }
     ownsDataDir = options.dataDir.empty();
     dataDir = ownsDataDir ? FreshDataDirectory() : options.dataDir;
     offscreen = options.offscreen;
     Engine::DataDirectory::SetOverride(dataDir);
     Engine::SettingsStore::ResetDefault();
-    if (!options.network) Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
+    EngineSetupOptions setup{.nullAudio = true, .ads = options.ads};
+    if (options.timeServiceUtc) {
+        // The answering service stands in for the network.
+        Engine::Reachability::SetOverride(Engine::NetworkReachability::ReachableViaLocalArea);
+        setup.httpClient = std::make_shared<std::unique_ptr<Engine::HttpClient>>(
+            AnsweringTimeService(*options.timeServiceUtc, options.deviceUtcOffset));
+    } else if (!options.network) {
+        Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
+    }
 
     Engine::ApplicationOptions ao;
     ao.headless = true;
@@ -42,11 +92,15 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     ao.height = options.height;
     ao.seed = options.seed;
     app = std::make_unique<Engine::Application>(ao);
-    InstallEngineSystems(*app, EngineSetupOptions{.nullAudio = true});
+    InstallEngineSystems(*app, setup);
     InstallGame(*app);
     // Only an offscreen device can fail to start (logged); the null device always starts.
     started = app->Initialize();
     if (!started) return;
+    if (options.deviceUtc) {
+        app->GetRuntime().Device().SetUtcOffset(options.deviceUtcOffset);
+        app->GetRuntime().Device().SetUtcNow(*options.deviceUtc);
+    }
     AttachEngineSystems(*app);
     if (!options.language.empty()) {
         if (Engine::UISystem* ui = Engine::UISystem::Of(app->GetRuntime())) ui->Locale().SetLanguage(options.language);

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputTypes.h"
+#include "platform/services/SimulatedRewardedAdService.h"
 
 namespace Quorvel::Engine {
 class Application;
@@ -34,9 +37,21 @@ struct GameHarnessOptions {
     /// Off: the network reads as unreachable, so nothing leaves the machine
     /// (the trusted clock then waits and the loading screen ends at its limit).
     bool network = false;
+    /// Set: the world-time service answers this UTC instant at once (from a stand-in client; still nothing
+    /// leaves the machine) and the device clock starts there in a zero-offset time zone, so daily quests,
+    /// chests and the day change run on a known trusted day. Unset: the trusted time stays unavailable.
+    std::optional<Engine::DateTime> worldTimeUtc;
     /// Switches the texts to this language ("en", "ko") before the boot, as `play --lang` does; a language
     /// the player picked in the settings still wins when the main scene is built. Empty: the default.
     std::string language;
+    /// The device's clock at boot, as UTC and the zone's offset; the frames move it on. Unset: the machine's.
+    std::optional<Engine::DateTime> deviceUtc;
+    Engine::TimeSpan deviceUtcOffset;
+    /// The world-time service answers that it is this UTC instant (the zone is the device's), without a
+    /// network: the trusted clock becomes valid at boot. Every fetch gets the same answer. Unset: no service.
+    std::optional<Engine::DateTime> timeServiceUtc;
+    /// How the simulated rewarded advertisements behave: load times, no-fill and failure rates, length.
+    Engine::SimulatedAdSettings ads;
 };
 
 class GameHarness {

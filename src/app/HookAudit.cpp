@@ -8,6 +8,7 @@
 #include "data/PlayDataHooks.h"
 #include "enemies/EnemyHooks.h"
 #include "framework/FrameworkHooks.h"
+#include "framework/LoadingManager.h"
 #include "gimmicks/GimmickHooks.h"
 #include "items/ItemHooks.h"
 #include "platform/core/Log.h"
@@ -15,7 +16,6 @@
 #include "state/GameState.h"
 #include "play/AddScoreManager.h"
 #include "play/PlayManager.h"
-#include "play/ResultHooks.h"
 #include "play/TimerController.h"
 
 namespace Quorvel::App {
@@ -61,6 +61,7 @@ constexpr std::array Hooks{
     QUORVEL_HOOK(EnemyHooks, SetTutorialButtonVisible),
 
     QUORVEL_HOOK(FrameworkHooks, TrustedTimeIsValid),
+    QUORVEL_HOOK(LoadingManager, TrustedTimeRequestEnded),
     QUORVEL_HOOK(FrameworkHooks, IsChapterOpen),
     QUORVEL_HOOK(FrameworkHooks, WatchedTutorial),
 
@@ -74,7 +75,6 @@ constexpr std::array Hooks{
 
     QUORVEL_HOOK(PlayManager, SetupLocation),
 
-    QUORVEL_HOOK(ResultHooks, ShowPopup),
 
     QUORVEL_HOOK(TimerController, IsTimeAttackRun),
     QUORVEL_HOOK(TimerController, IsTutorialPopupShowing),

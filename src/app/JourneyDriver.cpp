@@ -62,6 +62,11 @@ std::string JourneyDriver::Boot() {
     ho.width = options.Width;
     ho.height = options.Height;
     ho.language = options.Language;
+    ho.worldTimeUtc = options.WorldTime;
+    ho.deviceUtc = options.DeviceUtc;
+    ho.deviceUtcOffset = options.DeviceUtcOffset;
+    ho.timeServiceUtc = options.TimeServiceUtc;
+    ho.ads = options.Ads;
     harness = std::make_unique<GameHarness>(ho);
     if (!harness->Started()) return "the game could not start: no offscreen drawing device (see the log)";
 

@@ -17,13 +17,16 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/JourneyScreen.h"
 #include "app/JourneyScript.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
+#include "platform/services/SimulatedRewardedAdService.h"
 
 namespace Quorvel::App {
 
@@ -40,8 +43,19 @@ struct JourneyOptions {
     bool Offscreen = false;
     int Width = 720;
     int Height = 1480;
+    /// The trusted clock's UTC time at every boot (the world-time service answers it at once and the device
+    /// clock starts there, in a zero-offset zone); unset: offline, the trusted time stays unavailable.
+    std::optional<Engine::DateTime> WorldTime;
     /// Receives one line per step and what `list` prints; null: quiet.
     std::ostream* Out = nullptr;
+    /// The device's clock (UTC and the zone's offset) at every boot; unset: the machine's.
+    std::optional<Engine::DateTime> DeviceUtc;
+    Engine::TimeSpan DeviceUtcOffset;
+    /// The world-time service's answer (a UTC instant) at every boot, so the trusted clock is valid; unset:
+    /// no service, the trusted clock stays unavailable.
+    std::optional<Engine::DateTime> TimeServiceUtc;
+    /// How the simulated rewarded advertisements behave.
+    Engine::SimulatedAdSettings Ads;
 };
 
 struct JourneyResult {

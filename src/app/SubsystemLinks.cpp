@@ -13,11 +13,13 @@
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/IEnemyPart.h"
+#include "framework/LoadingManager.h"
 #include "fx/FullScreenFader.h"
 #include "items/ItemHooks.h"
 #include "platform/core/GameObject.h"
 #include "play/HeartCounterController.h"
 #include "play/HeartCounterControllerState.h"
+#include "time/WorldTimeAPIReciever.h"
 
 namespace Quorvel::App {
 namespace {
@@ -32,6 +34,11 @@ FullScreenFader* ScreenFader() {
 }  // namespace
 
 void LinkSubsystems() {
+    // The loading screen goes on once the trusted clock's request has ended, whatever its answer.
+    LoadingManager::TrustedTimeRequestEnded = [] {
+        const ENIMTimeRequest state = WorldTimeAPIReciever::State();
+        return state != ENIMTimeRequest::NotInitialized && state != ENIMTimeRequest::Connecting;
+    };
     BallHooks::EnemyPartOf = [](Engine::GameObject& object) { return EnemyPartKindOf(object); };
     BallHooks::DisableAttacker = [](Engine::GameObject& object) { return DisableAttackableObject(object); };
 

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     AddAutoplayCommand(app, run);
     AddSaveCommand(app, run);
     AddContentCommand(app, run);
+    AddEditCommand(app, run);
 
     try {
         app.parse(argc, argv);

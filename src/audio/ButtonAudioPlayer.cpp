@@ -1,7 +1,9 @@
 #include "audio/ButtonAudioPlayer.h"
 
 #include "events/AudioEvent.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "events/GameEvents.h"
 
@@ -16,6 +18,30 @@ void ButtonAudioPlayer::Start() {
     button->OnClick.AddListener(this, [this] {
         if (PlayOnClick) Events().Audio.PlayUI.Invoke(Clip);
     });
+}
+
+ButtonAudioPlayer& ButtonAudioPlayer::On(Engine::GameObject& button, EClip clip) {
+    ButtonAudioPlayer* player = button.GetComponent<ButtonAudioPlayer>();
+    if (!player) player = &button.AddComponent<ButtonAudioPlayer>();
+    player->Clip = clip;
+    player->PlayOnClick = true;
+    return *player;
+}
+
+ButtonAudioPlayer& ButtonAudioPlayer::Silent(Engine::GameObject& button) {
+    ButtonAudioPlayer& player = On(button);
+    player.PlayOnClick = false;
+    return player;
+}
+
+int ButtonAudioPlayer::AddToEveryButton(Engine::Scene& scene) {
+    int added = 0;
+    for (Engine::Button* button : scene.FindObjectsOfType<Engine::Button>(true)) {
+        if (button->GetComponent<ButtonAudioPlayer>()) continue;
+        button->Owner().AddComponent<ButtonAudioPlayer>();
+        ++added;
+    }
+    return added;
 }
 
 }  // namespace Quorvel

@@ -44,11 +44,12 @@ void BallFollower::Reposition(Engine::Vec3 position) {
     GetTransform().SetPosition({own.x, ClampedPosition(position).y, 0.0f});
 }
 
-void BallFollower::SetMaxYByStageHeight(float height) {
+void BallFollower::SetMaxYByStageHeight(float height, bool bossBar) {
     const Engine::Camera* main = Cam::Main();
     const float halfHeight = main ? main->OrthographicSize : Engine::Camera::DefaultOrthographicSize;
     minY = Cam::State().ResetPosition.y;
-    maxY = height - Engine::Camera::DefaultOrthographicSize - halfHeight + TopUIPadding;
+    maxY = height - Engine::Camera::DefaultOrthographicSize - halfHeight + TopUIPadding +
+           (bossBar ? BossBarPadding : 0.0f);
     // A stage lower than one view never moves the camera below its resting place.
     maxY = std::max(maxY, minY);
 }

@@ -17,16 +17,20 @@ namespace Quorvel {
 class BallFollower final : public Engine::Component {
 public:
     bool Follow = false;
-    /// World units of stage kept visible below the top UI.
-    float TopUIPadding = 2.7f;
+    /// World units the HUD's top strip (clock, pips, score) covers, and a little more: at the top of its travel
+    /// the camera shows the stage's ceiling a little below the strip, so what moves along it stays in sight.
+    float TopUIPadding = 4.3f;
+    /// What the boss bar's strip adds under it on a boss stage.
+    float BossBarPadding = 1.4f;
 
     void SetFollow(bool follow, Engine::GameObject* mainBall);
     /// Moves the follower to the clamped y of `position`, keeping its own x, z = 0.
     void Reposition(Engine::Vec3 position);
     /// `position` with y clamped to the limits (remembered as the last y), z = 0.
     Engine::Vec3 ClampedPosition(Engine::Vec3 position);
-    /// minY = the rig's reset y; maxY = height - 14.8 - the main camera's half-height + TopUIPadding.
-    void SetMaxYByStageHeight(float height);
+    /// minY = the rig's reset y; maxY = height - 14.8 - the main camera's half-height + TopUIPadding (and
+    /// BossBarPadding with `bossBar`).
+    void SetMaxYByStageHeight(float height, bool bossBar = false);
 
     float MinY() const { return minY; }
     float MaxY() const { return maxY; }

@@ -10,6 +10,7 @@ target_sources(${target} PRIVATE
   src/content/JsonFieldReader.cpp
   src/content/JsonFile.cpp
   src/content/Library.cpp
+  src/content/LeaderboardIds.cpp
   src/content/LookReader.cpp
   src/content/ParticleLibrary.cpp
   src/content/ProgressionContent.cpp

@@ -54,6 +54,8 @@ inline constexpr IntSetting HyperDir{"hyperdir", 1};
 inline constexpr FloatSetting BgmMute{"bgmmute", 0.0f};
 // Effects volume level in decibels, same rule as the music.
 inline constexpr FloatSetting SfxMute{"sfxmute", 0.0f};
+// App events for the social SDK's event log: 1 reported, 0 switched off by the player.
+inline constexpr IntSetting AppEventLog{"appeventlog", 1};
 
 std::string Get(const TextSetting& setting, const Engine::SettingsStore& store = Engine::SettingsStore::Default());
 int Get(const IntSetting& setting, const Engine::SettingsStore& store = Engine::SettingsStore::Default());

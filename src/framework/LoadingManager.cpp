@@ -16,7 +16,9 @@ bool LoadingManager::IsLoadComplete() const {
     if (MaxTimeIsOver) return true;
     // A held load reports its preparation as done at 0.9, as streamed loads do.
     const bool loaded = ao && ao->Progress() >= 0.9f;
-    return loaded && FrameworkHooks::CallTrustedTimeIsValid();
+    if (!loaded) return false;
+    // Waiting longer than the request does gains nothing: a failed request is retried from the main scene.
+    return FrameworkHooks::CallTrustedTimeIsValid() || (TrustedTimeRequestEnded && TrustedTimeRequestEnded());
 }
 
 Engine::Routine LoadingManager::Watchdog(float seconds) {

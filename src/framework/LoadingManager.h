@@ -1,9 +1,11 @@
 #pragma once
 // The loading scene's controller: loads scene "Game" in the background with
 // activation held, and lets it activate once the load is done and the trusted
-// clock has a valid time, or at the latest MaxTime seconds of real time after
-// it first ran, whether or not the clock ever became valid.
+// clock's request has ended (with a valid time or having failed, as offline),
+// or at the latest MaxTime seconds of real time after it first ran, whether or
+// not the request ever ended.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,10 @@ public:
     bool MaxTimeIsOver = false;
 
     static constexpr const char* MainSceneName = "Game";
+
+    /// Set by the trusted clock's owner: true once its first request has ended, answered or failed.
+    /// Default (unset): the screen waits for a valid time or its time limit.
+    static inline std::function<bool()> TrustedTimeRequestEnded;
 
     void Start() override;
 

@@ -33,10 +33,13 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/AddScoreManager.h"
+#include "play/BallSearch.h"
 #include "play/EarningsManager.h"
 #include "play/PlayHudButtons.h"
 #include "play/PlayManager.h"
@@ -53,14 +56,37 @@ namespace Quorvel {
 
 namespace {
 
+/// Canvas units from the top of the screen the HUD's strip covers: the clock, the pips and the score.
+constexpr float HudStripHeight = 400.0f;
+
 Engine::GameObject& Anchor(Engine::Scene& scene, Engine::Transform& parent, const char* name) {
     return scene.CreateObject(name, &parent);
 }
 
+/// A full-width band of `height` canvas units at the top of `parent`, starting `top` below its top edge: the
+/// HUD's own ground, so nothing on the field shows through under its read-outs. A faint rule closes it below.
+Engine::RectTransform& HudStrip(Engine::Scene& scene, const char* name, Engine::RectTransform* parent, float top,
+                                float height) {
+    Engine::RectTransform& strip = Engine::RectTransform::Create(scene, name, parent);
+    // Wider than any screen the canvas is matched to.
+    strip.SetFixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -top}, {4000.0f, height});
+    Engine::Image& fill = strip.Owner().AddComponent<Engine::Image>();
+    fill.Sprite = Engine::UISprite::Flat();
+    fill.Tint = Engine::Color(0.01f, 0.01f, 0.04f, 1.0f);
+    fill.RaycastTarget = false;
+    Engine::RectTransform& rule = Engine::RectTransform::Create(scene, "Rule", &strip);
+    rule.SetFixed({0.5f, 0.0f}, {0.5f, 0.0f}, {}, {4000.0f, 4.0f});
+    Engine::Image& line = rule.Owner().AddComponent<Engine::Image>();
+    line.Sprite = Engine::UISprite::Flat();
+    line.Tint = Engine::Color(0.55f, 0.95f, 1.0f, 0.35f);
+    line.RaycastTarget = false;
+    return strip;
+}
+
 Engine::Text& HudText(Engine::Scene& scene, Engine::Canvas& canvas, const char* name, Engine::Vec2 anchor,
-                      Engine::Vec2 offset, float size, Engine::Color tint) {
+                      Engine::Vec2 offset, float size, Engine::Color tint, float width = 560.0f) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(scene, name, &canvas.Rect());
-    rect.SetFixed(anchor, anchor, offset, {560, size * 1.6f});
+    rect.SetFixed(anchor, anchor, offset, {width, size * 1.6f});
     Engine::Text& text = rect.Owner().AddComponent<Engine::Text>();
     text.FontSize = size;
     text.Tint = tint;
@@ -87,6 +113,27 @@ void SetEnemyCameraHooks() {
         else
             Engine::Log::Warning("Play", "unknown camera snapshot '{}' asked for", name);
     };
+}
+
+// The ball search on the managers' object, with its ring and label among the ball's effects.
+void BuildBallSearch(Engine::Scene& scene, Engine::GameObject& managers, Engine::GameObject& effects) {
+    auto& search = managers.AddComponent<BallSearch>();
+    Engine::GameObject& ring = scene.CreateObject("BallSearchRing", &effects.GetTransform());
+    auto& ringSprite = ring.AddComponent<Engine::SpriteRenderer>();
+    ringSprite.Shape = Engine::Sprite::Ring(0.6f, 0.12f);
+    ringSprite.Tint = Engine::Color(1.0f, 0.95f, 0.6f, 1.0f);
+    ringSprite.SortingOrder = 60;
+    ring.SetActive(false);
+    Engine::GameObject& label = scene.CreateObject("BallSearchLabel", &effects.GetTransform());
+    auto& text = label.AddComponent<Engine::TextRenderer>();
+    text.Height = 0.7f;
+    text.Bold = true;
+    text.SortingOrder = 61;
+    text.Tint = Engine::Color(1.0f, 0.95f, 0.6f, 1.0f);
+    text.SetText("Nudge!");
+    label.SetActive(false);
+    search.Ring = Engine::Ref<Engine::SpriteRenderer>(&ringSprite);
+    search.Label = Engine::Ref<Engine::TextRenderer>(&text);
 }
 
 }  // namespace
@@ -157,16 +204,18 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     area.UIsParent = Engine::Ref<Engine::GameObject>(&canvas.Owner());
     area.MainCanvas = Engine::Ref<Engine::GameObject>(&canvas.Owner());
 
-    // HUD: stage time at the top, the hyper pips under it (the gauge), the score below them, earnings beside the
-    // clock.
+    // HUD: stage time at the top, the hyper pips under it (the gauge), the score below them with the run's
+    // earnings to either side (clear of the clock), all on the strip drawn first; the camera keeps the field's top
+    // below it (BallFollower).
+    HudStrip(scene, "HudStrip", &canvas.Rect(), 0.0f, HudStripHeight);
     const Engine::Color cyan(0.55f, 0.95f, 1.0f, 1.0f);
     Engine::Text& timeText = HudText(scene, canvas, "StageTime", {0.5f, 1.0f}, {0, -90}, 64, cyan);
     Engine::Text& scoreText =
         HudText(scene, canvas, "Score", {0.5f, 1.0f}, {0, -305}, 48, Engine::Color(1.0f, 0.95f, 0.55f, 1.0f));
     Engine::Text& goldText =
-        HudText(scene, canvas, "Gold", {0.0f, 1.0f}, {300, -90}, 40, Engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+        HudText(scene, canvas, "Gold", {0.0f, 1.0f}, {40, -305}, 40, Engine::Color(1.0f, 0.85f, 0.3f, 1.0f), 400);
     Engine::Text& gemText =
-        HudText(scene, canvas, "Gems", {1.0f, 1.0f}, {-300, -90}, 40, Engine::Color(0.6f, 0.8f, 1.0f, 1.0f));
+        HudText(scene, canvas, "Gems", {1.0f, 1.0f}, {-40, -305}, 40, Engine::Color(0.6f, 0.8f, 1.0f, 1.0f), 400);
 
     // The run's signs and read-outs sit above the touch layer's pads.
     BuildTouchInput(scene, &canvas.Owner().GetTransform(), &rootT);
@@ -198,6 +247,7 @@ Engine::GameObject& BuildPlayField(Engine::Scene& scene) {
     earnings.GemEarnings = Engine::Ref<Engine::Text>(&gemText);
 
     auto& play = managers.AddComponent<PlayManager>();
+    BuildBallSearch(scene, managers, *area.BallParent_);
     play.Timer_ = Engine::Ref<TimerController>(&timer);
     play.Earnings = Engine::Ref<EarningsManager>(&earnings);
     play.BallObjectsParent = Engine::Ref<Engine::GameObject>(&balls);

@@ -59,6 +59,7 @@
 #include "play/StageManager.h"
 #include "play/TimeAttackManager.h"
 #include "play/TimerController.h"
+#include "stage/StagePieceBuilder.h"
 #include "types/ECameraSnapshot.h"
 #include "types/EClip.h"
 #include "types/EnumNames.h"
@@ -75,28 +76,6 @@ namespace {
 
 constexpr std::array<EAbility, 5> AbilityOrder = {EAbility::TIMELIMIT, EAbility::HYPERSHOT, EAbility::GOLDGAIN,
                                                   EAbility::WEAKPOINT, EAbility::MOVESPEED};
-
-void Place(Engine::Transform& t, const SerializedTransform& stored) {
-    t.SetLocalPosition({stored.LocalPosition, 0.0f});
-    t.SetLocalEulerAngles(stored.LocalRotation);
-    t.SetLocalScale({stored.LocalScale.x, stored.LocalScale.y, 1.0f});
-}
-
-EnemyChapterSkin EnemySkinOf(const ChapterSkinData& skin) {
-    EnemyChapterSkin enemy;
-    enemy.EnemyBodySpriteType = skin.EnemyBodySpriteType;
-    enemy.EnemyBodyColor = skin.EnemyBodyColor;
-    enemy.ArmorExplosion = skin.ArmorExplosion();
-    enemy.LayerExplosion = skin.LayerExplosion();
-    enemy.CoreExplosion = skin.CoreExplosion();
-    return enemy;
-}
-
-/// The local-position spawn used for every stage piece: the stored placement is applied afterwards.
-Engine::GameObject* Spawn(const std::string& templateName, Engine::Transform* parent) {
-    if (templateName.empty()) return nullptr;
-    return Engine::InstantiateLocal(templateName, parent);
-}
 
 }  // namespace
 
@@ -129,7 +108,8 @@ void PlayManager::Awake() {
     InputControllerHooks::AdditionalBallSpeedRate = [] { return AbilityValues().AdditionalBallSpeedRate; };
     GimmickHooks::BounceScaler = [] { return State().BounceScaler; };
     EnemyHooks::CurrentChapterSkin = [] {
-        return State().CurrentChapterSkinData ? EnemySkinOf(*State().CurrentChapterSkinData) : EnemyChapterSkin{};
+        const auto& skin = State().CurrentChapterSkinData;
+        return skin ? StagePieceBuilder::EnemySkinOf(*skin) : EnemyChapterSkin{};
     };
     EnemyHooks::MainBall = []() -> Engine::GameObject* {
         MainBall* ball = State().MainBall_.Get();
@@ -434,8 +414,16 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
 
     if (WallResizer* walls = WallResizer_.Get()) walls->Resize(stage.CeilingHeight);
     // Layouts give the ceiling above the view's centre; the follower takes the height from the view's bottom.
-    if (BallFollower* follower = Cam::Follower())
-        follower->SetMaxYByStageHeight(stage.CeilingHeight + Engine::Camera::DefaultOrthographicSize);
+    if (BallFollower* follower = Cam::Follower()) {
+        follower->SetMaxYByStageHeight(stage.CeilingHeight + Engine::Camera::DefaultOrthographicSize, boss);
+        // The stage opens on its top, under the HUD, and the view glides down to the ball while "Ready" shows:
+        // the player sees every enemy before the launch, however tall the field.
+        if (SmoothCamera* damp = Cam::Damp(); damp && follower->MaxY() > follower->MinY()) {
+            damp->Snap();
+            const Engine::Vec3 at = follower->GetTransform().LocalPosition();
+            damp->GetTransform().SetLocalPosition(Engine::Vec3{at.x, follower->MaxY(), at.z} + damp->offset);
+        }
+    }
 
     BuildGimmicks(stage);
     BuildEnemies(stage, boss);
@@ -447,65 +435,23 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
 }
 
 void PlayManager::BuildGimmicks(const StageDesignData& stage) {
-    TemplateLibrary* names = Library::Templates();
     Engine::Transform* parent = GimmickObjectsParent ? &GimmickObjectsParent->GetTransform() : Area::Gimmicks();
-    const ChapterSkinData skin = State().CurrentChapterSkinData.value_or(ChapterSkinData{});
-    const GimmickSkin gimmickSkin{skin.GimmickBodyColor, skin.GimmickGlowColor};
-    for (const GimmickSetupData& entry : stage.ListGimmickSetups) {
-        Engine::GameObject* o = names ? Spawn(names->GetGimmick(entry.GimmickType), parent) : nullptr;
-        if (!o) continue;
-        Place(o->GetTransform(), entry.GimmickTransform);
-        GimmickParent* gimmick = o->GetComponentInChildren<GimmickParent>(true);
-        if (!gimmick) {
-            Engine::Log::Error("Play", "stage {}: gimmick {} spawned without a gimmick component", stage.Name,
-                               EnumName(entry.GimmickType));
-            continue;
-        }
-        gimmick->SetSkin(gimmickSkin);
-        gimmick->SetBounciness(entry.Bounciness);
-        gimmick->SetData(entry.Data);
-    }
+    const GimmickSkin skin =
+        StagePieceBuilder::GimmickSkinOf(State().CurrentChapterSkinData.value_or(ChapterSkinData{}));
+    for (const GimmickSetupData& entry : stage.ListGimmickSetups)
+        StagePieceBuilder::BuildGimmick(entry, parent, skin, stage.Name);
 }
 
 void PlayManager::BuildEnemies(const StageDesignData& stage, bool boss) {
-    TemplateLibrary* names = Library::Templates();
-    if (!names) return;
     Engine::Transform* parent = EnemyObjectsParent ? &EnemyObjectsParent->GetTransform() : Area::Enemies();
-    const EnemyChapterSkin skin = EnemySkinOf(State().CurrentChapterSkinData.value_or(ChapterSkinData{}));
-    for (const EnemySetupData& entry : stage.ListEnemySetups) {
-        Engine::GameObject* o = Spawn(names->GetEnemyController(entry.EnemyType), parent);
-        if (!o) continue;
-        EnemyController* controller = o->GetComponentInChildren<EnemyController>(true);
-        if (!controller) {
-            Engine::Log::Error("Play", "stage {}: enemy {} spawned without a controller", stage.Name,
-                               EnumName(entry.EnemyType));
-            o->Destroy();
-            continue;
-        }
-        controller->SetTransform(entry.EnemyControllorTransform, entry.FixedRotation);
-        for (const SerializedEnemyCell& cellEntry : entry.ListEnemyCells) {
-            Engine::GameObject* c = Spawn(names->GetEnemyCell(cellEntry.EnemyShape), &controller->GetTransform());
-            if (!c) continue;
-            Place(c->GetTransform(), cellEntry.EnemyCellTransform);
-            EnemyCell* cell = c->GetComponentInChildren<EnemyCell>(true);
-            if (!cell) continue;
-            controller->AddCell(*cell);
-            cell->SetShapeEnum(cellEntry.EnemyShape);
-            for (const SerializedEnemyPart& partEntry : cellEntry.ListEnemyParts) {
-                Engine::GameObject* p =
-                    Spawn(names->GetEnemyPart(cellEntry.EnemyShape, partEntry.EnemyPart), &cell->GetTransform());
-                if (!p) continue;
-                Place(p->GetTransform(), partEntry.EnemyPartTransform);
-                EnemyParts* part = p->GetComponentInChildren<EnemyParts>(true);
-                if (!part) continue;
-                part->SetSkin(skin);
-                cell->AddPart(*part);
-                if (boss) ListBossParts.emplace_back(part);
-            }
-            if (boss) TotalParts += static_cast<int>(cellEntry.ListEnemyParts.size());
-        }
-        controller->SetData(entry.Data);
-    }
+    const EnemyChapterSkin skin =
+        StagePieceBuilder::EnemySkinOf(State().CurrentChapterSkinData.value_or(ChapterSkinData{}));
+    std::vector<EnemyParts*> parts;
+    for (const EnemySetupData& entry : stage.ListEnemySetups)
+        StagePieceBuilder::BuildEnemy(entry, parent, skin, boss ? &parts : nullptr, stage.Name);
+    if (!boss) return;
+    for (EnemyParts* part : parts) ListBossParts.emplace_back(part);
+    TotalParts += static_cast<int>(parts.size());
 }
 
 void PlayManager::ApplyTutorialBacks(const StageDesignData& stage) {

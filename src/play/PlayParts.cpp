@@ -11,6 +11,7 @@
 #include "enemies/EnemyCoreState.h"
 #include "play/HeartCounterControllerState.h"
 #include "play/PlayManagerState.h"
+#include "play/ResultHooksState.h"
 #include "play/ResultScoreViewerState.h"
 #include "play/RunHudState.h"
 #include "play/RunSeams.h"
@@ -39,6 +40,7 @@ void InstallPlayParts(GameState& state) {
     state.Install<PlayManagerState>();
     state.Install<StageManagerState>();
     state.Install<RunHudState>();
+    state.Install<ResultHooksState>();
     state.Install<TimeAttackClockState>();
     DeclareRunSeams(state);
 }

@@ -151,11 +151,19 @@ Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canv
     root.SetFixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -420}, {Width + 40, 110});
     BossHPElement& element = root.Owner().AddComponent<BossHPElement>();
     element.Width = Width;
-    Localize(Kit::LineLabel(scene, "Label", &root, {0, 40}, {Width, 50}, "", 42, look.BossBar, TextAnchor::MiddleCenter,
-                            true),
-             "HUD_BOSS");
-    Engine::Image& back =
-        Kit::RimPanel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
+    // The bar extends the HUD's strip down by its own band, so no enemy shows under it (the camera keeps the
+    // field's top below the band on boss stages).
+    Engine::RectTransform& band = Engine::RectTransform::Create(scene, "Band", &root);
+    // From the HUD strip's lower edge (400 below the top) to 15 under the bar's own panel.
+    band.SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 2.5f}, {4000.0f, 145.0f});
+    Engine::Image& bandFill = band.Owner().AddComponent<Engine::Image>();
+    bandFill.Sprite = Engine::UISprite::Flat();
+    bandFill.Tint = look.BossBack.WithAlpha(1.0f);
+    bandFill.RaycastTarget = false;
+    Localize(
+        Kit::LineLabel(scene, "Label", &root, {0, 40}, {Width, 50}, "", 42, look.BossBar, TextAnchor::MiddleCenter, true),
+        "HUD_BOSS");
+    Engine::Image& back = Kit::RimPanel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
     Engine::RectTransform& bar = Engine::RectTransform::Create(scene, "Bar", &back.Rect());
     bar.SetFixed({0.0f, 0.5f}, {0.0f, 0.5f}, {7, 0}, {Width, 26});
     Engine::Image& fill = bar.Owner().AddComponent<Engine::Image>();

@@ -59,8 +59,7 @@ ResultLook::ResultLook()
                     {1.0f, 0.75f, 0.25f, 1.0f}, {1.0f, 0.4f, 0.8f, 1.0f}, {0.7f, 0.5f, 1.0f, 1.0f},
                     {1.0f, 0.35f, 0.35f, 1.0f}},
       Signs{{"Ready", "READY", "HUD_READY", 0, 0.2f, 0.25f, 0.6f, 0.2f, {0.4f, 0.95f, 1.0f, 1.0f}, 240.0f},
-            {"Go", "GO!", "HUD_GO", 1, 0.1f, 0.15f, 0.45f, 0.25f, {1.0f, 0.85f, 0.3f, 1.0f}, 300.0f}},
-      LeaderboardIds(7) {}
+            {"Go", "GO!", "HUD_GO", 1, 0.1f, 0.15f, 0.45f, 0.25f, {1.0f, 0.85f, 0.3f, 1.0f}, 300.0f}} {}
 
 ResultLook ResultLook::LoadFromText(std::string_view jsonText, std::string_view sourceName) {
     ResultLook look;
@@ -108,18 +107,6 @@ ResultLook ResultLook::LoadFromText(std::string_view jsonText, std::string_view 
         }
     }
     ReadSigns(*doc, sourceName, look.Signs);
-    if (auto it = doc->find("Leaderboards"); it != doc->end()) {
-        if (!it->is_object()) {
-            Engine::Log::Error(Category, "{}: field \"Leaderboards\" must map chapter names to identifiers",
-                               sourceName);
-        } else {
-            for (int chapter = 1; chapter <= 6; ++chapter) {
-                const std::string key = "Chapter" + std::to_string(chapter);
-                look.LeaderboardIds[static_cast<std::size_t>(chapter)] =
-                    JsonContent::ReadString(*it, key, "", std::string(sourceName) + " Leaderboards", Category);
-            }
-        }
-    }
     return look;
 }
 

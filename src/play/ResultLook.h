@@ -1,7 +1,7 @@
 #pragma once
 // The authored look of the result screens and the run's signs, read from
 // content/templates/results.json: colours, the ready-go signs' timings, the
-// chapter badge colours and the leaderboard identifiers. Every field has a
+// chapter badge colours. Every field has a
 // default here, so a missing or damaged file still gives finished screens.
 
 #include <string>
@@ -53,8 +53,6 @@ struct ResultLook {
     /// Badge colour per chapter number (0 is the tutorial).
     std::vector<Engine::Color> ChapterColors;
     std::vector<Sign> Signs;
-    /// Leaderboard identifier per chapter number; index 0 (tutorial) stays empty.
-    std::vector<std::string> LeaderboardIds;
 
     ResultLook();
     static ResultLook LoadFromText(std::string_view jsonText, std::string_view sourceName);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
 #include "data/PlayDataClock.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
@@ -14,8 +15,8 @@
 #include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "play/ResultAdOffer.h"
 #include "play/ResultHooks.h"
+#include "play/RunSeams.h"
 #include "play/ResultPayout.h"
 #include "play/ResultViewer.h"
 #include "play/ScoreManager.h"
@@ -118,7 +119,7 @@ void ResultManager::OnEndScoreRoll() {
     if (!viewer) return;
     if (isHighScore && viewer->NewRecordSign) viewer->NewRecordSign->SetActive(true);
     viewer->ShowLast(ScoreManager::TotalScore(), goldEarnings, gemEarnings,
-                     ResultAdOffer::IsReady() && goldEarnings > 0);
+                     AdsManager::IsAdsReady() && goldEarnings > 0);
 }
 
 void ResultManager::OnAdLoaded(bool loaded) {
@@ -128,11 +129,11 @@ void ResultManager::OnAdLoaded(bool loaded) {
 
 void ResultManager::OnClickWatchAdButton() {
     if (adWatched) return;
-    if (!ResultAdOffer::IsReady()) {
-        ResultHooks::CallShowPopup("NoMoreAdsToast");
+    if (!AdsManager::IsAdsReady()) {
+        ResultPopups().ShowPopup("NoMoreAdsToast");
         return;
     }
-    ResultAdOffer::Show([self = Engine::Ref<ResultManager>(*this)](RewardedAdResult result) {
+    AdsManager::ShowRewardAd([self = Engine::Ref<ResultManager>(*this)](RewardedAdResult result, const std::string&) {
         if (ResultManager* manager = self.Get()) manager->OnAdResult(result);
     });
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "content/LeaderboardIds.h"
 #include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/RunHud.h"
-#include "play/ResultAdOffer.h"
 #include "play/ResultLook.h"
 #include "play/ResultManager.h"
 #include "play/ResultScoreViewer.h"
@@ -282,8 +282,6 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     manager.WatchAdButton = ad;
     manager.ToHomeButton = home;
     manager.ToHomeButtonBig = homeBig;
-    // The offer lives on its own always-active object so an advertisement loads before any result shows.
-    scene.CreateObject("ResultAdOffer").AddComponent<ResultAdOffer>();
 
     if (Engine::UIFlow* flow = FlowOf(scene)) {
         flow->RegisterView(ResultViewName, view);
@@ -303,13 +301,12 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     const ResultLook& look = ResultLook::Get();
     Engine::Scene::ConstructionScope construction(scene);
     Engine::RectTransform& root = Backdrop(scene, TimeAttackResultViewName, ParentRect(canvas), look);
-    // A second offer (when the normal result view made one) gives way to the first.
-    scene.CreateObject("ResultAdOffer").AddComponent<ResultAdOffer>();
     Engine::GameObject& view = root.Owner();
     TimeAttackResultManager& manager = view.AddComponent<TimeAttackResultManager>();
     manager.SuccessColor = look.Success;
     manager.FailedColor = look.Failed;
-    manager.LeaderboardIds = look.LeaderboardIds;
+    const LeaderboardIds ids = LeaderboardIds::LoadFromContent();
+    manager.LeaderboardIds.assign(ids.TimeAttack.begin(), ids.TimeAttack.end());
 
     Title(scene, &root, "HUD_TIME_ATTACK", 1150, look);
     Engine::Text& resultText = Kit::LineLabel(scene, "ResultText", &root, {0, 820}, {1200, 170}, "", 120, look.Success,

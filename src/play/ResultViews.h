@@ -4,8 +4,8 @@
 // the runtime has a UI system, registers the view and its bindings:
 //   "Result"            ResultManager.Run -> Setup, ResultManager.OnShowFinish -> the board rolls
 //   "TimeAttackResult"  TimeAttackResultManager.ShowResult, TimeAttackResultManager.RollUIs
-// The result view also holds the rewarded-advertisement offer (ResultAdOffer)
-// that both screens use.
+// Both screens offer their advertisement bonus through the game's AdsManager,
+// which the main scene holds.
 
 namespace Quorvel::Engine {
 class GameObject;

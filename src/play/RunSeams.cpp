@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "play/IResultPopups.h"
 #include "play/IRunItems.h"
 #include "play/IRunLobby.h"
 #include "play/IRunPopups.h"
@@ -13,6 +14,7 @@ namespace Quorvel {
 
 void DeclareRunSeams(GameState& state) {
     state.Seams.Declare("IRunPopups", std::make_unique<IRunPopups>());
+    state.Seams.Declare("IResultPopups", std::make_unique<IResultPopups>());
     state.Seams.Declare("IRunLobby", std::make_unique<IRunLobby>());
     state.Seams.Declare("IRunItems", std::make_unique<IRunItems>());
     state.Seams.Declare("IStageTester", std::make_unique<IStageTester>());
@@ -20,6 +22,7 @@ void DeclareRunSeams(GameState& state) {
 }
 
 IRunPopups& RunPopups() { return GameState::Current().Seams.Get<IRunPopups>(); }
+IResultPopups& ResultPopups() { return GameState::Current().Seams.Get<IResultPopups>(); }
 IRunLobby& RunLobby() { return GameState::Current().Seams.Get<IRunLobby>(); }
 IRunItems& RunItems() { return GameState::Current().Seams.Get<IRunItems>(); }
 IStageTester& StageTester() { return GameState::Current().Seams.Get<IStageTester>(); }

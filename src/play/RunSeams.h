@@ -4,6 +4,7 @@
 // them. Each answers as its base (IRunPopups, ...) until the assembly installs
 // the real one; the boot check names any left uninstalled.
 
+#include "play/IResultPopups.h"
 #include "play/IRunItems.h"
 #include "play/IRunLobby.h"
 #include "play/IRunPopups.h"
@@ -18,6 +19,7 @@ class GameState;
 void DeclareRunSeams(GameState& state);
 
 IRunPopups& RunPopups();
+IResultPopups& ResultPopups();
 IRunLobby& RunLobby();
 IRunItems& RunItems();
 IStageTester& StageTester();

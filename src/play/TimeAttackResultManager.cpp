@@ -1,5 +1,6 @@
 #include "play/TimeAttackResultManager.h"
 
+#include "ads/AdsManager.h"
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
-#include "play/ResultAdOffer.h"
 #include "play/ResultPayout.h"
 #include "play/ScoreManager.h"
 #include "play/ScoreViewer.h"
@@ -133,9 +133,10 @@ Engine::Routine TimeAttackResultManager::RollNextFrame() {
 void TimeAttackResultManager::OnClickWatchAd() {
     if (AdButtonClicked) return;
     AdButtonClicked = true;
-    ResultAdOffer::Show([self = Engine::Ref<TimeAttackResultManager>(*this)](RewardedAdResult result) {
-        if (TimeAttackResultManager* manager = self.Get()) manager->OnAdResult(result);
-    });
+    AdsManager::ShowRewardAd(
+        [self = Engine::Ref<TimeAttackResultManager>(*this)](RewardedAdResult result, const std::string&) {
+            if (TimeAttackResultManager* manager = self.Get()) manager->OnAdResult(result);
+        });
 }
 
 void TimeAttackResultManager::OnAdResult(RewardedAdResult result) {

@@ -4,7 +4,6 @@ target_sources(${target} PRIVATE
   src/play/GameOverController.cpp
   src/play/HeartCounterController.cpp
   src/play/ReadyGoController.cpp
-  src/play/ResultAdOffer.cpp
   src/play/ResultHooks.cpp
   src/play/ResultHud.cpp
   src/play/ResultLook.cpp

@@ -1,4 +1,5 @@
 target_sources(${target} PRIVATE
+  src/play/BallSearch.cpp
   src/play/PlayField.cpp
   src/play/PlayHudButtons.cpp
   src/play/PlayManager.cpp

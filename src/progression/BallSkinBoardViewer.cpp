@@ -1,5 +1,7 @@
 #include "progression/BallSkinBoardViewer.h"
 
+#include "ball/BallSkinLibrary.h"
+#include "content/Library.h"
 #include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
 #include "events/PopupEvent.h"
@@ -85,12 +87,17 @@ void BallSkinBoardViewer::Show(const BallSkinBoardState& board) {
     if (board.PadlockOpening) {
         status = Translate("SKIN_UNLOCKED");
     } else if (board.Have == EHave::Have) {
-        status = Translate("SKIN_OWNED");
+        // An owned skin under the camera is the one worn in play.
+        status = Translate("SKIN_EQUIPPED");
     } else if (board.PriceTagShown) {
         status = Translate("SKIN_LOCKED") + "  " + board.PriceText + " " +
                  Translate(board.Currency == EPayment::Gem ? "NOUN_GEM" : "NOUN_GOLD");
     } else {
-        status = Translate("SKIN_LOCKED") + "  (" + Translate("SKIN_HOW_TO_GET") + ")";
+        // A skin that cannot be bought says how it is earned.
+        const BallSkinData* skin =
+            Library::Has<BallSkinLibrary>() ? Library::BallSkin().Get(Browsed(Selector)) : nullptr;
+        status = skin && !skin->AchievementDetailKey.empty() ? Translate(skin->AchievementDetailKey)
+                                                             : Translate("SKIN_LOCKED");
     }
     if (Engine::Text* text = Status.Get()) text->SetText(status);
     if (Engine::GameObject* buy = BuyButton.Get()) buy->SetActive(board.Have == EHave::None);

@@ -81,6 +81,11 @@ void HyperManager::Initialize() {
         Events().UI.UpdateItemDisplay.Invoke();
         Events().UI.UpdateItemSlot.Invoke();
     });
+    Events().QV.UpdateBallSkinPossession.AddListener(this, [this] {
+        if (Engine::GameObject* badge = SkinIssueBadge.Get()) badge->SetActive(PlayDataManager::HasUnveiledSkin());
+    });
+    // The detail popup's shop button: copies and gold are sold in the shop.
+    Events().UI.OnClickGoToShop.AddListener(this, [] { SendUIFlowMessage(UIFlowMessage::ToShop); });
     Events().UI.OnClickItemSlotReleaseButton.AddListener(this, [] {
         State().EquippedItem.first = false;
         Events().UI.UpdateItemDisplay.Invoke();

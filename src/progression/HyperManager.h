@@ -35,6 +35,8 @@ public:
     Engine::Ref<Engine::GameObject> ItemRoot;
     Engine::Ref<BallSkinSelectorController> BallSkinSelector;
     Engine::Ref<TabButton> ItemTabButton;
+    /// On the skins tab while a skin is unlocked but not yet seen.
+    Engine::Ref<Engine::GameObject> SkinIssueBadge;
     ItemGridCustomLayout ItemSlotLayout;
     /// The item grid's normalised vertical scroll position (1 = top), moved towards a tapped cell's row.
     float ScrollPosition = 1.0f;

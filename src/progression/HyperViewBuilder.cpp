@@ -9,6 +9,7 @@
 #include "progression/BallSkinCameraController.h"
 #include "progression/BallSkinFloor.h"
 #include "progression/BallSkinSelectorController.h"
+#include "progression/CurrencyCounterElement.h"
 #include "progression/HyperManager.h"
 #include "progression/HyperSlotViewers.h"
 #include "progression/HyperTabController.h"
@@ -66,7 +67,7 @@ AbilitySlotElement& BuildAbilityRow(Engine::Scene& scene, Engine::RectTransform*
     viewer.Next = Engine::Ref<Engine::Text>(
         &Label(scene, "Next", &body, Center, {200, 0}, {170, 70}, "", 46, Palette::Lime, true));
 
-    Engine::Button& up = NeonButton(scene, "UpButton", &body, {1.0f, 0.5f}, {-40, 0}, {200, 120}, "", accent, false);
+    Engine::Button& up = NeonButton(scene, "UpButton - " + std::string(EnumName(ability)), &body, {1.0f, 0.5f}, {-40, 0}, {200, 120}, "", accent, false);
     viewer.ButtonFace = Engine::Ref<Engine::Image>(dynamic_cast<Engine::Image*>(up.TargetGraphic.Get()));
     viewer.Price = Engine::Ref<Engine::Text>(&Label(scene, "Price", up.Owner().GetComponent<Engine::RectTransform>(),
                                                     Center, {24, 0}, {160, 80}, "", 46, accent, true));
@@ -135,6 +136,14 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
     tap.OnClick.AddListener(&tap, [ref] {
         if (ItemSlotElement* e = ref.Get()) e->OnClickItem();
     });
+    // The detail popup of this cell's item: the cell becomes the selected one first.
+    Engine::Button& info = NeonButton(scene, "InfoButton - " + std::string(EnumName(item)), &body, {1.0f, 1.0f},
+                                      {-12, -12}, {64, 64}, "", grade, false);
+    Label(scene, "Mark", info.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {64, 64}, "i", 40, grade,
+          true);
+    info.OnClick.AddListener(&info, [ref] {
+        if (ItemSlotElement* e = ref.Get()) e->OnClickInfo();
+    });
     // Equips an owned item, or releases it when it is the equipped one.
     Engine::Button& equip =
         NeonButton(scene, "EquipButton", &body, Bottom, {0, -26}, {200, 60}, "", Palette::Lime, true, 30);
@@ -151,6 +160,23 @@ ItemSlotElement& BuildItemCell(Engine::Scene& scene, Engine::RectTransform* grid
         }
     });
     return element;
+}
+
+// A gold or gem counter like the lobby's, for purchases and level-ups made here.
+void BuildCounter(Engine::Scene& scene, Engine::RectTransform* parent, EPayment currency, float x) {
+    const bool gold = currency == EPayment::Gold;
+    const Engine::Color accent = gold ? Palette::Gold : Palette::Gem;
+    Engine::Image& pill = Box(scene, gold ? "GoldCounter" : "GemCounter", parent, Top, {x, -40}, {400, 104},
+                              Engine::UISprite::Rounded(52), WithAlpha(accent, 0.85f));
+    Box(scene, "Inner", &pill.Rect(), Center, {}, {392, 96}, Engine::UISprite::Rounded(48), Palette::Panel);
+    Engine::Image& icon = Box(scene, "Icon", &pill.Rect(), {0.0f, 0.5f}, {24, 0}, {64, 64},
+                              gold ? Engine::UISprite::Circle() : Engine::UISprite::Rounded(12), accent);
+    if (!gold) icon.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Engine::Text& amount = Label(scene, "Amount", &pill.Rect(), Center, {36, 0}, {280, 90}, "0", 54, Palette::Text, true);
+    amount.Alignment = Engine::TextAnchor::MiddleRight;
+    auto& counter = pill.Owner().AddComponent<CurrencyCounterElement>();
+    counter.Currency = currency;
+    counter.Amount = Engine::Ref<Engine::Text>(&amount);
 }
 
 // The skin tab: arrows, the index, and the board with the buy button; the floor lies far from the playfield
@@ -211,6 +237,8 @@ Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* 
     Engine::RectTransform& backdrop = Stretch(scene, "Backdrop", &root);
     backdrop.Owner().AddComponent<Engine::Image>().Tint = Palette::Night;
 
+    BuildCounter(scene, &root, EPayment::Gold, -230);
+    BuildCounter(scene, &root, EPayment::Gem, 230);
     Engine::Image& header = NeonPanel(scene, "Header", &root, Top, {0, -170}, {1240, 190}, Palette::Lime, 60);
     Term(scene, "Title", &header.Rect(), Center, {}, {1140, 130}, "VIEW_HYPER_TITLE", 84, Palette::Lime, true);
 
@@ -262,6 +290,9 @@ Engine::GameObject& BuildHyperView(Engine::Scene& scene, Engine::RectTransform* 
     manager.AbilityRoot = Engine::Ref<Engine::GameObject>(&abilityView.Owner());
     manager.ItemRoot = Engine::Ref<Engine::GameObject>(&itemView.Owner());
     manager.ItemTabButton = itemTabRef;
+    Engine::GameObject& skinBadge = Badge(scene, skinTab.Owner().GetComponent<Engine::RectTransform>(), {-20, -20});
+    skinBadge.SetName("SkinIssueBadge");
+    manager.SkinIssueBadge = Engine::Ref<Engine::GameObject>(&skinBadge);
     manager.ItemSlotLayout.CellSize = {290, 290};
     manager.ItemSlotLayout.Space = {16, 16};
     Engine::Scene* scenePtr = &scene;

@@ -19,7 +19,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "fx/IconPainter.h"
 #include "progression/ItemGradeSkinLibrary.h"
+#include "progression/ItemSkinLibrary.h"
 #include "types/EClip.h"
 #include "progression/ItemBoxResultControllerState.h"
 #include "state/GameState.h"
@@ -82,8 +84,8 @@ Engine::Routine ItemBoxResultController::Sequence() {
     while (!queue.empty()) {
         // Drop.
         isRevealed = false;
-        if (Engine::SpriteRenderer* box = DropBox.Get()) box->Tint = boxColor;
-        if (Engine::SpriteRenderer* white = BoxWhite.Get()) white->Tint.a = 0.0f;
+        if (Engine::Image* box = DropBox.Get()) box->Tint = boxColor;
+        if (Engine::Image* white = BoxWhite.Get()) white->Tint.a = 0.0f;
         if (Engine::Text* name = ItemNameTMP.Get()) name->Owner().SetActive(false);
         Show(ResultPage, false);
         Show(BoxDropper, true);
@@ -93,8 +95,8 @@ Engine::Routine ItemBoxResultController::Sequence() {
             t += Engine::Time::DeltaTime();
             const float k = DropCurve.Evaluate(std::min(t, 1.0f));
             if (boxTransform)
-                boxTransform->SetLocalPosition(TopBoxLocalPosition +
-                                               (BottomBoxLocalPosition - TopBoxLocalPosition) * k);
+                boxTransform->SetLocalPosition(
+                    (TopBoxLocalPosition + (BottomBoxLocalPosition - TopBoxLocalPosition) * k) * UnitSize);
             co_await Engine::Wait::NextFrame();
         }
         // Shake while the flash builds.
@@ -107,10 +109,12 @@ Engine::Routine ItemBoxResultController::Sequence() {
                 if (boxTransform) {
                     boxTransform->SetLocalEulerAngles({0.0f, 0.0f, (5.0f + 15.0f * f) * ShakeCurve.Evaluate(f)});
                     const float reach = 4.0f * f;
-                    boxTransform->SetLocalPosition({reach * Engine::Random::StaticRange(-0.15f, 0.15f),
-                                                    3.5f + reach * Engine::Random::StaticRange(-0.15f, 0.15f), 0.0f});
+                    boxTransform->SetLocalPosition(
+                        Engine::Vec3{reach * Engine::Random::StaticRange(-0.15f, 0.15f),
+                                     3.5f + reach * Engine::Random::StaticRange(-0.15f, 0.15f), 0.0f} *
+                        UnitSize);
                 }
-                if (Engine::SpriteRenderer* white = BoxWhite.Get()) white->Tint.a = f;
+                if (Engine::Image* white = BoxWhite.Get()) white->Tint.a = f;
                 SetWhite(std::pow(f, 5.0f));
                 co_await Engine::Wait::NextFrame();
             }
@@ -137,7 +141,7 @@ Engine::Routine ItemBoxResultController::Sequence() {
 }
 
 void ItemBoxResultController::Reveal() {
-    if (Engine::SpriteRenderer* white = BoxWhite.Get()) white->Tint.a = 0.0f;
+    if (Engine::Image* white = BoxWhite.Get()) white->Tint.a = 0.0f;
     if (Engine::Image* white = WhiteMatte.Get()) {
         white->Owner().SetActive(true);
         white->Tint.a = 1.0f;
@@ -155,6 +159,10 @@ void ItemBoxResultController::Reveal() {
     }
     Show(BoxDropper, false);
     Show(ResultPage, true);
+    if (Engine::Image* icon = ResultItemIcon.Get()) {
+        const ItemSkinData* skin = Library::Has<ItemSkinLibrary>() ? Library::ItemSkin().Get(revealed) : nullptr;
+        if (skin && !skin->ItemSprite.empty()) icon->Sprite = IconPainter::Sprite(skin->ItemSprite);
+    }
     if (Engine::Text* name = ItemNameTMP.Get()) {
         name->Owner().SetActive(true);
         name->SetText(ProgressionContent::Translate("ITEM_" + std::string(EnumName(revealed)) + "_NAME"));

@@ -49,10 +49,12 @@ public:
     Engine::Ref<Engine::GameObject> BackMatte;
     Engine::Ref<Engine::GameObject> BoxDropper;
     Engine::Ref<Engine::GameObject> ResultPage;
-    /// The box; its sprite takes the chest's colour.
-    Engine::Ref<Engine::SpriteRenderer> DropBox;
+    /// The box picture; it takes the chest's colour.
+    Engine::Ref<Engine::Image> DropBox;
     /// A white copy of the box faded in during the shake.
-    Engine::Ref<Engine::SpriteRenderer> BoxWhite;
+    Engine::Ref<Engine::Image> BoxWhite;
+    /// The won item's icon on the result page.
+    Engine::Ref<Engine::Image> ResultItemIcon;
     /// Full-screen white layer.
     Engine::Ref<Engine::Image> WhiteMatte;
     Engine::Ref<Engine::GameObject> EnergyParticle;
@@ -64,6 +66,8 @@ public:
     Engine::AnimationCurve ShakeCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     Engine::Vec3 TopBoxLocalPosition{0.0f, 12.0f, 0.0f};
     Engine::Vec3 BottomBoxLocalPosition{0.0f, 3.5f, 0.0f};
+    /// Local units per box unit: the drop and shake are worked out in box units (the box rests at 3.5).
+    float UnitSize = 1.0f;
     std::vector<GradeEffect> BackPortalParticles;
     std::vector<ChestLook> BoxSprites;
 

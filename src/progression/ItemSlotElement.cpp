@@ -33,6 +33,10 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
         text.replace(at, from.size(), to);
     }
 }
+std::string Fill(std::string text, std::string_view slot, const std::string& value) {
+    ReplaceAll(text, slot, value);
+    return text;
+}
 }  // namespace
 
 void ItemSlotElement::Awake() {
@@ -64,6 +68,11 @@ void ItemSlotElement::OnAnySlotClicked(ItemSlotElement* clicked) {
         isSelected = false;
         Refresh();
     }
+}
+
+void ItemSlotElement::OnClickInfo() {
+    if (!isSelected) OnClickItem();
+    PopupManager::ShowPopup("ItemDetailPopup");
 }
 
 void ItemSlotElement::OnClickEquip() {
@@ -145,9 +154,16 @@ ItemDetailState ItemSlotElement::DetailOf(EItem item) {
         detail.Bar = std::clamp(static_cast<float>(play->Count.Now) / static_cast<float>(needed), 0.0f, 1.0f);
         detail.BarText = "( " + std::to_string(play->Count.Now) + " / " + std::to_string(needs.Amount) + " )";
         const bool blocked = PlayDataManager::Gold() < price.Amount || play->Count.Now < needs.Amount;
+        detail.PriceText =
+            Fill(Fill(Translate("ITEM_LEVELUP_NEEDS"), "{0}", TextFormats::ToGroupedNumber(price.Amount)), "{1}",
+                 std::to_string(needs.Amount));
+        detail.ValueText = Fill(Fill(Translate("ITEM_VALUE_NEXT"), "{0}", data->GetValueString(play->Level)), "{1}",
+                                data->GetValueString(play->Level + 1));
         detail.LevelUpShown = !blocked;
         detail.GoToShopShown = blocked;
     }
+    if (play->Known && detail.ValueText.empty())
+        detail.ValueText = Fill(Translate("ITEM_VALUE_NOW"), "{0}", data->GetValueString(play->Level));
     if (play->Known) {
         const bool equipped = HyperManager::IsEquipped(item);
         detail.ReleaseShown = equipped;

@@ -37,6 +37,10 @@ struct ItemDetailState {
     bool EquipShown = false;
     bool ReleaseShown = false;
     std::string Description;
+    /// What the next level costs ("1,200 gold and 3 copies"); empty for an item not owned or at its last level.
+    std::string PriceText;
+    /// The value now and at the next level, or only now at the last level; empty for an item not owned.
+    std::string ValueText;
 };
 
 struct ItemSlotElementState;
@@ -57,6 +61,8 @@ public:
     bool IsSelected() const { return isSelected; }
     /// The cell itself: raises UIEvent.OnClickItemSlotButton; every cell updates its selection.
     void OnClickItem();
+    /// Opens the item detail popup on this cell, selecting it first.
+    void OnClickInfo();
     /// Equips this item (stored in the player data at once).
     void OnClickEquip();
     /// Releases the equipped item.

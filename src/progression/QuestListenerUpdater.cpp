@@ -16,16 +16,4 @@ void QuestListenerUpdater::OnFailed() {
     OnConnecting();
 }
 
-void MissionButtonElement::OnSuccess() {
-    if (QuestManager* quests = QuestManager::Instance()) quests->UpdateMissionButton();
-}
-
-void MissionButtonElement::OnConnecting() {
-    if (QuestManager* quests = QuestManager::Instance()) quests->BlockMissionButton();
-}
-
-void MissionButtonElement::OnFailed() {
-    OnConnecting();
-}
-
 }  // namespace Quorvel

@@ -100,6 +100,8 @@ void QuestManager::UpdateMissionButton() {
     if (!PlayDataManager::QuestToday()) PlayDataManager::SetNewDailyQuest(WorldTimeAPIReciever::Local().Date());
     const auto& record = PlayDataManager::QuestToday();
     MissionButton = {};
+    // Without a trusted day nothing is counted or paid, so the button stays covered.
+    MissionButton.Blocked = !WorldTimeAPIReciever::IsValid();
     if (record) {
         MissionButton.Progress = std::clamp(static_cast<float>(RewardedCount(*record)) / 3.0f, 0.0f, 1.0f);
         MissionButton.BadgeShown =

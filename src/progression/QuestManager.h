@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -59,6 +60,8 @@ class QuestManager : public Engine::Component, public Engine::SingleInstance<Que
 public:
     static constexpr int FirstQuestGold = 1300;
     static constexpr int SecondQuestGems = 130;
+    /// The quest list's popup.
+    static constexpr std::string_view DetailPopupName = "QuestDetailPopup";
 
     Engine::Ref<Engine::GameObject> LobbyUIView;
     Engine::Ref<Engine::GameObject> SubQuestUIView;

@@ -5,6 +5,7 @@
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
+#include "events/ScoreEvent.h"
 #include "events/ShopEvent.h"
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
@@ -48,6 +49,9 @@ void RankPassManager::Awake() {
     isInstance = true;
     (void)Tables();
     PlayDataHooks::RankOfScore = [](int score) { return GetRank(score); };
+    // Rank score comes from finished runs and the third daily quest; the lobby's widget follows it at once.
+    Events().Score.AddRankScore.AddListener(this, [this](int) { RefreshForLobby(); });
+    Events().Score.AddFinalKillScore.AddListener(this, [this](int) { RefreshForLobby(); });
     Events().UI.OnClickRankPassFreeRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
     Events().UI.OnClickRankPassPaidRewardButton.AddListener(this, [this](int index) { ClaimReward(index); });
 }
@@ -60,6 +64,7 @@ void RankPassManager::OnDestroy() {
 void RankPassManager::RefreshForLobby() {
     UpdateRankPassSetupData();
     LobbyButton = UpdateRankPassButton();
+    OnLooksChanged.Invoke();
 }
 
 int RankPassManager::GetCurrentRank() {
@@ -96,6 +101,8 @@ bool RankPassManager::ClaimReward(int index) {
     PlayDataManager::AddRewardedRankPass(index);
     UpdateRankPassSetupData();
     PayReward(*reward, items);
+    LobbyButton = UpdateRankPassButton();
+    OnLooksChanged.Invoke();
     return true;
 }
 
@@ -110,6 +117,12 @@ void RankPassManager::PayReward(const RankPassReward& reward, const std::vector<
                 PlayDataManager::UpdateGem(reward.Value, false);
             }
             PlayDataManager::Save();
+            // The counters show the new amount at once, whatever the purchase popup does.
+            if (gold) {
+                Events().UI.UpdateGoldUIStatus.Invoke();
+            } else {
+                Events().UI.UpdateGemUIStatus.Invoke();
+            }
             PopupManager::ShowPopup("BuyCurrencyPopup");
             Events().Shop.OnBuyCurrency.Invoke(nullptr, gold ? EPayment::Gold : EPayment::Gem, reward.Value);
             break;

@@ -9,9 +9,11 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "progression/RankPassTables.h"
@@ -63,8 +65,12 @@ public:
     /// The chest-result display for box rewards (optional).
     Engine::Ref<ItemBoxResultController> GachaController;
     std::vector<RankPassRowSetupData> ListRowSetupData;
-    /// The lobby button's latest look, refreshed on every lobby show (RefreshForLobby).
+    /// The lobby button's latest look, refreshed on every lobby show (RefreshForLobby) and after every claim.
     RankPassButtonState LobbyButton;
+    /// Raised after the rows' marks and the lobby button's look changed, for the views that show them.
+    Engine::Event<> OnLooksChanged;
+    /// The ladder's popup.
+    static constexpr std::string_view DetailPopupName = "RankPassDetailPopup";
 
     void Awake() override;
     /// What the lobby refreshes on every show: the rows' opened and claimed marks, then its button.

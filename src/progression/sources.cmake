@@ -5,26 +5,45 @@ target_sources(${target} PRIVATE
   src/progression/BallSkinBoardViewer.cpp
   src/progression/BallSkinCameraController.cpp
   src/progression/BallSkinFloor.cpp
+  src/progression/BallSkinGetPopup.cpp
   src/progression/BallSkinSelectorController.cpp
   src/progression/BallSkinStore.cpp
   src/progression/ChestDraw.cpp
+  src/progression/CurrencyCounterElement.cpp
   src/progression/DailyBoxTimeElement.cpp
   src/progression/DailyTimerController.cpp
   src/progression/DayPassChecker.cpp
+  src/progression/HowToGetPopup.cpp
   src/progression/HyperManager.cpp
   src/progression/HyperSlotViewers.cpp
   src/progression/HyperTabController.cpp
   src/progression/HyperViewBuilder.cpp
   src/progression/ItemBoxResultController.cpp
+  src/progression/ItemDetailPopup.cpp
+  src/progression/ItemDetailPopupViewer.cpp
+  src/progression/ItemDetailViewBuilder.cpp
+  src/progression/ItemBoxViewBuilder.cpp
   src/progression/ItemGradeSkinLibrary.cpp
   src/progression/ItemGridCustomLayout.cpp
   src/progression/ItemSlotElement.cpp
+  src/progression/MissionButtonElement.cpp
   src/progression/ProgressionContentInstall.cpp
+  src/progression/QuestDetailPopup.cpp
   src/progression/QuestData.cpp
   src/progression/QuestListenerUpdater.cpp
   src/progression/ProgressionLobbyButtons.cpp
   src/progression/QuestManager.cpp
+  src/progression/QuestViewBuilder.cpp
   src/progression/RandomBoxBalanceData.cpp
   src/progression/RankController.cpp
+  src/progression/RankPassButtonElement.cpp
+  src/progression/RankPassController.cpp
+  src/progression/RankPassDisplayRow.cpp
   src/progression/RankPassManager.cpp
-  src/progression/RankPassTables.cpp)
+  src/progression/RankPassRewardButtonElement.cpp
+  src/progression/RankPassTables.cpp
+  src/progression/RankPassTexts.cpp
+  src/progression/RankPassViewBuilder.cpp
+  src/progression/RankUpdatedPopup.cpp
+  src/progression/SkinPopupBuilder.cpp
+  src/progression/SubQuestViewer.cpp)

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "balance/BalanceDataFormat.h"
 #include "content/JsonFile.h"
 #include "stage/ChapterLibraryFormat.h"
+#include "stage/StageBuilderTemplateLibrary.h"
 #include "stage/StageLayoutFormat.h"
 #include "types/EChest.h"
 #include "types/EItemGrade.h"
@@ -86,30 +90,84 @@ void CheckBalance(const std::filesystem::path& dir, ContentErrors& errors) {
     }
 }
 
+// Every gimmick, enemy cell and enemy part a layout places has its own collider, so these counts rank the
+// stages by what the physics world holds when they start: the heaviest comes first (ties by name).
+std::vector<LayoutBodies> CountBodies(const StageLayoutCache& layouts) {
+    std::vector<LayoutBodies> rows;
+    rows.reserve(layouts.size());
+    for (const auto& [name, layout] : layouts) {
+        if (!layout) continue;
+        LayoutBodies row{.Name = name, .Gimmicks = layout->ListGimmickSetups.size()};
+        for (const EnemySetupData& enemy : layout->ListEnemySetups) {
+            row.Cells += enemy.ListEnemyCells.size();
+            for (const SerializedEnemyCell& cell : enemy.ListEnemyCells) row.Parts += cell.ListEnemyParts.size();
+        }
+        rows.push_back(std::move(row));
+    }
+    std::sort(rows.begin(), rows.end(), [](const LayoutBodies& a, const LayoutBodies& b) {
+        return a.Total() != b.Total() ? a.Total() > b.Total() : a.Name < b.Name;
+    });
+    return rows;
+}
+
+// A stage is cleared when its last enemy core breaks: a layout without enemies could never be cleared.
+void CheckLayoutsCanBeCleared(const StageLayoutCache& layouts, ContentErrors& errors) {
+    for (const auto& [name, layout] : layouts) {
+        if (layout && layout->ListEnemySetups.empty())
+            errors.Add(StageFileLabel(name), "ListEnemySetups",
+                       "the stage has no enemy, so it can never be cleared (a stage ends when its last core breaks)");
+    }
+}
+
+// The stage editor's enemy palette: only a tree that ships the editor has it, and then every slot is filled.
+void CheckEditorTemplates(const std::filesystem::path& dir, ContentErrors& errors) {
+    std::error_code ec;
+    if (!std::filesystem::exists(dir / StageBuilderTemplateLibrary::File, ec)) return;
+    const StageBuilderTemplateLibrary templates = StageBuilderTemplateLibrary::LoadFromFile(
+        dir / StageBuilderTemplateLibrary::File, StageBuilderTemplateLibrary::File, errors);
+    for (const auto& slot : EnumEntries<EIndexedEnemy>()) {
+        if (!templates.Get(slot.value))
+            errors.Add(StageBuilderTemplateLibrary::File, "IndexedEnemyTemplates",
+                       fmt::format("slot {} has no enemy template", slot.name));
+    }
+}
+
 }  // namespace
 
-int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
-    ContentErrors errors(false);  // reported below, once each
+ContentCheckReport CheckContent(const std::filesystem::path& contentDir) {
+    ContentCheckReport report;
     StageLayoutCache layouts;
-    ChapterStageDataLibrary library = LoadChapterLibrary(contentDir, errors, &layouts);
-    CheckUnreferencedLayouts(contentDir, layouts, errors);
-    CheckBalance(contentDir, errors);
+    ChapterStageDataLibrary library = LoadChapterLibrary(contentDir, report.Errors, &layouts);
+    CheckUnreferencedLayouts(contentDir, layouts, report.Errors);
+    CheckLayoutsCanBeCleared(layouts, report.Errors);
+    CheckEditorTemplates(contentDir, report.Errors);
+    CheckBalance(contentDir, report.Errors);
+    report.Chapters = library.ChapterStages.size();
+    for (const auto& c : library.ChapterStages) report.Blocks += c->StageBlocks.size();
+    report.Layouts = layouts.size();
+    for (const auto& [name, layout] : layouts) {
+        report.Enemies += layout->ListEnemySetups.size();
+        report.Gimmicks += layout->ListGimmickSetups.size();
+    }
+    report.Bodies = CountBodies(layouts);
+    return report;
+}
 
+int RunContentCheck(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
+    const ContentCheckReport report = CheckContent(contentDir);
+    const ContentErrors& errors = report.Errors;
     for (const auto& e : errors.Errors()) err << e.ToString() << '\n';
     if (!errors.Empty()) {
         err << fmt::format("content check failed: {} error{}\n", errors.Count(), errors.Count() == 1 ? "" : "s");
         return 1;
     }
-    std::size_t blocks = 0;
-    for (const auto& c : library.ChapterStages) blocks += c->StageBlocks.size();
-    std::size_t enemies = 0;
-    std::size_t gimmicks = 0;
-    for (const auto& [name, layout] : layouts) {
-        enemies += layout->ListEnemySetups.size();
-        gimmicks += layout->ListGimmickSetups.size();
+    out << "bodies per layout, heaviest first:\n";
+    for (const LayoutBodies& row : report.Bodies) {
+        out << fmt::format("  {} {} bodies: {} gimmicks, {} enemy cells, {} enemy parts\n", row.Name, row.Total(),
+                           row.Gimmicks, row.Cells, row.Parts);
     }
-    out << fmt::format("content ok: {} chapters, {} blocks, {} layouts, {} enemies, {} gimmicks\n",
-                       library.ChapterStages.size(), blocks, layouts.size(), enemies, gimmicks);
+    out << fmt::format("content ok: {} chapters, {} blocks, {} layouts, {} enemies, {} gimmicks\n", report.Chapters,
+                       report.Blocks, report.Layouts, report.Enemies, report.Gimmicks);
     return 0;
 }
 

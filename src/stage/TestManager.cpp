@@ -131,6 +131,8 @@ std::optional<TestStagePlace> TestManager::PlaceOf(const ChapterStageDataLibrary
 }
 
 void TestManager::UpdateAll() {
+    // The grant hands out everything the shop sells: a developer's gesture, never a player's.
+    if (!TEST_MODE) return;
     ++touch;
     if (touch == 1) {
         StopRoutine(resetting);
@@ -141,6 +143,10 @@ void TestManager::UpdateAll() {
     touch = 0;
     StopRoutine(resetting);
     GrantEverything();
+}
+
+void TestManager::TapHiddenGrant() {
+    if (TestManager* tester = Instance()) tester->UpdateAll();
 }
 
 Engine::Routine TestManager::ResetTouchesLater() {

@@ -8,10 +8,12 @@
 //
 // The hidden grant (UpdateAll) is a developer gesture: a quick series of taps
 // on a control gives a large amount of currency and every skin and item, once
-// per program run.
+// per program run. It is a test switch like the others: without TEST_MODE a
+// tap does nothing at all.
 //
-// A normal game has no tester at all; the developer commands create one
-// (Ensure) before they switch it on.
+// A normal game has no tester at all; the developer commands (play --stage,
+// edit, autoplay --stage) create one (Ensure) and switch it on for their own
+// process. Nothing of it is stored: no setting or save turns it on.
 
 #include <optional>
 #include <string_view>
@@ -90,8 +92,10 @@ public:
     /// Where `layout` sits in `library` (matched by asset name); nothing when no chapter lists it.
     static std::optional<TestStagePlace> PlaceOf(const ChapterStageDataLibrary& library, const StageDesignData& layout);
 
-    /// One tap of the hidden grant.
+    /// One tap of the hidden grant; nothing unless test mode is on.
     void UpdateAll();
+    /// A tap of the control the hidden grant is bound to: the scene's tester counts it, if there is one.
+    static void TapHiddenGrant();
     int Touches() const { return touch; }
     static bool Granted() { return State().getit; }
 

@@ -6,4 +6,5 @@ target_sources(${target} PRIVATE
   src/stage/SerializedTransform.cpp
   src/stage/SetupDataCheck.cpp
   src/stage/StageBlock.cpp
-  src/stage/StageLayoutFormat.cpp)
+  src/stage/StageLayoutFormat.cpp
+  src/stage/StagePieceBuilder.cpp)

@@ -4,6 +4,7 @@
 
 #include "content/ChapterSkinData.h"
 #include "content/CurrencySkinLibrary.h"
+#include "content/LeaderboardIds.h"
 #include "content/Library.h"
 #include "events/UIFlowMessage.h"
 #include "fx/IconPainter.h"
@@ -14,7 +15,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UIGradient.h"
+#include "progression/QuestViewBuilder.h"
+#include "progression/RankPassViewBuilder.h"
+#include "services/LeaderboardManager.h"
 #include "ui/ChapterFrameGlower.h"
+#include "ui/HiddenGrantTapArea.h"
 #include "ui/IssueCheckManager.h"
 #include "ui/LastChapterGlower.h"
 #include "ui/LobbyDragArea.h"
@@ -158,6 +163,20 @@ void BuildTopBar(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager
     Box(scene, "Cog", face, Center, {}, {64, 64}, Engine::UISprite::Ring(14), Palette::Cyan);
     Box(scene, "Hub", face, Center, {}, {20, 20}, Engine::UISprite::Circle(), Palette::Cyan);
     SendOnClick(settings, LobbyViewNames::ShowSettings);
+
+    // The leaderboards, at the bar's left end: a podium of three bars.
+    Engine::Button& boards =
+        NeonButton(scene, "LeaderboardButton", &bar, {0.0f, 0.5f}, {40, 0}, {120, 120}, "", Palette::Gold, false);
+    Engine::RectTransform* boardsFace = boards.Owner().GetComponent<Engine::RectTransform>();
+    const float bars[][2] = {{-22, 30}, {0, 52}, {22, 20}};
+    for (const auto& b : bars) {
+        Engine::Image& step = Box(scene, "Podium", boardsFace, Center, {b[0], b[1] * 0.5f - 24}, {20, b[1]},
+                                  Engine::UISprite::Rounded(4), Palette::Gold);
+        step.Rect().Pivot = {0.5f, 0.5f};
+    }
+    auto& leaderboard = lobby.Owner().AddComponent<LeaderboardManager>();
+    leaderboard.LeaderboardButton = Engine::Ref<Engine::Button>(&boards);
+    leaderboard.Boards = LeaderboardIds::LoadFromContent();
 }
 
 void BuildBackground(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
@@ -201,7 +220,11 @@ void BuildBackground(Engine::Scene& scene, Engine::RectTransform* view, LobbyMan
 }
 
 void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    Term(scene, "Title", view, Top, {0, -230}, {1300, 160}, "LOBBY_TITLE", 132, Palette::Cyan, true);
+    Engine::Text& title =
+        Term(scene, "Title", view, Top, {0, -230}, {1300, 160}, "LOBBY_TITLE", 132, Palette::Cyan, true);
+    // The stage tester's hidden grant is bound to the title; a normal game has no tester, so it answers nothing.
+    title.RaycastTarget = true;
+    title.Owner().AddComponent<HiddenGrantTapArea>();
     Term(scene, "Subtitle", view, Top, {0, -395}, {1300, 70}, "LOBBY_SUBTITLE", 44, Palette::TextDim);
 
     Engine::ScrollView& normal = BuildSelector(scene, view, "NormalModeChapterHolder");
@@ -234,20 +257,22 @@ void BuildSelectors(Engine::Scene& scene, Engine::RectTransform* view, LobbyMana
 }
 
 void BuildBottom(Engine::Scene& scene, Engine::RectTransform* view, LobbyManager& lobby) {
-    // Equipped item: a ring frame with the item and its name; pressing it opens the upgrade screen. The frame
-    // shows no text, so its name says what it is for.
-    Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {-40, 590}, {760, 150});
-    Engine::Image& frame = Box(scene, "EquippedItemButton", &item, {0.0f, 0.5f}, {75, 0}, {140, 140},
+    // The row above START: the daily missions, the equipped item and the rank pass. The item frame shows no
+    // text, so its name says what it is for.
+    BuildMissionButton(scene, view, Bottom, {-490, 570}, {420, 170});
+    BuildRankPassButton(scene, view, Bottom, {490, 570}, {420, 170});
+    Engine::RectTransform& item = Element(scene, "EquippedItem", view, Bottom, {0, 570}, {520, 170});
+    Engine::Image& frame = Box(scene, "EquippedItemButton", &item, {0.0f, 0.5f}, {0, 0}, {140, 140},
                                Engine::UISprite::Ring(10), Palette::Gold);
     frame.RaycastTarget = true;
     Engine::Image& icon =
         Box(scene, "Icon", &frame.Rect(), Center, {}, {104, 104}, Engine::UISprite::Circle(), Palette::Text);
     Engine::Image& grade = Box(scene, "Grade", &frame.Rect(), {1.0f, 1.0f}, {-12, -12}, {44, 44},
                                Engine::UISprite::Circle(), Palette::Magenta);
-    Term(scene, "Heading", &item, {0.0f, 0.5f}, {430, 32}, {520, 60}, "LOBBY_EQUIPPED_ITEM", 36, Palette::TextDim)
+    Term(scene, "Heading", &item, {0.0f, 0.5f}, {160, 36}, {360, 50}, "LOBBY_EQUIPPED_ITEM", 30, Palette::TextDim)
         .Alignment = Engine::TextAnchor::MiddleLeft;
     Engine::Text& name =
-        Term(scene, "Name", &item, {0.0f, 0.5f}, {430, -30}, {520, 70}, "LOBBY_NO_ITEM", 48, Palette::Text, true);
+        Term(scene, "Name", &item, {0.0f, 0.5f}, {160, -24}, {360, 90}, "LOBBY_NO_ITEM", 36, Palette::Text, true);
     name.Alignment = Engine::TextAnchor::MiddleLeft;
     auto& itemButton = frame.Owner().AddComponent<Engine::Button>();
     SendOnClick(itemButton, UIFlowMessage::ToHyper);

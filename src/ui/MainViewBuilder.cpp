@@ -9,6 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
+#include "services/LeaderboardManager.h"
+#include "services/LeaderboardViewBuilder.h"
 #include "ui/CutSceneViewBuilder.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/LobbyViewBuilder.h"
@@ -54,22 +56,24 @@ void BuildMainScreens(Engine::Scene& scene) {
         cage.GetTransform().Children().empty() ? nullptr : cage.GetTransform().Children()[0];
 
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "MainCanvas", 0);
-    canvas.MatchWidthOrHeight = 0.5f;
+    canvas.Expand = true;
     const PlaceholderView placeholders[] = {
         {"Play", "VIEW_PLAY_TITLE", "VIEW_PLAY_BODY", false, false},
         {"Result", "VIEW_RESULT_TITLE", "VIEW_RESULT_BODY", true, false},
         {"TimeAttackResult", "VIEW_TIMEATTACKRESULT_TITLE", "VIEW_TIMEATTACKRESULT_BODY", true, false},
-        {"Bonus", "VIEW_BONUS_TITLE", "VIEW_BONUS_BODY", false, false},
+        // The bonus track draws its own coin counter at the top, where a header would cover it.
+        {"Bonus", "", "", false, false},
         {"Hyper", "VIEW_HYPER_TITLE", "VIEW_HYPER_BODY", true, true},
-        {"Shop", "VIEW_SHOP_TITLE", "VIEW_SHOP_BODY", true, true, "ShopManager"},
     };
     BuildLobbyView(scene, &canvas.Rect(), cageAnchor);
     for (const PlaceholderView& view : placeholders) BuildPlaceholderView(scene, &canvas.Rect(), view);
     BuildCutSceneView(scene, &canvas.Rect());
 
     Engine::Canvas& popupCanvas = Engine::Canvas::Create(scene, "PopupCanvas", 20);
-    popupCanvas.MatchWidthOrHeight = 0.5f;
+    popupCanvas.Expand = true;
     BuildPopups(scene, &popupCanvas.Rect());
+    if (LeaderboardManager* boards = scene.FindObjectOfType<LeaderboardManager>(true))
+        BuildLeaderboardPopup(scene, &popupCanvas.Rect(), *boards);
 }
 
 }  // namespace Quorvel

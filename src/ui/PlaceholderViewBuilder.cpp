@@ -15,22 +15,17 @@ Engine::GameObject& BuildPlaceholderView(Engine::Scene& scene, Engine::RectTrans
         Engine::Image& back = root.Owner().AddComponent<Engine::Image>();
         back.Tint = Palette::Night;
     }
-    Engine::Image& panel = NeonPanel(scene, "Header", &root, Top, {0, -260}, {1240, 260}, Palette::Cyan, 60);
-    Term(scene, "Title", &panel.Rect(), Center, {0, 30}, {1140, 130}, view.TitleTerm, 84, Palette::Cyan, true);
-    Term(scene, "Body", &panel.Rect(), Center, {0, -70}, {1140, 70}, view.BodyTerm, 42, Palette::TextDim);
+    if (!view.TitleTerm.empty()) {
+        Engine::Image& panel = NeonPanel(scene, "Header", &root, Top, {0, -260}, {1240, 260}, Palette::Cyan, 60);
+        Term(scene, "Title", &panel.Rect(), Center, {0, 30}, {1140, 130}, view.TitleTerm, 84, Palette::Cyan, true);
+        Term(scene, "Body", &panel.Rect(), Center, {0, -70}, {1140, 70}, view.BodyTerm, 42, Palette::TextDim);
+    }
     if (view.BackButton) {
         Engine::Button& back = NeonButton(scene, "BackButton", &root, Bottom, {0, 260}, {720, 170}, "COMMON_BACK",
                                           Palette::Cyan, true, 64);
         back.OnClick.AddListener(&back, [] { Engine::UIFlow::Send(LobbyViewNames::BackToLobby); });
     }
-    Engine::UIFlow& flow = Engine::UIFlow::Current();
-    flow.RegisterView(view.Name, root.Owner());
-    if (!view.StandsInFor.empty()) {
-        for (const char* hook : {".Run", ".OnShowFinish"}) {
-            const std::string binding = view.StandsInFor + hook;
-            if (!flow.HasBinding(binding)) flow.Bind(binding, [] {});
-        }
-    }
+    Engine::UIFlow::Current().RegisterView(view.Name, root.Owner());
     return root.Owner();
 }
 

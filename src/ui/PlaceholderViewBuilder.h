@@ -13,15 +13,12 @@ namespace Quorvel {
 
 struct PlaceholderView {
     std::string Name;
+    /// Empty: no header (a view whose own world shows everything, like the bonus track).
     std::string TitleTerm;
     std::string BodyTerm;
     /// Opaque views hide what lies behind them; others leave the world visible.
     bool Opaque = true;
     bool BackButton = false;
-    /// The manager whose screen this stands in for ("ShopManager"): until that screen exists, its
-    /// view bindings ("ShopManager.Run", "ShopManager.OnShowFinish") are registered here and set up
-    /// nothing, so the flow graph's calls are answered on purpose. A real manager's bindings win.
-    std::string StandsInFor;
 };
 
 Engine::GameObject& BuildPlaceholderView(Engine::Scene& scene, Engine::RectTransform* canvas,

@@ -56,13 +56,10 @@ void PopupManager::SetCurrent(PopupParent& popup) {
 
 void PopupManager::Awake() {
     if (!ClaimInstance(this)) return;
-    // The result screens open popups through the manager.
-    ResultHooks::ShowPopup = [](std::string_view name) { ShowPopup(name); };
 }
 
 void PopupManager::OnDestroy() {
     if (Instance() != this) return;
-    ResultHooks::ShowPopup = nullptr;
 }
 
 void PopupManager::Update() {

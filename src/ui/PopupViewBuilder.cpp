@@ -6,14 +6,21 @@
 #include "audio/SoundButton.h"
 #include "audio/SoundEffectButton.h"
 #include "fx/ViewBuilderKit.h"
+#include "services/AppEventLogSwitch.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
+#include "progression/ItemDetailViewBuilder.h"
+#include "progression/QuestViewBuilder.h"
+#include "progression/RankPassViewBuilder.h"
+#include "progression/SkinPopupBuilder.h"
+#include "shop/ShopPopupBuilder.h"
 #include "ui/ComingSoonPopup.h"
 #include "ui/CommonToastPopup.h"
 #include "ui/InfoPopup.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/LobbyManager.h"
 #include "ui/PausePopup.h"
+#include "ui/PopupFrameKit.h"
 #include "ui/PopupManager.h"
 #include "ui/QuitPopup.h"
 #include "ui/SettingsPopup.h"
@@ -27,46 +34,13 @@ namespace {
 
 using namespace ViewBuilderKit;
 using Engine::Vec2;
-
-struct Frame {
-    Engine::GameObject& root;
-    Engine::Image& panel;
-};
-
-// A dimmed screen with a glowing panel and its title. The root starts inactive so
-// the popup's own component wakes only when the popup is first shown.
-Frame PopupFrame(Engine::Scene& scene, std::string_view name, Engine::RectTransform* parent, Vec2 size,
-                 Engine::Color accent, const std::string& titleTerm) {
-    Engine::RectTransform& root = Stretch(scene, std::string(name), parent);
-    root.Owner().SetActive(false);
-    Engine::Image& dim = root.Owner().AddComponent<Engine::Image>();
-    dim.Tint = WithAlpha(Palette::Night, 0.78f);
-    Engine::Image& panel = NeonPanel(scene, "Panel", &root, Center, {0, 60}, size, accent, 56);
-    Engine::Image& band = Box(scene, "TitleBand", &panel.Rect(), Top, {0, -95}, {size.x - 80, 130},
-                              Engine::UISprite::Rounded(40), WithAlpha(accent, 0.14f));
-    Term(scene, "Title", &band.Rect(), Center, {}, {size.x - 120, 120}, titleTerm, 66, accent, true);
-    return {root.Owner(), panel};
-}
-
-template <class T>
-T& Register(Frame frame, std::string_view name) {
-    T& popup = frame.root.AddComponent<T>();
-    popup.PopupName = std::string(name);
-    PopupManager::Register(std::string(name), frame.root);
-    return popup;
-}
+using namespace PopupFrameKit;
 
 Engine::Text& Body(Engine::Scene& scene, Engine::Image& panel, const std::string& term, Vec2 position, Vec2 size,
                    float fontSize = 48) {
     Engine::Text& text = Term(scene, "Body", &panel.Rect(), Center, position, size, term, fontSize, Palette::Text);
     text.LineSpacing = 1.25f;
     return text;
-}
-
-// Named after its role, so a control is found by the same name in every language.
-Engine::Button& BottomButton(Engine::Scene& scene, Engine::Image& panel, const char* name, const char* term,
-                             Engine::Color accent, float x = 0, float width = 560) {
-    return NeonButton(scene, name, &panel.Rect(), Bottom, {x, 130}, {width, 150}, term, accent, true, 60);
 }
 
 void BuildToast(Engine::Scene& scene, Engine::RectTransform* canvas, std::string_view name) {
@@ -206,11 +180,11 @@ void MuteButton(Engine::Scene& scene, Engine::Image& panel, const std::string& r
 }
 
 void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
-    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1400}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
+    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1600}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
     Engine::Image& panel = frame.panel;
-    const float rows[] = {300, 60, -180};
-    const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS"};
-    for (int r = 0; r < 3; ++r) {
+    const float rows[] = {300, 60, -180, -420};
+    const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS", "SETTINGS_EVENT_LOG"};
+    for (int r = 0; r < 4; ++r) {
         Term(scene, "Heading", &panel.Rect(), Center, {-300, rows[r]}, {460, 100}, headings[r], 50, Palette::TextDim,
              true)
             .Alignment = Engine::TextAnchor::MiddleLeft;
@@ -229,6 +203,10 @@ void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
     MuteButton<SoundButton>(scene, panel, "Music", "SETTINGS_OFF", {420, rows[1]}, true);
     MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_ON", {140, rows[2]}, false);
     MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_OFF", {420, rows[2]}, true);
+    auto& eventLog = panel.Owner().AddComponent<AppEventLogSwitch>();
+    eventLog.OnButton = Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOnButton", "SETTINGS_ON", {140, rows[3]}));
+    eventLog.OffButton =
+        Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOffButton", "SETTINGS_OFF", {420, rows[3]}));
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "CloseButton", "COMMON_CLOSE", Palette::Cyan));
 }
@@ -259,6 +237,21 @@ void BuildPause(Engine::Scene& scene, Engine::RectTransform* canvas) {
 
 }  // namespace
 
+PopupFrameParts BuildPopupFrame(Engine::Scene& scene, std::string_view name, Engine::RectTransform* parent,
+                                Engine::Vec2 size, Engine::Color accent, const std::string& titleTerm) {
+    Frame frame = PopupFrame(scene, name, parent, size, accent, titleTerm);
+    return {frame.root, frame.panel};
+}
+
+Engine::Button& BuildPopupBottomButton(Engine::Scene& scene, Engine::Image& panel, const char* name, const char* term,
+                                       Engine::Color accent, float x, float width) {
+    return BottomButton(scene, panel, name, term, accent, x, width);
+}
+
+void RegisterPopup(std::string_view name, Engine::GameObject& root) {
+    PopupManager::Register(std::string(name), root);
+}
+
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Engine::GameObject& manager = scene.CreateObject("PopupManager");
     manager.AddComponent<PopupManager>();
@@ -267,6 +260,10 @@ Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* can
     BuildTimeAttackActive(scene, canvas);
     BuildTutorialComplete(scene, canvas);
     BuildComingSoon(scene, canvas);
+    BuildQuestDetailPopup(scene, canvas);
+    BuildItemDetailPopup(scene, canvas);
+    BuildRankPassPopups(scene, canvas);
+    BuildSkinPopups(scene, canvas);
     BuildTutorial<TutorialPopup>(
         scene, canvas, "Tuto1Popup", 1,
         {{"TUTO_1_PAGE_0", ETutorialScene::Flip, 4},
@@ -290,6 +287,7 @@ Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* can
     BuildSettings(scene, canvas);
     BuildQuit(scene, canvas);
     BuildPause(scene, canvas);
+    BuildShopPopups(scene, canvas);
     return manager;
 }
 

@@ -3,6 +3,7 @@ target_sources(${target} PRIVATE
   src/ui/ChapterFrameGlower.cpp
   src/ui/ComingSoonPopup.cpp
   src/ui/CommonToastPopup.cpp
+  src/ui/HiddenGrantTapArea.cpp
   src/ui/InfoPopup.cpp
   src/ui/IssueCheckManager.cpp
   src/ui/LastChapterGlower.cpp
@@ -19,6 +20,8 @@ target_sources(${target} PRIVATE
   src/ui/PausePopup.cpp
   src/ui/PlaceholderViewBuilder.cpp
   src/ui/PopupManager.cpp
+  src/ui/PopupFrameKit.cpp
+  src/ui/PopupManagerResultPopups.cpp
   src/ui/PopupManagerRunPopups.cpp
   src/ui/PopupParent.cpp
   src/ui/PopupViewBuilder.cpp

@@ -1,5 +1,6 @@
 // The boot audit on the real game: every seam and hook the rules call and
-// every name the UI flow graph uses has its owner once the main scene is up.
+// every name the UI flow graph uses has its owner once the main scene is up,
+// and every button answers a tap with a sound.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,13 @@
 #include <vector>
 
 #include "app/BootAuditor.h"
+#include "app/ButtonSoundAudit.h"
 #include "app/GameHarness.h"
 #include "app/HookAudit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIFlow.h"
 #include "play/IRunPopups.h"
 #include "state/GameState.h"
@@ -40,6 +43,8 @@ TEST(E2EBootAudit, TheBootedGameLeavesNoSeamHookBindingViewOrPopupUnwired) {
     BootToMainScene(game);
     const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
     EXPECT_TRUE(missing.empty()) << "not wired:" << Lines(missing);
+    const std::vector<std::string> silent = App::FindSilentButtons(game.Runtime().GetScene());
+    EXPECT_TRUE(silent.empty()) << "silent:" << Lines(silent);
     auto* auditor = game.Runtime().GetScene().FindObjectOfType<App::BootAuditor>(true);
     ASSERT_NE(auditor, nullptr) << "the main scene carries the boot audit";
     EXPECT_TRUE(auditor->Ran());
@@ -54,9 +59,13 @@ TEST(E2EBootAudit, AMissingSeamOrBindingIsNamedAndStopsTheGameWithAFailure) {
     GameState::Current().Seams.Uninstall<IRunPopups>();
     GameState::Current().Seams.Uninstall<ILobbyProgress>();
     Engine::UIFlow::Current().Unbind("LobbyManager.Run");
+    // A button made without its click: a player would take it for a dead control.
+    game.Runtime().GetScene().CreateObject("SilentButton").AddComponent<Engine::Button>();
     Engine::LogCapture log;
     game.RunFrames(3);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "seam ILobbyProgress")) << "the refusal names the seam";
+    const std::vector<std::string> silent = App::FindSilentButtons(game.Runtime().GetScene());
+    EXPECT_EQ(silent, std::vector<std::string>{"button SilentButton"});
     const std::vector<std::string> missing = App::FindMissingWiring(Engine::UIFlow::Current());
     EXPECT_NE(std::find(missing.begin(), missing.end(), "seam IRunPopups"), missing.end()) << Lines(missing);
     EXPECT_NE(std::find(missing.begin(), missing.end(), "seam ILobbyProgress"), missing.end()) << Lines(missing);

@@ -11,28 +11,15 @@
 #include <filesystem>
 #include <string>
 
-#include "ShotFiles.h"
-#include "app/JourneyDriver.h"
+#include "e2e/ShotSession.h"
 
 using namespace Quorvel;
 
 namespace {
 
-class Session {
+class Session : public Testing::ShotSession {
 public:
-    Session(std::filesystem::path out, std::string lang)
-        : out(std::move(out)), lang(lang), driver({.Language = lang, .Offscreen = true}) {}
-
-    bool Run(const std::string& script) {
-        const App::JourneyResult r = driver.Run(script);
-        if (!r) std::fprintf(stderr, "%s\n", r.Describe().c_str());
-        return static_cast<bool>(r);
-    }
-
-    bool Shot(const std::string& name) {
-        const std::filesystem::path path = out / (name + "_" + lang + ".png");
-        return Run("shot " + path.string()) && Testing::ReportShot(true, path);
-    }
+    using ShotSession::ShotSession;
 
     /// Gets to the guide with `reach`, then pictures every page, tapping its next button between them and its end
     /// button after the last.
@@ -40,16 +27,11 @@ public:
         if (!Run(reach)) return false;
         for (int page = 0;; ++page) {
             if (!Run("wait 25") || !Shot(guide + "_p" + std::to_string(page))) return false;
-            if (!driver.Screen().Shows("NextButton")) break;
+            if (!Driver().Screen().Shows("NextButton")) break;
             if (!Run("tap NextButton")) return false;
         }
         return Run("tap EndButton");
     }
-
-private:
-    std::filesystem::path out;
-    std::string lang;
-    App::JourneyDriver driver;
 };
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(E2EPauseAndBack, TheBackKeyClosesTheTopPopupResumesLeavesMenusAndAsksToQuit
         {"the quit popup closes", "", QuitQuestion, "START", QuitQuestion},
         {"a popup over the lobby closes", "tap SettingsButton", "English", "START", "English"},
         {"the upgrade view goes back to the lobby", "tap Upgrade", "Abilities", "START", "Abilities"},
-        {"the shop goes back to the lobby", "tap Shop", "Chests, gold and gems.", "START", "Chests, gold and gems."},
+        {"the shop goes back to the lobby", "tap Shop", "Item chests", "START", "Item chests"},
         {"play pauses", "tap 1 Chapter\ntap START\nuntil StartInputPad 600\nwait 30", "PauseButton", "Paused",
          "StartInputPad"},
         {"the pause popup resumes the stage", "", "Paused", "StartInputPad", "Paused"},

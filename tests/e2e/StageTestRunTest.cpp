@@ -7,11 +7,14 @@
 
 #include "app/Bot.h"
 #include "app/GameHarness.h"
+#include "camera/BallFollower.h"
+#include "camera/Cam.h"
 #include "data/PlayDataManager.h"
 #include "enemies/EnemyCore.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
@@ -89,7 +92,7 @@ TEST(E2EStageTestRun, AnUnlistedStageIsReportedAndNotPlayed) {
     EXPECT_EQ(result.Frames, 0);
 }
 
-TEST(E2EStageTestRun, HiddenGrantNeedsItsTapsWithinTheWindowAndPaysOnce) {
+TEST(E2EStageTestRun, HiddenGrantNeedsTestModeAndItsTapsWithinTheWindowAndPaysOnce) {
     App::GameHarness game;
     App::Bot bot{game};
     ASSERT_TRUE(bot.EnsurePlayView());
@@ -103,6 +106,13 @@ TEST(E2EStageTestRun, HiddenGrantNeedsItsTapsWithinTheWindowAndPaysOnce) {
             game.RunFrames(1);
         }
     };
+
+    // Without test mode a tester counts nothing and grants nothing.
+    taps(tester.GrantTapCount * 2);
+    EXPECT_EQ(tester.Touches(), 0);
+    EXPECT_FALSE(TestManager::Granted());
+    EXPECT_EQ(PlayDataManager::Gem(), gems);
+    tester.TEST_MODE = true;
 
     // A series that runs past the window starts counting again.
     taps(tester.GrantTapCount - 1);
@@ -122,4 +132,27 @@ TEST(E2EStageTestRun, HiddenGrantNeedsItsTapsWithinTheWindowAndPaysOnce) {
     // Once per program run.
     taps(tester.GrantTapCount);
     EXPECT_EQ(PlayDataManager::Gem(), gems + 99999);
+}
+
+TEST(E2EStageTestRun, ATallStageOpensOnItsTopAndTheViewGlidesDownToTheBall) {
+    App::GameHarness game;
+    App::Bot bot{game};
+    ASSERT_TRUE(bot.EnsurePlayView());
+    const auto place = TestManager::FindStage(*StageManager::ChapterLibrary(), "ST_6_2_B");
+    ASSERT_TRUE(place.has_value());
+    TestManager::Ensure(game.Runtime().GetScene()).UseTestStage(place->Layout);
+    const int setups = PlayManager::State().SetupCount;
+    game.Send(std::string(UIFlowMessage::StartGameFromLobby));
+    game.RunFrames(1);
+    if (PlayManager::State().SetupCount == setups) PlayManager::Instance()->Setup();
+    const BallFollower* follower = Cam::Follower();
+    const Engine::Camera* camera = Cam::Main();
+    ASSERT_TRUE(follower && camera);
+    ASSERT_GT(follower->MaxY(), follower->MinY() + 5.0f) << "the boss field is taller than a view";
+    game.RunFrames(1);
+    // The view opens on the top of the field, under the HUD, so every enemy is seen before the launch...
+    EXPECT_GT(camera->GetTransform().Position().y, follower->MaxY() - 1.0f);
+    // ...and is down at the ball, waiting at the bottom, a few seconds later.
+    game.RunSeconds(3.0);
+    EXPECT_NEAR(camera->GetTransform().Position().y, follower->MinY(), 0.3f);
 }

@@ -23,7 +23,10 @@ namespace {
 // Restores the framework hooks whatever a test set.
 class FrameworkStartup : public ::testing::Test {
 protected:
-    void TearDown() override { FrameworkHooks::RestoreDefaults(); }
+    void TearDown() override {
+        FrameworkHooks::RestoreDefaults();
+        LoadingManager::TrustedTimeRequestEnded = nullptr;
+    }
 };
 
 /// Runs frames until scene "Game" is active; returns the real time at which it activated (or -1).
@@ -70,6 +73,27 @@ TEST_F(FrameworkStartup, AValidTrustedTimeLetsTheSceneActivateEarlier) {
         SCOPED_TRACE(c.validFrom);
         CoreTestRuntime rt;
         FrameworkHooks::TrustedTimeIsValid = [v = c.validFrom] { return Time::Realtime() >= v; };
+        int built = 0;
+        StartLoadingScene(rt, built);
+        const double at = ActivationTime(rt, 600);
+        EXPECT_GE(at, c.earliest);
+        EXPECT_LE(at, c.latest);
+        EXPECT_EQ(built, 1);
+    }
+}
+
+TEST_F(FrameworkStartup, AnEndedTrustedTimeRequestLetsTheSceneActivateWithoutAValidTime) {
+    // Offline the request fails at once; a slow failure ends the wait when it comes, and the limit still holds.
+    struct Case {
+        double endedAt;
+        double earliest;
+        double latest;
+    };
+    const Case cases[] = {{0.0, 0.0, 4.0 / 60.0}, {1.5, 1.5, 1.5 + 3.0 / 60.0}, {8.0, 5.0, 5.0 + 3.0 / 60.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endedAt);
+        Runtime rt;
+        LoadingManager::TrustedTimeRequestEnded = [at = c.endedAt] { return Time::Realtime() >= at; };
         int built = 0;
         StartLoadingScene(rt, built);
         const double at = ActivationTime(rt, 600);

@@ -52,14 +52,20 @@ TEST(StageContentCheck, ShippedContentPasses) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // The tutorial chapter and six chapters of three blocks each.
-    EXPECT_EQ(run.out.rfind("content ok: 7 chapters, 19 blocks, ", 0), 0u) << run.out;
+    const std::size_t summary = run.out.rfind("content ok: 7 chapters, 19 blocks, ");
+    EXPECT_NE(summary, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\n', summary), run.out.size() - 1) << "the summary is the last line";
 }
 
-TEST(StageContentCheck, BaseFixturePassesWithASummaryLine) {
+TEST(StageContentCheck, BaseFixturePassesWithBodiesPerLayoutThenASummaryLine) {
     ContentDir dir("");
     CheckRun run = Check(dir.Path());
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "content ok: 1 chapters, 1 blocks, 2 layouts, 2 enemies, 2 gimmicks\n");
+    EXPECT_EQ(run.out,
+              "bodies per layout, heaviest first:\n"
+              "  ST_9_0_B 4 bodies: 1 gimmicks, 1 enemy cells, 2 enemy parts\n"
+              "  ST_9_0_01 3 bodies: 1 gimmicks, 1 enemy cells, 1 enemy parts\n"
+              "content ok: 1 chapters, 1 blocks, 2 layouts, 2 enemies, 2 gimmicks\n");
 }
 
 TEST(StageContentCheck, EachBreakIsNamedByFileAndField) {

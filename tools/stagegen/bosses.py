@@ -70,7 +70,7 @@ def boss_2_0():
     return ("Boss: the square fortress and its patrol", top, 35.0, [
         boss_enemy(0.0, 14.0, [("Square", A(2, True), 0.0, 0.0, 1.4)]),
         P.line_follow_enemy([(-4.5, 8.0), (4.5, 8.0)], 2, 3.2, A(1), False),
-        P.wall_rect(-4.6, 4.6, 2.2, 0.6, 20.0), P.wall_rect(4.6, 4.6, 2.2, 0.6, -20.0),
+        P.wall_rect(-4.0, 4.6, 2.2, 0.6, 20.0), P.wall_rect(4.0, 4.6, 2.2, 0.6, -20.0),
         *mirrored(P.bumper, 2.8, 2.0, 1.2),
     ])
 
@@ -107,7 +107,7 @@ def boss_3_0():
         boss_enemy(0.0, 15.0, [("Octagon", A(2, True), 0.0, 0.0, 1.1)]),
         P.orbit_enemy(0.0, 15.0, 3, 3.2, A(1), (1.5, 1.4)),
         P.orbit_enemy(0.0, 6.5, 2, 3.6, A(1), (1.2, 0.7), clockwise=False),
-        *mirrored(P.bumper, 4.8, 2.0, 1.25),
+        *mirrored(P.bumper, 4.3, 2.0, 1.25),
     ])
 
 
@@ -119,7 +119,7 @@ def boss_3_1():
         P.orbit_enemy(-3.2, 9.5, 2, 3.6, A(1, True), (0.75, 0.9)),
         P.orbit_enemy(3.2, 9.5, 2, 3.6, A(1, True), (0.75, 0.9), clockwise=False),
         P.bar(0.0, 3.8, 3.2),
-        P.wall_arc(-4.2, 20.0, 90.0), P.wall_arc(4.2, 20.0, 0.0),
+        P.wall_arc(-3.2, 20.0, 90.0), P.wall_arc(3.2, 20.0, 0.0),
     ])
 
 
@@ -167,7 +167,7 @@ def boss_4_2():
         P.shield_enemy("Shield_Double", 0.0, 12.5, A(2, True), 3.0),
         P.shield_enemy("Shield_Split", -3.5, 6.0, A(1), 3.4),
         P.shield_enemy("Shield_Split", 3.5, 6.0, A(1), 3.4, clockwise=False),
-        P.wall_rect(-4.6, 16.0, 2.0, 0.6, -25.0), P.wall_rect(4.6, 16.0, 2.0, 0.6, 25.0),
+        P.wall_rect(-4.0, 16.0, 2.0, 0.6, -25.0), P.wall_rect(4.0, 16.0, 2.0, 0.6, 25.0),
         P.fan(5.7, -3.0, 0.0, 60.0),
     ])
 
@@ -194,7 +194,7 @@ def boss_5_1():
         P.shield_enemy("Shield_CType", 0.0, 6.0, A(1), 3.2),
         P.spin_cannon(-4.6, -2.2, False, 1.4),
         P.fan(5.7, -3.0, 0.0, 65.0),
-        P.wall_arc(-4.2, 24.0, 90.0), P.wall_arc(4.2, 24.0, 0.0),
+        P.wall_arc(-3.2, 24.0, 90.0), P.wall_arc(3.2, 24.0, 0.0),
     ])
 
 
@@ -235,7 +235,7 @@ def boss_6_1():
         P.shield_enemy("Shield_CType", 3.6, 8.0, A(1, True), 3.0, clockwise=False),
         P.hole_pair(-5.5, -3.4, 0.0, 5.3, 20.5, 180.0),
         P.wall_triangle(0.0, 3.2, 180.0, 1.1),
-        P.wall_arc(-4.2, 26.5, 90.0), P.wall_arc(4.2, 26.5, 0.0),
+        P.wall_arc(-3.2, 26.5, 90.0), P.wall_arc(3.2, 26.5, 0.0),
     ])
 
 

@@ -28,8 +28,12 @@ POOL_SIZE = 12
 NORMAL_STAGE_COUNT = 9
 DEFAULT_SEED = "quorvel"
 
-# Seconds every stage of a chapter gets before its own addition.
+# The time estimate's seconds for a chapter's stage before its own addition.
 BASE_SECONDS = {1: 45.0, 2: 50.0, 3: 50.0, 4: 55.0, 5: 55.0, 6: 60.0}
+# The share of the estimate a normal stage's limit gets: the chapter's pace, tuned on the human model's
+# play-test (tools/playtest-report.md) so that clears take about a third of the limit in chapter 1 and
+# about three fifths in chapter 6. Boss stages keep the whole estimate.
+PACE = {1: 0.35, 2: 0.30, 3: 0.30, 4: 0.27, 5: 0.25, 6: 0.25}
 SECONDS_PER_HIT = 4.0       # a part to break, on average, for the time estimate
 SECONDS_PER_HEIGHT = 2.5    # each unit of field above one view
 
@@ -50,11 +54,19 @@ def stage_name(chapter, block, index):
     return "ST_%d_%d_%s" % (chapter, block, "B" if index is None else "%02d" % (index + 1))
 
 
-def additional_seconds(chapter, pieces, ceiling, boss_extra=0.0):
-    """Time on top of the chapter's base: the work of the stage beyond what the base covers."""
+def chapter_base(chapter):
+    """The limit every stage of a chapter gets before its own addition: the paced base, in steps of 5 s."""
+    return float(5 * round(BASE_SECONDS[chapter] * PACE[chapter] / 5))
+
+
+def additional_seconds(chapter, pieces, ceiling, boss_extra=None):
+    """Time on top of the chapter's base: the work of the stage beyond what the base covers, at the chapter's
+    pace. A boss (`boss_extra`, its own addition to the estimate) keeps the unpaced estimate."""
+    if boss_extra is not None:
+        return boss_extra + BASE_SECONDS[chapter] - chapter_base(chapter)
     hits = sum(p.hits for p in pieces)
-    need = hits * SECONDS_PER_HIT + (ceiling - compose.SCREEN) * SECONDS_PER_HEIGHT + boss_extra
-    extra = max(0.0, need - BASE_SECONDS[chapter] * 0.4)
+    need = hits * SECONDS_PER_HIT + (ceiling - compose.SCREEN) * SECONDS_PER_HEIGHT
+    extra = max(0.0, need - BASE_SECONDS[chapter] * 0.4) * PACE[chapter]
     return float(5 * int((extra + 4.999) // 5))
 
 
@@ -99,6 +111,7 @@ def build_block(seed, chapter, block):
     name = stage_name(chapter, block, None)
     if problems:
         raise RuntimeError("%s: %s" % (name, "; ".join(problems)))
+    seconds = additional_seconds(chapter, pieces, ceiling, boss_extra=seconds)
     out.append((name, stage_record(chapter, first_number + NORMAL_STAGE_COUNT, memo, seconds, ceiling, pieces),
                 kinds_of(pieces)))
     return out
@@ -122,7 +135,7 @@ def chapter_record(chapter, blocks):
         records.append(layout.block(block, NORMAL_STAGE_COUNT, names[:-1], names[-1]))
     next_chapter = "CH_%d" % (chapter + 1) if chapter + 1 in CHAPTERS else None
     last = len(BLOCKS) * (NORMAL_STAGE_COUNT + 1)
-    return layout.chapter(chapter, BASE_SECONDS[chapter], records, next_chapter, 1, last, "")
+    return layout.chapter(chapter, chapter_base(chapter), records, next_chapter, 1, last, "")
 
 
 def generate(seed):
@@ -141,6 +154,34 @@ def generate(seed):
     library = {"ChapterStages": ["CH_0"] + ["CH_%d" % c for c in CHAPTERS]}
     files[os.path.join("chapters", "library.json")] = layout.text(library)
     return files, kinds
+
+
+def report_pockets(seed):
+    """Draws every layout, normal and boss, and lists each pocket where a resting ball would stay."""
+    found = []
+    draw = compose.compose
+
+    def watched(name, t, enemy_feature, gimmick_feature):
+        plan = draw(name, t, enemy_feature, gimmick_feature)
+        found.extend((name, p) for p in fairness.pockets(fairness.holding_solids(plan.pieces), plan.ceiling))
+        return plan
+
+    compose.compose = watched
+    try:
+        files, _ = generate(seed)
+    finally:
+        compose.compose = draw
+    for key, make in sorted(bosses.BOSSES.items()):
+        _, ceiling, _, pieces = make()
+        name = stage_name(key[0], key[1], None)
+        found.extend((name, p) for p in fairness.pockets(fairness.holding_solids(fairness_pieces(pieces)), ceiling))
+    for name, (x, y, depth) in found:
+        print("stagegen: %s has a pocket at (%.1f, %.1f), %.1f deep, that holds a resting ball" % (name, x, y, depth),
+              file=sys.stderr)
+    if found:
+        return 1
+    print("stagegen: no pocket holds a resting ball in %d layouts" % sum(1 for f in files if f.startswith("stages")))
+    return 0
 
 
 def missing_kinds(kinds):
@@ -164,7 +205,11 @@ def main(argv=None):
     parser.add_argument("--out", default=os.path.normpath(os.path.join(here, "..", "..", "content")),
                         help="content directory to write (default: the repository's content/)")
     parser.add_argument("--check", action="store_true", help="compare with the files instead of writing them")
+    parser.add_argument("--pockets", action="store_true",
+                        help="only look for pockets that hold a resting ball in every layout drawn; exit 1 on any")
     args = parser.parse_args(argv)
+    if args.pockets:
+        return report_pockets(args.seed)
 
     files, kinds = generate(args.seed)
     missing = missing_kinds(kinds)

@@ -4,6 +4,7 @@
 
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/SynthesisQueue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -29,6 +30,9 @@ AudioSystem* AudioSystem::Of(Runtime& runtime) {
 
 void AudioSystem::OnFrameBegin(Runtime& runtime) {
     device->Update(runtime.GetTime().unscaledDeltaTime);
+    if (!device->IsSilent()) {
+        for (const std::string& problem : SynthesisQueue::Shared().TakeProblems()) Log::Warning("Audio", "{}", problem);
+    }
 }
 
 }  // namespace Quorvel::Engine

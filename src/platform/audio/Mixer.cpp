@@ -180,7 +180,13 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
     const float gain = v.settings.volume * groupGain[v.settings.group];
     const double step = static_cast<double>(v.settings.pitch) * clip.sampleRate / sampleRate;
     const int clipFrames = clip.Frames();
-    const float* s = clip.samples.data();
+    const float* s = clip.Data();
+    if (!s) {
+        // Samples still being built (or never, on a silent output): the voice moves on unheard.
+        v.position += step * frames;
+        Wrap(v);
+        return;
+    }
     const bool stereo = clip.channels == 2;
     for (int i = 0; i < frames; ++i) {
         if (!Wrap(v)) return;

@@ -6,8 +6,13 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/ClipCache.h"
 #include "platform/audio/SynthPatchReader.h"
+#include "platform/audio/SynthesisQueue.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/storage/DataDirectory.h"
 
 namespace Quorvel::Engine {
 
@@ -130,6 +135,10 @@ void RenderLayer(const SynthLayer& l, const Envelope& env, float baseFreq, float
     }
 }
 
+int SoundFrames(float seconds, int sampleRate) {
+    return static_cast<int>(std::ceil(seconds * static_cast<float>(sampleRate)));
+}
+
 /// Renders a patch as a mono voice into `out` (resized). For sounds `noteFreq`
 /// is 0 and the gates close `release` before `duration`; for notes the gate is
 /// the note's length and the release rings on after it.
@@ -143,7 +152,7 @@ void RenderVoice(const SoundPatch& p, float noteFreq, float noteGate, float gain
             total = std::max(total, l.start + std::max(0.0f, noteGate - l.start) + env.release);
         }
     }
-    out.assign(static_cast<std::size_t>(std::ceil(total * static_cast<float>(sr))), 0.0f);
+    out.assign(static_cast<std::size_t>(SoundFrames(total, sr)), 0.0f);
     for (std::size_t li = 0; li < p.layers.size(); ++li) {
         const SynthLayer& l = p.layers[li];
         const Envelope& env = l.envelope ? *l.envelope : p.envelope;
@@ -190,9 +199,13 @@ std::shared_ptr<AudioClip> Synthesizer::RenderSound(const SoundPatch& patch) {
     return AudioClip::Make(patch.name, patch.sampleRate, 1, std::move(mono));
 }
 
+int Synthesizer::FramesOf(const SoundPatch& patch) { return SoundFrames(patch.duration, patch.sampleRate); }
+
+int Synthesizer::FramesOf(const MusicPatch& m) { return static_cast<int>(std::llround(m.LoopSeconds() * m.sampleRate)); }
+
 std::shared_ptr<AudioClip> Synthesizer::RenderMusic(const MusicPatch& m) {
     const int sr = m.sampleRate;
-    const auto frames = static_cast<std::size_t>(std::llround(m.LoopSeconds() * sr));
+    const auto frames = static_cast<std::size_t>(FramesOf(m));
     std::vector<float> stereo(frames * 2, 0.0f);
     const double secondsPerBeat = 60.0 / m.tempo;
     std::vector<float> voice;
@@ -217,20 +230,55 @@ std::shared_ptr<AudioClip> Synthesizer::RenderMusic(const MusicPatch& m) {
     return AudioClip::Make(m.name, sr, 2, std::move(stereo));
 }
 
-std::shared_ptr<AudioClip> Synthesizer::Render(const nlohmann::json& patch, std::string_view source, int* problems) {
+namespace {
+enum class BuildMode { Now, Never, Background };
+
+BuildMode ModeForCurrentRuntime() {
+    Runtime* rt = Runtime::CurrentOrNull();
+    AudioSystem* audio = rt ? AudioSystem::Of(*rt) : nullptr;
+    if (!audio) return BuildMode::Now;
+    return audio->Device().IsSilent() ? BuildMode::Never : BuildMode::Background;
+}
+
+/// The clip for a parsed patch as the current output needs it; `text` is the patch's content (the cache key).
+template <class Patch>
+std::shared_ptr<AudioClip> Build(const Patch& patch, int channels, std::string_view source, std::string_view text,
+                                 std::shared_ptr<AudioClip> (*render)(const Patch&)) {
+    const BuildMode mode = ModeForCurrentRuntime();
+    if (mode == BuildMode::Now) return render(patch);
+    auto clip = AudioClip::MakeDeferred(patch.name, patch.sampleRate, channels, Synthesizer::FramesOf(patch));
+    if (mode == BuildMode::Never) return clip;
+    SynthesisJob job;
+    job.target = clip->deferred;
+    job.render = [patch, render] { return std::move(render(patch)->samples); };
+    job.sampleRate = patch.sampleRate;
+    job.channels = channels;
+    job.key = ClipCache::KeyOf(text);
+    job.cacheFile = ClipCache::FileFor(DataDirectory::Path() / "cache" / "audio", source);
+    SynthesisQueue::Shared().Push(std::move(job));
+    return clip;
+}
+
+std::shared_ptr<AudioClip> RenderParsed(const nlohmann::json& patch, std::string_view source, int* problems,
+                                        std::string_view text) {
     SynthPatchReader reader{std::string(source)};
     std::shared_ptr<AudioClip> clip;
     if (SynthPatchReader::IsMusic(patch)) {
         MusicPatch m = reader.ReadMusic(patch);
         if (m.name.empty()) m.name = std::string(source);
-        clip = RenderMusic(m);
+        clip = Build<MusicPatch>(m, 2, source, text, &Synthesizer::RenderMusic);
     } else {
         SoundPatch s = reader.ReadSound(patch);
         if (s.name.empty()) s.name = std::string(source);
-        clip = RenderSound(s);
+        clip = Build<SoundPatch>(s, 1, source, text, &Synthesizer::RenderSound);
     }
     if (problems) *problems += reader.Problems();
     return clip;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> Synthesizer::Render(const nlohmann::json& patch, std::string_view source, int* problems) {
+    return RenderParsed(patch, source, problems, patch.dump());
 }
 
 std::shared_ptr<AudioClip> Synthesizer::RenderFile(const std::filesystem::path& path, int* problems) {
@@ -243,15 +291,16 @@ std::shared_ptr<AudioClip> Synthesizer::RenderFile(const std::filesystem::path& 
     }
     std::stringstream text;
     text << in.rdbuf();
+    const std::string content = text.str();
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text.str());
+        j = nlohmann::json::parse(content);
     } catch (const nlohmann::json::parse_error& e) {
         Log::Error("Audio", "{}: not valid JSON at byte {} ({}); using silence", name, e.byte, e.what());
         if (problems) ++*problems;
         return AudioClip::Silence(name, 0.1f);
     }
-    return Render(j, name, problems);
+    return RenderParsed(j, name, problems, content);
 }
 
 }  // namespace Quorvel::Engine

@@ -34,6 +34,7 @@ void Component::Destroy() {
         OnDisable();
     }
     destroying = true;
+    owner->ForgetLookups();
     Runtime& rt = owner->GetScene().GetRuntime();
     rt.Routines().StopAllOwnedBy(Handle());
     rt.Subscriptions().DisposeOwnedBy(Handle());

@@ -10,8 +10,10 @@
 //   OnDestroy    once, at the end of the frame in which Destroy was called
 // Contact hooks are delivered after each physics step, before Update.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -24,6 +26,16 @@ class GameObject;
 class Transform;
 class Collider2D;
 struct Collision2D;
+
+/// Per-frame hooks a component class overrides. The scene walks only the
+/// components that have a hook in that hook's phase (see ComponentHooksOf).
+enum ComponentHook : std::uint8_t {
+    HookEarlyUpdate = 1,
+    HookFixedUpdate = 2,
+    HookUpdate = 4,
+    HookLateUpdate = 8,
+    HookAll = 15,
+};
 
 class Component : public Object {
 public:
@@ -60,6 +72,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    /// Each frame right after input is read, before the frame's physics steps,
+    /// from the frame after Start on: input read here acts in the first physics
+    /// step after the poll (input read in Update acts only in the next frame's steps).
+    virtual void EarlyUpdate() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
@@ -80,6 +96,9 @@ private:
     friend class Scene;
 
     GameObject* owner = nullptr;  // set by GameObject::Attach; the owner outlives its components
+    std::uint8_t hooks = HookAll;  // ComponentHook bits, set by AddComponent from the class
+    /// Places in the scene's phase lists (-1: not listed); kept by the Scene.
+    int slots[5] = {-1, -1, -1, -1, -1};
     bool enabled = true;
     bool awoken = false;
     bool enabledHookRan = false;  // OnEnable ran without a matching OnDisable
@@ -87,5 +106,17 @@ private:
     bool destroying = false;
     bool destroyedHookRan = false;
 };
+
+/// The per-frame hooks class T overrides, found at compile time: a hook that T
+/// does not override still has Component's own type of member pointer.
+template <class T>
+constexpr std::uint8_t ComponentHooksOf() {
+    std::uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::EarlyUpdate), void (Component::*)()>) m |= HookEarlyUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= HookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= HookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= HookLateUpdate;
+    return m;
+}
 
 }  // namespace Quorvel::Engine

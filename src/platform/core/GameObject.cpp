@@ -16,6 +16,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     Component& c = *owned;
     c.owner = this;
     components.push_back(std::move(owned));
+    ForgetLookups();
     scene.Register(c);
     if (scene.Constructing()) {
         scene.NoteConstructed(*this);
@@ -31,11 +32,34 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     }
 }
 
+namespace {
+
+/// A run of entries stacked at the end of a list the scene keeps (see Scene::hookComponents): this call's
+/// entries are [first, last); nested calls stack theirs after it. The run is taken off when the call ends.
+template <class T>
+class StackedRun {
+public:
+    explicit StackedRun(std::vector<T>& list) : list(list), first(list.size()) {}
+    ~StackedRun() { list.resize(first); }
+    StackedRun(const StackedRun&) = delete;
+    StackedRun& operator=(const StackedRun&) = delete;
+    std::size_t Begin() const { return first; }
+    std::size_t End() const { return list.size(); }
+    T At(std::size_t i) const { return list[i]; }
+
+private:
+    std::vector<T>& list;
+    std::size_t first;
+};
+
+}  // namespace
+
 void GameObject::RunActivationHooks() {
-    std::vector<Component*> list;
-    list.reserve(components.size());
-    for (const auto& c : components) list.push_back(c.get());
-    for (Component* c : list) {
+    StackedRun<Component*> run(scene.hookComponents);
+    for (const auto& c : components) scene.hookComponents.push_back(c.get());
+    const std::size_t end = run.End();
+    for (std::size_t i = run.Begin(); i < end; ++i) {
+        Component* c = run.At(i);
         if (!activeInHierarchy) return;
         if (c->destroying) continue;
         if (!c->awoken) {
@@ -51,11 +75,12 @@ void GameObject::RunActivationHooks() {
 }
 
 void GameObject::RunDeactivationHooks() {
-    std::vector<Component*> list;
-    list.reserve(components.size());
-    for (const auto& c : components) list.push_back(c.get());
+    StackedRun<Component*> run(scene.hookComponents);
+    for (const auto& c : components) scene.hookComponents.push_back(c.get());
     Runtime& rt = scene.GetRuntime();
-    for (Component* c : list) {
+    const std::size_t end = run.End();
+    for (std::size_t i = run.Begin(); i < end; ++i) {
+        Component* c = run.At(i);
         if (c->enabledHookRan) {
             c->enabledHookRan = false;
             c->OnDisable();
@@ -77,28 +102,31 @@ void GameObject::RefreshActiveInHierarchy(bool wasActive) {
         PropagateActive(parentActive);
         return;
     }
-    // Record which objects of the subtree change, then run their hooks.
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{this};
+    // Record which objects of the subtree change, then run their hooks. The walk runs no hook, so its list
+    // is never in use twice; the changed objects are a stacked run, since hooks nest.
+    StackedRun<GameObject*> changed(scene.activationChanged);
+    std::vector<GameObject*>& stack = scene.activationWalk;
+    stack.assign(1, this);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (o != this && !o->activeSelf) continue;  // its subtree stays inactive either way
-        changed.push_back(o);
+        scene.activationChanged.push_back(o);
         const auto& ch = o->transform.children;
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->Owner());
     }
     PropagateActive(parentActive);
+    const std::size_t end = changed.End();
     if (nowActive) {
         if (scene.Constructing()) {
-            for (GameObject* o : changed) scene.NoteConstructed(*o);
+            for (std::size_t i = changed.Begin(); i < end; ++i) scene.NoteConstructed(*changed.At(i));
             return;
         }
-        for (GameObject* o : changed) {
-            if (o->activeInHierarchy) o->RunActivationHooks();
+        for (std::size_t i = changed.Begin(); i < end; ++i) {
+            if (GameObject* o = changed.At(i); o->activeInHierarchy) o->RunActivationHooks();
         }
     } else {
-        for (GameObject* o : changed) o->RunDeactivationHooks();
+        for (std::size_t i = changed.Begin(); i < end; ++i) changed.At(i)->RunDeactivationHooks();
     }
 }
 

@@ -56,21 +56,34 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent: T must derive from Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        static_cast<Component&>(ref).hooks = ComponentHooksOf<T>();
         Attach(std::move(owned));
         return ref;
     }
 
     /// First component of type T (exact or derived) on this object, or nullptr.
+    /// Answers are remembered per type until the object's components change, so a
+    /// repeated look-up costs a short scan of pointers instead of dynamic_casts.
     template <class T>
     T* GetComponent() const {
+        const void* key = &LookupKey<T>;
+        for (const LookupEntry& e : lookups) {
+            if (e.key == key) return static_cast<T*>(e.found);
+        }
+        T* found = nullptr;
         for (const auto& c : components) {
             if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
         }
-        return nullptr;
+        lookups.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
+        if (!GetComponent<T>()) return;  // the remembered answer says there is none
         for (const auto& c : components) {
             if (c->IsDestroying()) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -119,6 +132,16 @@ private:
     friend class Scene;
     friend class Component;
 
+    // One address per type, the key of remembered look-ups (no RTTI needed to compare).
+    template <class T>
+    static inline const char LookupKey = 0;
+    struct LookupEntry {
+        const void* key;
+        void* found;  // a T* for the entry's type, or null
+    };
+    /// Forgets the remembered look-ups: a component was added, is being destroyed or was removed.
+    void ForgetLookups() { lookups.clear(); }
+
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool becameRoot);
     /// Recomputes activeInHierarchy for this subtree and runs the hooks of what changed.
@@ -133,6 +156,7 @@ private:
     std::string tag;
     Transform transform{*this};
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<LookupEntry> lookups;  // answers of GetComponent, per type
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;

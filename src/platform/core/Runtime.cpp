@@ -52,13 +52,23 @@ void Runtime::Advance() {
     ++time.frameCount;
 }
 
+double TimeState::RealFixedStep() const {
+    if (fixedDeltaTime <= 0.0f || timeScale <= 0.0f) return 0.0;
+    return timeScale == 1.0f ? static_cast<double>(fixedDeltaTime) : static_cast<double>(fixedDeltaTime) / timeScale;
+}
+
 void Runtime::RunFixedSteps() {
-    if (time.fixedDeltaTime <= 0.0f || time.timeScale <= 0.0f) return;
-    time.fixedAccumulator += time.deltaTime;
-    // The accumulator holds scaled time; each step simulates fixedDeltaTime of it.
-    while (time.fixedAccumulator + 1e-9 >= time.fixedDeltaTime) {
+    if (time.RealFixedStep() <= 0.0) return;
+    // The accumulator holds real (unscaled) time and a step is due for every
+    // RealFixedStep of it, each simulating fixedDeltaTime of scaled time. Time
+    // left over from before a change of the time scale stays real time, so a
+    // drop of the scale slows the simulation at once instead of paying the
+    // leftover out in many short steps.
+    time.fixedAccumulator += time.unscaledDeltaTime;
+    for (double real = time.RealFixedStep(); real > 0.0 && time.fixedAccumulator + 1e-9 >= real;
+         real = time.RealFixedStep()) {
         const float step = time.fixedDeltaTime;
-        time.fixedAccumulator -= step;
+        time.fixedAccumulator -= real;
         time.inFixedStep = true;
         scene->RunPendingStarts();
         scene->FixedUpdate();
@@ -66,7 +76,6 @@ void Runtime::RunFixedSteps() {
         time.fixedTime += step;
         time.inFixedStep = false;
         routines->ResumeFixedStep();
-        if (time.fixedDeltaTime <= 0.0f) break;
     }
 }
 
@@ -77,6 +86,9 @@ void Runtime::RunFrame() {
 
     for (auto& s : systems) s.system->OnFrameBegin(*this);
     for (auto& s : systems) s.system->OnInput(*this);
+    // Only components that have started: pending Starts keep their place in the first physics step (or
+    // before Update), where they see that step's time.
+    scene->EarlyUpdate();
 
     RunFixedSteps();
 
@@ -92,9 +104,8 @@ void Runtime::RunFrame() {
 
     scene->FlushDestroyed();
     scenes->ProcessPending();
-    const float alpha = time.fixedDeltaTime > 0.0f
-                            ? static_cast<float>(std::clamp(time.fixedAccumulator / time.fixedDeltaTime, 0.0, 1.0))
-                            : 0.0f;
+    const double real = time.RealFixedStep();
+    const float alpha = real > 0.0 ? static_cast<float>(std::clamp(time.fixedAccumulator / real, 0.0, 1.0)) : 0.0f;
     for (auto& s : systems) s.system->OnBeforeRender(*this, alpha);
     for (auto& s : systems) s.system->OnRender(*this);
     current = saved;

@@ -2,7 +2,7 @@
 // One running engine: the scene, time, clocks, random generator, routines,
 // subscriptions, templates and the engine systems, driven one frame at a time.
 // Frame order:
-//   1. systems: OnFrameBegin, OnInput
+//   1. systems: OnFrameBegin, OnInput; EarlyUpdate (of started components)
 //   2. while a fixed step is due: pending Starts, FixedUpdate, systems'
 //      OnPhysicsStep (sync, step, contacts), fixed-step routines
 //   3. pending Starts, Update, per-frame subscriptions and timers, routines
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -66,18 +66,35 @@ public:
     T& AddSystem(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
-        systems.push_back({std::type_index(typeid(T)), std::move(owned)});
+        systems.push_back({&SystemKey<T>, std::move(owned)});
+        systemLookups.clear();
         return ref;
     }
+    /// The system of type T (exact, else the first derived one), or null. Answers
+    /// are remembered per type until a system is added.
     template <class T>
     T* GetSystem() const {
-        for (const auto& s : systems) {
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
+        const void* key = &SystemKey<T>;
+        for (const auto& [k, found] : systemLookups) {
+            if (k == key) return static_cast<T*>(found);
         }
+        T* found = nullptr;
         for (const auto& s : systems) {
-            if (auto* t = dynamic_cast<T*>(s.system.get())) return t;
+            if (s.type == key) {
+                found = static_cast<T*>(s.system.get());
+                break;
+            }
         }
-        return nullptr;
+        if (!found) {
+            for (const auto& s : systems) {
+                if (auto* t = dynamic_cast<T*>(s.system.get())) {
+                    found = t;
+                    break;
+                }
+            }
+        }
+        systemLookups.emplace_back(key, found);
+        return found;
     }
 
     void RunFrame();
@@ -105,8 +122,11 @@ private:
     void Advance();
     void RunFixedSteps();
 
+    // One address per system type: compared instead of type_info (which may compare names).
+    template <class T>
+    static inline const char SystemKey = 0;
     struct SystemSlot {
-        std::type_index type;
+        const void* type;
         std::unique_ptr<EngineSystem> system;
     };
 
@@ -120,6 +140,7 @@ private:
     std::unique_ptr<Scene> scene;
     std::unique_ptr<SceneManager> scenes;
     std::vector<SystemSlot> systems;
+    mutable std::vector<std::pair<const void*, void*>> systemLookups;
     double startClock = 0.0;
     double lastClock = 0.0;
     bool focused = true;

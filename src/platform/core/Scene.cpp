@@ -76,7 +76,38 @@ void Scene::SetRootIndex(GameObject& root, int index) {
     roots.insert(roots.begin() + index, &root);
 }
 
-void Scene::Register(Component& c) { components.push_back(&c); }
+void Scene::Register(Component& c) {
+    auto add = [&c, this](PhaseList list) {
+        c.slots[list] = static_cast<int>(lists[list].size());
+        lists[list].push_back(&c);
+    };
+    add(AllComponents);
+    if (c.hooks & HookEarlyUpdate) add(EarlyList);
+    if (c.hooks & HookFixedUpdate) add(FixedList);
+    if (c.hooks & HookUpdate) add(UpdateList);
+    if (c.hooks & HookLateUpdate) add(LateList);
+}
+
+void Scene::Unlist(Component& c) {
+    for (int list = 0; list < ListCount; ++list) {
+        if (c.slots[list] >= 0) lists[list][static_cast<std::size_t>(c.slots[list])] = nullptr;
+        c.slots[list] = -1;
+    }
+    componentsHaveHoles = true;
+}
+
+void Scene::CompactLists() {
+    for (int list = 0; list < ListCount; ++list) {
+        std::vector<Component*>& v = lists[list];
+        std::size_t kept = 0;
+        for (Component* c : v) {
+            if (!c) continue;
+            c->slots[list] = static_cast<int>(kept);
+            v[kept++] = c;
+        }
+        v.resize(kept);
+    }
+}
 
 void Scene::QueueStart(Component& c) { pendingStart.push_back(c.Handle()); }
 
@@ -86,38 +117,46 @@ void Scene::RunPendingStarts() {
     queue.swap(pendingStart);
     for (ObjectHandle h : queue) {
         auto* c = static_cast<Component*>(Object::Resolve(h));
-        if (!c || c->started || c->IsDestroying()) continue;
-        if (!ShouldTick(c)) {
-            pendingStart.push_back(h);  // starts once it is enabled again
-            continue;
-        }
+        // Switched off or deactivated since it was queued: its next OnEnable queues it again.
+        if (!c || c->started || !ShouldTick(c)) continue;
         c->started = true;
         c->Start();
     }
+    // Reuses the queue's storage when nothing was queued meanwhile.
+    if (pendingStart.empty()) {
+        queue.clear();
+        pendingStart.swap(queue);
+    }
+}
+
+// Index loops: hooks may add components (appended; they wait for Start) or remove them (nulled).
+template <class Hook>
+void Scene::RunPhase(PhaseList list, Hook hook) {
+    const std::vector<Component*>& v = lists[list];
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Component* c = v[i];
+        if (ShouldTick(c) && c->started) hook(*c);
+    }
+}
+
+void Scene::EarlyUpdate() {
+    RunPhase(EarlyList, [](Component& c) { c.EarlyUpdate(); });
 }
 
 void Scene::FixedUpdate() {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (ShouldTick(c) && c->started) c->FixedUpdate();
-    }
+    RunPhase(FixedList, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::Update() {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (ShouldTick(c) && c->started) c->Update();
-    }
+    RunPhase(UpdateList, [](Component& c) { c.Update(); });
 }
 
 void Scene::LateUpdate() {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (ShouldTick(c) && c->started) c->LateUpdate();
-    }
+    RunPhase(LateList, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool focused) {
+    const std::vector<Component*>& components = lists[AllComponents];
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
         if (c && c->awoken && !c->IsDestroying() && c->Owner().ActiveInHierarchy()) c->OnApplicationFocus(focused);
@@ -136,9 +175,8 @@ void Scene::QueueDestroy(Component& c) { componentDestroyQueue.push_back(&c); }
 
 void Scene::DeleteTree(GameObject& o) {
     for (const auto& c : o.components) {
-        auto it = std::find(components.begin(), components.end(), c.get());
-        if (it != components.end()) *it = nullptr;
-        std::erase(componentDestroyQueue, c.get());
+        Unlist(*c);
+        if (!componentDestroyQueue.empty()) std::erase(componentDestroyQueue, c.get());
     }
     for (Transform* child : o.transform.children) DeleteTree(child->Owner());
 }
@@ -151,11 +189,11 @@ void Scene::FlushDestroyed() {
         for (Component* c : compQueue) {
             if (c->Owner().destroying) continue;  // goes with its object below
             if (c->awoken) c->OnDestroy();
-            auto it = std::find(components.begin(), components.end(), c);
-            if (it != components.end()) *it = nullptr;
-            auto& list = c->Owner().components;
+            Unlist(*c);
+            GameObject& owner = c->Owner();
+            auto& list = owner.components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
-            componentsHaveHoles = true;
+            owner.ForgetLookups();
         }
 
         std::vector<GameObject*> objQueue;
@@ -196,7 +234,7 @@ void Scene::FlushDestroyed() {
         std::erase_if(objects, [](const std::unique_ptr<GameObject>& p) { return p->pendingDelete; });
     }
     if (componentsHaveHoles) {
-        std::erase(components, nullptr);
+        CompactLists();
         componentsHaveHoles = false;
     }
 }

@@ -62,6 +62,7 @@ public:
 
     // Frame phases, called by the Runtime.
     void RunPendingStarts();
+    void EarlyUpdate();
     void FixedUpdate();
     void Update();
     void LateUpdate();
@@ -78,6 +79,13 @@ private:
     friend class GameObject;
     friend class Component;
 
+    // Phase lists: every component, then those that override each per-frame hook.
+    enum PhaseList { AllComponents, EarlyList, FixedList, UpdateList, LateList, ListCount };
+    template <class Hook>
+    void RunPhase(PhaseList list, Hook hook);
+    void Unlist(Component& c);
+    void CompactLists();
+
     void AddRoot(GameObject& o);
     void RemoveRoot(GameObject& o);
     void Register(Component& c);
@@ -91,11 +99,21 @@ private:
     Runtime& runtime;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
-    std::vector<Component*> components;  // update order; null where removed
+    // Registration (update) order; null where removed until the next compaction. Each
+    // component knows its place in every list it is on (Component::slots).
+    std::vector<Component*> lists[ListCount];
+    // Components waiting for Start that could run it: enabled, on an active object. One that is
+    // switched off first is dropped and queued again by the OnEnable that must come before it can run.
     std::vector<ObjectHandle> pendingStart;
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     std::vector<ObjectHandle> constructed;
+    // Lists the activation hooks work on, kept so switching objects on and off allocates nothing once they
+    // have grown. Hooks nest (an OnEnable switches another object on): each call stacks its run at the end
+    // and takes it off when done (GameObject.cpp).
+    std::vector<GameObject*> activationWalk;
+    std::vector<GameObject*> activationChanged;
+    std::vector<Component*> hookComponents;
     int constructionDepth = 0;
     bool componentsHaveHoles = false;
 };

@@ -21,7 +21,11 @@ struct TimeState {
     std::uint64_t frameCount = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;
-    double fixedAccumulator = 0.0;
+    double fixedAccumulator = 0.0;  // real seconds not yet simulated
+
+    /// Real seconds between two physics steps (fixedDeltaTime of scaled time at the
+    /// current scale); 0 while physics stands still.
+    double RealFixedStep() const;
 };
 
 namespace Time {

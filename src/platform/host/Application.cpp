@@ -13,7 +13,7 @@
 
 namespace Quorvel::Engine {
 
-Application::Application(ApplicationOptions o) : options(std::move(o)) {}
+Application::Application(ApplicationOptions o) : options(std::move(o)), created(std::chrono::steady_clock::now()) {}
 
 Application::~Application() {
     runtime.reset();  // components and systems (the window among them) go before SDL stops
@@ -40,7 +40,8 @@ bool Application::Initialize() {
     std::unique_ptr<RenderDevice> device;
     std::unique_ptr<InputBackend> input;
     if (options.nullRenderer) {
-        device = std::make_unique<NullRenderDevice>(options.width, options.height);
+        // Nothing reads what a null device draws in a whole-program run: it records nothing.
+        device = std::make_unique<NullRenderDevice>(options.width, options.height, false);
     } else {
         SdlDeviceOptions d;
         d.offscreen = options.headless;
@@ -92,6 +93,10 @@ int Application::Run() {
         if (last && !options.screenshotPath.empty()) render->Device().RetainNextFrame();
         runtime->RunFrame();
         ++framesRun;
+        if (framesRun == 1) {
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - created).count();
+            Log::Info("Host", "first frame drawn {:.0f} ms after the application was created", ms);
+        }
         if (last) break;
         PaceFrame();
     }

@@ -5,6 +5,7 @@
 // Headless runs use an offscreen surface and the virtual clock; windowed runs
 // use the real clock and pace frames to Time::TargetFrameRate.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,6 +67,7 @@ private:
     bool sdlStarted = false;
     std::uint64_t framesRun = 0;
     double nextDeadline = 0.0;
+    std::chrono::steady_clock::time_point created;  // for the first frame's log line
 };
 
 }  // namespace Quorvel::Engine

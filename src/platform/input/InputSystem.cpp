@@ -47,7 +47,13 @@ void InputSystem::OnInput(Runtime& runtime) {
     std::vector<std::pair<Key, bool>> keys;
     bool quit = false;
     int focus = 0, width = 0, height = 0;
-    if (backend) backend->Poll(pointers, keys, quit, focus, width, height);
+    typedText.clear();
+    if (backend) {
+        backend->Poll(pointers, keys, quit, focus, width, height);
+        backend->TakeText(typedText);
+    }
+    typedText += injectedText;
+    injectedText.clear();
     pointers.insert(pointers.end(), injectedPointers.begin(), injectedPointers.end());
     keys.insert(keys.end(), injectedKeys.begin(), injectedKeys.end());
     injectedPointers.clear();

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -28,6 +30,8 @@ public:
     /// Appends what happened since the last call.
     virtual void Poll(std::vector<PointerEvent>& pointers, std::vector<std::pair<Key, bool>>& keys, bool& quit,
                       int& focusChange /* -1 lost, +1 gained, 0 none */, int& resizedWidth, int& resizedHeight) = 0;
+    /// Appends the text typed since the last call (UTF-8), after Poll.
+    virtual void TakeText(std::string& typed) { (void)typed; }
 };
 
 class InputSystem final : public EngineSystem {
@@ -48,12 +52,15 @@ public:
     bool BackPressed() const { return GetKeyDown(Key::Escape); }
     /// The device back key came up this frame: the moment a press of it counts, everywhere alike.
     bool BackReleased() const { return GetKeyUp(Key::Escape); }
+    /// The text typed this frame (UTF-8, as the keyboard layout gives it); text fields read it.
+    const std::string& TypedText() const { return typedText; }
 
     // Injection, delivered at the next frame's input phase in the order given.
     void InjectPointer(const PointerEvent& e) { injectedPointers.push_back(e); }
     void InjectPointer(int pointerId, PointerPhase phase, Vec2 position) { InjectPointer({pointerId, phase, position}); }
     void InjectKey(Key k, bool down) { injectedKeys.emplace_back(k, down); }
     void InjectFocus(bool focused) { injectedFocus = focused ? 1 : -1; }
+    void InjectText(std::string_view text) { injectedText += text; }
 
     void OnInput(Runtime& runtime) override;
 
@@ -67,6 +74,8 @@ private:
     std::vector<PointerEvent> injectedPointers;
     std::vector<std::pair<Key, bool>> injectedKeys;
     int injectedFocus = 0;
+    std::string typedText;
+    std::string injectedText;
     std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> pressed{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> released{};

@@ -102,6 +102,9 @@ void SdlInputBackend::Poll(std::vector<PointerEvent>& pointers, std::vector<std:
                 if (phase == PointerPhase::Up) fingers.erase(e.tfinger.fingerId);
                 break;
             }
+            case SDL_TEXTINPUT:
+                typed += e.text.text;
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
@@ -113,6 +116,11 @@ void SdlInputBackend::Poll(std::vector<PointerEvent>& pointers, std::vector<std:
                 break;
         }
     }
+}
+
+void SdlInputBackend::TakeText(std::string& out) {
+    out += typed;
+    typed.clear();
 }
 
 }  // namespace Quorvel::Engine

@@ -319,10 +319,16 @@ void Body2D::ReadBackAfterStep() {
     Transform& t = GetTransform();
     const Vec2 p = FromB2(body->GetPosition());
     const float degrees = body->GetAngle() * Rad2Deg;
+    // Moving the body's transform moves its colliders' transforms with it, but not their pose on the body:
+    // a collider nothing else moved since its last sync keeps its shape and skips recomputing it next step.
+    for (Collider2D* c : colliders) c->inSyncWithBody = c->GetTransform().Version() == c->seenVersion;
     const Vec3 pos = t.Position();
     if (pos.x != p.x || pos.y != p.y) t.SetPosition({p, pos.z});
     const Vec3 e = t.EulerAngles();
     if (std::fabs(Mathf::DeltaAngle(e.z, degrees)) > 1e-4f) t.SetEulerAngles({e.x, e.y, Normalized360(degrees)});
+    for (Collider2D* c : colliders) {
+        if (c->inSyncWithBody) c->seenVersion = c->GetTransform().Version();
+    }
     syncedVersion = t.Version();
     currentPosition = p;
     currentAngle = degrees;

@@ -120,6 +120,9 @@ void Collider2D::Build() {
     world.Add(*this);
     toBody = ComputeToBody();
     seenVersion = GetTransform().Version();
+    seenEuler = GetTransform().LocalEulerAngles();
+    seenScale = GetTransform().LocalScale();
+    seenAsRoot = !GetTransform().Parent();
     CreateFixtures();
     if (body) {
         body->Attach(*this);
@@ -265,6 +268,13 @@ void Collider2D::SyncBeforeStep(float dt) {
     }
     if (!moved) return;
     seenVersion = t.Version();
+    // A static host's collider is its own frame: when a root transform only moved, its pose on the host is
+    // what it was (its rotation and scale are all that pose depends on), so no matrix is computed.
+    const bool ownFrame = !body && !t.Parent();
+    if (ownFrame && seenAsRoot && t.LocalEulerAngles() == seenEuler && t.LocalScale() == seenScale) return;
+    seenEuler = t.LocalEulerAngles();
+    seenScale = t.LocalScale();
+    seenAsRoot = !t.Parent();
     const Affine2 m = ComputeToBody();
     if (!m.NearlyEquals(toBody)) {
         toBody = m;

@@ -86,6 +86,14 @@ private:
     std::vector<b2Fixture*> fixtures;  // owned through the body they sit on
     Affine2 toBody;
     unsigned seenVersion = 0;
+    /// Set by the body just before it writes its pose back: nothing had moved this collider since its last
+    /// sync, so the body's own move leaves toBody as it is (Body2D::ReadBackAfterStep).
+    bool inSyncWithBody = false;
+    /// The transform's rotation and scale when toBody was last computed, and whether it was a root then
+    /// (see SyncBeforeStep).
+    Vec3 seenEuler;
+    Vec3 seenScale;
+    bool seenAsRoot = false;
     int registeredIndex = -1;
     int filterLayer = 0;  // the object's layer as of the last build or refilter
 };

@@ -2,24 +2,17 @@
 // What a solid contact hook receives. Built by the physics system after the
 // step; the raw pointers are valid only during the hook call.
 
-#include <vector>
+#include <span>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/ContactPoints.h"
 
 namespace Quorvel::Engine {
 
 class GameObject;
 class Collider2D;
 class Body2D;
-
-struct ContactPoint2D {
-    Vec2 Point;
-    /// Unit normal pointing from the other collider towards this one (the way this object is pushed).
-    Vec2 Normal;
-    /// Negative while the shapes overlap.
-    float Separation = 0.0f;
-};
 
 struct Collision2D {
     /// The object of the other collider.
@@ -32,9 +25,9 @@ struct Collision2D {
     /// taken before the solver resolved the contact (for enter events).
     Vec2 RelativeVelocity;
     /// Empty for exit events.
-    std::vector<ContactPoint2D> Points;
+    ContactPoints Points;
 
-    const std::vector<ContactPoint2D>& Contacts() const { return Points; }
+    std::span<const ContactPoint2D> Contacts() const { return {Points.begin(), Points.end()}; }
     int ContactCount() const { return static_cast<int>(Points.size()); }
     const ContactPoint2D& GetContact(int index) const { return Points.at(static_cast<std::size_t>(index)); }
 };

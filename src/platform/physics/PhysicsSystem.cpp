@@ -124,8 +124,13 @@ RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance,
     const Vec2 dir = direction.Normalized();
     if (dir.SqrLength() == 0.0f || !(distance > 0.0f)) return {};
     const float length = std::min(distance, 1e5f);
+    // Box2D asserts that a ray has length. A tiny distance, or a short one far from the origin, can make both
+    // ends the same float point; such a ray (and one with a non-finite end) meets nothing.
+    const b2Vec2 from = ToB2(origin);
+    const b2Vec2 to = ToB2(origin + dir * length);
+    if (!((to - from).LengthSquared() > 0.0f) || !to.IsValid() || !from.IsValid()) return {};
     ClosestRay ray(layerMask, hitTriggers);
-    world->World().RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
+    world->World().RayCast(&ray, from, to);
     ray.hit.Distance = ray.hit.Fraction * length;
     return ray.hit;
 }

@@ -210,6 +210,9 @@ void PhysicsWorld::Deliver() {
         DeliverSide(e, true);
         DeliverSide(e, false);
     }
+    // The storage goes back for the next step: a steady stream of contacts allocates nothing.
+    batch.clear();
+    if (delivering.capacity() < batch.capacity()) delivering.swap(batch);
 }
 
 void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
@@ -233,11 +236,14 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     if (Body2D* body = self->AttachedBody(); body && &body->Owner() != &self->Owner()) targets[1] = &body->Owner();
     for (GameObject* target : targets) {
         if (!target || !target->ActiveInHierarchy()) continue;
-        std::vector<Ref<Component>> receivers;
-        receivers.reserve(target->Components().size());
+        // The target's components as they are now, each held by a reference that notices its destruction.
+        // They are stacked on one list kept from call to call (a hook may deliver again, nested): this
+        // call's run starts at `first` and is taken off when it is done.
+        const std::size_t first = receivers.size();
         for (const auto& c : target->Components()) receivers.emplace_back(c.get());
-        for (const auto& ref : receivers) {
-            Component* c = ref.Get();
+        const std::size_t last = receivers.size();
+        for (std::size_t i = first; i < last; ++i) {
+            Component* c = receivers[i].Get();
             if (!c || c->IsDestroying() || !target->ActiveInHierarchy()) continue;
             if (e.sensor) {
                 switch (e.kind) {
@@ -265,6 +271,7 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
                 }
             }
         }
+        receivers.erase(receivers.begin() + static_cast<std::ptrdiff_t>(first), receivers.end());
     }
 }
 

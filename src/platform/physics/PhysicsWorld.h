@@ -27,6 +27,7 @@ namespace Quorvel::Engine {
 
 class Body2D;
 class Collider2D;
+class Component;
 class PhysicsSystem;
 class Runtime;
 
@@ -97,7 +98,7 @@ private:
         Ref<Collider2D> a, b;
         bool sensor = false;
         Vec2 relativeVelocity;               // b minus a
-        std::vector<ContactPoint2D> points;  // normals point from a to b
+        ContactPoints points;  // normals point from a to b
     };
 
     static PairKey KeyOf(Collider2D* x, Collider2D* y);
@@ -117,6 +118,8 @@ private:
     std::unordered_map<PairKey, Pair, PairHash> pairs;
     std::vector<Event> pending;
     std::vector<Event> delivering;
+    /// The components a contact is delivered to (see DeliverSide), kept so delivering allocates nothing.
+    std::vector<Ref<Component>> receivers;
     int effectorCount = 0;
     std::uint64_t stepIndex = 0;
 };

@@ -5,6 +5,13 @@
 
 namespace Quorvel::Engine {
 
+void RenderDevice::FillRect(const RectF& r, Color c, BlendMode blend) {
+    const Vertex tl{{r.x, r.y}, c, {0, 0}}, tr{{r.x + r.width, r.y}, c, {1, 0}};
+    const Vertex br{{r.x + r.width, r.y + r.height}, c, {1, 1}}, bl{{r.x, r.y + r.height}, c, {0, 1}};
+    const Vertex quad[6] = {tl, tr, br, tl, br, bl};
+    DrawGeometry(quad, {}, 0, blend);
+}
+
 void NullRenderDevice::BeginFrame(Color clear) {
     stats = {};
     draws.clear();

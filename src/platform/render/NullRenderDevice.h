@@ -3,6 +3,8 @@
 // current frame (reset by BeginFrame) and keeps a short record of each draw
 // call, so tests can check what a scene submits and in which order. Text is
 // measured by an approximation of the real fonts' proportions.
+// Without recording (headless runs of the whole game) it asks for no drawing
+// at all: cameras and overlays are skipped and nothing is tessellated.
 
 #include <vector>
 
@@ -19,7 +21,8 @@ public:
         Color firstColor;  // colour of the first vertex: identifies who drew in tests
     };
 
-    explicit NullRenderDevice(int width = 720, int height = 1480) : width(width), height(height) {}
+    explicit NullRenderDevice(int width = 720, int height = 1480, bool record = true)
+        : width(width), height(height), record(record) {}
 
     int Width() const override { return width; }
     int Height() const override { return height; }
@@ -44,6 +47,7 @@ public:
 
     bool SavePng(const std::string& path) override;
     const RenderStats& Stats() const override { return stats; }
+    bool WantsDrawing() const override { return record; }
 
     const std::vector<DrawRecord>& Draws() const { return draws; }
     int LiveTextures() const { return liveTextures; }
@@ -54,6 +58,7 @@ public:
 private:
     int width;
     int height;
+    bool record;
     RenderStats stats;
     std::vector<DrawRecord> draws;
     TextureId nextTexture = 1;

@@ -69,6 +69,9 @@ public:
                               BlendMode blend) = 0;
     /// Null switches clipping off.
     virtual void SetClipRect(const RectF* rect) = 0;
+    /// A rectangle of one colour (a camera's clear). Devices that have a cheaper way than two triangles
+    /// override this; the pixels are the same.
+    virtual void FillRect(const RectF& rect, Color color, BlendMode blend);
 
     /// Rasterises (and caches) a single-line UTF-8 run; glyphs missing from the
     /// main font come from the fallback font (Hangul and other scripts).
@@ -85,6 +88,10 @@ public:
     virtual void RetainNextFrame() {}
 
     virtual const RenderStats& Stats() const = 0;
+
+    /// False for a device that keeps nothing it is given (a null device that does not even record):
+    /// the render system then builds no geometry for it.
+    virtual bool WantsDrawing() const { return true; }
 };
 
 }  // namespace Quorvel::Engine

@@ -25,19 +25,20 @@ RenderSystem* RenderSystem::Of(Runtime& runtime) {
     return runtime.GetSystem<RenderSystem>();
 }
 
-RenderSystem::OverlayId RenderSystem::AddOverlay(int order, std::function<void(RenderDevice&)> draw) {
+RenderSystem::OverlayId RenderSystem::AddOverlay(int order, std::function<void(RenderDevice&)> draw,
+                                                 std::function<void(RenderDevice&)> update) {
     OverlayId id = nextOverlay++;
     // Stable position: after every overlay of lower or equal order.
     auto it = std::upper_bound(overlays.begin(), overlays.end(), order,
                                [](int o, const Overlay& ov) { return o < ov.order; });
-    overlays.insert(it, Overlay{id, order, std::move(draw)});
+    overlays.insert(it, Overlay{id, order, std::move(draw), std::move(update)});
     return id;
 }
 
 void RenderSystem::RemoveOverlay(OverlayId id) {
     // Cleared rather than erased so a removal from inside an overlay is safe.
     for (Overlay& o : overlays) {
-        if (o.id == id) o.draw = nullptr;
+        if (o.id == id) o.draw = o.update = nullptr;
     }
 }
 
@@ -76,11 +77,7 @@ void RenderSystem::DrawCamera(Camera& camera, Vec2 screen) {
     const RectF rect = camera.PixelRect(screen);
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     device->SetClipRect(&rect);
-    if (camera.Clear == CameraClear::SolidColor) {
-        scratch.clear();
-        ShapeTessellator::Quad(rect, camera.BackgroundColor, scratch);
-        device->DrawGeometry(scratch, {}, 0, BlendMode::None);
-    }
+    if (camera.Clear == CameraClear::SolidColor) device->FillRect(rect, camera.BackgroundColor, BlendMode::None);
     Vec3 c = camera.GetTransform().RenderLocalToWorld().GetTranslation();
     RenderContext ctx{*device, camera, builtins, rect, {c.x, c.y}, camera.PixelsPerUnit(screen), scratch};
     for (Renderer*& r : drawList) {
@@ -109,16 +106,31 @@ void RenderSystem::OnRender(Runtime& runtime) {
     runtime.SetScreenSize(w, h);
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
     device->BeginFrame(BackgroundColor);
+    if (!device->WantsDrawing()) {
+        for (std::size_t i = 0; i < overlays.size(); ++i) {
+            auto update = overlays[i].update;
+            if (update) update(*device);
+        }
+        std::erase_if(overlays, [](const Overlay& o) { return !o.draw; });
+        device->EndFrame();
+        return;
+    }
 
+    // Registration indices are unique, so this order is total and a plain sort (which needs no buffer)
+    // gives what a stable sort would.
     drawList = renderers;
-    std::stable_sort(drawList.begin(), drawList.end(), [](const Renderer* a, const Renderer* b) {
+    std::sort(drawList.begin(), drawList.end(), [](const Renderer* a, const Renderer* b) {
         if (a->SortingLayer != b->SortingLayer) return a->SortingLayer < b->SortingLayer;
         if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
         return a->registrationIndex < b->registrationIndex;
     });
-    std::vector<Camera*> order = cameras;
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
-    for (Camera* cam : order) {
+    cameraOrder = cameras;
+    // Insertion sort: stable, in place, and there are only a few cameras.
+    for (std::size_t i = 1; i < cameraOrder.size(); ++i) {
+        for (std::size_t k = i; k > 0 && cameraOrder[k]->Depth < cameraOrder[k - 1]->Depth; --k)
+            std::swap(cameraOrder[k], cameraOrder[k - 1]);
+    }
+    for (Camera* cam : cameraOrder) {
         // A camera disabled by an earlier one's renderer is skipped.
         if (std::find(cameras.begin(), cameras.end(), cam) == cameras.end()) continue;
         DrawCamera(*cam, screen);

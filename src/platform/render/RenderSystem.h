@@ -30,8 +30,11 @@ public:
     /// Overlays draw after every camera in screen pixels, lowest order first
     /// (equal orders in the order added), until RemoveOverlay. The callback must
     /// not outlive what it captures: its owner removes it when it goes away.
+    /// On a device that wants no drawing, `update` (when given) runs in the
+    /// overlay's place instead: the part of the overlay's work that is not drawing.
     using OverlayId = std::uint64_t;
-    OverlayId AddOverlay(int order, std::function<void(RenderDevice&)> draw);
+    OverlayId AddOverlay(int order, std::function<void(RenderDevice&)> draw,
+                         std::function<void(RenderDevice&)> update = nullptr);
     void RemoveOverlay(OverlayId id);
 
     // Registration by the renderer and camera components (OnEnable/OnDisable).
@@ -59,6 +62,7 @@ private:
         OverlayId id;
         int order;
         std::function<void(RenderDevice&)> draw;
+        std::function<void(RenderDevice&)> update;
     };
     void DrawCamera(Camera& camera, Vec2 screen);
 
@@ -69,6 +73,7 @@ private:
     std::vector<Vertex> scratch;
     std::uint64_t nextRegistration = 1;
     std::vector<Camera*> cameras;
+    std::vector<Camera*> cameraOrder;  // this frame's cameras by depth
     std::vector<Overlay> overlays;
     OverlayId nextOverlay = 1;
 };

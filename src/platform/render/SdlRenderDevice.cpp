@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <list>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/SdlFrameRecord.h"
 
 namespace Quorvel::Engine {
 namespace {
@@ -66,6 +68,45 @@ struct SdlRenderDevice::Impl {
     std::unordered_map<std::string, CachedText> textCache;
     std::list<std::string> textOrder;  // most recently used first
     std::uint64_t frame = 0;
+    // The frame being recorded and the one before it (see SdlFrameRecord).
+    SdlFrameRecord records[2];
+    int current = 0;
+    bool inFrame = false;
+    /// The target still shows the previous frame when this one begins.
+    bool previousOnTarget = false;
+    /// The target keeps its pixels between frames: offscreen, or the software renderer's window surface.
+    bool keepsPixels = false;
+    std::vector<SDL_Texture*> doomed;  // destroyed during a frame: freed once the frame was drawn
+    SdlCheckpoint checkpoint;          // its surface is owned here
+
+    /// The surface the renderer draws on, when it is one this device can read and write directly.
+    SDL_Surface* Target() const {
+        if (surface) return surface;
+        return keepsPixels && window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    /// A checkpoint surface of the target's size and format (made again when the target changed).
+    void PrepareCheckpoint() {
+        SDL_Surface* t = keepsPixels ? Target() : nullptr;
+        if (!t) return;
+        SDL_Surface*& c = checkpoint.pixels;
+        if (c && (c->w != t->w || c->h != t->h || c->format->format != t->format->format)) {
+            SDL_FreeSurface(c);
+            c = nullptr;
+            checkpoint.calls = 0;
+        }
+        if (!c) {
+            c = SDL_CreateRGBSurfaceWithFormat(0, t->w, t->h, 32, t->format->format);
+            if (c) SDL_SetSurfaceBlendMode(c, SDL_BLENDMODE_NONE);
+        }
+        SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_NONE);
+    }
+
+    void Release(SDL_Texture* t) {
+        if (inFrame)
+            doomed.push_back(t);
+        else
+            SDL_DestroyTexture(t);
+    }
 
     ~Impl() {
         textCache.clear();
@@ -75,6 +116,7 @@ struct SdlRenderDevice::Impl {
         if (window) SDL_DestroyWindow(window);
         if (surface) SDL_FreeSurface(surface);
         if (retained) SDL_FreeSurface(retained);
+        if (checkpoint.pixels) SDL_FreeSurface(checkpoint.pixels);
         fonts.reset();  // fonts are closed before TTF_Quit
         if (ttfInit) TTF_Quit();
         if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,7 +134,7 @@ struct SdlRenderDevice::Impl {
             auto it = textCache.find(textOrder.back());
             if (it->second.lastFrame == frame) break;
             if (auto t = textures.find(it->second.run.texture); t != textures.end()) {
-                SDL_DestroyTexture(t->second);
+                Release(t->second);
                 textures.erase(t);
             }
             textCache.erase(it);
@@ -146,6 +188,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
     SDL_GetRendererInfo(impl->renderer, &info);
     Log::Info("Render", "{} device {}x{} on the \"{}\" renderer", options.offscreen ? "offscreen" : "window", w, h,
               info.name ? info.name : "?");
+    // Only a target that keeps its pixels, and only the software renderer (where every pixel costs), redraws
+    // just what changed; accelerated back ends draw whole frames.
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::string(info.name) == "software");
+    impl->keepsPixels = options.redrawOnlyChanges && (options.offscreen || software);
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
 
@@ -184,13 +230,22 @@ int SdlRenderDevice::CachedTextRuns() const {
 void SdlRenderDevice::BeginFrame(Color c) {
     stats = {};
     ++impl->frame;
-    SDL_RenderSetClipRect(impl->renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(impl->renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_RenderClear(impl->renderer);
+    impl->inFrame = true;
+    impl->records[impl->current].Begin(SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, Width(),
+                                       Height());
 }
 
 void SdlRenderDevice::EndFrame() {
+    Impl& m = *impl;
+    const SdlFrameRecord* previous = m.previousOnTarget ? &m.records[1 - m.current] : nullptr;
+    m.PrepareCheckpoint();
+    lastRedrawShare = m.records[m.current].Execute(m.renderer, previous, m.keepsPixels ? m.Target() : nullptr,
+                                                   m.checkpoint);
+    m.inFrame = false;
+    for (SDL_Texture* t : m.doomed) SDL_DestroyTexture(t);
+    m.doomed.clear();
+    m.previousOnTarget = m.keepsPixels;
+    m.current = 1 - m.current;
     SDL_RenderSetClipRect(impl->renderer, nullptr);
     if (impl->window) {
         if (retainNext) {
@@ -226,7 +281,7 @@ TextureId SdlRenderDevice::CreateTexture(int width, int height, const std::uint8
 
 void SdlRenderDevice::DestroyTexture(TextureId id) {
     if (auto it = impl->textures.find(id); it != impl->textures.end()) {
-        SDL_DestroyTexture(it->second);
+        impl->Release(it->second);
         impl->textures.erase(it);
     }
 }
@@ -240,9 +295,6 @@ void SdlRenderDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<c
         auto it = impl->textures.find(texture);
         if (it == impl->textures.end()) return;  // destroyed or evicted: draw nothing rather than a wrong texture
         tex = it->second;
-        SDL_SetTextureBlendMode(tex, ToSdl(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(impl->renderer, ToSdl(blend));
     }
     auto& sv = impl->scratch;
     sv.resize(vertices.size());
@@ -252,21 +304,35 @@ void SdlRenderDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<c
         sv[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         sv[i].tex_coord = {v.uv.x, v.uv.y};
     }
-    SDL_RenderGeometry(impl->renderer, tex, sv.data(), static_cast<int>(sv.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    // Drawn when the frame ends (see SdlFrameRecord).
+    impl->records[impl->current].Add(tex, texture, ToSdl(blend), sv.data(), static_cast<int>(sv.size()),
+                                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(count / 3);
 }
 
+void SdlRenderDevice::FillRect(const RectF& r, Color c, BlendMode blend) {
+    const bool whole = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                       r.height == std::floor(r.height) && r.width > 0 && r.height > 0;
+    if (!whole) {
+        RenderDevice::FillRect(r, c, blend);
+        return;
+    }
+    ++stats.drawCalls;
+    stats.triangles += 2;
+    const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    impl->records[impl->current].AddFill(rect, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, ToSdl(blend));
+}
+
 void SdlRenderDevice::SetClipRect(const RectF* r) {
     if (!r) {
-        SDL_RenderSetClipRect(impl->renderer, nullptr);
+        impl->records[impl->current].SetClip(nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
     const int x1 = static_cast<int>(std::ceil(r->x + r->width)), y1 = static_cast<int>(std::ceil(r->y + r->height));
     SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    SDL_RenderSetClipRect(impl->renderer, &rect);
+    impl->records[impl->current].SetClip(&rect);
 }
 
 TextRun SdlRenderDevice::RenderTextRun(std::string_view utf8, const TextRunStyle& style) {
@@ -359,6 +425,18 @@ float SdlRenderDevice::LineHeight(const TextRunStyle& style) {
         if (TTF_Font* f = impl->fonts->Get(i, size, style.bold)) skip = std::max(skip, TTF_FontLineSkip(f));
     }
     return skip > 0 ? static_cast<float>(skip) : style.pixelSize * 1.17f;
+}
+
+std::vector<std::uint32_t> SdlRenderDevice::CopyPixels() const {
+    std::vector<std::uint32_t> out;
+    SDL_Surface* s = impl->surface;
+    if (!s) return out;
+    out.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        std::memcpy(out.data() + static_cast<std::size_t>(y) * s->w, static_cast<const char*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
+    }
+    return out;
 }
 
 bool SdlRenderDevice::SavePng(const std::string& path) {

@@ -1,12 +1,18 @@
 #pragma once
-// The SDL backend: a window with an SDL_Renderer, or an offscreen software
-// surface (headless runs and screenshots). Shapes go through
-// SDL_RenderGeometry; text is rasterised with SDL_ttf (main font plus a
-// fallback for missing glyphs) and cached as textures, least recently used
-// first out. SDL types stay inside the implementation.
+// The SDL backend: a window with an SDL_Renderer (SDL's accelerated back end
+// when there is one), or an offscreen software surface (headless runs and
+// screenshots). Shapes go through SDL_RenderGeometry; text is rasterised with
+// SDL_ttf (main font plus a fallback for missing glyphs) and cached as
+// textures, least recently used first out. A frame's draw calls are recorded
+// and drawn when it ends; on a target that keeps its pixels (offscreen, the
+// software renderer) only the parts that differ from the previous frame are
+// drawn again, with the same picture as a full redraw (SdlFrameRecord.h).
+// SDL types stay inside the implementation.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/RenderDevice.h"
 
@@ -22,6 +28,8 @@ struct SdlDeviceOptions {
     std::string fallbackFontPath;  // glyphs the main font lacks (Nanum Gothic)
     /// Text textures kept before the least recently used are destroyed.
     int textCacheSize = 256;
+    /// Off: every frame is drawn whole (to compare against, or to measure).
+    bool redrawOnlyChanges = true;
 };
 
 class SdlRenderDevice final : public RenderDevice {
@@ -40,6 +48,8 @@ public:
     void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture,
                       BlendMode blend) override;
     void SetClipRect(const RectF* rect) override;
+    /// Whole-pixel rectangles are filled as rectangles; others go through geometry.
+    void FillRect(const RectF& rect, Color color, BlendMode blend) override;
 
     TextRun RenderTextRun(std::string_view utf8, const TextRunStyle& style) override;
     Vec2 MeasureTextRun(std::string_view utf8, const TextRunStyle& style) override;
@@ -53,6 +63,10 @@ public:
     /// Name of the SDL renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
     int CachedTextRuns() const;
+    /// Share of the target's pixels the last frame drew (1: the whole frame).
+    double LastRedrawShare() const { return lastRedrawShare; }
+    /// The last finished frame's pixels, ARGB8888 row by row (offscreen devices; empty otherwise).
+    std::vector<std::uint32_t> CopyPixels() const;
 
 private:
     struct Impl;
@@ -60,6 +74,7 @@ private:
     std::unique_ptr<Impl> impl;
     RenderStats stats;
     bool retainNext = false;
+    double lastRedrawShare = 1.0;
 };
 
 }  // namespace Quorvel::Engine

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float EdgeFeatherPixels = 1.0f;
 constexpr int MaxTiles = 4096;
+// Pixels beyond the target's edge a shape may reach and still touch it (rasterisers round either way).
+constexpr float OffTargetMargin = 2.0f;
 
 // Stable pseudo-random value in [0, 1) for shard `i`.
 float Hash01(std::uint32_t i) {
@@ -89,12 +92,25 @@ void SpriteRenderer::DrawTexture(RenderContext& ctx, const Mat4& m) {
     std::vector<Vertex>& v = ctx.scratch;
     v.clear();
     const RectF uv = Shape.Uv;
+    // A tiled sprite can span far more than the screen (a stage's background): tiles wholly off the target
+    // are left out, since the device would still scale each of them only to clip it away. A whole quad goes
+    // or stays, so the tiles that remain are drawn exactly as before.
+    const bool cull = DrawMode != SpriteDrawMode::Simple;
+    const float right = static_cast<float>(ctx.device.Width()) + OffTargetMargin;
+    const float bottom = static_cast<float>(ctx.device.Height()) + OffTargetMargin;
     auto quad = [&](Vec2 lo, Vec2 hi, float fx, float fy) {
         // lo/hi are local corners (y up); fx, fy the covered fraction of a tile.
         Vertex tl{ctx.ToScreen(m, {lo.x, hi.y}), col, {uv.x, uv.y}};
         Vertex tr{ctx.ToScreen(m, {hi.x, hi.y}), col, {uv.x + uv.width * fx, uv.y}};
         Vertex br{ctx.ToScreen(m, {hi.x, lo.y}), col, {uv.x + uv.width * fx, uv.y + uv.height * fy}};
         Vertex bl{ctx.ToScreen(m, {lo.x, lo.y}), col, {uv.x, uv.y + uv.height * fy}};
+        if (cull) {
+            const float x0 = std::min({tl.position.x, tr.position.x, br.position.x, bl.position.x});
+            const float x1 = std::max({tl.position.x, tr.position.x, br.position.x, bl.position.x});
+            const float y0 = std::min({tl.position.y, tr.position.y, br.position.y, bl.position.y});
+            const float y1 = std::max({tl.position.y, tr.position.y, br.position.y, bl.position.y});
+            if (x1 < -OffTargetMargin || y1 < -OffTargetMargin || x0 > right || y0 > bottom) return;
+        }
         v.insert(v.end(), {tl, tr, br, tl, br, bl});
     };
     if (DrawMode == SpriteDrawMode::Simple) {
@@ -117,7 +133,7 @@ void SpriteRenderer::DrawTexture(RenderContext& ctx, const Mat4& m) {
             }
         }
     }
-    ctx.device.DrawGeometry(v, {}, Shape.Texture, Blend);
+    if (!v.empty()) ctx.device.DrawGeometry(v, {}, Shape.Texture, Blend);
 }
 
 void SpriteRenderer::DrawShape(RenderContext& ctx, const Mat4& m, float pixelScale) {

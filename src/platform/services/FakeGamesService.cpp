@@ -1,5 +1,7 @@
 #include "platform/services/FakeGamesService.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace Quorvel::Engine {
@@ -32,6 +34,22 @@ void FakeGamesService::ShowLeaderboard(const std::string& leaderboardId) {
         return;
     }
     shown.push_back(leaderboardId);
+    if (screen) screen->ShowLeaderboard(leaderboardId);
+}
+
+void FakeGamesService::LoadScores(const std::string& leaderboardId, int maxEntries,
+                                  std::function<void(bool, std::vector<LeaderboardEntry>)> callback) {
+    std::vector<LeaderboardEntry> entries;
+    for (const ReportedScore& report : reports) {
+        if (report.accepted && report.leaderboardId == leaderboardId)
+            entries.push_back({0, "Player", report.value, "", true});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.Value > b.Value; });
+    if (entries.size() > static_cast<std::size_t>(std::max(0, maxEntries))) entries.resize(std::max(0, maxEntries));
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].Rank = static_cast<int>(i) + 1;
+    const bool ok = authenticated;
+    if (!ok) entries.clear();
+    if (callback) queue.Post([callback = std::move(callback), ok, entries] { callback(ok, entries); });
 }
 
 void FakeGamesService::Step() {

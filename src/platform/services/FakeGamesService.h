@@ -1,6 +1,7 @@
 #pragma once
 // A games service without a network: sign-in and score reports answer after a
-// delay on the frame clock, succeed or fail as told, and are recorded.
+// delay on the frame clock, succeed or fail as told, and are recorded. A
+// leaderboard shown goes to the screen the game gave it, if any.
 
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     bool IsAuthenticated() const override { return authenticated; }
     void ReportScore(const std::string& leaderboardId, std::int64_t value, std::function<void(bool)> callback) override;
     void ShowLeaderboard(const std::string& leaderboardId) override;
+    /// The accepted reports of the board, highest first.
+    void LoadScores(const std::string& leaderboardId, int maxEntries,
+                    std::function<void(bool, std::vector<LeaderboardEntry>)> callback) override;
+    void SetLeaderboardScreen(LeaderboardScreen* value) override { screen = value; }
     void Step() override;
 
     // Records.
@@ -49,6 +54,7 @@ private:
     bool authenticated = false;
     std::vector<ReportedScore> reports;
     std::vector<std::string> shown;
+    LeaderboardScreen* screen = nullptr;
 };
 
 }  // namespace Quorvel::Engine

@@ -2,31 +2,12 @@
 
 #include <cassert>
 
+#include "platform/services/RewardedAdState.h"
+
 namespace Quorvel::Engine {
 
-namespace {
-
-struct AdState {
-    std::string unitId;
-    RewardedAdHandlers handlers;
-    bool loading = false;
-    bool loaded = false;
-    bool shown = false;
-};
-
-// Posts a notification for `weak`; it is dropped if the ad is gone by delivery.
-// The handler is copied before the call because it may destroy the ad.
-template <class Pick, class... A>
-void Notify(PlatformCallbackQueue& queue, const std::weak_ptr<AdState>& weak, Pick pick, A... args) {
-    queue.Post([weak, pick, args...] {
-        std::shared_ptr<AdState> state = weak.lock();
-        if (!state) return;
-        auto handler = pick(state->handlers);
-        if (handler) handler(args...);
-    });
-}
-
-}  // namespace
+using RewardedAdDetail::AdState;
+using RewardedAdDetail::Notify;
 
 class FakeRewardedAdService::Ad final : public RewardedAd {
 public:

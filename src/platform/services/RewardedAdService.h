@@ -20,6 +20,23 @@ struct RewardedAdHandlers {
     std::function<void()> onClosed;
 };
 
+/// An advertisement on the screen that the game draws itself: providers
+/// without a screen of their own (the simulated one) report it here, and the
+/// game shows its countdown and close control in its own style.
+class RewardedAdScreen {
+public:
+    virtual ~RewardedAdScreen() = default;
+    /// Seconds from opening to the reward.
+    virtual double Length() const = 0;
+    /// Seconds since the advertisement opened.
+    virtual double Elapsed() const = 0;
+    /// The countdown has run out and the reward was earned.
+    virtual bool RewardEarned() const = 0;
+    /// The player's close control: ends the advertisement; onClosed follows, and no
+    /// reward when it comes before the end.
+    virtual void Close() = 0;
+};
+
 /// One advertisement; shown at most once. Destroying it drops its pending notifications.
 class RewardedAd {
 public:
@@ -43,6 +60,9 @@ public:
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& unitId) = 0;
     /// Main thread, once per frame: delivers pending notifications.
     virtual void Step() = 0;
+    /// The advertisement on the screen when the game has to draw it; null when
+    /// none shows or the provider draws its own.
+    virtual RewardedAdScreen* ShowingScreen() { return nullptr; }
 };
 
 }  // namespace Quorvel::Engine

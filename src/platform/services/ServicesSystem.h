@@ -1,7 +1,10 @@
 #pragma once
 // Owns the platform services and steps them at the start of every frame, so
-// their notifications reach the game on the main thread before input. On this
-// platform the services are the fakes, which behave like working services.
+// their notifications reach the game on the main thread before input. The game
+// installs the desktop's local games service and social SDK (LocalGamesService,
+// LocalSocialSdk) and the simulated rewarded-ad provider
+// (SimulatedRewardedAdService); a phone build installs its platform's own.
+// Tests get the fakes by default.
 
 #include <memory>
 
@@ -14,7 +17,7 @@ namespace Quorvel::Engine {
 
 class ServicesSystem final : public EngineSystem {
 public:
-    /// Null arguments get the default (fake) service.
+    /// Null arguments get the fake service of that kind (tests).
     explicit ServicesSystem(std::unique_ptr<RewardedAdService> ads = nullptr,
                             std::unique_ptr<GamesService> games = nullptr, std::unique_ptr<SocialSdk> social = nullptr);
 

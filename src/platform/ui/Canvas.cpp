@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -23,6 +24,7 @@ float Canvas::ComputeScaleFactor(int screenWidth, int screenHeight) const {
     if (screenWidth <= 0 || screenHeight <= 0 || ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0) return 1.0f;
     const float logWidth = std::log2(static_cast<float>(screenWidth) / ReferenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screenHeight) / ReferenceResolution.y);
+    if (Expand) return std::exp2(std::min(logWidth, logHeight));
     const float logWeighted = Mathf::Lerp(logWidth, logHeight, MatchWidthOrHeight);
     return std::exp2(logWeighted);
 }

@@ -3,6 +3,9 @@
 // whole screen in canvas units: the screen is scaled so that the reference
 // resolution fits by width (match 0), by height (match 1) or by a blend of the
 // two taken logarithmically, so a blend of 0.5 treats growth of either side alike.
+// With Expand the whole reference resolution always fits (the smaller of the
+// two scales) and the canvas grows along the screen's longer side, so elements
+// anchored to opposite edges never move towards each other.
 // Canvases are drawn in SortingOrder, lowest first; equal orders keep the
 // order in which they were enabled. A Canvas placed under another canvas's
 // tree is a separate screen root: the outer canvas does not draw it.
@@ -22,6 +25,8 @@ public:
     Vec2 ReferenceResolution{1440.0f, 2960.0f};
     /// 0 scales by width, 1 by height.
     float MatchWidthOrHeight = 0.0f;
+    /// Fit the whole reference resolution on every screen (MatchWidthOrHeight is then unused).
+    bool Expand = false;
     int SortingOrder = 0;
 
     /// A new root object holding a RectTransform and a Canvas.

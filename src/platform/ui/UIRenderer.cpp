@@ -119,35 +119,38 @@ void UIRenderer::Flush() {
 }
 
 namespace {
-// Appends every raycast target under `point` in drawing order, so the last one is the topmost.
-void RaycastVisit(RectTransform& node, const Mat4& parentMatrix, Vec2 point, bool isRoot, std::vector<Graphic*>& hits) {
+// Hands every raycast target under `point` to `hit` in drawing order, so the last one is the topmost.
+template <class Hit>
+void RaycastVisit(RectTransform& node, const Mat4& parentMatrix, Vec2 point, bool isRoot, Hit& hit) {
     GameObject& go = node.Owner();
     if (!go.ActiveInHierarchy()) return;
     if (const CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksRaycasts)
         return;
     const Mat4 matrix = isRoot ? Mat4::Identity() : parentMatrix * node.LocalMatrix();
     const Vec2 local = matrix.InverseAffine().MultiplyPoint({point.x, point.y, 0}).XY();
-    if (Graphic* g = go.GetComponent<Graphic>(); g && g->Enabled() && g->RaycastTarget && g->HitTest(local))
-        hits.push_back(g);
+    if (Graphic* g = go.GetComponent<Graphic>(); g && g->Enabled() && g->RaycastTarget && g->HitTest(local)) hit(g);
     const bool masks = (go.GetComponent<RectMask2D>() && go.GetComponent<RectMask2D>()->Enabled()) ||
                        (go.GetComponent<UISoftMask>() && go.GetComponent<UISoftMask>()->Enabled());
     if (masks && !node.Rect().Contains(local)) return;
     for (Transform* child : go.GetTransform().Children()) {
         if (child->Owner().GetComponent<Canvas>()) continue;
         if (RectTransform* rt = child->Owner().GetComponent<RectTransform>())
-            RaycastVisit(*rt, matrix, point, false, hits);
+            RaycastVisit(*rt, matrix, point, false, hit);
     }
 }
 }  // namespace
 
 Graphic* UIRenderer::Raycast(Canvas& canvas, Vec2 canvasPoint) {
-    std::vector<Graphic*> hits;
-    RaycastVisit(canvas.Rect(), Mat4::Identity(), canvasPoint, true, hits);
-    return hits.empty() ? nullptr : hits.back();
+    // Only the topmost counts: no list is built (pointers are cast at every move).
+    Graphic* top = nullptr;
+    auto keepLast = [&top](Graphic* g) { top = g; };
+    RaycastVisit(canvas.Rect(), Mat4::Identity(), canvasPoint, true, keepLast);
+    return top;
 }
 
 void UIRenderer::RaycastAll(Canvas& canvas, Vec2 canvasPoint, std::vector<Graphic*>& hits) {
-    RaycastVisit(canvas.Rect(), Mat4::Identity(), canvasPoint, true, hits);
+    auto append = [&hits](Graphic* g) { hits.push_back(g); };
+    RaycastVisit(canvas.Rect(), Mat4::Identity(), canvasPoint, true, append);
 }
 
 }  // namespace Quorvel::Engine

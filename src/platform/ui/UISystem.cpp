@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
@@ -60,6 +61,10 @@ Component* ChooseDragHandler(Component* first, Vec2 delta) {
 
 UISystem::UISystem() : flow(std::make_unique<UIFlow>()), locale(std::make_unique<Localization>()) {}
 
+Component* UISystem::TextFocus() const { return textFocus.Get(); }
+
+void UISystem::SetTextFocus(Component* field) { textFocus = Ref<Component>(field); }
+
 UISystem::~UISystem() = default;
 
 UISystem* UISystem::Of(Runtime& runtime) {
@@ -76,17 +81,26 @@ void UISystem::UnregisterCanvas(Canvas& canvas) {
 }
 
 std::vector<Canvas*> UISystem::SortedCanvases() const {
-    std::vector<Canvas*> out;
+    return SortCanvases();
+}
+
+const std::vector<Canvas*>& UISystem::SortCanvases() const {
+    std::vector<Canvas*>& out = sortedScratch;
+    out.clear();
     for (const Ref<Canvas>& c : canvases) {
         if (Canvas* canvas = c.Get(); canvas && canvas->IsActiveAndEnabled()) out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    // Insertion sort: stable and in place (a stable sort would allocate a buffer every frame).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t k = i; k > 0 && out[k]->SortingOrder < out[k - 1]->SortingOrder; --k) std::swap(out[k], out[k - 1]);
+    }
     return out;
 }
 
 void UISystem::UpdateLayout(int screenWidth, int screenHeight) {
     const UITextMetrics metrics(device);
-    for (Canvas* c : SortedCanvases()) {
+    // Layout only sizes and places elements (it switches no canvas on or off), so the reused list holds.
+    for (Canvas* c : SortCanvases()) {
         c->UpdateScreen(screenWidth, screenHeight);
         LayoutTree(c->Rect(), metrics, c->ScaleFactor());
     }
@@ -108,7 +122,7 @@ void UISystem::Draw(RenderDevice& target) {
 }
 
 Canvas* UISystem::CanvasAt(Vec2 screen, Graphic** hit) const {
-    const auto sorted = SortedCanvases();
+    const std::vector<Canvas*>& sorted = SortCanvases();  // raycasts change nothing
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
         if (Graphic* g = UIRenderer::Raycast(**it, (*it)->ScreenToCanvas(screen))) {
             if (hit) *hit = g;

@@ -83,6 +83,10 @@ public:
     /// hide nothing.
     bool IsShownAt(const GameObject& element, Vec2 screenPosition, float minAlpha = 0.001f) const;
 
+    /// The text field that takes typed text now (an InputField), or null; one at a time.
+    Component* TextFocus() const;
+    void SetTextFocus(Component* field);
+
     /// Feeds one pointer event through the UI (OnInput does this for the input system's events).
     void DispatchPointer(const PointerEvent& event);
 
@@ -108,16 +112,20 @@ private:
         bool dragging = false;
     };
     Canvas* CanvasAt(Vec2 screen, Graphic** hit) const;
+    /// SortedCanvases into a list kept for reuse; valid until the next call.
+    const std::vector<Canvas*>& SortCanvases() const;
     void UpdateHover(PointerState& state, Component* target, const PointerEventData& data);
 
     std::unique_ptr<UIFlow> flow;
     std::unique_ptr<Localization> locale;
     std::vector<Ref<Canvas>> canvases;  // registration order
+    mutable std::vector<Canvas*> sortedScratch;
     std::map<int, PointerState> pointers;
     Runtime* runtime = nullptr;  // set by the first frame hook; the Runtime owns this system
     RenderDevice* device = nullptr;
     RenderSystem* attachedTo = nullptr;
     std::uint64_t overlayId = 0;
+    Ref<Component> textFocus;
 };
 
 }  // namespace Quorvel::Engine

@@ -8,7 +8,14 @@ void UISystem::AttachTo(RenderSystem& render, int overlayOrder) {
     if (attachedTo) attachedTo->RemoveOverlay(overlayId);
     attachedTo = &render;
     device = &render.Device();
-    overlayId = render.AddOverlay(overlayOrder, [this](RenderDevice& target) { Draw(target); });
+    // Without drawing the layout still runs where drawing would have run it, so what code between frames
+    // reads of the UI's rectangles is the same either way.
+    overlayId = render.AddOverlay(
+        overlayOrder, [this](RenderDevice& target) { Draw(target); },
+        [this](RenderDevice& target) {
+            device = &target;
+            UpdateLayout(target.Width(), target.Height());
+        });
 }
 
 void UISystem::OnBeforeRender(Runtime& rt, float) {

@@ -56,8 +56,11 @@ TEST(BallCam, ResetPositionKeepsTheBottomEdgeOnTallerScreens) {
 TEST(BallBallFollower, StageHeightSetsTheLimitsTheBallIsClampedTo) {
     RigScene s(1080, 2400);
     BallFollower& f = s.Follower();
+    // A boss stage keeps the field's top below the boss bar's band too.
+    f.SetMaxYByStageHeight(60.0f, true);
+    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + f.TopUIPadding + f.BossBarPadding, 1e-4f);
     f.SetMaxYByStageHeight(60.0f);
-    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + 2.7f, 1e-4f);  // 33.1
+    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + f.TopUIPadding, 1e-4f);
     EXPECT_NEAR(f.MinY(), Cam::State().ResetPosition.y, 1e-6f);
 
     struct Case {

@@ -224,13 +224,13 @@ TEST(ItemsChanceItem, EachItemFiresOnItsOwnTriggerOnly) {
         VoidEvent& (*event)();
     };
     const Trigger triggers[] = {
-        {"OnMainBallHitEnemyPart", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyPart; }},
-        {"OnMainBallHitEnemyCore", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyCore; }},
-        {"OnMainBallHitEnemyWeakpoint", [] -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyWeakpoint; }},
-        {"OnExitBouncer", [] -> VoidEvent& { return Events().Ball.OnExitBouncer; }},
-        {"OnExitFlipper", [] -> VoidEvent& { return Events().Ball.OnExitFlipper; }},
-        {"OnBeginHyperShotMove", [] -> VoidEvent& { return Events().Ball.OnBeginHyperShotMove; }},
-        {"OnHitCore", [] -> VoidEvent& { return Events().QV.OnHitCore; }}};
+        {"OnMainBallHitEnemyPart", []() -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyPart; }},
+        {"OnMainBallHitEnemyCore", []() -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyCore; }},
+        {"OnMainBallHitEnemyWeakpoint", []() -> VoidEvent& { return Events().Ball.OnMainBallHitEnemyWeakpoint; }},
+        {"OnExitBouncer", []() -> VoidEvent& { return Events().Ball.OnExitBouncer; }},
+        {"OnExitFlipper", []() -> VoidEvent& { return Events().Ball.OnExitFlipper; }},
+        {"OnBeginHyperShotMove", []() -> VoidEvent& { return Events().Ball.OnBeginHyperShotMove; }},
+        {"OnHitCore", []() -> VoidEvent& { return Events().QV.OnHitCore; }}};
     struct Row {
         EItem item;
         const char* itemTemplate;

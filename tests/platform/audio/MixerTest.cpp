@@ -122,3 +122,19 @@ TEST(PlatformMixer, BadClipsGiveNoVoice) {
     EXPECT_TRUE(m.Play(AudioClip::Make("five", 44100, 5, std::vector<float>(10)), {}).IsNone());
     EXPECT_FALSE(m.IsPlaying({}));
 }
+
+TEST(PlatformMixer, AVoiceOfAClipStillBeingBuiltMovesOnSilentlyThenPlaysOn) {
+    Mixer m;
+    auto clip = AudioClip::MakeDeferred("later", 44100, 1, 400);
+    VoiceId v = m.Play(clip, {});
+    ASSERT_FALSE(v.IsNone()) << "its length is known, so it plays";
+    for (float s : MixFrames(m, 100)) EXPECT_EQ(s, 0.0f);
+    EXPECT_TRUE(m.IsPlaying(v));
+    clip->deferred->samples.assign(400, 0.0f);
+    for (int i = 0; i < 400; ++i) clip->deferred->samples[static_cast<std::size_t>(i)] = 0.001f * static_cast<float>(i);
+    clip->deferred->ready.store(true);
+    const auto out = MixFrames(m, 10);
+    EXPECT_NEAR(out[0], 0.1f, 1e-6f) << "the voice kept its place while it was silent";
+    MixFrames(m, 300);
+    EXPECT_FALSE(m.IsPlaying(v)) << "and ends on time";
+}

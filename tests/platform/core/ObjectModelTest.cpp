@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,42 @@ TEST(PlatformObjectModel, InactiveObjectAwakesOnFirstActivation) {
     parent.SetActive(false);
     parent.SetActive(true);
     EXPECT_EQ(j, (std::vector<std::string>{"c:OnDisable", "c:OnEnable"})) << "Awake runs only once";
+}
+
+// A hook that switches another object on or off runs that object's hooks inside its own; the object whose
+// hook it is still gets the rest of its hooks, once each.
+TEST(PlatformObjectModel, HooksThatSwitchOtherObjectsNest) {
+    struct Switcher : Component {
+        GameObject* target;
+        std::vector<std::string>* journal;
+        Switcher(GameObject* t, std::vector<std::string>* j) : target(t), journal(j) {}
+        void OnEnable() override {
+            journal->push_back("s:OnEnable");
+            target->SetActive(true);
+        }
+        void OnDisable() override {
+            journal->push_back("s:OnDisable");
+            target->SetActive(false);
+        }
+    };
+    std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
+    Runtime rt;
+    GameObject& other = rt.GetScene().CreateObject("other");
+    other.SetActive(false);
+    other.AddComponent<Recorder>(&j, "o");
+    rt.GetScene().CreateObject("child", &other.GetTransform()).AddComponent<Recorder>(&j, "oc");
+    GameObject& host = rt.GetScene().CreateObject("host");
+    host.SetActive(false);
+    host.AddComponent<Switcher>(&other, &j);
+    host.AddComponent<Recorder>(&j, "h");
+    ASSERT_TRUE(j.empty());
+
+    host.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"s:OnEnable", "o:Awake", "o:OnEnable", "oc:Awake", "oc:OnEnable",
+                                           "h:Awake", "h:OnEnable"}));
+    j.clear();
+    host.SetActive(false);
+    EXPECT_EQ(j, (std::vector<std::string>{"s:OnDisable", "o:OnDisable", "oc:OnDisable", "h:OnDisable"}));
 }
 
 TEST(PlatformObjectModel, DisabledComponentGetsNoFrameHooksAndStartsWhenEnabled) {
@@ -196,4 +233,95 @@ TEST(PlatformObjectModel, SecondSingleInstanceDestroysItsOwnObject) {
     a.Destroy();
     rt.RunFrame();
     EXPECT_EQ(Manager::Instance(), nullptr);
+}
+
+namespace {
+struct Base : Component {};
+struct Derived : Base {};
+struct Other : Component {};
+}  // namespace
+
+TEST(PlatformObjectModel, RememberedLookupsFollowAddedAndDestroyedComponents) {
+    Runtime rt;
+    GameObject& go = rt.GetScene().CreateObject("go");
+    EXPECT_EQ(go.GetComponent<Base>(), nullptr);  // remembered as none
+    Derived& d = go.AddComponent<Derived>();
+    EXPECT_EQ(go.GetComponent<Base>(), &d) << "an added component is found";
+    EXPECT_EQ(go.GetComponent<Derived>(), &d);
+    EXPECT_EQ(go.GetComponent<Other>(), nullptr);
+    Other& o = go.AddComponent<Other>();
+    std::vector<Base*> bases;
+    go.GetComponents(bases);
+    EXPECT_EQ(bases, std::vector<Base*>{&d});
+    d.Destroy();
+    EXPECT_EQ(go.GetComponent<Base>(), nullptr) << "a component being destroyed is no longer found";
+    EXPECT_EQ(go.GetComponent<Other>(), &o);
+    rt.RunFrame();
+    EXPECT_EQ(go.GetComponent<Derived>(), nullptr);
+    Base& b = go.AddComponent<Base>();
+    EXPECT_EQ(go.GetComponent<Base>(), &b);
+    EXPECT_EQ(go.GetComponent<Derived>(), nullptr);
+}
+
+TEST(PlatformObjectModel, OnlyComponentsWithAHookAreCalledInItsPhaseAndOrderIsKept) {
+    struct Updater : Component {
+        std::vector<std::string>* journal;
+        std::string tag;
+        Updater(std::vector<std::string>* j, std::string t) : journal(j), tag(std::move(t)) {}
+        void Update() override { journal->push_back(tag); }
+    };
+    EXPECT_EQ(ComponentHooksOf<Updater>(), HookUpdate);
+    EXPECT_EQ(ComponentHooksOf<Recorder>(), HookFixedUpdate | HookUpdate | HookLateUpdate);
+    EXPECT_EQ(ComponentHooksOf<Other>(), std::uint8_t{0});
+    std::vector<std::string> j;
+    Runtime rt;
+    for (const char* tag : {"a", "b", "c"}) {
+        GameObject& go = rt.GetScene().CreateObject(tag);
+        go.AddComponent<Other>();
+        go.AddComponent<Updater>(&j, tag);
+    }
+    rt.RunFrame();
+    EXPECT_EQ(j, (std::vector<std::string>{"a", "b", "c"}));
+    rt.GetScene().Find("a")->Destroy();
+    rt.GetScene().CreateObject("d").AddComponent<Updater>(&j, "d");
+    j.clear();
+    rt.RunFrame();
+    EXPECT_EQ(j, (std::vector<std::string>{"b", "c", "d"}));
+}
+
+TEST(PlatformObjectModel, AComponentSwitchedOffBeforeItsStartStartsOnceWhenItCanRun) {
+    // Each case switches the component or its parent off before the first frame, then back on later.
+    struct Case {
+        const char* name;
+        bool viaParent;
+        bool toggleWhileOff;  // switched on and off again while its parent is off
+    };
+    for (Case c : {Case{"component", false, false}, Case{"parent", true, false}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> j;
+        Runtime rt;
+        GameObject& parent = rt.GetScene().CreateObject("parent");
+        GameObject& go = rt.GetScene().CreateObject("go", &parent.GetTransform());
+        Recorder& r = go.AddComponent<Recorder>(&j, "r");
+        if (c.viaParent) {
+            parent.SetActive(false);
+        } else {
+            r.SetEnabled(false);
+        }
+        rt.RunFrames(3);
+        if (c.toggleWhileOff) {
+            r.SetEnabled(false);
+            r.SetEnabled(true);
+            rt.RunFrames(2);
+        }
+        EXPECT_EQ(std::count(j.begin(), j.end(), "r:Start"), 0);
+        if (c.viaParent) {
+            parent.SetActive(true);
+        } else {
+            r.SetEnabled(true);
+        }
+        rt.RunFrames(3);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "r:Start"), 1);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "r:Update"), 3);
+    }
 }

@@ -64,3 +64,23 @@ TEST(PlatformTime, SeededRandomRepeatsAndRespectsRanges) {
     EXPECT_TRUE(sawLow);
     EXPECT_EQ(r.Range(5, 5), 5);
 }
+
+TEST(PlatformTime, AChangeOfTheTimeScaleKeepsRealSteppingWithoutABurst) {
+    struct Case {
+        float from, to;
+    };
+    // Frame 50 at scale 1 leaves 2/3 of a step in the accumulator; the new scale applies from the next frame.
+    for (Case c : {Case{1.0f, 0.05f}, Case{1.0f, 0.2f}, Case{0.1f, 1.0f}, Case{1.0f, 3.0f}}) {
+        Runtime rt;
+        auto& counter = rt.GetScene().CreateObject("c").AddComponent<StepCounter>();
+        Time::SetTimeScale(c.from);
+        rt.RunFrames(50);
+        Time::SetTimeScale(c.to);
+        const int before = counter.steps;
+        rt.RunFrame();
+        EXPECT_LE(counter.steps - before, 1) << c.from << " -> " << c.to << ": a frame runs at most one step";
+        rt.RunFrames(59);
+        EXPECT_NEAR(counter.steps - before, 50, 1) << c.from << " -> " << c.to << ": 50 steps per real second";
+        EXPECT_FLOAT_EQ(counter.lastDelta, 0.02f * c.to);
+    }
+}

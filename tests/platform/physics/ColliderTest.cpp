@@ -132,6 +132,13 @@ TEST(PhysicsCollider, ShapesFollowSizeScaleAndTheirBody) {
     EXPECT_NEAR(child.GetTransform().Position().x, 20.0f, 0.05f);
     EXPECT_NEAR(child.GetTransform().Position().y, 1.0f, 0.05f);
     EXPECT_EQ(s.physics.OverlapPoint({20, 1}), &childBox);
+    // Moved on its body while the body turns: the shape goes where the child now sits.
+    child.GetTransform().SetLocalPosition({2, 0, 0});
+    s.Steps(1);
+    EXPECT_EQ(s.physics.OverlapPoint({20, 2}), &childBox);
+    EXPECT_EQ(s.physics.OverlapPoint({20, 1}), nullptr);
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    s.Steps(1);
     body.Destroy();
     s.Steps(2);
     EXPECT_EQ(childBox.AttachedBody(), nullptr);
@@ -155,6 +162,34 @@ TEST(PhysicsCollider, EdgesAreTwoSidedAndQueriesFilterByLayer) {
     EXPECT_EQ(s.physics.OverlapCircleAll({5, 0}, 10).size(), 4u);
     EXPECT_NEAR(box.ClosestPoint({12, 0}).x, 10.5f, 0.02f);
     EXPECT_EQ(box.ClosestPoint({10.1f, 0.1f}), (Vec2{10.1f, 0.1f}));
+}
+
+// A ray whose two ends round to the same float point has no direction: Box2D would assert on it, so the
+// query must answer "nothing hit" instead, while a short ray that does have length still works.
+TEST(PhysicsRaycast, RaysWithoutLengthMeetNothing) {
+    PhysicsScene s;
+    s.Wall("near", {0, 0}, {2, 2});
+    s.Wall("far", {20000, 0}, {2, 2});
+    s.Steps(1);
+    const float nan = std::nanf("");
+    struct Case {
+        const char* what;
+        Vec2 origin;
+        Vec2 direction;
+        float distance;
+    };
+    for (const Case& c : {Case{"a distance below float resolution", {0.5f, 0.5f}, {1, 0}, 1e-30f},
+                          Case{"a short distance far from the origin", {20000.0f, 0.5f}, {1, 0}, 1e-4f},
+                          Case{"a zero distance", {0.5f, 0.5f}, {1, 0}, 0.0f},
+                          Case{"a negative distance", {0.5f, 0.5f}, {1, 0}, -1.0f},
+                          Case{"no direction", {0.5f, 0.5f}, {0, 0}, 5.0f},
+                          Case{"a direction that is not a number", {0.5f, 0.5f}, {nan, 0}, 5.0f},
+                          Case{"an origin that is not a number", {nan, 0.5f}, {1, 0}, 5.0f}}) {
+        EXPECT_FALSE(s.physics.Raycast(c.origin, c.direction, c.distance)) << c.what;
+    }
+    const RaycastHit2D shortRay = s.physics.Raycast({-1.2f, 0}, {1, 0}, 0.3f);
+    ASSERT_TRUE(shortRay) << "a ray of 0.3 from 0.2 outside the box reaches it";
+    EXPECT_NEAR(shortRay.Distance, 0.2f, 0.01f);
 }
 
 TEST(PhysicsPointEffector, PushesBodiesInsideItsTriggerByDistance) {

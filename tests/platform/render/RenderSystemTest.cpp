@@ -127,3 +127,19 @@ TEST_F(RenderFixture, GlowAndDissolveChangeWhatASpriteSubmits) {
     rt.RunFrame();
     EXPECT_EQ(device.Draws().size(), 1u) << "a fully dissolved sprite draws nothing";
 }
+
+TEST(PlatformRenderSystem, ADeviceThatWantsNoDrawingGetsNoGeometryButOverlaysStillUpdate) {
+    Runtime rt;
+    RenderSystem& render = rt.AddSystem<RenderSystem>(std::make_unique<NullRenderDevice>(720, 1480, false));
+    auto& device = static_cast<NullRenderDevice&>(render.Device());
+    rt.GetScene().CreateObject("cam").AddComponent<Camera>();
+    rt.GetScene().CreateObject("sprite").AddComponent<SpriteRenderer>().Shape = Sprite::Circle(1.0f);
+    int drawn = 0, updated = 0;
+    render.AddOverlay(0, [&](RenderDevice&) { ++drawn; }, [&](RenderDevice&) { ++updated; });
+    rt.RunFrames(3);
+    EXPECT_EQ(device.Stats().drawCalls, 0);
+    EXPECT_TRUE(device.Draws().empty());
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(updated, 3);
+    EXPECT_EQ(device.FramesPresented(), 3);
+}

@@ -121,3 +121,98 @@ TEST(RenderFontSet, MixedLatinAndHangulSplitsIntoRunsOfTheRightFont) {
     }
     TTF_Quit();
 }
+
+namespace {
+/// One frame of a small moving scene: tiled textured background, moving and rotating shapes, additive glows,
+/// text, a clipped element that comes and goes, and frames that repeat.
+void DrawScene(RenderDevice& d, TextureId checker, TextureId soft, int f) {
+    d.BeginFrame(Color{0.05f, 0.05f, 0.1f, 1.0f});
+    std::vector<Vertex> v;
+    for (int ty = 0; ty < 5; ++ty) {
+        for (int tx = 0; tx < 3; ++tx) {
+            ShapeTessellator::Quad({tx * 70.0f, ty * 65.0f, 70.0f, 65.0f}, Color{1, 1, 1, 0.6f}, v);
+        }
+    }
+    d.DrawGeometry(v, {}, checker, BlendMode::Alpha);
+    const int t = f < 12 ? f : 12;  // from frame 12 on the scene stands still
+    d.DrawGeometry(ShapeTessellator::Circle({30.0f + 5.0f * t, 80.0f}, 12, Color{1, 0.3f, 0.2f, 0.8f}), {}, 0,
+                   BlendMode::Alpha);
+    v.clear();
+    const float a = 0.2f * t;
+    const Vec2 c{100, 200};
+    auto corner = [&](float x, float y) {
+        return c + Vec2{x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)};
+    };
+    const Vertex q[4] = {{corner(-20, -20), Color::White(), {0, 0}}, {corner(20, -20), Color::White(), {1, 0}},
+                         {corner(20, 20), Color::White(), {1, 1}}, {corner(-20, 20), Color::White(), {0, 1}}};
+    v.assign({q[0], q[1], q[2], q[0], q[2], q[3]});
+    d.DrawGeometry(v, {}, checker, BlendMode::Alpha);
+    v.clear();
+    ShapeTessellator::Quad({140.0f - 3.0f * t, 40.0f, 60.0f, 60.0f}, Color{0.3f, 0.8f, 1.0f, 0.9f}, v);
+    d.DrawGeometry(v, {}, soft, BlendMode::Additive);
+    const TextRun run = d.RenderTextRun(t % 2 ? "Score 12" : "Score 13", {18.0f, false});
+    if (run.texture) {
+        v.clear();
+        ShapeTessellator::Quad({10.0f, 250.0f, static_cast<float>(run.width), static_cast<float>(run.height)},
+                               Color::White(), v);
+        d.DrawGeometry(v, {}, run.texture, BlendMode::Alpha);
+    }
+    if (t % 3 == 0) {
+        const RectF clip{120, 120, 50, 40};
+        d.SetClipRect(&clip);
+        d.DrawGeometry(ShapeTessellator::Circle({140, 140}, 30, Color{0.2f, 1, 0.2f, 0.5f}), {}, 0, BlendMode::Alpha);
+        d.SetClipRect(nullptr);
+    }
+    d.EndFrame();
+}
+
+TextureId Checker(RenderDevice& d) {
+    std::vector<std::uint8_t> px(16 * 16 * 4);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            std::uint8_t* p = &px[static_cast<std::size_t>((y * 16 + x) * 4)];
+            const bool on = ((x / 4) + (y / 4)) % 2 == 0;
+            p[0] = on ? 230 : 40;
+            p[1] = static_cast<std::uint8_t>(x * 15);
+            p[2] = static_cast<std::uint8_t>(y * 15);
+            p[3] = on ? 255 : 120;
+        }
+    }
+    return d.CreateTexture(16, 16, px.data(), true);
+}
+
+TextureId Soft(RenderDevice& d) {
+    std::vector<std::uint8_t> px(32 * 32 * 4);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float r = std::hypot(x - 15.5f, y - 15.5f) / 16.0f;
+            std::uint8_t* p = &px[static_cast<std::size_t>((y * 32 + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(255.0f * std::max(0.0f, 1.0f - r));
+        }
+    }
+    return d.CreateTexture(32, 32, px.data(), true);
+}
+}  // namespace
+
+TEST(RenderSdlRenderDevice, RedrawingOnlyWhatChangedGivesThePictureOfAFullRedraw) {
+    SdlDeviceOptions full = Offscreen(210, 320);
+    full.redrawOnlyChanges = false;
+    auto reference = SdlRenderDevice::Create(full);
+    auto partial = SdlRenderDevice::Create(Offscreen(210, 320));
+    ASSERT_TRUE(reference && partial);
+    const TextureId checkerA = Checker(*reference), softA = Soft(*reference);
+    const TextureId checkerB = Checker(*partial), softB = Soft(*partial);
+    ASSERT_EQ(checkerA, checkerB);
+    double smallest = 1.0;
+    for (int f = 0; f < 16; ++f) {
+        SCOPED_TRACE(f);
+        DrawScene(*reference, checkerA, softA, f);
+        DrawScene(*partial, checkerB, softB, f);
+        EXPECT_EQ(reference->LastRedrawShare(), 1.0);
+        if (f > 0) smallest = std::min(smallest, partial->LastRedrawShare());
+        ASSERT_TRUE(reference->CopyPixels() == partial->CopyPixels()) << "the pictures differ";
+    }
+    EXPECT_LT(smallest, 0.5) << "moving parts redraw only their surroundings";
+    EXPECT_EQ(partial->LastRedrawShare(), 0.0) << "a frame that repeats the last one draws nothing";
+}

@@ -79,3 +79,23 @@ TEST(PlatformUILayout, GridFillsRowsWithAsManyColumnsAsFit) {
     s.ui.RebuildLayout();  // at once, without waiting for the next frame
     EXPECT_FLOAT_EQ(grid.Size().y, 4 * 50 + 3 * 5);
 }
+
+TEST(PlatformUICanvas, ExpandFitsTheWholeReferenceOnEveryScreenShape) {
+    Canvas canvas;
+    canvas.ReferenceResolution = {1440.0f, 2960.0f};
+    canvas.Expand = true;
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    // The smaller of the two scales wins, so a wider or taller screen only adds room along its longer side.
+    for (const Case c : {Case{720, 1480, 0.5f}, Case{1080, 1480, 0.5f}, Case{720, 2000, 0.5f}, Case{1440, 2960, 1.0f},
+                         Case{2880, 2960, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_FLOAT_EQ(canvas.ComputeScaleFactor(c.width, c.height), c.scale);
+    }
+    // Without it the blend of the two sides lets a wide screen scale past the height.
+    canvas.Expand = false;
+    canvas.MatchWidthOrHeight = 0.5f;
+    EXPECT_GT(canvas.ComputeScaleFactor(1080, 1480), 0.5f);
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "events/BallEvent.h"
@@ -14,7 +18,8 @@
 #include "platform/ui/UIFlow.h"
 #include "play/GameOverController.h"
 #include "play/PlayManager.h"
-#include "play/ResultAdOffer.h"
+#include "ads/AdsManager.h"
+#include "play/IResultPopups.h"
 #include "play/ResultHooks.h"
 #include "play/ResultHud.h"
 #include "play/ResultManager.h"
@@ -28,6 +33,15 @@
 #include "play/PlayManagerState.h"
 
 using namespace Quorvel;
+
+namespace {
+/// The result screens' popups as a record of their names.
+struct PopupRecorder final : IResultPopups {
+    explicit PopupRecorder(std::vector<std::string>& shown) : shown(shown) {}
+    void ShowPopup(std::string_view name) override { shown.emplace_back(name); }
+    std::vector<std::string>& shown;
+};
+}  // namespace
 
 namespace {
 
@@ -107,7 +121,7 @@ TEST_F(PlayResultScreen, SkipEndsEveryBoardAtOnceAndOnlyOnce) {
 
 TEST_F(PlayResultScreen, AdBonusPaysTwiceTheEarningsAgainOnce) {
     SetScore(1000, 0, 0, 0, 0, 0, 4);
-    ASSERT_TRUE(RunUntil([] { return ResultAdOffer::IsReady(); }, 60));
+    ASSERT_TRUE(RunUntil([] { return AdsManager::IsAdsReady(); }, 60));
     OpenResult();
     manager->Skip();
     ASSERT_TRUE(AdOffered());
@@ -119,7 +133,7 @@ TEST_F(PlayResultScreen, AdBonusPaysTwiceTheEarningsAgainOnce) {
     EXPECT_EQ(PlayDataManager::Gold(), 300);
     EXPECT_EQ(PlayDataManager::Gem(), 12);
     EXPECT_FALSE(viewer->WatchAdButton->Interactable);
-    ASSERT_TRUE(RunUntil([] { return ResultAdOffer::IsReady(); }, 60));
+    ASSERT_TRUE(RunUntil([] { return AdsManager::IsAdsReady(); }, 60));
     manager->OnClickWatchAdButton();
     runtime->RunFrames(120);
     EXPECT_EQ(PlayDataManager::Gold(), 300) << "watched once per result";
@@ -130,7 +144,7 @@ TEST_F(PlayResultScreen, AdBonusPaysTwiceTheEarningsAgainOnce) {
 
 TEST_F(PlayResultScreen, NoAdOfferWithoutALoadedAdOrWithoutGold) {
     std::vector<std::string> popups;
-    ResultHooks::ShowPopup = [&](std::string_view name) { popups.emplace_back(name); };
+    runtime->State().Seams.Install<IResultPopups>(std::make_unique<PopupRecorder>(popups));
     ads->Behaviour().loadSucceeds = false;
     SetScore(5, 0, 0, 0, 0, 0, 0);  // earns no gold
     runtime->RunFrames(30);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ads/AdsManager.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
@@ -37,7 +38,6 @@ void ResultsFixture::SetUp() {
     Engine::SettingsStore::ResetDefault();
     FrameworkHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
-    ResultHooks::RestoreDefaults();
     FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
 
     Engine::RuntimeOptions options;
@@ -66,11 +66,12 @@ void ResultsFixture::SetUp() {
     Events().QV.OnEndScoreRoll.AddListener(spy, [this] { ++endScoreRolls; });
     Events().QV.AddPlayCount.AddListener(spy, [this] { ++playCounts; });
     runtime->RunFrame();
+    // Starts on the test's first frame, so a test can set how the advertisements load before the first load.
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
 }
 
 void ResultsFixture::TearDown() {
     runtime.reset();
-    ResultHooks::RestoreDefaults();
     PlayDataHooks::RestoreDefaults();
     FrameworkHooks::RestoreDefaults();
     Engine::DataDirectory::ClearOverride();

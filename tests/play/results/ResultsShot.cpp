@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ShotFiles.h"
+#include "ads/AdsManager.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "events/NodeEvent.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     store.AddComponent<StatusViewerController>();
     store.AddComponent<PlayDataManager>();
     store.AddComponent<RecordManager>();
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
     Engine::Canvas& canvas = Engine::Canvas::Create(scene, "Canvas");
     // The play view's read-outs sit under the result views.
     Engine::Transform* hud = &Engine::Canvas::Create(scene, "HudCanvas", -10).Rect().GetTransform();

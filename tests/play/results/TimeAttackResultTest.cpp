@@ -9,8 +9,8 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
+#include "ads/AdsManager.h"
 #include "play/RunHud.h"
-#include "play/ResultAdOffer.h"
 #include "play/ResultHud.h"
 #include "play/ResultViews.h"
 #include "play/ScoreViewer.h"
@@ -105,7 +105,7 @@ TEST_F(PlayTimeAttackResult, TheAdCanBePressedOnceEvenWhenItFails) {
     SetScore(300, 0, 0, 0, 0, 0, 0);
     PlayRun(TimeSpan(0, 0, 0, 30, 0), true);
     ads->Behaviour().showSucceeds = false;
-    ASSERT_TRUE(RunUntil([] { return ResultAdOffer::IsReady(); }, 60));
+    ASSERT_TRUE(RunUntil([] { return AdsManager::IsAdsReady(); }, 60));
     result->AdWatchButton->OnClick.Invoke();
     runtime->RunFrames(30);
     EXPECT_FALSE(result->AdWatchButton->Interactable);
@@ -122,7 +122,7 @@ TEST_F(PlayTimeAttackResult, TheAdCanBePressedOnceEvenWhenItFails) {
 TEST_F(PlayTimeAttackResult, AFinishedAdPaysTwiceMore) {
     SetScore(300, 0, 0, 0, 0, 0, 2);
     PlayRun(TimeSpan(0, 0, 0, 30, 0), true);
-    ASSERT_TRUE(RunUntil([] { return ResultAdOffer::IsReady(); }, 60));
+    ASSERT_TRUE(RunUntil([] { return AdsManager::IsAdsReady(); }, 60));
     result->AdWatchButton->OnClick.Invoke();
     ASSERT_TRUE(RunUntil([&] { return PlayDataManager::Gold() > 30; }, 120));
     EXPECT_EQ(PlayDataManager::Gold(), 90);

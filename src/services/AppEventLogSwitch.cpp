@@ -1,0 +1,39 @@
+#include "services/AppEventLogSwitch.h"
+
+#include "audio/MuteSwitchButton.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "services/SocialSdkManager.h"
+
+namespace Quorvel {
+
+namespace {
+void Light(const Engine::Ref<Engine::Button>& button, bool lit) {
+    Engine::Button* b = button.Get();
+    if (!b) return;
+    if (auto* face = dynamic_cast<Engine::Image*>(b->TargetGraphic.Get()))
+        face->Tint = lit ? MuteSwitchButton::LitColor : MuteSwitchButton::DimColor;
+}
+}  // namespace
+
+void AppEventLogSwitch::Awake() {
+    if (Engine::Button* on = OnButton.Get()) on->OnClick.AddListener(this, [this] { Set(true); });
+    if (Engine::Button* off = OffButton.Get()) off->OnClick.AddListener(this, [this] { Set(false); });
+}
+
+void AppEventLogSwitch::OnEnable() {
+    Refresh();
+}
+
+void AppEventLogSwitch::Set(bool allowed) {
+    SocialSdkManager::SetAppEventsAllowed(allowed);
+    Refresh();
+}
+
+void AppEventLogSwitch::Refresh() {
+    const bool allowed = SocialSdkManager::AppEventsAllowed();
+    Light(OnButton, allowed);
+    Light(OffButton, !allowed);
+}
+
+}  // namespace Quorvel

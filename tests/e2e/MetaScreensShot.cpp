@@ -1,0 +1,68 @@
+// Writes PNGs of the meta screens in one language (not a test): the lobby
+// with its mission and rank widgets, the quest list, the rank-pass ladder,
+// the item detail popup and the rank-up popup, for a returning player whose
+// save is written with the game's own save writer.
+//   meta_screens_shot OUT_DIR LANG
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "e2e/ShotSession.h"
+#include "data/Currency.h"
+#include "data/ItemPlayData.h"
+#include "data/QuestPlayData.h"
+#include "data/RankPassPlayData.h"
+#include "e2e/JourneySaves.h"
+
+using namespace Quorvel;
+
+namespace {
+
+// The trusted day of the pictures.
+const Engine::DateTime Today{2027, 1, 1, 12, 0, 0};
+
+// A player ten points short of rank 1 with the third quest done, and a clock item with copies to spare.
+void WritePlayer(const std::filesystem::path& dir) {
+    Testing::WriteReturningPlayer(dir);
+    Testing::WriteSave(dir, ESaveData::Currency, Currency{.Gold = 5000, .Gem = 300});
+    QuestPlayData quests;
+    quests.Date = Today.Date();
+    quests.SubQuests = {{EQuest::Combo, EQuestState::Rewarded, 20},
+                        {EQuest::UseHypershot, EQuestState::Accepted, 4},
+                        {EQuest::KillEnemy, EQuestState::Complete, 30}};
+    Testing::WriteSave(dir, ESaveData::Quest, quests);
+    RankPassPlayData pass;
+    pass.RankScore = 190;
+    Testing::WriteSave(dir, ESaveData::RankPass, pass);
+    ItemPlayData clock{.Item = EItem::CLOCK, .Known = true, .Level = 2};
+    clock.Count.Now = 5;
+    Testing::WriteSave(dir, ESaveData::Items, std::vector<ItemPlayData>{clock});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: meta_screens_shot OUT_DIR LANG\n");
+        return 2;
+    }
+    Testing::UseDummyDrivers();
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    Testing::JourneyDataDir dir;
+    WritePlayer(dir.Path);
+    Testing::ShotSession session(out, argv[2], {.DataDir = dir.Path, .WorldTime = Today});
+    // The item tab is found by its caption, the only control here not named after its role.
+    const std::string itemTab = std::string(argv[2]) == "ko" ? "아이템" : "Items";
+    const bool shot =
+        session.Run("until StartButton 600\nwait 60") && session.Shot("lobby") &&
+        session.Run("tap MissionButton\nwait 30") && session.Shot("QuestDetailPopup") &&
+        session.Run("tap Quest3ClaimButton\nwait 20\ntap CloseButton\nwait 30") &&
+        session.Run("tap HyperButton\nwait 40\ntap " + itemTab + "\nwait 30\ntap InfoButton - CLOCK\nwait 30") &&
+        session.Shot("ItemDetailPopup") && session.Run("tap CloseButton\nwait 20\ntap BackButton") &&
+        session.Run("until RankUpdatedPopup 60\nwait 30") && session.Shot("RankUpdatedPopup") &&
+        session.Run("tap CloseButton\nwait 40") && session.Shot("lobby_reward_ready") &&
+        session.Run("tap RankPassButton\nwait 40") && session.Shot("RankPassDetailPopup");
+    return shot ? 0 : 1;
+}

@@ -362,7 +362,8 @@ double SdlFrameRecord::Execute(SDL_Renderer* renderer, const SdlFrameRecord* pre
     const bool restore = canCheckpoint && checkpoint.calls > 0 && checkpoint.calls <= static_cast<int>(calls.size()) &&
                          PrefixHash(checkpoint.calls) == checkpoint.prefix;
     const int firstDrawn = restore ? checkpoint.calls : 0;
-    const bool aside = canCheckpoint && checkpoint.aside && checkpoint.aside->w == width && checkpoint.aside->h == height;
+    const bool aside =
+        canCheckpoint && checkpoint.aside && checkpoint.aside->w == width && checkpoint.aside->h == height;
     if (previous && aside && DirtyRects(*previous, rects)) {
         long long area = 0;
         for (const SDL_Rect& r : rects) {

@@ -8,11 +8,12 @@
 // renderer's window surface), the two records are compared: draw calls found
 // in both, in the same order, are unchanged; the rectangles covered by calls
 // found in only one of them are dirty. Only the dirty rectangles are cleared
-// and drawn again, each with every call of the new frame that touches it
-// (a scaled quad among them is drawn whole and what it drew around the
-// rectangle is put back, see Execute). A pixel outside them is covered by the same calls in the same
-// order as in the previous frame, so it already holds its value: the picture
-// is the one a full redraw gives. When too much changed, the whole frame is drawn.
+// and drawn again, each with every call of the new frame that touches it (a
+// scaled quad among them is drawn whole, and what it drew around the rectangle
+// is put back: see Execute). A pixel outside them is covered by the same calls
+// in the same order as in the previous frame, so it already holds its value:
+// the picture is the one a full redraw gives. When too much changed, the
+// whole frame is drawn.
 
 #include <SDL.h>
 

@@ -48,15 +48,19 @@ bool OfflineLobby(const std::filesystem::path& out, const std::string& lang) {
     return session.Run("until StartButton 600\nwait 60") && session.Shot("lobby_offline");
 }
 
-// A run left to end by itself (no flips: the ball drains), its result page, and the lobby it returns to.
+// A run launched and left to end by itself (no flips: the ball drains), its result page, and the lobby it
+// returns to.
 bool LobbyAfterARun(const std::filesystem::path& out, const std::string& lang) {
     Testing::JourneyDataDir dir;
     WritePlayer(dir.Path);
     Testing::ShotSession session(out, lang, {.DataDir = dir.Path, .WorldTime = Today});
+    // The result page's home control is one of two (with or without the advertisement), both captioned alike.
+    const std::string home = lang == "ko" ? "홈" : "Home";
     return session.Run(
-               "until StartButton 600\nwait 30\ntap 1 Chapter\ntap StartButton\nuntil Ready 300\n"
-               "until HomeButton 7200\nwait 200") &&
-           session.Shot("result") && session.Run("tap HomeButton\nuntil StartButton 600\nwait 90") &&
+               "until StartButton 600\nwait 30\ntap Chapter1\ntap StartButton\nuntil StartInputPad 300\n"
+               "wait 20\ndrag 360 1000 360 1300 20\nuntil " +
+               home + " 1800\nwait 200") &&
+           session.Shot("result") && session.Run("tap " + home + "\nuntil StartButton 600\nwait 90") &&
            session.Shot("lobby_after_run");
 }
 

@@ -47,6 +47,7 @@
 #include "progression/QuestViewBuilder.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
+#include "progression/RankViewer.h"
 #include "services/GameServiceManager.h"
 #include "services/SocialSdkManager.h"
 #include "play/ScoreCalcBalanceData.h"
@@ -159,7 +160,9 @@ void BuildGameScene(Engine::Scene& scene) {
     StyleQuestManager(quests);
     progression.AddComponent<QuestListenerUpdater>();
     progression.AddComponent<RankPassManager>().GachaController = Engine::Ref<ItemBoxResultController>(&gacha);
-    progression.AddComponent<RankController>();
+    // The score rank shows in the quest list's panel.
+    progression.AddComponent<RankController>().Viewer =
+        Engine::Ref<RankViewer>(scene.FindObjectOfType<RankViewer>(true));
     progression.AddComponent<DayPassChecker>();
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);

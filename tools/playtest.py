@@ -132,7 +132,7 @@ def write_atomically(path, text):
 def timings_text(layouts):
     """tools/stagegen/timings.py with the clear times of the layouts played: each normal layout's median clear
     time, keyed as the generator keys it (name, and redraw count once drawn again). Layouts not played keep
-    their entries; a played one cleared too rarely loses its entry."""
+    their entries; a played one cleared too rarely, or timed out in half its tries, loses its entry."""
     sys.path.insert(0, os.path.join(ROOT, "tools", "stagegen"))
     sys.dont_write_bytecode = True
     from redraws import REDRAWS
@@ -146,14 +146,33 @@ def timings_text(layouts):
         key = l.name + ("/redraw%d" % REDRAWS[l.name] if REDRAWS.get(l.name) else "")
         for old in [k for k in measured if k.split("/")[0] == l.name]:
             del measured[old]
+        # A try that ran out of time would have cleared later, if at all: it counts as slower than every
+        # clear. Drains say nothing about the pace and are left out.
         times = sorted(t["seconds_used"] for t in l.clears())
-        if len(times) >= MIN_TIMED_CLEARS:
-            middle = len(times) // 2
-            measured[key] = times[middle] if len(times) % 2 else (times[middle - 1] + times[middle]) / 2
+        times += [float("inf")] * sum(1 for t in l.tries if t.get("end") == "time_out")
+        middle = len(times) // 2
+        median = times[middle] if len(times) % 2 else (times[middle - 1] + times[middle]) / 2 if times else 0.0
+        if len(l.clears()) >= MIN_TIMED_CLEARS and median != float("inf"):
+            measured[key] = median
     lines = [head + "CLEAR_SECONDS = {"]
     lines += ['    "%s": %.1f,' % (key, measured[key]) for key in sorted(measured)]
     lines.append("}")
     return "\n".join(lines) + "\n"
+
+
+NOTES_HEADING = "## Notes"
+
+
+def with_notes(text, path):
+    """The report with the hand-written notes (from a `## Notes` heading on) of the report now at path kept
+    at its end: the before-and-after figures and what the bot models outlive a fresh play-test."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+    except OSError:
+        return text
+    at = old.find("\n" + NOTES_HEADING + "\n")
+    return text if at < 0 else text.rstrip("\n") + "\n" + old[at:]
 
 
 def seconds(value):
@@ -369,8 +388,8 @@ def main():
                 if t.get("stage") in by_name:
                     by_name[t["stage"]].tries.append(t)
         layouts = [l for l in layouts if l.tries]
-        write_atomically(args.out, report(layouts, args, "tools/playtest.py --tries %d --seed %d %s" % (
-            args.tries, args.seed, " ".join(model_options(args)))))
+        write_atomically(args.out, with_notes(report(layouts, args, "tools/playtest.py --tries %d --seed %d %s" % (
+            args.tries, args.seed, " ".join(model_options(args)))), args.out))
         print("playtest: wrote %s from %s" % (args.out, args.from_results), file=sys.stderr)
         if args.write_timings:
             write_atomically(TIMINGS_PATH, timings_text(layouts))
@@ -393,7 +412,7 @@ def main():
     command = "tools/playtest.py --tries %d --seed %d " % (args.tries, args.seed) + " ".join(model_options(args))
     command += "".join(" --chapter %d" % c for c in args.chapter or [])
     command += "".join(" --stage %s" % s for s in args.stage or [])
-    write_atomically(args.out, report(layouts, args, command))
+    write_atomically(args.out, with_notes(report(layouts, args, command), args.out))
     raw = raw_path(args.out)
     write_atomically(raw, "".join(json.dumps(t, sort_keys=True) + "\n" for l in layouts for t in l.tries))
     print("playtest: wrote %s and %s" % (args.out, raw), file=sys.stderr)

@@ -38,7 +38,7 @@ PACE = {1: 0.35, 2: 0.30, 3: 0.30, 4: 0.27, 5: 0.25, 6: 0.25}
 # A measured layout's limit as a multiple of its median clear on the human model (timings.py): the chapter's
 # place on the difficulty curve. Loose early, so a slow first try still clears; tight late, where the clock
 # is part of the challenge. Tuned on the play-test (tools/playtest-report.md).
-LIMIT_OVER_CLEAR = {1: 2.3, 2: 2.35, 3: 1.9, 4: 1.6, 5: 1.35, 6: 1.25}
+LIMIT_OVER_CLEAR = {1: 2.4, 2: 2.2, 3: 2.3, 4: 1.6, 5: 1.4, 6: 1.15}
 SECONDS_PER_HIT = 4.0       # a part to break, on average, for the time estimate
 SECONDS_PER_HEIGHT = 2.5    # each unit of field above one view
 

@@ -129,6 +129,19 @@ def write_atomically(path, text):
         raise
 
 
+def measured_clear(tries):
+    """A layout's median clear time in seconds over its tries, or None when too few cleared to tell or half
+    of them ran out of time. A try that ran out of time would have cleared later, if at all: it counts as
+    slower than every clear. Balls lost say nothing about the pace and are left out."""
+    clears = sorted(t["seconds_used"] for t in tries if t.get("cleared"))
+    if len(clears) < MIN_TIMED_CLEARS:
+        return None
+    times = clears + [float("inf")] * sum(1 for t in tries if t.get("end") == "time_out")
+    middle = len(times) // 2
+    median = times[middle] if len(times) % 2 else (times[middle - 1] + times[middle]) / 2
+    return None if median == float("inf") else median
+
+
 def timings_text(layouts):
     """tools/stagegen/timings.py with the clear times of the layouts played: each normal layout's median clear
     time, keyed as the generator keys it (name, and redraw count once drawn again). Layouts not played keep
@@ -146,13 +159,8 @@ def timings_text(layouts):
         key = l.name + ("/redraw%d" % REDRAWS[l.name] if REDRAWS.get(l.name) else "")
         for old in [k for k in measured if k.split("/")[0] == l.name]:
             del measured[old]
-        # A try that ran out of time would have cleared later, if at all: it counts as slower than every
-        # clear. Drains say nothing about the pace and are left out.
-        times = sorted(t["seconds_used"] for t in l.clears())
-        times += [float("inf")] * sum(1 for t in l.tries if t.get("end") == "time_out")
-        middle = len(times) // 2
-        median = times[middle] if len(times) % 2 else (times[middle - 1] + times[middle]) / 2 if times else 0.0
-        if len(l.clears()) >= MIN_TIMED_CLEARS and median != float("inf"):
+        median = measured_clear(l.tries)
+        if median is not None:
             measured[key] = median
     lines = [head + "CLEAR_SECONDS = {"]
     lines += ['    "%s": %.1f,' % (key, measured[key]) for key in sorted(measured)]

@@ -243,9 +243,9 @@ struct Builder {
 
     GameObject& CatchZone(GameObject& root, Playfield& field) {
         const json& c = r.Member(doc, "CatchZone", "");
-        const Vec2 origin = r.Vec2(c, "Origin", {0.0f, -10.4f}, "CatchZone");
+        const Vec2 origin = r.Vec2(c, "Origin", {0.0f, -10.7f}, "CatchZone");
         const float width = r.Float(c, "Width", 8.6f, 0.5f, 100.0f, "CatchZone");
-        const float height = r.Float(c, "Height", 3.8f, 0.1f, 100.0f, "CatchZone");
+        const float height = r.Float(c, "Height", 4.1f, 0.1f, 100.0f, "CatchZone");
         GameObject& zone = Object("CatchZone", &root.GetTransform(), origin, ELayer::Judge);
         auto& box = Trigger(zone, {width, height}, {0.0f, height * 0.5f});
         zone.AddComponent<CatchZoneJudge>();

@@ -20,7 +20,7 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& path, const std::s
         return std::nullopt;
     }
     std::string error;
-    std::optional<Json> document = Engine::BoundedJson::Parse(*read.Bytes, &error);
+    std::optional<Json> document = Engine::BoundedJson::Parse<Json>(*read.Bytes, &error);
     if (!document) errors.Add(label, "", fmt::format("not valid JSON: {}", error));
     return document;
 }
@@ -28,7 +28,7 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& path, const std::s
 std::optional<Json> ParseJsonText(const std::string& text, const std::string& label, const std::string& field,
                                   ContentErrors& errors) {
     std::string error;
-    std::optional<Json> document = Engine::BoundedJson::Parse(text, &error);
+    std::optional<Json> document = Engine::BoundedJson::Parse<Json>(text, &error);
     if (!document) errors.Add(label, field, fmt::format("not valid JSON text: {}", error));
     return document;
 }

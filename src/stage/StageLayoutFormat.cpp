@@ -103,7 +103,7 @@ Json Vec3Json(Engine::Vec3 v) {
 // Data texts are embedded as JSON values when they parse, so the files stay readable; otherwise kept as text.
 Json DataJson(const std::string& text) {
     if (text.empty()) return "";
-    std::optional<Json> document = Engine::BoundedJson::Parse(text);
+    std::optional<Json> document = Engine::BoundedJson::Parse<Json>(text);
     return document ? std::move(*document) : Json(text);
 }
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The command line refuses what cannot work before anything plays, and developer runs keep off the player's saves.
 
-Usage: command_line_checks.py QUORVEL_EXECUTABLE
+Usage: command_line_checks.py QUORVEL_EXECUTABLE CONTENT_DIR
 """
+import copy
+import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -13,8 +16,38 @@ def run(exe, args, env):
     return subprocess.run([exe, *args], env=env, capture_output=True, text=True, timeout=600)
 
 
+# Layouts at the edge of what the content check accepts: the most enemies, parts and gimmicks a stage may hold,
+# and placements at the far ends of the playfield's world with the largest scale.
+def hostile_layouts(stage):
+    enemies = stage["ListEnemySetups"]
+    crowded = copy.deepcopy(stage)
+    crowded["ListEnemySetups"] = []
+    cells = parts = 0
+    while len(crowded["ListEnemySetups"]) < 24:
+        enemy = copy.deepcopy(enemies[len(crowded["ListEnemySetups"]) % len(enemies)])
+        enemy_cells = len(enemy.get("ListEnemyCells", []))
+        enemy_parts = sum(len(c.get("ListEnemyParts", [])) for c in enemy.get("ListEnemyCells", []))
+        if cells + enemy_cells > 96 or parts + enemy_parts > 320:
+            break
+        cells += enemy_cells
+        parts += enemy_parts
+        crowded["ListEnemySetups"].append(enemy)
+    gimmicks = stage["ListGimmickSetups"] or [{"GimmickType": "Round"}]
+    crowded["ListGimmickSetups"] = [copy.deepcopy(gimmicks[i % len(gimmicks)]) for i in range(48)]
+    far = copy.deepcopy(stage)
+    for i, enemy in enumerate(far["ListEnemySetups"]):
+        enemy["EnemyControllorTransform"] = {"LocalPosition": {"x": 199.0 if i % 2 else -199.0, "y": 199.0},
+                                             "LocalRotation": {"x": 0, "y": 0, "z": 3599.0},
+                                             "LocalScale": {"x": 50.0, "y": 50.0}}
+    for gimmick in far["ListGimmickSetups"]:
+        gimmick["GimmickTransform"] = {"LocalPosition": {"x": -199.0, "y": -199.0},
+                                       "LocalScale": {"x": 50.0, "y": 0.001}}
+    return {"the most a stage may hold": crowded, "the far ends of the world at the largest scale": far}
+
+
 def main():
     exe = sys.argv[1]
+    content = sys.argv[2]
     failures = []
     with tempfile.TemporaryDirectory(prefix="quorvel-cli-") as root:
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
@@ -61,6 +94,22 @@ def main():
             written += [os.path.join(folder, name) for name in files if name.endswith(".sav")]
         if written:
             failures.append(f"play --stage wrote into the default data directory: {written}")
+
+        # Hostile layouts the content check accepts play without crashing, aborting or stalling.
+        for what, layout in hostile_layouts(json.load(open(os.path.join(content, "stages", "ST_1_0_03.asset")))).items():
+            copied = os.path.join(root, "content")
+            shutil.rmtree(copied, ignore_errors=True)
+            shutil.copytree(content, copied)
+            with open(os.path.join(copied, "stages", "ST_1_0_03.asset"), "w") as f:
+                json.dump(layout, f)
+            check = run(exe, ["content", "check", "--content", copied], env)
+            if check.returncode != 0:
+                failures.append(f"{what}: the content check refuses it: {check.stderr.strip()[-400:]}")
+                continue
+            result = run(exe, ["play", "--headless", "--frames", "600", "--content", copied, "--stage", "ST_1_0_03"],
+                         env)
+            if result.returncode != 0:
+                failures.append(f"{what}: play exits {result.returncode}: {result.stderr.strip()[-400:]}")
 
     for failure in failures:
         print("FAIL:", failure)

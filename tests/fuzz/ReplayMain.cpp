@@ -60,8 +60,9 @@ std::string Mutate(const std::vector<std::string>& corpus, std::mt19937_64& rand
                 if (!s.empty()) s.insert(at, s.substr(at % s.size(), 1 + random() % 32));
                 break;
             case 5: {
-                static const char* const words[] = {"-2147483648", "2147483647", "1e308", "-0", "null", "99",
-                                                    "\"9999-12-31T23:59:59+00:00\"", "\"\\ud800\"", "18446744073709551615"};
+                static const char* const words[] = {
+                    "-2147483648", "2147483647",          "1e308", "-0", "null", "99", "\"9999-12-31T23:59:59+00:00\"",
+                    "\"\\ud800\"", "18446744073709551615"};
                 s.insert(at, words[random() % std::size(words)]);
                 break;
             }

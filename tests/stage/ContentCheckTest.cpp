@@ -140,11 +140,13 @@ TEST(StageContentCheck, LayoutsBeyondWhatThePlayfieldHoldsAreRefused) {
         {"10,000 enemies", withEnemies(10000), "10000 enemies, more than the 24 a stage may hold"},
         {"1,000 enemies", withEnemies(1000), "1000 enemies, more than the 24"},
         {"100 gimmicks", withGimmicks(100), "100 gimmicks, more than the 48"},
-        {"a ceiling of 1e9", [&] {
+        {"a ceiling of 1e9",
+         [&] {
              Json layout = base;
              layout["CeilingHeight"] = 1e9;
              return layout;
-         }(), "CeilingHeight: 1000000000 is beyond the playfield's world of 200"},
+         }(),
+         "CeilingHeight: 1000000000 is beyond the playfield's world of 200"},
     };
     for (const Case& c : cases) {
         ContentDir dir("");

@@ -222,7 +222,8 @@ void Body2D::AddForce(Vec2 force) {
 }
 
 void Body2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint) {
-    if (!Accept(UsableMagnitude(force), "force", force) || !Accept(UsablePoint(worldPoint), "point", worldPoint)) return;
+    if (!Accept(UsableMagnitude(force), "force", force) || !Accept(UsablePoint(worldPoint), "point", worldPoint))
+        return;
     if (body && type == BodyType::Dynamic) body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 

@@ -15,8 +15,8 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 

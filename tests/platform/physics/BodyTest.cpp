@@ -180,14 +180,42 @@ TEST(PhysicsBody, ValuesTheWorldCannotHoldAreRefusedWithAClearError) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a NaN position", [&](Body2D& b) { b.SetPosition({nan, 0}); }, "position"},
-        {"a huge position", [](Body2D& b) { b.SetPosition({1e30f, 0}); }, "position"},
-        {"a NaN move target", [&](Body2D& b) { b.MovePosition({0, nan}); }, "position"},
-        {"an infinite velocity", [&](Body2D& b) { b.SetVelocity({inf, 0}); }, "velocity"},
-        {"a NaN force", [&](Body2D& b) { b.AddForce({nan, nan}); }, "force"},
-        {"a huge impulse", [](Body2D& b) { b.AddImpulse({0, 1e30f}); }, "impulse"},
+        {"a NaN position",
+         [&](Body2D& b) {
+             b.SetPosition({nan, 0});
+         },
+         "position"},
+        {"a huge position",
+         [](Body2D& b) {
+             b.SetPosition({1e30f, 0});
+         },
+         "position"},
+        {"a NaN move target",
+         [&](Body2D& b) {
+             b.MovePosition({0, nan});
+         },
+         "position"},
+        {"an infinite velocity",
+         [&](Body2D& b) {
+             b.SetVelocity({inf, 0});
+         },
+         "velocity"},
+        {"a NaN force",
+         [&](Body2D& b) {
+             b.AddForce({nan, nan});
+         },
+         "force"},
+        {"a huge impulse",
+         [](Body2D& b) {
+             b.AddImpulse({0, 1e30f});
+         },
+         "impulse"},
         {"a NaN rotation", [&](Body2D& b) { b.SetRotation(nan); }, "rotation"},
-        {"a transform moved to infinity", [&](Body2D& b) { b.GetTransform().SetPosition({inf, 0, 0}); }, "position"},
+        {"a transform moved to infinity",
+         [&](Body2D& b) {
+             b.GetTransform().SetPosition({inf, 0, 0});
+         },
+         "position"},
     };
     for (const Case& c : cases) {
         PhysicsScene s;

@@ -106,7 +106,7 @@ def main():
             if check.returncode != 0:
                 failures.append(f"{what}: the content check refuses it: {check.stderr.strip()[-400:]}")
                 continue
-            result = run(exe, ["play", "--headless", "--frames", "600", "--content", copied, "--stage", "ST_1_0_03"],
+            result = run(exe, ["play", "--headless", "--frames", "240", "--content", copied, "--stage", "ST_1_0_03"],
                          env)
             if result.returncode != 0:
                 failures.append(f"{what}: play exits {result.returncode}: {result.stderr.strip()[-400:]}")

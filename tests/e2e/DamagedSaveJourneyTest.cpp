@@ -27,9 +27,9 @@ TEST(E2EDamagedSave, IsKeptAsideAndThePlayerIsToldOnceWhileTheOtherSavesStay) {
     App::JourneyDriver driver({.DataDir = dir.Path, .Out = &steps});
     App::JourneyResult r = driver.Run(
         "until Save file set aside 600\n"
-        "expect START\n"
         "tap OK\n"
         "wait 30\n"
+        "expect START\n"
         "expect-not Save file set aside\n"
         "restart\n"
         "until START 600\n"

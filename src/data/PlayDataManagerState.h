@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct PlayDataManagerState : GamePart {
     bool isItemDataDirty = false;
     bool isBallDataDirty = false;
     std::function<bool(int)> previousWatchedTutorial;
+    /// Save files found damaged this session and moved aside ("<name>.damaged"),
+    /// for the one notice the player gets; emptied once the notice is shown.
+    std::vector<std::string> KeptAsideSaves;
 };
 
 }  // namespace Quorvel

@@ -1,5 +1,9 @@
 #include "time/WorldTimeAPIReciever.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -169,18 +173,42 @@ void WorldTimeAPIReciever::OnAnswer(const Engine::HttpResponse& response, const 
         return;
     }
     std::string error;
-    const std::optional<WorldTimeAnswer> parsed = WorldTimeAnswer::Parse(response.body, Device().UtcOffset(), error);
-    if (!parsed) {
+    std::optional<WorldTimeAnswer> parsed;
+    if (response.body.size() > MaxAnswerBytes) {
+        error = fmt::format("the answer of {} bytes is longer than the {} bytes a time answer may be",
+                            response.body.size(), MaxAnswerBytes);
+    } else {
+        parsed = WorldTimeAnswer::Parse(response.body, Device().UtcOffset(), error);
+        if (parsed) error = Distrust(parsed->Utc);
+    }
+    if (!parsed || !error.empty()) {
         Log::Error(LogCategory, "GET {}: {}", url, error);
         OnFetchFailed();
         return;
     }
+    Engine::SettingsStore::Default().SetString(LastTrustedKey, fmt::format("{}", parsed->Utc.Ticks()));
     Trusted().utc = parsed->Utc;
     Trusted().local = parsed->Local;
     Trusted().stamp = Device().Now();
     Trusted().state = ENIMTimeRequest::Success;
     Log::Info(LogCategory, "trusted time {} UTC, {} local", Trusted().utc.ToDebugString(), Trusted().local.ToDebugString());
     StopRetry();
+}
+
+std::string WorldTimeAPIReciever::Distrust(DateTime utc) const {
+    const std::string stored = Engine::SettingsStore::Default().GetString(LastTrustedKey, "");
+    long long lastTicks = 0;
+    const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), lastTicks);
+    if (!stored.empty() && ec == std::errc() && end == stored.data() + stored.size() && utc.Ticks() < lastTicks) {
+        return fmt::format("the answer {} UTC is earlier than the last trusted time {} UTC", utc.ToDebugString(),
+                           DateTime(lastTicks, Engine::DateTimeKind::Utc).ToDebugString());
+    }
+    const double gapHours = std::abs((utc - Device().UtcNow()).TotalHours());
+    if (gapHours > MaxDeviceClockGapHours) {
+        return fmt::format("the answer {} UTC is {:.0f} hours from the device clock, more than the {} accepted",
+                           utc.ToDebugString(), gapHours, MaxDeviceClockGapHours);
+    }
+    return {};
 }
 
 void WorldTimeAPIReciever::OnFetchFailed() {

@@ -8,7 +8,12 @@
 //
 // Service address: the settings-store key "worldtimeurl", read when the
 // receiver is created; default "https://worldtimeapi.org/api/ip". Any service
-// answering a GET with the members "utc_datetime" and "datetime" serves.
+// answering a GET with the members "utc_datetime" and "datetime" serves; the
+// HTTP client fetches https:// addresses only.
+//
+// An answer is trusted only when it is a short, well-formed answer, not
+// earlier than the last trusted time stored, and within MaxDeviceClockGapHours
+// of the device clock; anything else is a failed fetch.
 //
 // Contracts:
 // - Requests go through the Runtime's HttpSystem and are polled once per
@@ -19,6 +24,7 @@
 // - While it is the single instance, the framework's trusted-time hook reads
 //   IsValid(); the previous hook is put back when it is destroyed.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -50,6 +56,15 @@ public:
     bool AutoRetryConnection = true;
     /// Pause between retries in seconds, added to TimeoutSeconds (36 s with the defaults).
     int RetrialTimespan = 30;
+    /// An answer further than this from the device's clock is refused: a
+    /// wrong device clock is tolerated up to here, a far-off answer is not.
+    int MaxDeviceClockGapHours = 48;
+
+    /// The settings-store key of the last trusted UTC time (ticks as text):
+    /// an answer earlier than it is refused, so the clock never runs back.
+    static constexpr const char* LastTrustedKey = "lasttrustedtime";
+    /// Answers longer than this are no world-time answer.
+    static constexpr std::size_t MaxAnswerBytes = 64u * 1024u;
 
     // Program-wide state.
     static ENIMTimeRequest State() { return Trusted().state; }
@@ -87,6 +102,8 @@ private:
     void StopRetry();
     void OnAnswer(const Engine::HttpResponse& response, const std::string& url);
     void OnFetchFailed();
+    /// Empty when `utc` may be trusted, else why not.
+    std::string Distrust(Engine::DateTime utc) const;
 
     /// What this class keeps for the life of the Runtime: a part of the GameState.
     static WorldTimeAPIRecieverState& Trusted();

@@ -9,8 +9,10 @@
 #include "data/GameSettings.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
 #include "data/RecordManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
@@ -24,16 +26,15 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
-#include "play/TimeAttackClock.h"
-#include "ui/LobbySeams.h"
 #include "play/StageManager.h"
+#include "play/TimeAttackClock.h"
 #include "progression/ItemSkinLibrary.h"
+#include "state/GameState.h"
+#include "ui/LobbyManagerState.h"
+#include "ui/LobbySeams.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/PopupManager.h"
 #include "ui/StatusViewerController.h"
-#include "ui/LobbyManagerState.h"
-#include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -135,6 +136,11 @@ void LobbyManager::Setup() {
     if (ShowRankUpdated) {
         PopupManager::ShowPopup("RankUpdatedPopup");
         ShowRankUpdated = false;
+    }
+    // A save found damaged at start was moved aside; the player hears of it once.
+    if (std::vector<std::string>& kept = PlayDataManager::State().KeptAsideSaves; !kept.empty()) {
+        kept.clear();
+        PopupManager::ShowPopup("SaveKeptAsidePopup");
     }
     Events().QV.UpdateBallSkinPossession.Invoke();
     Events().QV.UpdateIfItemIsFull.Invoke();

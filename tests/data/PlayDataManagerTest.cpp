@@ -401,15 +401,20 @@ TEST_F(DataPlayDataManager, StoredListsMergeOntoTheDefaultsByKey) {
     EXPECT_EQ(PlayDataManager::GetAbilityPlayData(EAbility::GOLDGAIN)->Level, 4);
 }
 
-TEST_F(DataPlayDataManager, ADamagedFileFallsBackToAFreshRecordAndIsReplacedAtTheNextWrite) {
+TEST_F(DataPlayDataManager, ADamagedFileIsKeptAsideNotedForThePlayerAndAFreshRecordStarts) {
     WriteBytes("currency.sav", "not a save file");
     ASSERT_TRUE(SaveManager::SavePlainText(dir, "rankpass.sav", R"({"RankScore":"lots"})").ok);
+    PlayDataManager::Save();
+    const std::string items = ReadBytes("items.sav");
     LogCapture logs;
     Restart();
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Invalid. Error occurs on loading data from saved file."));
     EXPECT_EQ(PlayDataManager::Gold(), 0);
     EXPECT_EQ(PlayDataManager::RankPass().RankScore, 0);
-    EXPECT_EQ(ReadBytes("currency.sav"), "not a save file");  // kept until the next write
+    EXPECT_EQ(ReadBytes("currency.sav.damaged"), "not a save file") << "kept aside before anything writes";
+    EXPECT_TRUE(std::filesystem::exists(File("rankpass.sav.damaged")));
+    EXPECT_EQ(PlayDataManager::State().KeptAsideSaves, (std::vector<std::string>{"currency.sav", "rankpass.sav"}));
+    EXPECT_EQ(ReadBytes("items.sav"), items) << "the other saves are untouched";
 
     PlayDataManager::UpdateGold(40, false);
     PlayDataManager::Save();

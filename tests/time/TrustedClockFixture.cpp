@@ -1,7 +1,9 @@
 #include "time/TrustedClockFixture.h"
 
+#include "CoreTestRuntime.h"
 #include "framework/FrameworkHooks.h"
 #include "platform/core/GameObject.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/DataDirectory.h"
@@ -9,7 +11,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "time/NIMTimeHandler.h"
-#include "CoreTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -49,7 +50,8 @@ void TrustedClockFixture::UseHttp(std::unique_ptr<Engine::HttpClient> client) {
     if (client) {
         runtime->AddSystem<Engine::HttpSystem>(std::move(client));
     } else {
-        runtime->AddSystem<Engine::HttpSystem>();
+        runtime->AddSystem<Engine::HttpSystem>(std::make_unique<Engine::CurlHttpClient>(
+            &Engine::HttpSystem::FrameClock, Engine::CurlHttpClient::Options{.AllowLoopbackHttp = true}));
     }
 }
 

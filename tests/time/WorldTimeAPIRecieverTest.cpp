@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
+#include "platform/storage/SettingsStore.h"
 #include "time/LocalTimeServer.h"
 #include "time/TrustedClockFixture.h"
 
@@ -89,18 +91,34 @@ TEST_F(TimeWorldTimeAPIReciever, FailedAnswersLeaveTheTimeUntrustedLogTheReasonA
         std::string body;
         const char* logged;
         bool useLocalTimeAsAlt;
+        std::string lastTrusted = "";  // the stored last trusted time, as ticks
     };
+    const std::string answer = LocalTimeServer::SeoulMorningBody;
     const Case cases[] = {
         {500, "boom", "HTTP 500", false},
+        {503, answer, "HTTP 503", false},
         {200, "<html>maintenance</html>", "not a JSON object", false},
         {200, R"({"utc_datetime":"2024-03-01T10:00:00+00:00"})", "\"datetime\"", false},
         {200, R"({"utc_datetime":"yesterday","datetime":"2024-03-01T19:00:00+09:00"})", "\"utc_datetime\"", false},
+        {200, std::string(10000, '[') + std::string(10000, ']'), "not a JSON object", false},
+        {200, answer + std::string(70000, ' '), "longer than the 65536 bytes", false},
+        {200, R"({"utc_datetime":"9999-12-31T23:59:59+00:00","datetime":"9999-12-31T23:59:59+00:00"})",
+         "hours from the device clock", false},
+        {200, R"({"utc_datetime":"2024-02-01T10:00:00+00:00","datetime":"2024-02-01T19:00:00+09:00"})",
+         "hours from the device clock", false},
+        {200, answer, "earlier than the last trusted time", false,
+         fmt::format("{}", (kAnsweredUtc + TimeSpan(1, 0, 0)).Ticks())},
         {500, "boom", "HTTP 500", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(c.body.substr(0, 80));
         Restart();
         server.Answer(c.status, c.body);
+        if (!c.lastTrusted.empty()) {
+            Engine::SettingsStore::Default().SetString(WorldTimeAPIReciever::LastTrustedKey, c.lastTrusted);
+        } else {
+            Engine::SettingsStore::Default().DeleteKey(WorldTimeAPIReciever::LastTrustedKey);
+        }
         LogCapture log;
         WorldTimeAPIReciever& receiver = MakeReceiver(server.Url(), [&](WorldTimeAPIReciever& r) {
             AnswerSoon(r);
@@ -127,6 +145,16 @@ TEST_F(TimeWorldTimeAPIReciever, FailedAnswersLeaveTheTimeUntrustedLogTheReasonA
         text.Owner().Destroy();
         Rt().RunFrame();
     }
+}
+
+TEST_F(TimeWorldTimeAPIReciever, ANonHttpsServiceAddressIsAFailureNotATime) {
+    UseHttp();
+    LogCapture log;
+    MakeReceiver("http://example.invalid/api/ip", AnswerSoon);
+    Rt().RunFrame();
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(WorldTimeAPIReciever::State(), ENIMTimeRequest::Failed);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "http://example.invalid/api/ip: refused: only https://"));
 }
 
 TEST_F(TimeWorldTimeAPIReciever, UnansweredRequestTimesOutOnTheFrameClock) {

@@ -7,6 +7,7 @@
 #include "app/ShowcaseScene.h"
 #include "content/ContentDirectory.h"
 #include "content/ContentErrors.h"
+#include "data/GameSettings.h"
 #include "events/UIFlowMessage.h"
 #include "framework/LoadingManager.h"
 #include "platform/core/EngineSystem.h"
@@ -21,10 +22,10 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "stage/ChapterLibraryFormat.h"
 #include "stage/TestManager.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 namespace {
@@ -132,6 +133,8 @@ int RunPlay(const PlayOptions& o) {
     ao.frames = o.frames;
     ao.screenshotPath = o.screenshot;
     ao.seed = o.seed;
+    ao.letterbox = true;
+    ao.vsync = GameSettings::Get(GameSettings::VSync) != 0;
     Engine::Application app(ao);
     InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
     InstallGame(app);

@@ -1,6 +1,7 @@
 #include "camera/CameraRig.h"
 
 #include "camera/Cam.h"
+#include "camera/CameraRescaler.h"
 
 namespace Quorvel {
 
@@ -16,6 +17,12 @@ Engine::GameObject& BuildCameraRig(Engine::Scene& scene, Engine::Transform* pare
     auto& shaker = shakerObject.AddComponent<CameraShaker>();
     Engine::GameObject& cameraObject = scene.CreateObject("MainCamera", &shakerObject.GetTransform());
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    // The playfield is as wide as the reference screen shows it: a taller phone sees more of the table above
+    // and below instead of losing its sides, a wider one sees a margin beside the walls.
+    auto& rescaler = cameraObject.AddComponent<CameraRescaler>();
+    rescaler.FixedRatio = {1440.0f, 2960.0f};
+    rescaler.ApplyWhenHeightOver = false;
+    rescaler.ApplyWhenWidthOver = false;
     auto& enabler = cameraObject.AddComponent<CameraStartEnabler>();
     enabler.EnableOnStart = true;
     enabler.EnableSnapshot = ECameraSnapshot::Game | ECameraSnapshot::Hyper | ECameraSnapshot::Bonus;

@@ -203,6 +203,31 @@ TEST(BallCameraRescaler, FitsOtherScreenRatiosToTheFixedOne) {
     }
 }
 
+// A window resized or switched to fullscreen fits again from the camera as authored, so fits never stack; the
+// playfield camera's rule (no bars, no pillarbox) only widens the view on taller screens.
+TEST(BallCameraRescaler, FitsAgainWhenTheScreenChangesShape) {
+    GameTestRuntime runtime;
+    runtime.SetScreenSize(900, 2100);  // 9:21
+    Engine::GameObject& o = runtime.GetScene().CreateObject("Camera");
+    auto& camera = o.AddComponent<Engine::Camera>();
+    auto& rescaler = o.AddComponent<CameraRescaler>();
+    rescaler.FixedRatio = {1440.0f, 2960.0f};
+    rescaler.ApplyWhenHeightOver = false;
+    rescaler.ApplyWhenWidthOver = false;
+    runtime.RunFrame();
+    const float tall = 14.8f * (2100.0f / 900.0f) / (2960.0f / 1440.0f);
+    EXPECT_NEAR(camera.OrthographicSize, tall, 1e-4f);
+    // The view is exactly as wide as the reference screen's.
+    EXPECT_NEAR(camera.OrthographicSize * 900.0f / 2100.0f, 14.8f * 1440.0f / 2960.0f, 1e-4f);
+    runtime.SetScreenSize(900, 2100);
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.OrthographicSize, tall, 1e-4f) << "the same size fits the same";
+    runtime.SetScreenSize(900, 1600);  // 9:16: wider than the reference
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.OrthographicSize, 14.8f, 1e-4f) << "back to the authored view, not a stacked fit";
+    EXPECT_NEAR(camera.Viewport.width, 1.0f, 1e-5f) << "no pillarbox";
+}
+
 TEST(BallCanvasMatcher, MatchesWidthOnTallerScreensAndHeightOtherwise) {
     struct Case {
         int width, height;

@@ -15,13 +15,6 @@ namespace {
 
 using namespace ViewBuilderKit;
 
-void Light(const Engine::Ref<Engine::Button>& button, bool lit) {
-    Engine::Button* b = button.Get();
-    if (!b) return;
-    if (auto* face = dynamic_cast<Engine::Image*>(b->TargetGraphic.Get()))
-        face->Tint = lit ? MuteSwitchButton::LitColor : MuteSwitchButton::DimColor;
-}
-
 Engine::Ref<Engine::Button> Choice(Engine::Scene& scene, Engine::Image& panel, const std::string& name,
                                    const std::string& term, Engine::Vec2 at, Engine::Vec2 size) {
     return Engine::Ref<Engine::Button>(
@@ -85,12 +78,13 @@ void DisplaySettingsBlock::OnEnable() {
 
 void DisplaySettingsBlock::Refresh() {
     const bool full = DisplayOptions::Fullscreen(), vsync = DisplayOptions::VSync();
-    Light(FullscreenOn, full);
-    Light(FullscreenOff, !full);
-    Light(VSyncOn, vsync);
-    Light(VSyncOff, !vsync);
+    MuteSwitchButton::Light(FullscreenOn, full);
+    MuteSwitchButton::Light(FullscreenOff, !full);
+    MuteSwitchButton::Light(VSyncOn, vsync);
+    MuteSwitchButton::Light(VSyncOff, !vsync);
     const int cap = DisplayOptions::FrameCap();
-    for (std::size_t i = 0; i < FrameCap.size(); ++i) Light(FrameCap[i], DisplayOptions::FrameCaps[i] == cap);
+    for (std::size_t i = 0; i < FrameCap.size(); ++i)
+        MuteSwitchButton::Light(FrameCap[i], DisplayOptions::FrameCaps[i] == cap);
 }
 
 }  // namespace Quorvel

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/input/SdlPadButtons.h"
 
 namespace Quorvel::Engine {
 namespace {
@@ -12,21 +13,6 @@ namespace {
 SDL_GameController* Pad(void* p) {
     return static_cast<SDL_GameController*>(p);
 }
-
-constexpr std::pair<PadButton, SDL_GameControllerButton> Buttons[] = {
-    {PadButton::A, SDL_CONTROLLER_BUTTON_A},
-    {PadButton::B, SDL_CONTROLLER_BUTTON_B},
-    {PadButton::X, SDL_CONTROLLER_BUTTON_X},
-    {PadButton::Y, SDL_CONTROLLER_BUTTON_Y},
-    {PadButton::Back, SDL_CONTROLLER_BUTTON_BACK},
-    {PadButton::Start, SDL_CONTROLLER_BUTTON_START},
-    {PadButton::LeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
-    {PadButton::RightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
-    {PadButton::DPadUp, SDL_CONTROLLER_BUTTON_DPAD_UP},
-    {PadButton::DPadDown, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
-    {PadButton::DPadLeft, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
-    {PadButton::DPadRight, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-};
 
 float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return std::max(static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f, -1.0f);
@@ -81,7 +67,7 @@ int SdlGamepadBackend::Poll(PadState& state) {
     Refresh();
     for (auto& [id, p] : open) {
         SDL_GameController* pad = Pad(p);
-        for (auto [button, sdl] : Buttons) {
+        for (auto [button, sdl] : SdlPadButtons::Table) {
             if (SDL_GameControllerGetButton(pad, sdl)) state.held[static_cast<int>(button)] = true;
         }
         if (Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > 0.5f)

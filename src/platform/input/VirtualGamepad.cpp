@@ -2,46 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/input/SdlPadButtons.h"
 
 namespace Quorvel::Engine {
 namespace {
 
 SDL_Joystick* Stick(void* p) {
     return static_cast<SDL_Joystick*>(p);
-}
-
-int SdlButton(PadButton b) {
-    switch (b) {
-        case PadButton::A:
-            return SDL_CONTROLLER_BUTTON_A;
-        case PadButton::B:
-            return SDL_CONTROLLER_BUTTON_B;
-        case PadButton::X:
-            return SDL_CONTROLLER_BUTTON_X;
-        case PadButton::Y:
-            return SDL_CONTROLLER_BUTTON_Y;
-        case PadButton::Back:
-            return SDL_CONTROLLER_BUTTON_BACK;
-        case PadButton::Start:
-            return SDL_CONTROLLER_BUTTON_START;
-        case PadButton::LeftShoulder:
-            return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
-        case PadButton::RightShoulder:
-            return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
-        case PadButton::DPadUp:
-            return SDL_CONTROLLER_BUTTON_DPAD_UP;
-        case PadButton::DPadDown:
-            return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-        case PadButton::DPadLeft:
-            return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-        case PadButton::DPadRight:
-            return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-        default:
-            return -1;  // triggers are axes
-    }
 }
 
 Sint16 ToAxis(float v) {
@@ -107,7 +78,8 @@ void VirtualGamepad::SetButton(PadButton button, bool down) {
         SDL_JoystickSetVirtualAxis(Stick(joystick), axis, down ? 32767 : -32768);
         return;
     }
-    if (const int b = SdlButton(button); b >= 0) SDL_JoystickSetVirtualButton(Stick(joystick), b, down ? 1 : 0);
+    if (const SDL_GameControllerButton b = SdlPadButtons::Of(button); b != SDL_CONTROLLER_BUTTON_INVALID)
+        SDL_JoystickSetVirtualButton(Stick(joystick), b, down ? 1 : 0);
 }
 
 void VirtualGamepad::SetStick(Vec2 stick) {

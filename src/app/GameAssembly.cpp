@@ -23,7 +23,7 @@
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
 #include "balance/BalanceDataFormat.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"

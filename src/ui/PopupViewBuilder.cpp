@@ -184,7 +184,7 @@ void MuteButton(Engine::Scene& scene, Engine::Image& panel, const std::string& r
 void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 2200}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
     Engine::Image& panel = frame.panel;
-    const float rows[] = {600, 360, 120, -120};
+    const float rows[] = {750, 530, 310, 90};
     const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS", "SETTINGS_EVENT_LOG"};
     for (int r = 0; r < 4; ++r) {
         Term(scene, "Heading", &panel.Rect(), Center, {-300, rows[r]}, {460, 100}, headings[r], 50, Palette::TextDim,
@@ -209,7 +209,7 @@ void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
     eventLog.OnButton = Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOnButton", "SETTINGS_ON", {140, rows[3]}));
     eventLog.OffButton =
         Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOffButton", "SETTINGS_OFF", {420, rows[3]}));
-    DisplaySettingsBlock::Build(scene, panel, rows[3] - 240, 240);
+    DisplaySettingsBlock::Build(scene, panel, rows[3] - 220, 220);
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "CloseButton", "COMMON_CLOSE", Palette::Cyan));
 }

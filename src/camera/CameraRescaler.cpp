@@ -19,6 +19,7 @@ void CameraRescaler::LateUpdate() {
 
 void CameraRescaler::Apply(Engine::Vec2 screen) {
     appliedTo = screen;
+    if (!ApplyWhenHeightOver && !ApplyWhenWidthOver) return;
     Engine::Camera* cam = GetComponent<Engine::Camera>();
     if (!cam || screen.x <= 0.0f || screen.y <= 0.0f || FixedRatio.x <= 0.0f || FixedRatio.y <= 0.0f) return;
     // Each fit starts from the authored camera, so a screen that changes shape never stacks two fits.
@@ -28,7 +29,6 @@ void CameraRescaler::Apply(Engine::Vec2 screen) {
     const float a = (screen.x / screen.y) / (FixedRatio.x / FixedRatio.y);
     if (a == 1.0f) return;
     if (a > 1.0f) {
-        if (!ApplyWhenWidthOver) return;  // a wider screen just shows more beside the fixed area
         const float width = 1.0f / a;
         cam->Viewport = {(1.0f - width) / 2.0f, 0.0f, width, 1.0f};
     } else if (ApplyWhenHeightOver) {

@@ -2,7 +2,6 @@
 // Fits a camera to a fixed ratio when first run and again whenever the screen
 // changes size (a resized or fullscreen window): wider screens are pillarboxed,
 // taller ones letterboxed (ApplyWhenHeightOver) or shown with a larger view.
-// Without ApplyWhenWidthOver a wider screen keeps the camera as authored.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"

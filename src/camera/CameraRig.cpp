@@ -18,11 +18,10 @@ Engine::GameObject& BuildCameraRig(Engine::Scene& scene, Engine::Transform* pare
     Engine::GameObject& cameraObject = scene.CreateObject("MainCamera", &shakerObject.GetTransform());
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     // The playfield is as wide as the reference screen shows it: a taller phone sees more of the table above
-    // and below instead of losing its sides, a wider one sees a margin beside the walls.
+    // (the reset position keeps the bottom edge put) instead of losing its sides, a wider one is pillarboxed.
     auto& rescaler = cameraObject.AddComponent<CameraRescaler>();
     rescaler.FixedRatio = {1440.0f, 2960.0f};
     rescaler.ApplyWhenHeightOver = false;
-    rescaler.ApplyWhenWidthOver = false;
     auto& enabler = cameraObject.AddComponent<CameraStartEnabler>();
     enabler.EnableOnStart = true;
     enabler.EnableSnapshot = ECameraSnapshot::Game | ECameraSnapshot::Hyper | ECameraSnapshot::Bonus;

@@ -8,6 +8,7 @@
 #include "app/ShowcaseScene.h"
 #include "content/ContentDirectory.h"
 #include "content/ContentErrors.h"
+#include "data/GameSettings.h"
 #include "events/UIFlowMessage.h"
 #include "framework/LoadingManager.h"
 #include "platform/core/EngineSystem.h"
@@ -167,6 +168,8 @@ int RunPlay(const PlayOptions& o) {
     ao.frames = o.frames;
     ao.screenshotPath = o.screenshot;
     ao.seed = o.seed;
+    ao.letterbox = true;
+    ao.vsync = GameSettings::Get(GameSettings::VSync) != 0;
     Engine::Application app(ao);
     InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
     InstallGame(app);

@@ -25,6 +25,9 @@ public:
     void OnEnable() override;
     void Start() override;
 
+    /// Tints a settings choice's face: lit for the stored choice, dimmed for the others.
+    static void Light(const Engine::Ref<Engine::Button>& choice, bool lit);
+
     /// True when this button shows the current state.
     bool IsLit() const { return lit; }
 

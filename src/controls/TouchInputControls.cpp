@@ -9,6 +9,7 @@
 #include "controls/InputDirectionButton.h"
 #include "controls/InputStateManager.h"
 #include "controls/ModeChanger.h"
+#include "controls/PadShotInput.h"
 #include "controls/StartInputController.h"
 #include "controls/TouchInputManager.h"
 #include "controls/TouchInputPad.h"
@@ -146,6 +147,7 @@ Engine::GameObject& BuildTouchInput(Engine::Scene& scene, Engine::Transform* par
     cannon.CannonInputArea = Engine::Ref<Engine::GameObject>(&cannonPad);
 
     root.Owner().AddComponent<InputStateManager>();
+    root.Owner().AddComponent<PadShotInput>();
     auto& manager = root.Owner().AddComponent<TouchInputManager>();
     manager.Controllers = {Engine::Ref<InputControllerParent>(&start), Engine::Ref<InputControllerParent>(&hyper),
                            Engine::Ref<InputControllerParent>(&block), Engine::Ref<InputControllerParent>(&cannon)};

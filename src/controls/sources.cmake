@@ -8,6 +8,7 @@ target_sources(${target} PRIVATE
   src/controls/InputDirectionButton.cpp
   src/controls/InputStateManager.cpp
   src/controls/ModeChanger.cpp
+  src/controls/PadShotInput.cpp
   src/controls/StartInputController.cpp
   src/controls/TouchInputControls.cpp
   src/controls/TouchInputManager.cpp)

@@ -57,6 +57,13 @@ inline constexpr FloatSetting SfxMute{"sfxmute", 0.0f};
 // App events for the social SDK's event log: 1 reported, 0 switched off by the player.
 inline constexpr IntSetting AppEventLog{"appeventlog", 1};
 
+// Display. The game in a fullscreen window: 1 on, 0 a normal window.
+inline constexpr IntSetting Fullscreen{"fullscreen", 0};
+// Frames presented in step with the display's refresh: 1 on, 0 off.
+inline constexpr IntSetting VSync{"vsync", 1};
+// Frames per second the game is held to; 0 lets the display's refresh set the pace.
+inline constexpr IntSetting FrameCap{"frameCap", 0};
+
 std::string Get(const TextSetting& setting, const Engine::SettingsStore& store = Engine::SettingsStore::Default());
 int Get(const IntSetting& setting, const Engine::SettingsStore& store = Engine::SettingsStore::Default());
 float Get(const FloatSetting& setting, const Engine::SettingsStore& store = Engine::SettingsStore::Default());

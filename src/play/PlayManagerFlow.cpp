@@ -95,8 +95,9 @@ void PlayManager::Update() {
     }
     if (!DuringStage) return;
     Engine::InputSystem* input = Engine::InputSystem::Of(Engine::Runtime::Current());
-    if (input && input->BackReleased() && !RunPopups().IsTutorialPopupShowing())
-        OnClickBackButtonInGame();
+    // Start on a gamepad pauses and resumes, as the back key does.
+    const bool back = input && (input->BackReleased() || input->GetPadUp(Engine::PadButton::Start));
+    if (back && !RunPopups().IsTutorialPopupShowing()) OnClickBackButtonInGame();
 }
 
 void PlayManager::OnClickBackButtonInGame() {

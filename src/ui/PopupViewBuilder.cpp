@@ -6,19 +6,21 @@
 #include "audio/SoundButton.h"
 #include "audio/SoundEffectButton.h"
 #include "fx/ViewBuilderKit.h"
-#include "services/AppEventLogSwitch.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
 #include "progression/ItemDetailViewBuilder.h"
 #include "progression/QuestViewBuilder.h"
 #include "progression/RankPassViewBuilder.h"
 #include "progression/SkinPopupBuilder.h"
+#include "services/AppEventLogSwitch.h"
 #include "shop/ShopPopupBuilder.h"
 #include "ui/ComingSoonPopup.h"
 #include "ui/CommonToastPopup.h"
+#include "ui/DisplaySettingsBlock.h"
 #include "ui/InfoPopup.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/LobbyManager.h"
+#include "ui/MenuFocusSwitch.h"
 #include "ui/PausePopup.h"
 #include "ui/PopupFrameKit.h"
 #include "ui/PopupManager.h"
@@ -180,9 +182,9 @@ void MuteButton(Engine::Scene& scene, Engine::Image& panel, const std::string& r
 }
 
 void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
-    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1600}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
+    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 2200}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
     Engine::Image& panel = frame.panel;
-    const float rows[] = {300, 60, -180, -420};
+    const float rows[] = {750, 530, 310, 90};
     const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS", "SETTINGS_EVENT_LOG"};
     for (int r = 0; r < 4; ++r) {
         Term(scene, "Heading", &panel.Rect(), Center, {-300, rows[r]}, {460, 100}, headings[r], 50, Palette::TextDim,
@@ -207,6 +209,7 @@ void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
     eventLog.OnButton = Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOnButton", "SETTINGS_ON", {140, rows[3]}));
     eventLog.OffButton =
         Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOffButton", "SETTINGS_OFF", {420, rows[3]}));
+    DisplaySettingsBlock::Build(scene, panel, rows[3] - 220, 220);
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "CloseButton", "COMMON_CLOSE", Palette::Cyan));
 }
@@ -255,6 +258,8 @@ void RegisterPopup(std::string_view name, Engine::GameObject& root) {
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Engine::GameObject& manager = scene.CreateObject("PopupManager");
     manager.AddComponent<PopupManager>();
+    manager.AddComponent<MenuFocusSwitch>();
+    manager.AddComponent<DisplayOptions>();
     for (std::string_view name : PopupNames::Toasts) BuildToast(scene, canvas, name);
     for (std::string_view name : PopupNames::Messages) BuildMessage(scene, canvas, name);
     BuildTimeAttackActive(scene, canvas);

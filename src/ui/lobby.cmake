@@ -19,6 +19,9 @@ target_sources(${target} PRIVATE
   src/ui/PadlockElement.cpp
   src/ui/PausePopup.cpp
   src/ui/PlaceholderViewBuilder.cpp
+  src/ui/DisplayOptions.cpp
+  src/ui/DisplaySettingsBlock.cpp
+  src/ui/MenuFocusSwitch.cpp
   src/ui/PopupManager.cpp
   src/ui/PopupFrameKit.cpp
   src/ui/PopupManagerResultPopups.cpp

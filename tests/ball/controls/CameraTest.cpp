@@ -57,10 +57,12 @@ TEST(BallBallFollower, StageHeightSetsTheLimitsTheBallIsClampedTo) {
     RigScene s(1080, 2400);
     BallFollower& f = s.Follower();
     // A boss stage keeps the field's top below the boss bar's band too.
+    // On this taller screen the view grows upwards by as much as the reset position rises.
+    const float halfHeight = 14.8f + Cam::State().ResetPosition.y;
     f.SetMaxYByStageHeight(60.0f, true);
-    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + f.TopUIPadding + f.BossBarPadding, 1e-4f);
+    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - halfHeight + f.TopUIPadding + f.BossBarPadding, 1e-4f);
     f.SetMaxYByStageHeight(60.0f);
-    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + f.TopUIPadding, 1e-4f);
+    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - halfHeight + f.TopUIPadding, 1e-4f);
     EXPECT_NEAR(f.MinY(), Cam::State().ResetPosition.y, 1e-6f);
 
     struct Case {
@@ -201,6 +203,33 @@ TEST(BallCameraRescaler, FitsOtherScreenRatiosToTheFixedOne) {
         EXPECT_NEAR(camera.Viewport.height, c.viewport.height, 1e-5f) << c.name;
         EXPECT_NEAR(camera.OrthographicSize, c.halfHeight, 1e-4f) << c.name;
     }
+}
+
+// A window resized or switched to fullscreen fits again from the camera as authored, so fits never stack: the
+// playfield camera's rule widens the view on taller screens and pillarboxes wider ones.
+TEST(BallCameraRescaler, FitsAgainWhenTheScreenChangesShape) {
+    GameTestRuntime runtime;
+    runtime.SetScreenSize(900, 2100);  // 9:21
+    Engine::GameObject& o = runtime.GetScene().CreateObject("Camera");
+    auto& camera = o.AddComponent<Engine::Camera>();
+    auto& rescaler = o.AddComponent<CameraRescaler>();
+    rescaler.FixedRatio = {1440.0f, 2960.0f};
+    rescaler.ApplyWhenHeightOver = false;
+    runtime.RunFrame();
+    const float tall = 14.8f * (2100.0f / 900.0f) / (2960.0f / 1440.0f);
+    EXPECT_NEAR(camera.OrthographicSize, tall, 1e-4f);
+    // The view is exactly as wide as the reference screen's.
+    EXPECT_NEAR(camera.OrthographicSize * 900.0f / 2100.0f, 14.8f * 1440.0f / 2960.0f, 1e-4f);
+    runtime.SetScreenSize(900, 2100);
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.OrthographicSize, tall, 1e-4f) << "the same size fits the same";
+    runtime.SetScreenSize(900, 1600);  // 9:16: wider than the reference
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.OrthographicSize, 14.8f, 1e-4f) << "back to the authored view, not a stacked fit";
+    EXPECT_NEAR(camera.Viewport.width, (1440.0f / 2960.0f) / (900.0f / 1600.0f), 1e-5f) << "pillarboxed";
+    runtime.SetScreenSize(1440, 2960);
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.Viewport.width, 1.0f, 1e-5f) << "the reference screen: the camera as authored";
 }
 
 TEST(BallCanvasMatcher, MatchesWidthOnTallerScreensAndHeightOtherwise) {

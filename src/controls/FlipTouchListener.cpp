@@ -5,11 +5,12 @@
 #include "ball/MainBall.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
-#include "events/GameEvents.h"
+#include "replay/ReplayTape.h"
 
 namespace Quorvel {
 
@@ -109,6 +110,16 @@ void FlipTouchListener::Update() {
     };
     keys(Side::Left, {Key::Left, Key::A, Key::Z});
     keys(Side::Right, {Key::Right, Key::D, Key::M});
+
+    // The sense of each side is the run's flipper action: the replay tape records it, or replaces it
+    // with the recorded one during playback.
+    for (Side side : {Side::Left, Side::Right}) {
+        Sense& s = at(side);
+        const std::uint8_t bits =
+            ReplayTape::PassLevel(EReplayAction::Flip, side == Side::Left ? 0 : 1,
+                                  static_cast<std::uint8_t>((s.down ? 1 : 0) | (s.held ? 2 : 0) | (s.up ? 4 : 0)));
+        s = {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+    }
 
     const bool flippersLive = mode == EControlMode::None || mode == EControlMode::Hyper;
     for (Side side : {Side::Left, Side::Right}) {

@@ -10,4 +10,5 @@ target_sources(${target} PRIVATE
   src/controls/ModeChanger.cpp
   src/controls/StartInputController.cpp
   src/controls/TouchInputControls.cpp
+  src/controls/TouchInputPad.cpp
   src/controls/TouchInputManager.cpp)

@@ -29,6 +29,9 @@ struct ApplicationOptions {
     std::string title = "Quorvel";
     std::uint64_t seed = 1;
     bool vsync = true;
+    /// A window that still runs on the virtual clock (each frame's length set by its driver), for
+    /// programs that replay recorded frames; the driver paces them.
+    bool virtualClock = false;
     /// Tests: draw on a NullRenderDevice instead of SDL.
     bool nullRenderer = false;
 };

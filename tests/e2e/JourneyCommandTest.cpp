@@ -12,9 +12,9 @@
 
 using namespace Quorvel;
 using Testing::CommandRun;
-using Testing::RunQuorvel;
 using testing::HasSubstr;
 using testing::Not;
+using Testing::RunQuorvel;
 
 namespace {
 

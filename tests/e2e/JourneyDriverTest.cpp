@@ -35,7 +35,8 @@ TEST(E2EJourneyDriver, LobbyControlsAreFoundByTheirLabelsAndAPopupCoversThem) {
     EXPECT_EQ(r.StepsRun, 4);
 
     // A failing step names its line and step, and says why.
-    r = driver.Run("expect 한국어\n# music, effects, the event log and the three accessibility rows each have an On\ntap On");
+    r = driver.Run(
+        "expect 한국어\n# music, effects, the event log and the three accessibility rows each have an On\ntap On");
     EXPECT_FALSE(r);
     EXPECT_EQ(r.Line, 3);
     EXPECT_EQ(r.Step, "tap On");

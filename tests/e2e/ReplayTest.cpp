@@ -20,8 +20,8 @@
 
 using namespace Quorvel;
 using Testing::CommandRun;
-using Testing::RunQuorvel;
 using testing::HasSubstr;
+using Testing::RunQuorvel;
 
 namespace {
 

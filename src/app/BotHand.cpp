@@ -223,7 +223,7 @@ float Bot::ScorePath(Engine::Vec2 from, Engine::Vec2 d, int banks) const {
     Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Of(harness.Runtime());
     if (!physics) return 0.0f;
     constexpr float BallRadius = 0.42f;
-    const std::uint32_t mask = (1u << static_cast<int>(ELayer::Solid)) | (1u << static_cast<int>(ELayer::Enemy));
+    const std::uint32_t mask = (1u << LayerIndex(ELayer::Solid)) | (1u << LayerIndex(ELayer::Enemy));
     const Engine::RaycastHit2D middle = physics->Raycast(from, d, 60.0f, mask, false);
     if (!middle) return 0.0f;
     // A hole's mouth on the way swallows the ball and sends it elsewhere: not a path to a target.
@@ -239,11 +239,11 @@ float Bot::ScorePath(Engine::Vec2 from, Engine::Vec2 d, int banks) const {
         for (float side : {-1.0f, 1.0f}) {
             const Engine::RaycastHit2D edge =
                 physics->Raycast(from + n * (side * BallRadius * 0.9f), d, distance, mask, false);
-            if (edge && edge.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) return false;
+            if (edge && edge.Collider->Owner().Layer() != LayerIndex(ELayer::Enemy)) return false;
         }
         return true;
     };
-    if (middle.Collider->Owner().Layer() != static_cast<int>(ELayer::Enemy)) {
+    if (middle.Collider->Owner().Layer() != LayerIndex(ELayer::Enemy)) {
         // A bank shot off an upright face (the side walls above all), worth a little less than a straight one.
         if (banks <= 0 || std::fabs(middle.Normal.x) < 0.9f || middle.Distance < 1.0f) return 0.0f;
         if (!edgesClear(middle.Distance - 1.0f)) return 0.0f;

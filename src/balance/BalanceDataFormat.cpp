@@ -5,21 +5,15 @@
 
 #include <set>
 
-#include "balance/CountItemData.h"
-#include "balance/DecimalItemData.h"
-#include "balance/IntAbilityData.h"
-#include "balance/PercentAbilityData.h"
-#include "balance/PercentItemData.h"
-#include "balance/TimeSpanAbilityData.h"
-#include "balance/TimeSpanItemData.h"
+#include "balance/LinearLevelData.h"
 #include "content/JsonFile.h"
 
 namespace Quorvel {
 namespace {
 
-template <class D, class V>
+template <class D>
 void ReadLine(const JsonFieldReader& r, D& d) {
-    if constexpr (std::is_same_v<V, int>) {
+    if constexpr (std::is_same_v<decltype(d.StartValue), int>) {
         d.StartValue = r.Int("StartValue", 0, FieldNeed::Required);
         d.UpgradeValue = r.Int("UpgradeValue", 0, FieldNeed::Required);
         d.MaxValue = r.Int("MaxValue", 0, FieldNeed::Required);
@@ -28,6 +22,40 @@ void ReadLine(const JsonFieldReader& r, D& d) {
         d.UpgradeValue = r.Float("UpgradeValue", 0, FieldNeed::Required);
         d.MaxValue = r.Float("MaxValue", 0, FieldNeed::Required);
     }
+}
+
+// A data kind as the balance files name it, and how to read its line.
+template <class Base>
+struct KindReader {
+    const char* Name;
+    std::unique_ptr<Base> (*Read)(const JsonFieldReader&);
+};
+
+template <class D>
+std::unique_ptr<typename D::Base> ReadKind(const JsonFieldReader& r) {
+    auto d = std::make_unique<D>();
+    ReadLine(r, *d);
+    return d;
+}
+
+template <class D>
+KindReader<typename D::Base> Kind() {
+    return {D::StaticKindName(), &ReadKind<D>};
+}
+
+// The kind named by "Kind", read; null with an error for an unknown kind ("what" names the data in it).
+template <class Base, std::size_t N>
+std::unique_ptr<Base> ReadOfKind(const JsonFieldReader& r, const KindReader<Base> (&kinds)[N], const char* what) {
+    const std::string kind = r.String("Kind", {}, FieldNeed::Required);
+    for (const auto& k : kinds) {
+        if (kind == k.Name) return k.Read(r);
+    }
+    if (r.Has("Kind")) {
+        std::vector<std::string> names;
+        for (const auto& k : kinds) names.emplace_back(k.Name);
+        r.Error("Kind", fmt::format("unknown {} data kind \"{}\" (known: {})", what, kind, fmt::join(names, ", ")));
+    }
+    return nullptr;
 }
 
 void ReadLevels(const JsonFieldReader& r, int& startLevel, int& maxLevel) {
@@ -54,32 +82,10 @@ void CheckSheetCovers(const Sheet& sheet, int startLevel, int maxLevel, const Js
 std::unique_ptr<ItemDataParent> ReadItem(const JsonFieldReader& r) {
     r.RejectUnknown({"Kind", "Item", "Grade", "UpgradeSheetData", "ItemTemplate", "StartLevel", "MaxLevel",
                      "StartValue", "UpgradeValue", "MaxValue"});
-    std::string kind = r.String("Kind", {}, FieldNeed::Required);
-    std::unique_ptr<ItemDataParent> d;
-    if (kind == "PercentItemData") {
-        auto k = std::make_unique<PercentItemData>();
-        ReadLine<PercentItemData, float>(r, *k);
-        d = std::move(k);
-    } else if (kind == "CountItemData") {
-        auto k = std::make_unique<CountItemData>();
-        ReadLine<CountItemData, int>(r, *k);
-        d = std::move(k);
-    } else if (kind == "DecimalItemData") {
-        auto k = std::make_unique<DecimalItemData>();
-        ReadLine<DecimalItemData, int>(r, *k);
-        d = std::move(k);
-    } else if (kind == "TimeSpanItemData") {
-        auto k = std::make_unique<TimeSpanItemData>();
-        ReadLine<TimeSpanItemData, float>(r, *k);
-        d = std::move(k);
-    } else {
-        if (r.Has("Kind")) {
-            r.Error("Kind", fmt::format("unknown item data kind \"{}\" (known: PercentItemData, CountItemData, "
-                                        "DecimalItemData, TimeSpanItemData)",
-                                        kind));
-        }
-        return nullptr;
-    }
+    static const KindReader<ItemDataParent> kinds[] = {Kind<PercentItemData>(), Kind<CountItemData>(),
+                                                       Kind<DecimalItemData>(), Kind<TimeSpanItemData>()};
+    std::unique_ptr<ItemDataParent> d = ReadOfKind(r, kinds, "item");
+    if (!d) return nullptr;
     auto item = r.ParseEnumOr("Item", EItem::CLOCK, FieldNeed::Required);
     if (!item) return nullptr;
     d->Item = *item;
@@ -108,28 +114,11 @@ const char* RequiredAbilityKind(EAbility ability) {
 std::unique_ptr<AbilityDataParent> ReadAbility(const JsonFieldReader& r) {
     r.RejectUnknown(
         {"Kind", "Ability", "UpgradeSheetData", "StartLevel", "MaxLevel", "StartValue", "UpgradeValue", "MaxValue"});
-    std::string kind = r.String("Kind", {}, FieldNeed::Required);
-    std::unique_ptr<AbilityDataParent> d;
-    if (kind == "PercentAbilityData") {
-        auto k = std::make_unique<PercentAbilityData>();
-        ReadLine<PercentAbilityData, float>(r, *k);
-        d = std::move(k);
-    } else if (kind == "IntAbilityData") {
-        auto k = std::make_unique<IntAbilityData>();
-        ReadLine<IntAbilityData, int>(r, *k);
-        d = std::move(k);
-    } else if (kind == "TimeSpanAbilityData") {
-        auto k = std::make_unique<TimeSpanAbilityData>();
-        ReadLine<TimeSpanAbilityData, float>(r, *k);
-        d = std::move(k);
-    } else {
-        if (r.Has("Kind")) {
-            r.Error("Kind", fmt::format("unknown ability data kind \"{}\" (known: PercentAbilityData, "
-                                        "IntAbilityData, TimeSpanAbilityData)",
-                                        kind));
-        }
-        return nullptr;
-    }
+    static const KindReader<AbilityDataParent> kinds[] = {Kind<PercentAbilityData>(), Kind<IntAbilityData>(),
+                                                          Kind<TimeSpanAbilityData>()};
+    std::unique_ptr<AbilityDataParent> d = ReadOfKind(r, kinds, "ability");
+    if (!d) return nullptr;
+    const std::string kind = d->KindName();
     auto ability = r.ParseEnumOr("Ability", EAbility::TIMELIMIT, FieldNeed::Required);
     if (!ability) return nullptr;
     d->Ability = *ability;
@@ -181,8 +170,8 @@ std::vector<std::unique_ptr<Entry>> ReadEntries(const Json& root, const std::str
 
 ItemDataLibrary ReadItemDataLibrary(const Json& root, const std::string& file, ContentErrors& errors) {
     ItemDataLibrary library;
-    library.ItemData = ReadEntries<EItem, ItemDataParent>(root, file, "ItemData", errors, ReadItem,
-                                                          [](const ItemDataParent& d) { return d.Item; });
+    library.Entries = ReadEntries<EItem, ItemDataParent>(root, file, "ItemData", errors, ReadItem,
+                                                         [](const ItemDataParent& d) { return d.Id(); });
     return library;
 }
 
@@ -195,8 +184,8 @@ ItemDataLibrary LoadItemDataLibrary(const std::filesystem::path& path, const std
 
 AbilityDataLibrary ReadAbilityDataLibrary(const Json& root, const std::string& file, ContentErrors& errors) {
     AbilityDataLibrary library;
-    library.AbilityData = ReadEntries<EAbility, AbilityDataParent>(
-        root, file, "AbilityData", errors, ReadAbility, [](const AbilityDataParent& d) { return d.Ability; });
+    library.Entries = ReadEntries<EAbility, AbilityDataParent>(root, file, "AbilityData", errors, ReadAbility,
+                                                               [](const AbilityDataParent& d) { return d.Id(); });
     return library;
 }
 

@@ -16,8 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "balance/AbilityDataLibrary.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/JsonFieldReader.h"
 
 namespace Quorvel {

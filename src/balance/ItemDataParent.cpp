@@ -2,27 +2,16 @@
 
 namespace Quorvel {
 
-const ItemLevelUpSheetData& ItemDataParent::LevelUpSheet() const {
-    if (!levelUpSheet) {
-        ContentErrors errors;  // logs each problem
-        levelUpSheet = ItemLevelUpSheetData::Parse(UpgradeSheetData, "item " + std::string(EnumName(Item)),
-                                                   "UpgradeSheetData", errors);
-    }
-    return *levelUpSheet;
-}
-
 SellingPrice ItemDataParent::GetPrice(int targetLevel) const {
-    const ItemLevelUpRowData* row = LevelUpSheet().Row(targetLevel);
-    if (row == nullptr) return {ESellingState::Discontinued, 0};
-    if (row->GoldPrice == 0) return {ESellingState::Free, 0};
-    return {ESellingState::OnSale, row->GoldPrice};
+    return PriceOf(targetLevel, &ItemLevelUpRowData::GoldPrice, &ItemLevelUpRowData::GoldPrice);
 }
 
 SellingPrice ItemDataParent::GetCountNeeds(int targetLevel) const {
-    const ItemLevelUpRowData* row = LevelUpSheet().Row(targetLevel);
-    if (row == nullptr) return {ESellingState::Discontinued, 0};
-    if (row->GoldPrice == 0) return {ESellingState::Free, 0};
-    return {ESellingState::OnSale, row->CountPrice};
+    return PriceOf(targetLevel, &ItemLevelUpRowData::GoldPrice, &ItemLevelUpRowData::CountPrice);
+}
+
+std::string ItemDataParent::SheetOwner() const {
+    return "item " + std::string(EnumName(Item));
 }
 
 }  // namespace Quorvel

@@ -1,6 +1,6 @@
 #pragma once
 // The duration text of balance values (upgrade screens, item descriptions);
-// percents and tenths use QVExtensions' texts. No unit sign is added: callers
+// percents and tenths use TextFormats. No unit sign is added: callers
 // append "s" where their layout wants one.
 
 #include <string>

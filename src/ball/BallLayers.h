@@ -2,7 +2,6 @@
 // Which physics layers count as "the ball" for zones and walls: the main ball
 // in normal play and while piercing.
 
-#include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
@@ -11,10 +10,10 @@
 namespace Quorvel::BallLayers {
 
 inline bool IsBall(int layer) {
-    return layer == QVExtensions::ToIndex(ELayer::Ball) || layer == QVExtensions::ToIndex(ELayer::Pass);
+    return layer == LayerIndex(ELayer::Ball) || layer == LayerIndex(ELayer::Pass);
 }
 inline bool Is(int layer, ELayer which) {
-    return layer == QVExtensions::ToIndex(which);
+    return layer == LayerIndex(which);
 }
 
 /// The object a collider moves with: its body's object, else its own.

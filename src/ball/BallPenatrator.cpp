@@ -1,13 +1,14 @@
 #include "ball/BallPenatrator.h"
 
 #include "events/BallEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
 #include "events/GameEvents.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
@@ -61,14 +62,14 @@ void BallPenatrator::UsePenatration() {
     if (Penatration <= 0) return;
     const int before = Penatration--;
     if (before == 1) {
-        QVExtensions::Stop(*this, powering);
+        RoutineStop::Stop(*this, powering);
         ClearPowerUp();
     }
 }
 
 void BallPenatrator::OnTouchSolid() {
     if (Penatration <= 0) return;
-    QVExtensions::Stop(*this, powering);
+    RoutineStop::Stop(*this, powering);
     ClearPowerUp();
 }
 

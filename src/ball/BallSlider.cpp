@@ -1,7 +1,7 @@
 #include "ball/BallSlider.h"
 
 #include "events/AudioEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -36,7 +36,7 @@ void BallSlider::MoveRight() {
 }
 
 void BallSlider::StopSliding() {
-    QVExtensions::Stop(*this, sliding);
+    RoutineStop::Stop(*this, sliding);
     isSliding = false;
 }
 

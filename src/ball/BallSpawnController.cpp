@@ -5,7 +5,7 @@
 #include "events/BallEvent.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleEffect.h"
 #include "events/GameEvents.h"
@@ -22,7 +22,7 @@ void BallSpawnController::OnDestroy() {
 }
 
 void BallSpawnController::Respawn() {
-    QVExtensions::Stop(*this, spawning);
+    RoutineStop::Stop(*this, spawning);
     spawning = StartRoutine(Spawn());
 }
 

@@ -10,7 +10,6 @@
 #include "ball/ForceBalanceData.h"
 #include "ball/MainBall.h"
 #include "content/ContentDirectory.h"
-#include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "types/ELayer.h"
 #include "walls/WallBoundWaveParticle.h"
 
 namespace Quorvel {
@@ -69,7 +69,7 @@ void BuildMainBall(Engine::GameObject& root, const BallContent& c) {
     const nlohmann::json& o = c.read.Member(c.doc, "MainBall", "");
     const float radius = c.read.Float(o, "Radius", 0.42f, 0.05f, 5.0f, "MainBall");
     root.SetName("MainBall");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Ball));
+    root.SetLayer(LayerIndex(ELayer::Ball));
 
     auto& body = root.AddComponent<Engine::Body2D>();
     body.SetMass(c.read.Float(o, "Mass", 2.0f, 0.01f, 1000.0f, "MainBall"));
@@ -116,7 +116,7 @@ void BuildCloneBall(Engine::GameObject& root, const BallContent& c) {
     const nlohmann::json& o = c.read.Member(c.doc, "CloneBall", "");
     const float radius = c.read.Float(o, "Radius", 0.36f, 0.05f, 5.0f, "CloneBall");
     root.SetName("CloneBall");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Clone));
+    root.SetLayer(LayerIndex(ELayer::Clone));
     auto& body = root.AddComponent<Engine::Body2D>();
     body.SetMass(c.read.Float(o, "Mass", 2.0f, 0.01f, 1000.0f, "CloneBall"));
     body.SetGravityScale(BallMover::FreeGravityScale);

@@ -1,7 +1,7 @@
 #include "ball/BallViewer.h"
 
 #include "ball/BallHooks.h"
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Time.h"
@@ -122,7 +122,7 @@ void BallViewer::Start() {
 }
 
 void BallViewer::AppearFromDark(std::function<void()> onEnd) {
-    QVExtensions::Stop(*this, appearing);
+    RoutineStop::Stop(*this, appearing);
     // The ball's root already carries the ball scale (its collider grows with it),
     // so the body's local target is what makes its world scale equal BallScale.
     Engine::Vec3 target = BallHooks::CallBallScale();

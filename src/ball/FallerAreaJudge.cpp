@@ -1,7 +1,7 @@
 #include "ball/FallerAreaJudge.h"
 
 #include "ball/BallLayers.h"
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -19,7 +19,7 @@ void FallerAreaJudge::OnTriggerEnter(Engine::Collider2D& other) {
 
 void FallerAreaJudge::Flash() {
     if (!Blinker) return;
-    QVExtensions::Stop(*this, flashing);
+    RoutineStop::Stop(*this, flashing);
     flashing = StartRoutine(Flashing());
 }
 

@@ -2,17 +2,17 @@
 
 #include "ball/BallHooks.h"
 #include "ball/GhostDisabler.h"
-#include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
 void GhostObjectDetector::OnTriggerEnter(Engine::Collider2D& other) {
     Engine::GameObject& o = other.Owner();
-    if (o.Layer() == QVExtensions::ToIndex(ELayer::Ghost) && o.GetComponent<GhostDisabler>()) {
+    if (o.Layer() == LayerIndex(ELayer::Ghost) && o.GetComponent<GhostDisabler>()) {
         o.SetActive(false);
-    } else if (o.Layer() == QVExtensions::ToIndex(ELayer::Weapon)) {
+    } else if (o.Layer() == LayerIndex(ELayer::Weapon)) {
         BallHooks::CallDisableAttacker(o);
     }
 }

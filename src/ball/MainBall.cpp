@@ -7,7 +7,7 @@
 #include "ball/BallViewer.h"
 #include "ball/ReactObject.h"
 #include "events/BallEvent.h"
-#include "framework/QVExtensions.h"
+#include "types/ELayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
@@ -53,7 +53,7 @@ void MainBall::SetBallMode(EBallMode mode) {
 }
 
 void MainBall::SetLayer(ELayer layer) {
-    const int index = QVExtensions::ToIndex(layer);
+    const int index = LayerIndex(layer);
     Owner().SetLayer(index);
     if (BallViewer* viewer = Viewer.Get()) {
         if (&viewer->Owner() != &Owner()) viewer->Owner().SetLayer(index);

@@ -17,7 +17,6 @@
 #include "ball/ReactObject.h"
 #include "content/ContentDirectory.h"
 #include "controls/FlipTouchListener.h"
-#include "framework/QVExtensions.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
@@ -28,6 +27,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "types/ELayer.h"
 #include "walls/WallBoundDetector.h"
 #include "walls/WallObject.h"
 #include "walls/WallResizer.h"
@@ -67,7 +67,7 @@ struct Builder {
         GameObject& o = scene.CreateObject(name, parent);
         o.GetTransform().SetLocalPosition({position, 0.0f});
         o.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, rotation});
-        o.SetLayer(QVExtensions::ToIndex(layer));
+        o.SetLayer(LayerIndex(layer));
         return o;
     }
 

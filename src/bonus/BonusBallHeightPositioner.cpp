@@ -1,6 +1,6 @@
 #include "bonus/BonusBallHeightPositioner.h"
 
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -17,7 +17,7 @@ void BonusBallHeightPositioner::Place(Engine::Vec3 local) {
 }
 
 void BonusBallHeightPositioner::StopDrag() {
-    QVExtensions::Stop(*this, dragging);
+    RoutineStop::Stop(*this, dragging);
 }
 
 void BonusBallHeightPositioner::ResetToStart() {

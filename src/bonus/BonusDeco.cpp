@@ -1,6 +1,6 @@
 #include "bonus/BonusDeco.h"
 
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -17,8 +17,8 @@ void BonusDeco::Replace() {
                              Owner().Name(), count);
         return;
     }
-    const int first = QVExtensions::RandomIndex(count);
-    int second = QVExtensions::RandomIndex(count - 1);
+    const int first = Chance::RandomIndex(count);
+    int second = Chance::RandomIndex(count - 1);
     if (second >= first) ++second;
     const int picked[2] = {first, second};
     const float sides[2] = {-SideX, SideX};

@@ -1,6 +1,6 @@
 #include "bonus/BonusGameClearTypoEffect.h"
 
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -10,7 +10,7 @@ namespace Quorvel {
 void BonusGameClearTypoEffect::Show() {
     if (!renderer) renderer = Engine::Ref<Engine::Renderer>(GetComponent<Engine::Renderer>());
     Owner().SetActive(true);
-    QVExtensions::Stop(*this, playing);
+    RoutineStop::Stop(*this, playing);
     playing = StartRoutine(Play());
 }
 

@@ -11,7 +11,7 @@
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/UIFlowMessage.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "framework/TimeScaleManager.h"
 #include "fx/FullScreenFader.h"
 #include "platform/core/GameObject.h"
@@ -23,8 +23,10 @@
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
 #include "play/PlayManagerState.h"
+#include "framework/RoutineStop.h"
 #include "replay/ReplayTape.h"
 #include "types/ECutsceneUIState.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
@@ -153,7 +155,7 @@ void BonusGameManager::BlockInteractions() {
 void BonusGameManager::StopEnding() {
     // An ending cut short must not leave the game in its slow motion.
     if (ending.IsRunning()) TimeScaleManager::ResetLastKillSlow();
-    QVExtensions::Stop(*this, ending);
+    RoutineStop::Stop(*this, ending);
 }
 
 void BonusGameManager::AddGoldGetCount() {
@@ -220,8 +222,8 @@ Engine::Routine BonusGameManager::EndSequence() {
         Engine::GameObject* o = target.Object.Get();
         if (!o) continue;
         if (!MuzzleTemplate.empty()) {
-            const std::string& burst = MuzzleTemplate[static_cast<std::size_t>(
-                QVExtensions::RandomIndex(static_cast<int>(MuzzleTemplate.size())))];
+            const std::string& burst =
+                MuzzleTemplate[static_cast<std::size_t>(Chance::RandomIndex(static_cast<int>(MuzzleTemplate.size())))];
             Engine::Instantiate(burst, mover ? &mover->GetTransform() : nullptr, o->GetTransform().Position());
         }
         if (BonusObject* coin = target.Coin.Get())

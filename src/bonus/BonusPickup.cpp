@@ -2,14 +2,14 @@
 
 #include "bonus/BonusGameManager.h"
 #include "bonus/BonusObject.h"
-#include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
 void BonusPickup::OnTriggerEnter(Engine::Collider2D& other) {
-    if (other.Owner().Layer() != QVExtensions::ToIndex(ELayer::Ball)) return;
+    if (other.Owner().Layer() != LayerIndex(ELayer::Ball)) return;
     const BonusGameManager* manager = BonusGameManager::Instance();
     if (!manager || !manager->IsPlaying() || !Owner().ActiveSelf()) return;
     if (BonusObject* slot = bonusObj.Get()) slot->Earning();

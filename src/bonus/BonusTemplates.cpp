@@ -33,7 +33,7 @@
 #include "camera/CameraStartEnabler.h"
 #include "content/ContentDirectory.h"
 #include "content/JsonContent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TemplateBuild.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider.h"
@@ -48,6 +48,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
@@ -56,6 +57,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vec2;
 using Engine::Vec3;
+using TemplateBuild::AddSprite;
+using TemplateBuild::Child;
 
 // Draw order, back to front.
 constexpr int DecoOrder = 5;
@@ -101,26 +104,6 @@ struct BonusTemplateNames {
     }
 };
 
-Engine::SpriteRenderer& AddSprite(GameObject& o, Engine::Sprite shape, Color tint, int order, float glowSize = 0.0f,
-                                  Color glow = Color::White()) {
-    auto& sprite = o.AddComponent<Engine::SpriteRenderer>();
-    sprite.Shape = std::move(shape);
-    sprite.Tint = tint;
-    sprite.SortingOrder = order;
-    if (glowSize > 0.0f) {
-        sprite.Glow = true;
-        sprite.GlowColor = glow;
-        sprite.GlowSize = glowSize;
-    }
-    return sprite;
-}
-
-GameObject& Child(GameObject& parent, std::string name, Vec3 local = {}) {
-    GameObject& o = parent.GetScene().CreateObject(std::move(name), &parent.GetTransform());
-    o.GetTransform().SetLocalPosition(local);
-    return o;
-}
-
 void SetupBurst(Engine::ParticleEffect& fx, Color color, int count, float speed) {
     fx.Looping = false;
     fx.PlayOnAwake = false;
@@ -155,12 +138,12 @@ Engine::Sprite Chevron(float size, bool left) {
 }
 
 void BuildWall(GameObject& wall, const BonusLook& look) {
-    wall.SetLayer(QVExtensions::ToIndex(ELayer::Solid));
+    wall.SetLayer(LayerIndex(ELayer::Solid));
     wall.AddComponent<Engine::BoxCollider>(look.WallSize);
     wall.AddComponent<BonusWall>();
     const Color c = look.WallColor;
     AddSprite(wall, Engine::Sprite::RoundedRect(look.WallSize, 0.22f),
-              Color{c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, 0.95f}, WallOrder, 0.55f, c);
+              Color{c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, 0.95f}, WallOrder, {.Size = 0.55f, .Tint = c});
     GameObject& edge = Child(wall, "Edge");
     auto& outline = edge.AddComponent<Engine::LineRenderer>();
     const Vec2 h = look.WallSize * 0.5f;
@@ -177,18 +160,19 @@ void BuildWall(GameObject& wall, const BonusLook& look) {
 void BuildSlot(GameObject& slotObject, const BonusLook& look) {
     auto& slot = slotObject.AddComponent<BonusObject>();
     GameObject& pickupObject = Child(slotObject, "Pickup");
-    pickupObject.SetLayer(QVExtensions::ToIndex(ELayer::Judge));
+    pickupObject.SetLayer(LayerIndex(ELayer::Judge));
     pickupObject.AddComponent<Engine::CircleCollider>(look.CoinRadius + 0.1f).SetTrigger(true);
     auto& pickup = pickupObject.AddComponent<BonusPickup>();
     pickup.bonusObj = Engine::Ref<BonusObject>(&slot);
 
     GameObject& gold = Child(pickupObject, "Gold");
-    AddSprite(gold, Engine::Sprite::Circle(look.CoinRadius), look.GoldColor, CoinOrder, 0.5f, look.GoldColor);
+    AddSprite(gold, Engine::Sprite::Circle(look.CoinRadius), look.GoldColor, CoinOrder,
+              {.Size = 0.5f, .Tint = look.GoldColor});
     GameObject& goldMark = Child(gold, "Mark");
     AddSprite(goldMark, Engine::Sprite::Ring(look.CoinRadius * 0.62f, 0.07f), Color{0.55f, 0.35f, 0.0f, 0.9f},
               CoinOrder + 1);
     GameObject& gem = Child(pickupObject, "Gem");
-    AddSprite(gem, Diamond(look.GemSize), look.GemColor, CoinOrder, 0.65f, look.GemColor);
+    AddSprite(gem, Diamond(look.GemSize), look.GemColor, CoinOrder, {.Size = 0.65f, .Tint = look.GemColor});
     GameObject& gemShine = Child(gem, "Shine", {0.0f, look.GemSize * 0.12f, 0.0f});
     AddSprite(gemShine, Diamond(look.GemSize * 0.42f), Color::White().WithAlpha(0.85f), CoinOrder + 1);
     gem.SetActive(false);
@@ -209,7 +193,7 @@ void BuildSlot(GameObject& slotObject, const BonusLook& look) {
 
 void BuildWave(GameObject& root, const BonusLook& look) {
     root.SetName("Wave");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Pass));
+    root.SetLayer(LayerIndex(ELayer::Pass));
     // The recycler takes the wave once this strip above its top row has left the view.
     auto& marker = root.AddComponent<Engine::BoxCollider>(Vec2{BallSlider::LaneWidth * 3.0f, 0.5f});
     marker.SetOffset({0.0f, look.WallRowTopY + 4.0f});
@@ -241,7 +225,7 @@ void BuildWave(GameObject& root, const BonusLook& look) {
 
 void BuildDeco(GameObject& root, const BonusLook& look) {
     root.SetName("Deco");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Pass));
+    root.SetLayer(LayerIndex(ELayer::Pass));
     root.AddComponent<Engine::BoxCollider>(Vec2{0.5f, 0.5f});
     auto& deco = root.AddComponent<BonusDeco>();
     const float step = 3.0f;
@@ -251,7 +235,8 @@ void BuildDeco(GameObject& root, const BonusLook& look) {
     AddSprite(bed, Engine::Sprite::Rect({look.RailX * 2.0f, step + 0.02f}), look.TrackColor, DecoOrder - 2);
     for (float side : {-1.0f, 1.0f}) {
         GameObject& rail = Child(root, side < 0.0f ? "RailLeft" : "RailRight", {side * look.RailX, 0.0f, 0.0f});
-        AddSprite(rail, Engine::Sprite::Rect({0.14f, step + 0.02f}), look.RailColor, RailOrder, 0.45f, look.RailColor);
+        AddSprite(rail, Engine::Sprite::Rect({0.14f, step + 0.02f}), look.RailColor, RailOrder,
+                  {.Size = 0.45f, .Tint = look.RailColor});
         GameObject& haze = Child(rail, "Haze");
         auto& hazeSprite =
             AddSprite(haze, Engine::Sprite::Rect({0.9f, step + 0.02f}), look.RailColor.WithAlpha(0.12f), RailOrder - 1);
@@ -292,7 +277,7 @@ void BuildDeco(GameObject& root, const BonusLook& look) {
     for (const Shape& shape : shapes) {
         GameObject& glow = Child(root, shape.Name);
         const Color c = color(i++);
-        AddSprite(glow, shape.Sprite, c.WithAlpha(0.85f), DecoOrder + 1, 0.5f, c);
+        AddSprite(glow, shape.Sprite, c.WithAlpha(0.85f), DecoOrder + 1, {.Size = 0.5f, .Tint = c});
         glow.SetActive(false);
         deco.Glows.emplace_back(&glow);
     }
@@ -300,7 +285,7 @@ void BuildDeco(GameObject& root, const BonusLook& look) {
 
 void BuildBall(GameObject& root, const BonusLook& look) {
     root.SetName("BonusBall");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Ball));
+    root.SetLayer(LayerIndex(ELayer::Ball));
     auto& body = root.AddComponent<Engine::Body2D>();
     body.SetGravityScale(0.0f);
     body.SetBullet(true);
@@ -341,8 +326,38 @@ void BuildMuzzle(GameObject& root, Color color) {
     root.AddComponent<BonusBurst>();
 }
 
+// A look value and the component member it is copied into.
+template <class Into, class T>
+struct LookField {
+    T BonusLook::*From;
+    T Into::*To;
+};
+
+template <class Into, class... T>
+void CopyLook(const BonusLook& look, Into& into, const LookField<Into, T>&... fields) {
+    ((into.*fields.To = look.*fields.From), ...);
+}
+
+// A text sign of the bonus view: a localized term (none for a text set by code) drawn over the track.
+struct SignLook {
+    const char* Term;
+    float Height;
+    bool Bold;
+    Color Tint;
+};
+
+Engine::TextRenderer& AddSign(GameObject& o, const SignLook& sign) {
+    auto& text = o.AddComponent<Engine::TextRenderer>();
+    if (sign.Term) o.AddComponent<Engine::LocalizedText>(std::string(sign.Term));
+    text.Height = sign.Height;
+    text.Bold = sign.Bold;
+    text.Tint = sign.Tint;
+    text.SortingOrder = SignOrder;
+    return text;
+}
+
 Engine::Body2D& AddRecyclerBody(GameObject& o, float width) {
-    o.SetLayer(QVExtensions::ToIndex(ELayer::Judge));
+    o.SetLayer(LayerIndex(ELayer::Judge));
     // A moving trigger must sit on a dynamic body to meet the track's static markers.
     auto& body = o.AddComponent<Engine::Body2D>();
     body.SetGravityScale(0.0f);
@@ -404,35 +419,35 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
 
     GameObject& boardObject = Child(root, "BonusBoard", {look.Origin, 0.0f});
     auto& board = boardObject.AddComponent<BonusGameBoard>();
-    board.StartSpeed = look.StartSpeed;
-    board.MaxSpeed = look.MaxSpeed;
-    board.Accelation = look.Accelation;
-    board.BonusCamStartPosition = look.BonusCamStartPosition;
-    board.CameraOffset = look.CameraOffset;
+    CopyLook(look, board, LookField{&BonusLook::StartSpeed, &BonusGameBoard::StartSpeed},
+             LookField{&BonusLook::MaxSpeed, &BonusGameBoard::MaxSpeed},
+             LookField{&BonusLook::Accelation, &BonusGameBoard::Accelation},
+             LookField{&BonusLook::BonusCamStartPosition, &BonusGameBoard::BonusCamStartPosition},
+             LookField{&BonusLook::CameraOffset, &BonusGameBoard::CameraOffset});
 
     GameObject& track = Child(boardObject, "WaveMover");
     auto& mover = track.AddComponent<WaveMover>();
     mover.WaveTemplate = names.Wave;
     mover.DecoTemplate = names.Deco;
-    mover.PrepareCount = look.PrepareCount;
-    mover.WaveFirstPosition = look.WaveFirstPosition;
-    mover.WaveDistance = look.WaveDistance;
-    mover.DecoRowCount = look.DecoRowCount;
-    mover.DecoFirstPosition = look.DecoFirstPosition;
-    mover.DecoDistance = look.DecoDistance;
+    CopyLook(look, mover, LookField{&BonusLook::PrepareCount, &WaveMover::PrepareCount},
+             LookField{&BonusLook::WaveFirstPosition, &WaveMover::WaveFirstPosition},
+             LookField{&BonusLook::WaveDistance, &WaveMover::WaveDistance},
+             LookField{&BonusLook::DecoRowCount, &WaveMover::DecoRowCount},
+             LookField{&BonusLook::DecoFirstPosition, &WaveMover::DecoFirstPosition},
+             LookField{&BonusLook::DecoDistance, &WaveMover::DecoDistance});
     board.WaveMover_ = Engine::Ref<WaveMover>(&mover);
 
     GameObject& platform = Child(boardObject, "Platform");
     board.Platform = Engine::Ref<GameObject>(&platform);
     GameObject& holderObject = Child(platform, "BallHolder", look.StartPosition);
     auto& holder = holderObject.AddComponent<BonusBallHeightPositioner>();
-    holder.StartPosition = look.StartPosition;
-    holder.PlayPosition = look.PlayPosition;
-    holder.FlyoutPosition = look.FlyoutPosition;
-    holder.DragInDuration = look.DragInDuration;
-    holder.DragOutDuration = look.DragOutDuration;
-    holder.DragInCurve = look.DragInCurve;
-    holder.DragOutCurve = look.DragOutCurve;
+    CopyLook(look, holder, LookField{&BonusLook::StartPosition, &BonusBallHeightPositioner::StartPosition},
+             LookField{&BonusLook::PlayPosition, &BonusBallHeightPositioner::PlayPosition},
+             LookField{&BonusLook::FlyoutPosition, &BonusBallHeightPositioner::FlyoutPosition},
+             LookField{&BonusLook::DragInDuration, &BonusBallHeightPositioner::DragInDuration},
+             LookField{&BonusLook::DragOutDuration, &BonusBallHeightPositioner::DragOutDuration},
+             LookField{&BonusLook::DragInCurve, &BonusBallHeightPositioner::DragInCurve},
+             LookField{&BonusLook::DragOutCurve, &BonusBallHeightPositioner::DragOutCurve});
     board.HeightPositioner = Engine::Ref<BonusBallHeightPositioner>(&holder);
 
     GameObject* ballObject = Engine::InstantiateLocal(names.Ball, &holderObject.GetTransform());
@@ -461,12 +476,7 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
     // The sign, the hints and the banner ride with the camera.
     GameObject& signObject = Child(rig, "ActionSign");
     auto& sign = signObject.AddComponent<BonusStageActionText>();
-    auto& text = signObject.AddComponent<Engine::TextRenderer>();
-    signObject.AddComponent<Engine::LocalizedText>(std::string("BONUSGAME_TAP_TO_START"));
-    text.Height = 1.05f;
-    text.Bold = true;
-    text.Tint = look.SignColor;
-    text.SortingOrder = SignOrder;
+    auto& text = AddSign(signObject, {"BONUSGAME_TAP_TO_START", 1.05f, true, look.SignColor});
     sign.ActionText = Engine::Ref<Engine::Renderer>(&text);
 
     GameObject& tutorialObject = Child(rig, "Tutorial");
@@ -476,26 +486,17 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
         const float x = BallSlider::LaneWidth * 0.5f + 0.7f * static_cast<float>(i);
         GameObject& left = Child(tutorialObject, "Left" + std::to_string(i), {-x, hintY, 0.0f});
         tutorial.Lefts.emplace_back(
-            &AddSprite(left, Chevron(0.9f, true), look.HintColor, SignOrder, 0.4f, look.HintColor));
+            &AddSprite(left, Chevron(0.9f, true), look.HintColor, SignOrder, {.Size = 0.4f, .Tint = look.HintColor}));
         GameObject& right = Child(tutorialObject, "Right" + std::to_string(i), {x, hintY, 0.0f});
         tutorial.Rights.emplace_back(
-            &AddSprite(right, Chevron(0.9f, false), look.HintColor, SignOrder, 0.4f, look.HintColor));
+            &AddSprite(right, Chevron(0.9f, false), look.HintColor, SignOrder, {.Size = 0.4f, .Tint = look.HintColor}));
     }
     GameObject& hint = Child(tutorialObject, "Hint", {0.0f, hintY - 2.2f, 0.0f});
-    auto& hintText = hint.AddComponent<Engine::TextRenderer>();
-    hint.AddComponent<Engine::LocalizedText>(std::string("BONUSGAME_LANE_HINT"));
-    hintText.Height = 0.6f;
-    hintText.Tint = look.HintColor;
-    hintText.SortingOrder = SignOrder;
+    AddSign(hint, {"BONUSGAME_LANE_HINT", 0.6f, false, look.HintColor});
     tutorialObject.SetActive(false);
 
     GameObject& bannerObject = Child(rig, "ClearBanner");
-    auto& bannerText = bannerObject.AddComponent<Engine::TextRenderer>();
-    bannerObject.AddComponent<Engine::LocalizedText>(std::string("BONUSGAME_CLEAR"));
-    bannerText.Height = 1.6f;
-    bannerText.Bold = true;
-    bannerText.Tint = look.ClearColor;
-    bannerText.SortingOrder = SignOrder;
+    auto& bannerText = AddSign(bannerObject, {"BONUSGAME_CLEAR", 1.6f, true, look.ClearColor});
     auto& banner = bannerObject.AddComponent<BonusGameClearTypoEffect>();
     banner.renderer = Engine::Ref<Engine::Renderer>(&bannerText);
     bannerObject.SetActive(false);
@@ -526,13 +527,10 @@ GameObject& BuildBonusGame(Engine::Scene& scene, Engine::Transform* parent) {
 
     // The coin count at the top of the view.
     GameObject& counterObject = Child(rig, "Earnings", {0.4f, 12.4f, 0.0f});
-    auto& counterText = counterObject.AddComponent<Engine::TextRenderer>();
-    counterText.Height = 0.95f;
-    counterText.Bold = true;
-    counterText.Tint = look.GoldColor;
-    counterText.SortingOrder = SignOrder;
+    auto& counterText = AddSign(counterObject, {nullptr, 0.95f, true, look.GoldColor});
     GameObject& coinIcon = Child(counterObject, "Coin", {-2.4f, 0.0f, 0.0f});
-    AddSprite(coinIcon, Engine::Sprite::Circle(look.CoinRadius), look.GoldColor, SignOrder, 0.5f, look.GoldColor);
+    AddSprite(coinIcon, Engine::Sprite::Circle(look.CoinRadius), look.GoldColor, SignOrder,
+              {.Size = 0.5f, .Tint = look.GoldColor});
     auto& counter = counterObject.AddComponent<BonusEarningsCounter>();
     counter.Manager = Engine::Ref<BonusGameManager>(&manager);
     counter.Label = Engine::Ref<Engine::TextRenderer>(&counterText);

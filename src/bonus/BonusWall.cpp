@@ -2,7 +2,7 @@
 
 #include "bonus/BonusGameManager.h"
 #include "events/AudioEvent.h"
-#include "framework/QVExtensions.h"
+#include "types/ELayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "types/EClip.h"
@@ -12,7 +12,7 @@ namespace Quorvel {
 
 void BonusWall::OnCollisionEnter(const Engine::Collision2D& collision) {
     const Engine::GameObject* other = collision.Other.Get();
-    if (!other || other->Layer() != QVExtensions::ToIndex(ELayer::Ball)) return;
+    if (!other || other->Layer() != LayerIndex(ELayer::Ball)) return;
     BonusGameManager* manager = BonusGameManager::Instance();
     if (!manager || !manager->IsPlaying()) return;
     Events().Audio.Play.Invoke(EClip::SFX_Bonus_WallCollision);

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "platform/core/GameObject.h"
 
 namespace Quorvel {
@@ -32,10 +32,10 @@ std::span<const Split> SplitsFor(int walls, bool afterTop2) {
 std::array<bool, Wave::Lanes> PlaceWalls(Wave::WallRow& row, int count) {
     std::array<bool, Wave::Lanes> blocked{};
     if (count == 1) {
-        blocked[static_cast<std::size_t>(QVExtensions::RandomIndex(Wave::Lanes))] = true;
+        blocked[static_cast<std::size_t>(Chance::RandomIndex(Wave::Lanes))] = true;
     } else if (count == 2) {
         blocked.fill(true);
-        blocked[static_cast<std::size_t>(QVExtensions::RandomIndex(Wave::Lanes))] = false;
+        blocked[static_cast<std::size_t>(Chance::RandomIndex(Wave::Lanes))] = false;
     } else if (count >= 3) {
         blocked.fill(true);
     }
@@ -59,7 +59,7 @@ int Wave::WallCountFor(int index) {
 
 void Wave::RandomizeWave() {
     const std::span<const Split> splits = SplitsFor(WallCountFor(Index), last2wall);
-    const Split split = splits[static_cast<std::size_t>(QVExtensions::RandomIndex(static_cast<int>(splits.size())))];
+    const Split split = splits[static_cast<std::size_t>(Chance::RandomIndex(static_cast<int>(splits.size())))];
     last2wall = split.Top == 2;
 
     PlaceWalls(WallBottom, split.Bottom);
@@ -71,10 +71,10 @@ void Wave::RandomizeWave() {
     for (int lane = 0; lane < Lanes; ++lane) {
         if (!centre[static_cast<std::size_t>(lane)]) freeLanes[freeCount++] = lane;
     }
-    const int coinLane = freeLanes[QVExtensions::RandomIndex(freeCount)];
+    const int coinLane = freeLanes[Chance::RandomIndex(freeCount)];
 
-    const int kept = ThreeOfFive[QVExtensions::RandomIndex(static_cast<int>(std::size(ThreeOfFive)))];
-    const int gemAt = QVExtensions::IsHit(GemRate) ? QVExtensions::RandomIndex(ShownCoins) : -1;
+    const int kept = ThreeOfFive[Chance::RandomIndex(static_cast<int>(std::size(ThreeOfFive)))];
+    const int gemAt = Chance::IsHit(GemRate) ? Chance::RandomIndex(ShownCoins) : -1;
     int shown = 0;
     const auto lanes = CoinLanes();
     for (int lane = 0; lane < Lanes; ++lane) {

@@ -13,7 +13,7 @@ void ModeChanger::Awake() {
 }
 
 void ModeChanger::Judge(Engine::Collider2D& other) {
-    if (other.Owner().Layer() != static_cast<int>(ELayer::Ball)) return;
+    if (other.Owner().Layer() != LayerIndex(ELayer::Ball)) return;
     if (controlMode == EControlMode::Cannon || controlMode == TargetMode) return;
     controlMode = TargetMode;
     Events().QV.SetControlMode.Invoke(TargetMode);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "data/GameSettings.h"
 #include "data/PlayDataHooks.h"

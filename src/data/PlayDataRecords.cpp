@@ -9,7 +9,7 @@
 #include "data/PlayDataManager.h"
 #include "data/SaveManager.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "platform/core/Log.h"
 #include "types/EnumNames.h"
 #include "events/GameEvents.h"
@@ -54,7 +54,7 @@ void PlayDataManager::SetNewDailyQuest(Engine::DateTime localDate) {
     for (const auto& e : EnumEntries<EQuest>()) candidates.push_back(e.value);
     // Each pick leaves the candidates, so the day's quests are all different.
     for (int i = 0; i < Quorvel::QuestPlayData::SubQuestCount; ++i) {
-        const std::optional<EQuest> quest = QVExtensions::Pick(candidates, true);
+        const std::optional<EQuest> quest = Chance::Pick(candidates, true);
         if (!quest) break;
         record.SubQuests.push_back({*quest, EQuestState::Accepted, 0});
     }

@@ -9,7 +9,7 @@
 #include "events/QVEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Area.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -70,7 +70,7 @@ Engine::Routine DissolveController::Warp() {
 
     const Engine::Vec3 centre{0.0f, EnemyHooks::CallCameraFollowHeight(), 0.0f};
     if (const ParticleLibrary* particles = Library::Particle()) {
-        if (auto name = QVExtensions::Pick(particles->Portals)) {
+        if (auto name = Chance::Pick(particles->Portals)) {
             portal = Engine::Ref<Engine::GameObject>(Engine::Instantiate(*name, nullptr, centre));
         }
     }
@@ -124,7 +124,7 @@ void DissolveController::PlayChapterStars() {
             if (s) pool.push_back(s);
         }
         for (int i = 0; i < StarsPerSide; ++i) {
-            auto star = QVExtensions::Pick(pool, true);
+            auto star = Chance::Pick(pool, true);
             if (!star) break;
             FlyingStarParticle* s = star->Get();
             s->Owner().SetActive(false);
@@ -158,7 +158,7 @@ Engine::GameObject* DissolveController::EnsureCutSceneBall() {
         ball->GetTransform().SetPosition(below);
         ball->AddComponent<Engine::CircleCollider>(0.5f);
     }
-    ball->SetLayer(static_cast<int>(ELayer::CutScene));
+    ball->SetLayer(LayerIndex(ELayer::CutScene));
     Engine::Body2D* body = ball->GetComponent<Engine::Body2D>();
     if (!body) body = &ball->AddComponent<Engine::Body2D>();
     body->SetGravityScale(0.0f);

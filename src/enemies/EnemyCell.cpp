@@ -3,7 +3,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyParts.h"
 #include "enemies/EnemyWeakpoint.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 
 namespace Quorvel {
 
@@ -51,7 +51,7 @@ void EnemyCell::ExposeWeakpoint() {
             if (spot) spots.push_back(spot);
         }
     }
-    if (auto picked = QVExtensions::Pick(spots)) {
+    if (auto picked = Chance::Pick(spots)) {
         if (EnemyWeakpoint* spot = picked->Get()) spot->SetAsWeakpoint();
     }
 }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "enemies/EnemyCell.h"
-#include "framework/QVExtensions.h"
+#include "framework/Placement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "stage/SerializedTransform.h"
@@ -31,7 +31,7 @@ bool EnemyController::IsDead() const {
 }
 
 void EnemyController::SetTransform(const SerializedTransform& stored, bool fixedRotation) {
-    QVExtensions::SetTransformBy(GetTransform(), stored);
+    Placement::SetTransformBy(GetTransform(), stored);
     FixedRotation = fixedRotation;
     if (!fixedRotation) {
         GetTransform().SetLocalEulerAngles({0.0f, 0.0f, Engine::Random::StaticRange(0.0f, 360.0f)});

@@ -4,7 +4,7 @@
 
 #include "enemies/EnemyCell.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -65,7 +65,7 @@ void EnemyCore::KillCore() {
 }
 
 void EnemyCore::OnExposeWeakpointByRate(float rate) {
-    if (!QVExtensions::IsHit(rate)) return;
+    if (!Chance::IsHit(rate)) return;
     if (EnemyCell* cell = Cell.Get()) cell->ExposeWeakpoint();
 }
 

@@ -31,7 +31,7 @@ void EnemyLayer::OnHitLayer(Engine::Transform* attacker) {
 void EnemyLayer::OnBroken(Engine::Transform* other) {
     (void)other;
     PlayBreakingEffect(GetTransform().Position());
-    Owner().SetLayer(static_cast<int>(ELayer::Air));
+    Owner().SetLayer(LayerIndex(ELayer::Air));
     for (const Engine::Ref<EnemyWeakpoint>& spot : LinkedWeakpoint) {
         if (EnemyWeakpoint* w = spot.Get()) w->SetColliderEnabled(false);
     }

@@ -29,6 +29,7 @@
 #include "enemies/PartPattern.h"
 #include "enemies/QueueFollowEnemyCell.h"
 #include "enemies/ShieldEnemyController.h"
+#include "framework/TemplateBuild.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -49,6 +50,9 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vec2;
+using TemplateBuild::AddSprite;
+using TemplateBuild::Child;
+
 std::vector<Vec2> RegularPolygon(int sides, float radius, float rotationDegrees) {
     std::vector<Vec2> points;
     for (int i = 0; i < sides; ++i) {
@@ -73,33 +77,13 @@ std::vector<Vec2> ArcBand(float radius, float width, float startDegrees, float a
     return outer;
 }
 
-Engine::SpriteRenderer& AddSprite(GameObject& o, Engine::Sprite shape, Color tint, float glowSize, float glowIntensity,
-                                  int sortingOrder) {
-    auto& sprite = o.AddComponent<Engine::SpriteRenderer>();
-    sprite.Shape = std::move(shape);
-    sprite.Tint = tint;
-    sprite.Glow = glowSize > 0.0f;
-    sprite.GlowSize = glowSize;
-    sprite.GlowIntensity = glowIntensity;
-    sprite.GlowColor = tint.WithAlpha(1.0f);
-    sprite.SortingOrder = sortingOrder;
-    return sprite;
-}
-
-GameObject& Child(GameObject& parent, const std::string& name, Vec2 localPosition) {
-    GameObject& child = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    child.GetTransform().SetLocalPosition({localPosition, 0.0f});
-    child.SetLayer(parent.Layer());
-    return child;
-}
-
 // A weakpoint spot under `part` at a local position.
 EnemyWeakpoint& AddSpot(GameObject& part, Vec2 localPosition, float colliderRadius, const EnemyLooks& looks) {
     GameObject& spotObject = Child(part, "Weakpoint", localPosition);
     spotObject.AddComponent<Engine::CircleCollider>(colliderRadius);
     spotObject.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
-    AddSprite(spotObject, Engine::Sprite::Circle(looks.Spot.Radius), looks.Spot.Tint, looks.Spot.GlowSize,
-              looks.Spot.GlowIntensity, looks.Spot.SortingOrder);
+    AddSprite(spotObject, Engine::Sprite::Circle(looks.Spot.Radius), looks.Spot.Tint, looks.Spot.SortingOrder,
+              {.Size = looks.Spot.GlowSize, .Intensity = looks.Spot.GlowIntensity});
     PartPattern::BuildSpot(spotObject, looks.Spot.Radius, looks.Spot.SortingOrder);
     auto& spot = spotObject.AddComponent<EnemyWeakpoint>();
     spot.WeakpointHere = Engine::Ref<GameObject>(Child(spotObject, "WeakpointHere", {}));
@@ -109,7 +93,7 @@ EnemyWeakpoint& AddSpot(GameObject& part, Vec2 localPosition, float colliderRadi
 void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const EnemyLooks& looks) {
     const ShapeLook& s = looks.Shapes.at(shape);
     const PartLook& p = looks.Parts.at(kind);
-    root.SetLayer(static_cast<int>(ELayer::Enemy));
+    root.SetLayer(LayerIndex(ELayer::Enemy));
     // The ball counts contacts with parts (and their spots) as enemy hits.
     root.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
     const float radius = p.Radius * s.Size;
@@ -125,7 +109,7 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
     if (kind == EEnemyPart::Armor) filled = edge;  // a plate is a band round the cell
     skin->SpriteSets = {
         {ESpriteType::Normal, filled}, {ESpriteType::ShapeOnly, edge}, {ESpriteType::PreColored, filled}};
-    AddSprite(root, filled, p.Tint, p.GlowSize, p.GlowIntensity, p.SortingOrder);
+    AddSprite(root, filled, p.Tint, p.SortingOrder, {.Size = p.GlowSize, .Intensity = p.GlowIntensity});
     PartPattern::Build(root, kind, outline, p.Width, p.SortingOrder);
 
     EnemyParts* part = nullptr;
@@ -134,8 +118,8 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
             root.AddComponent<Engine::PolygonCollider>(outline);
             // A bright heart the chapter colour does not tint, so the core reads apart from its layers.
             GameObject& heart = Child(root, "Heart", {});
-            AddSprite(heart, Engine::Sprite::Circle(looks.Heart.Radius * s.Size), looks.Heart.Tint,
-                      looks.Heart.GlowSize, looks.Heart.GlowIntensity, p.SortingOrder + 1);
+            AddSprite(heart, Engine::Sprite::Circle(looks.Heart.Radius * s.Size), looks.Heart.Tint, p.SortingOrder + 1,
+                      {.Size = looks.Heart.GlowSize, .Intensity = looks.Heart.GlowIntensity});
             auto& core = root.AddComponent<EnemyCore>();
             core.Effector = Engine::Ref<EnemyPartEffector>(root.AddComponent<CoreEffector>());
             part = &core;
@@ -195,7 +179,7 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
 }
 
 void BuildCell(GameObject& root, EEnemyShape shape) {
-    root.SetLayer(static_cast<int>(ELayer::Enemy));
+    root.SetLayer(LayerIndex(ELayer::Enemy));
     EnemyCell* cell = nullptr;
     if (shape == EEnemyShape::Follower) {
         cell = &root.AddComponent<QueueFollowEnemyCell>();
@@ -208,7 +192,7 @@ void BuildCell(GameObject& root, EEnemyShape shape) {
 }
 
 void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks) {
-    root.SetLayer(static_cast<int>(ELayer::Enemy));
+    root.SetLayer(LayerIndex(ELayer::Enemy));
     switch (type) {
         case EEnemyType::Normal:
             root.AddComponent<NormalEnemy>();
@@ -223,8 +207,8 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
             auto& controller = root.AddComponent<AroundingEnemyController>();
             GameObject& anchor = Child(root, "Anchor", {});
             GameObject& ring = Child(anchor, "Orbit", {});
-            AddSprite(ring, Engine::Sprite::Ring(looks.Orbit.Radius, looks.Orbit.Thickness), looks.Orbit.Tint, 0.0f,
-                      0.0f, looks.Orbit.SortingOrder);
+            AddSprite(ring, Engine::Sprite::Ring(looks.Orbit.Radius, looks.Orbit.Thickness), looks.Orbit.Tint,
+                      looks.Orbit.SortingOrder);
             controller.anchor = Engine::Ref<GameObject>(anchor);
             break;
         }
@@ -235,13 +219,13 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
             if (it == looks.ShieldLayouts.end()) break;
             for (const ShieldArc& arc : it->second) {
                 GameObject& shieldObject = Child(root, "Shield", {});
-                shieldObject.SetLayer(static_cast<int>(ELayer::Solid));
+                shieldObject.SetLayer(LayerIndex(ELayer::Solid));
                 shieldObject.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, arc.Start});
                 const auto band =
                     ArcBand(arc.Radius, arc.Width, -arc.Arc * 0.5f, arc.Arc, std::max(2, looks.Shield.Count));
                 shieldObject.AddComponent<Engine::PolygonCollider>(band);
-                AddSprite(shieldObject, Engine::Sprite::Polygon(band), looks.Shield.Tint, looks.Shield.GlowSize,
-                          looks.Shield.GlowIntensity, looks.Shield.SortingOrder);
+                AddSprite(shieldObject, Engine::Sprite::Polygon(band), looks.Shield.Tint, looks.Shield.SortingOrder,
+                          {.Size = looks.Shield.GlowSize, .Intensity = looks.Shield.GlowIntensity});
                 shieldObject.AddComponent<EnemyShield>();
             }
             break;
@@ -253,8 +237,9 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
 // ball subsystem may dress in the player's skin (EnemyHooks::SetupCutSceneBall).
 void BuildCutSceneBall(GameObject& root, const EnemyLooks& looks) {
     const SpriteLook& l = looks.CutSceneBall;
-    root.SetLayer(static_cast<int>(ELayer::CutScene));
-    AddSprite(root, Engine::Sprite::Circle(l.Radius), l.Tint, l.GlowSize, l.GlowIntensity, l.SortingOrder);
+    root.SetLayer(LayerIndex(ELayer::CutScene));
+    AddSprite(root, Engine::Sprite::Circle(l.Radius), l.Tint, l.SortingOrder,
+              {.Size = l.GlowSize, .Intensity = l.GlowIntensity});
     root.AddComponent<Engine::CircleCollider>(l.ColliderRadius);
     auto& body = root.AddComponent<Engine::Body2D>();
     body.SetGravityScale(0.0f);
@@ -263,12 +248,12 @@ void BuildCutSceneBall(GameObject& root, const EnemyLooks& looks) {
 
 void BuildMarker(GameObject& root, const EnemyLooks& looks) {
     AddSprite(root, Engine::Sprite::Ring(looks.Marker.Radius, looks.Marker.Thickness), looks.Marker.Tint,
-              looks.Marker.GlowSize, looks.Marker.GlowIntensity, looks.Marker.SortingOrder);
+              looks.Marker.SortingOrder, {.Size = looks.Marker.GlowSize, .Intensity = looks.Marker.GlowIntensity});
 }
 
 void BuildPathPoint(GameObject& root, const EnemyLooks& looks) {
     const SpriteLook& l = looks.PathPoint;
-    AddSprite(root, Engine::Sprite::Circle(l.Radius), l.Tint, 0.0f, 0.0f, l.SortingOrder);
+    AddSprite(root, Engine::Sprite::Circle(l.Radius), l.Tint, l.SortingOrder);
     GameObject& lineObject = Child(root, "Line", {});
     auto& line = lineObject.AddComponent<Engine::LineRenderer>();
     line.Style = Engine::LineStyle::Dotted;
@@ -294,7 +279,7 @@ void BuildEffect(GameObject& root, const EffectLook& look) {
         fx.Looping = true;
         fx.PlayOnAwake = true;
         fx.EmissionRate = static_cast<float>(look.Count);
-        AddSprite(root, Engine::Sprite::Ring(look.Radius, 0.12f), look.Color, 0.9f, 1.4f, 29);
+        AddSprite(root, Engine::Sprite::Ring(look.Radius, 0.12f), look.Color, 29, {.Size = 0.9f, .Intensity = 1.4f});
         return;
     }
     fx.Looping = false;

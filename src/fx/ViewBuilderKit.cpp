@@ -1,9 +1,32 @@
 #include "fx/ViewBuilderKit.h"
 
+#include "content/CurrencySkinLibrary.h"
+#include "content/Library.h"
+#include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/LocalizedText.h"
 
 namespace Quorvel::ViewBuilderKit {
+
+namespace {
+// The painted currency icon of `payment` over `root`, when the currency looks are installed.
+bool PaintedCurrencyIcon(Engine::Scene& scene, Engine::RectTransform& root, EPayment payment, float size) {
+    const CurrencySkinData* skin = Library::Has<CurrencySkinLibrary>() ? Library::CurrencySkin().Get(payment) : nullptr;
+    if (!skin || !IconPainter::Has(skin->MainIcon)) return false;
+    Engine::RectTransform& body = Element(scene, "Painted", &root, Center, {0, 0}, {size * 1.1f, size * 1.1f});
+    Engine::Image& icon = body.Owner().AddComponent<Engine::Image>();
+    icon.Sprite = IconPainter::Sprite(skin->MainIcon);
+    icon.PreserveAspect = true;
+    icon.RaycastTarget = false;
+    return true;
+}
+
+Engine::Color Scaled(Engine::Color c, float k, float alpha) {
+    return {c.r * k, c.g * k, c.b * k, alpha};
+}
+}  // namespace
 
 Engine::RectTransform& Element(Engine::Scene& scene, std::string name, Engine::RectTransform* parent,
                                Engine::Vec2 anchor, Engine::Vec2 position, Engine::Vec2 size) {
@@ -89,6 +112,130 @@ Engine::GameObject& Badge(Engine::Scene& scene, Engine::RectTransform* parent, E
     Label(scene, "Mark", &dot.Rect(), Center, {0, 2}, {56, 56}, "!", 40, Palette::Text, true);
     dot.Owner().SetActive(false);
     return dot.Owner();
+}
+
+Engine::Text& LineLabel(Engine::Scene& scene, std::string name, Engine::RectTransform* parent, Engine::Vec2 position,
+                        Engine::Vec2 size, std::string value, float fontSize, Engine::Color color,
+                        Engine::TextAnchor alignment, bool bold) {
+    Engine::Text& text =
+        Label(scene, std::move(name), parent, Center, position, size, std::move(value), fontSize, color, bold);
+    text.Alignment = alignment;
+    text.Wrap = false;
+    return text;
+}
+
+Engine::Image& Glow(Engine::Scene& scene, std::string name, Engine::RectTransform* parent, Engine::Vec2 position,
+                    Engine::Vec2 size, Engine::Color color) {
+    Engine::RectTransform& rect = Element(scene, std::move(name), parent, Center, position, size);
+    Engine::Image& image = rect.Owner().AddComponent<Engine::Image>();
+    image.RaycastTarget = false;
+    image.Blend = Engine::BlendMode::Additive;
+    image.Tint = color;
+    Engine::RenderSystem* render = Engine::RenderSystem::Of(scene.GetRuntime());
+    if (render && render->Textures().glow != 0) {
+        image.Sprite = Engine::UISprite::FromTexture(render->Textures().glow, {128, 128});
+    } else {
+        image.Sprite = Engine::UISprite::Circle();
+        image.Tint = color.WithAlpha(color.a * 0.3f);
+    }
+    return image;
+}
+
+Engine::Image& RimPanel(Engine::Scene& scene, std::string name, Engine::RectTransform* parent, Engine::Vec2 position,
+                        Engine::Vec2 size, Engine::Color fill, Engine::Color edge, float radius) {
+    Engine::RectTransform& root = Element(scene, name, parent, Center, position, size);
+    // Outer haze, then the bright rim, then the fill inset by the rim's width.
+    Engine::RectTransform& haze = Engine::RectTransform::Create(scene, name + "Haze", &root);
+    haze.SetStretch(-18, -18, -18, -18);
+    Engine::Image& hazeImage = haze.Owner().AddComponent<Engine::Image>();
+    hazeImage.Sprite = Engine::UISprite::Rounded(radius + 18);
+    hazeImage.Tint = edge.WithAlpha(0.16f);
+    hazeImage.Blend = Engine::BlendMode::Additive;
+    hazeImage.RaycastTarget = false;
+    Engine::Image& rim = root.Owner().AddComponent<Engine::Image>();
+    rim.Sprite = Engine::UISprite::Rounded(radius);
+    rim.Tint = edge;
+    rim.RaycastTarget = false;
+    Engine::RectTransform& inner = Engine::RectTransform::Create(scene, name + "Fill", &root);
+    inner.SetStretch(5, 5, 5, 5);
+    Engine::Image& fillImage = inner.Owner().AddComponent<Engine::Image>();
+    fillImage.Sprite = Engine::UISprite::Rounded(radius - 5);
+    fillImage.Tint = fill;
+    return fillImage;
+}
+
+Engine::Button& CaptionButton(Engine::Scene& scene, std::string name, Engine::RectTransform* parent,
+                              Engine::Vec2 position, Engine::Vec2 size, std::string caption, Engine::Color color,
+                              float fontSize) {
+    Engine::Image& fill =
+        RimPanel(scene, name, parent, position, size, Scaled(color, 0.18f, 0.95f), color, size.y * 0.3f);
+    Engine::GameObject& root = fill.Rect().ParentRect()->Owner();
+    Engine::Button& button = root.AddComponent<Engine::Button>();
+    button.TargetGraphic = Engine::Ref<Engine::Graphic>(fill);
+    Engine::Text& label = LineLabel(scene, name + "Caption", &fill.Rect(), {0, 0}, size, std::move(caption), fontSize,
+                                    color, Engine::TextAnchor::MiddleCenter, true);
+    label.RaycastTarget = false;
+    return button;
+}
+
+namespace {
+// How a currency's drawn icon differs: the coin is a round disc, the gem a square turned into a diamond.
+struct CurrencyDisc {
+    const char* Name;
+    EPayment Payment;
+    float BodyScale;
+    float Turn;
+    bool Round;
+    float Rim;
+    float CoreShade;
+};
+
+struct CurrencyIconParts {
+    Engine::GameObject& Root;
+    /// The drawn disc's core; null when the painted icon stands in for the disc.
+    Engine::RectTransform* Core;
+};
+
+// The icon's root and glow, then the painted icon when there is one, else a disc of `disc`'s shape with a bright
+// rim and a dark core.
+CurrencyIconParts CurrencyIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
+                               Engine::Color color, const CurrencyDisc& disc) {
+    const std::string name = disc.Name;
+    Engine::RectTransform& root = Element(scene, name + "Icon", parent, Center, position, {size, size});
+    Glow(scene, name + "Glow", &root, {0, 0}, {size * 2.2f, size * 2.2f}, color.WithAlpha(0.55f));
+    if (PaintedCurrencyIcon(scene, root, disc.Payment, size)) return {root.Owner(), nullptr};
+    const float bodySize = size * disc.BodyScale;
+    Engine::RectTransform& body = Element(scene, name + "Body", &root, Center, {0, 0}, {bodySize, bodySize});
+    if (disc.Turn != 0.0f) body.GetTransform().SetLocalEulerAngles({0, 0, disc.Turn});
+    Engine::Image& rim = body.Owner().AddComponent<Engine::Image>();
+    if (disc.Round) rim.Sprite = Engine::UISprite::Circle();
+    rim.Tint = color;
+    rim.RaycastTarget = false;
+    Engine::RectTransform& core = Engine::RectTransform::Create(scene, name + "Core", &body);
+    core.SetStretch(disc.Rim, disc.Rim, disc.Rim, disc.Rim);
+    Engine::Image& fill = core.Owner().AddComponent<Engine::Image>();
+    if (disc.Round) fill.Sprite = Engine::UISprite::Circle();
+    fill.Tint = Scaled(color, disc.CoreShade, 1.0f);
+    fill.RaycastTarget = false;
+    return {root.Owner(), &core};
+}
+}  // namespace
+
+Engine::GameObject& GemIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
+                            Engine::Color color) {
+    return CurrencyIcon(scene, parent, position, size, color, {"Gem", EPayment::Gem, 0.7f, 45.0f, false, 10, 0.35f})
+        .Root;
+}
+
+Engine::GameObject& GoldIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
+                             Engine::Color color) {
+    const CurrencyIconParts icon =
+        CurrencyIcon(scene, parent, position, size, color, {"Gold", EPayment::Gold, 0.8f, 0.0f, true, 12, 0.4f});
+    if (icon.Core) {
+        LineLabel(scene, "GoldMark", icon.Core, {0, 0}, {size, size}, "G", size * 0.42f, color,
+                  Engine::TextAnchor::MiddleCenter, true);
+    }
+    return icon.Root;
 }
 
 }  // namespace Quorvel::ViewBuilderKit

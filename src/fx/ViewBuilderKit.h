@@ -1,9 +1,10 @@
 #pragma once
-// The shared look of the game's screens and popups: the neon-on-dark palette
-// and small builders for elements, labels, glowing panels, buttons and badges.
-// Every builder creates its object under `parent` with fixed anchoring
-// (anchor and pivot as given, position and size in canvas units) and returns
-// the main component so the caller can keep a reference to it.
+// The shared look of the game's screens, popups, result screens and run signs:
+// the neon-on-dark palette and small builders for elements, labels, glowing
+// panels, buttons, badges and currency icons. Every builder creates its object
+// under `parent` with fixed anchoring (anchor and pivot as given, position and
+// size in canvas units) and returns the main component so the caller can keep
+// a reference to it; the objects belong to the scene.
 
 #include <string>
 #include <string_view>
@@ -69,5 +70,33 @@ Engine::Button& NeonButton(Engine::Scene& scene, std::string name, Engine::RectT
 
 /// The small "!" dot on a menu button; starts hidden.
 Engine::GameObject& Badge(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position);
+
+// The builders of the result screens and the run's signs. They centre their element on the parent's centre.
+
+/// A one-line label with a fixed text: never wrapped, aligned as given.
+Engine::Text& LineLabel(Engine::Scene& scene, std::string name, Engine::RectTransform* parent, Engine::Vec2 position,
+                        Engine::Vec2 size, std::string value, float fontSize, Engine::Color color,
+                        Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, bool bold = false);
+
+/// A soft additive glow (the render system's radial texture; a faint disc without one).
+Engine::Image& Glow(Engine::Scene& scene, std::string name, Engine::RectTransform* parent, Engine::Vec2 position,
+                    Engine::Vec2 size, Engine::Color color);
+
+/// A rounded panel whose element is its bright rim, with a faint haze over the rim and a dark fill inside it;
+/// returns the fill.
+Engine::Image& RimPanel(Engine::Scene& scene, std::string name, Engine::RectTransform* parent, Engine::Vec2 position,
+                        Engine::Vec2 size, Engine::Color fill, Engine::Color edge, float radius = 36.0f);
+
+/// A rim-panel button with a fixed caption; the button's target graphic is its panel fill.
+Engine::Button& CaptionButton(Engine::Scene& scene, std::string name, Engine::RectTransform* parent,
+                              Engine::Vec2 position, Engine::Vec2 size, std::string caption, Engine::Color color,
+                              float fontSize = 72.0f);
+
+/// A diamond (a square turned 45 degrees) with a glow: the gem icon.
+Engine::GameObject& GemIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
+                            Engine::Color color);
+/// A coin with a glow: the gold icon.
+Engine::GameObject& GoldIcon(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 position, float size,
+                             Engine::Color color);
 
 }  // namespace Quorvel::ViewBuilderKit

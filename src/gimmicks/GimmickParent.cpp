@@ -3,7 +3,7 @@
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
 #include "events/AudioEvent.h"
-#include "framework/QVExtensions.h"
+#include "types/ELayer.h"
 #include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
@@ -50,7 +50,7 @@ GameObject& GimmickParent::ContactObject(Collider2D& other) {
 
 bool GimmickParent::IsOnLayer(const GameObject& object, std::initializer_list<ELayer> layers) {
     for (ELayer layer : layers) {
-        if (object.Layer() == QVExtensions::ToIndex(layer)) return true;
+        if (object.Layer() == LayerIndex(layer)) return true;
     }
     return false;
 }

@@ -5,7 +5,7 @@
 
 #include "ball/ReactObject.h"
 #include "content/ContentDirectory.h"
-#include "framework/QVExtensions.h"
+#include "framework/TemplateBuild.h"
 #include "gimmicks/AudioColliderTrigger.h"
 #include "gimmicks/BounceGimmick.h"
 #include "gimmicks/FanGimmick.h"
@@ -38,6 +38,7 @@ using namespace Engine;
 namespace {
 
 using LookPtr = std::shared_ptr<const GimmickLook>;
+using TemplateBuild::Child;
 
 // Builds the children of one template. Shapes are drawn in two layers: a
 // faint fill (a glow renderer, painted with the chapter's glow colour) and a
@@ -48,16 +49,8 @@ public:
         const auto parsed = ParseEnum<ELayer>(look.Layer);
         if (!parsed)
             Log::Error("Gimmick", "templates/gimmicks.json: layer: \"{}\" is not a layer; Solid is used", look.Layer);
-        layer = QVExtensions::ToIndex(parsed.value_or(ELayer::Solid));
+        layer = LayerIndex(parsed.value_or(ELayer::Solid));
         root.SetLayer(layer);
-    }
-
-    GameObject& Child(GameObject& parent, const char* name, Vec2 position = {}, float degrees = 0.0f) {
-        GameObject& o = root.GetScene().CreateObject(name, &parent.GetTransform());
-        o.GetTransform().SetLocalPosition({position, 0.0f});
-        o.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
-        o.SetLayer(layer);
-        return o;
     }
 
     Ref<SpriteRenderer> Fill(GameObject& o, Sprite shape, int order = 0) {
@@ -117,10 +110,10 @@ void BuildSlope(const GimmickLook& look, GameObject& root, EGimmickType type) {
 
     const Vec2 a = shape.Outline[static_cast<std::size_t>(shape.FaceA)];
     const Vec2 c = shape.Outline[static_cast<std::size_t>(shape.FaceB)];
-    slope.PointA = b.Child(root, "PointA", a);
-    slope.PointB = b.Child(root, "PointB", c);
+    slope.PointA = Child(root, "PointA", a);
+    slope.PointB = Child(root, "PointB", c);
 
-    GameObject& anchor = b.Child(root, "Anchor");
+    GameObject& anchor = Child(root, "Anchor");
     slope.Anchor = anchor;
     auto fill = b.Fill(anchor, Sprite::Polygon(shape.Outline));
     auto edge = b.Edge(anchor, Sprite::Polygon(shape.Outline));
@@ -139,7 +132,7 @@ void BuildSlope(const GimmickLook& look, GameObject& root, EGimmickType type) {
     if (Vec2::Dot(normal, a - centroid) < 0.0f) normal = -normal;
     const Vec2 middle = (a + c) / 2.0f + normal * (shape.ZoneDepth / 2.0f);
     const float degrees = std::atan2(along.y, along.x) * Rad2Deg;
-    GameObject& zone = b.Child(root, "Bouncer", middle, degrees);
+    GameObject& zone = Child(root, "Bouncer", middle, degrees);
     zone.AddComponent<BoxCollider>(Vec2{along.Length() * 0.9f, shape.ZoneDepth}).SetTrigger(true);
     zone.AddComponent<GimmickBouncer>(Ref<GimmickParent>(slope), 0);
     Builder::MarkBouncer(zone);
@@ -151,14 +144,14 @@ void BuildRound(const GimmickLook& look, GameObject& root) {
     round.GimmickType = EGimmickType::Round;
     root.AddComponent<CircleCollider>(look.RoundRadius).SetMaterial(look.KickerMaterial);
     Builder::MarkWall(root);
-    round.Center = b.Child(root, "Center");
-    GameObject& anchor = b.Child(root, "Anchor");
+    round.Center = Child(root, "Center");
+    GameObject& anchor = Child(root, "Anchor");
     round.Anchor = anchor;
     auto fill = b.Fill(anchor, Sprite::Circle(look.RoundRadius));
     auto edge = b.Edge(anchor, Sprite::Circle(look.RoundRadius));
     auto core = b.Edge(anchor, Sprite::Circle(look.RoundCoreRadius));
     b.Paint(round, {edge, core}, {fill});
-    GameObject& zone = b.Child(root, "Bouncer");
+    GameObject& zone = Child(root, "Bouncer");
     zone.AddComponent<CircleCollider>(look.RoundZoneRadius).SetTrigger(true);
     zone.AddComponent<GimmickBouncer>(Ref<GimmickParent>(round), 0);
     Builder::MarkBouncer(zone);
@@ -175,31 +168,31 @@ void BuildLinear(const GimmickLook& look, GameObject& root) {
     bar.BodyCollider->SetMaterial(look.KickerMaterial);
     Builder::MarkWall(root);
 
-    GameObject& body = b.Child(root, "Body");
+    GameObject& body = Child(root, "Body");
     bar.BodyRenderer = b.Fill(body, Sprite::RoundedRect({w, length}, w / 2.0f));
     bar.Glows.push_back(bar.BodyRenderer);
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        GameObject& anchor = b.Child(root, side == 0 ? "AnchorLeft" : "AnchorRight");
+        GameObject& anchor = Child(root, side == 0 ? "AnchorLeft" : "AnchorRight");
         bar.Anchor[static_cast<std::size_t>(side)] = anchor;
         // Bars and glow lines are capsules along x, turned to run along the bar.
-        GameObject& stripe = b.Child(anchor, "Bar", {sign * (w / 2.0f - look.LinearBarWidth / 2.0f), 0.0f}, 90.0f);
+        GameObject& stripe = Child(anchor, "Bar", {sign * (w / 2.0f - look.LinearBarWidth / 2.0f), 0.0f}, 90.0f);
         auto barRenderer = b.Edge(stripe, Sprite::Capsule(length - 0.4f, look.LinearBarWidth), 1, look.LinearBarWidth);
         barRenderer->Shape.Outline = false;
         bar.BarRenderer.push_back(barRenderer);
         bar.Bodies.push_back(barRenderer);
-        GameObject& glowLine = b.Child(anchor, "Glow", {sign * w / 4.0f, 0.0f}, 90.0f);
+        GameObject& glowLine = Child(anchor, "Glow", {sign * w / 4.0f, 0.0f}, 90.0f);
         auto glow = b.Fill(glowLine, Sprite::Capsule(length - 0.46f, look.LinearBarWidth / 2.0f), 2);
         glow->Tint.a = 0.6f;
         bar.GlowRenderer.push_back(glow);
         bar.Glows.push_back(glow);
 
         auto& points = side == 0 ? bar.LeftPoints : bar.RightPoints;
-        points[0] = b.Child(root, side == 0 ? "LeftPoint0" : "RightPoint0", {sign * w / 2.0f, -1.0f});
-        points[1] = b.Child(root, side == 0 ? "LeftPoint1" : "RightPoint1", {sign * w / 2.0f, 1.0f});
+        points[0] = Child(root, side == 0 ? "LeftPoint0" : "RightPoint0", {sign * w / 2.0f, -1.0f});
+        points[1] = Child(root, side == 0 ? "LeftPoint1" : "RightPoint1", {sign * w / 2.0f, 1.0f});
 
-        GameObject& zone = b.Child(root, side == 0 ? "BouncerLeft" : "BouncerRight",
-                                   {sign * (w / 2.0f + look.LinearZoneWidth / 2.0f), 0.0f});
+        GameObject& zone = Child(root, side == 0 ? "BouncerLeft" : "BouncerRight",
+                                 {sign * (w / 2.0f + look.LinearZoneWidth / 2.0f), 0.0f});
         auto& box = zone.AddComponent<BoxCollider>(Vec2{look.LinearZoneWidth, length - 0.46f});
         box.SetTrigger(true);
         bar.TriggerCollider.push_back(box);
@@ -222,21 +215,21 @@ void BuildFan(const GimmickLook& look, GameObject& root) {
     fan.GimmickType = EGimmickType::Fan;
     fan.FanPower = look.FanPower;
     fan.MaxDistance = look.FanMaxDistance;
-    fan.PointA = b.Child(root, "PointA");
-    fan.PointB = b.Child(root, "PointB", {0.0f, 1.0f});
+    fan.PointA = Child(root, "PointA");
+    fan.PointB = Child(root, "PointB", {0.0f, 1.0f});
 
     // The housing behind the fan stops the ball; the blades spin in front of it.
     const float housingHeight = 0.3f;
-    GameObject& housing = b.Child(root, "Housing", {0.0f, -look.FanRadius - housingHeight});
+    GameObject& housing = Child(root, "Housing", {0.0f, -look.FanRadius - housingHeight});
     housing.AddComponent<BoxCollider>(Vec2{look.FanZoneWidth, housingHeight});
     Builder::MarkWall(housing);
     auto housingFill = b.Fill(housing, Sprite::RoundedRect({look.FanZoneWidth, housingHeight}, 0.1f));
     auto housingEdge = b.Edge(housing, Sprite::RoundedRect({look.FanZoneWidth, housingHeight}, 0.1f));
 
-    GameObject& hub = b.Child(root, "Fan");
+    GameObject& hub = Child(root, "Fan");
     fan.Fan = hub;
     auto hubEdge = b.Edge(hub, Sprite::Circle(look.FanRadius * 0.25f));
-    GameObject& blades = b.Child(hub, "Blades");
+    GameObject& blades = Child(hub, "Blades");
     std::vector<Ref<SpriteRenderer>> bladeRenderers;
     for (int i = 0; i < 3; ++i)
         bladeRenderers.push_back(b.Fill(blades, Sprite::Polygon(Blade(look.FanRadius, 90.0f + 120.0f * i)), 1));
@@ -245,7 +238,7 @@ void BuildFan(const GimmickLook& look, GameObject& root) {
         .SetEase(Ease::Linear)
         .SetLoops(-1);
 
-    GameObject& zone = b.Child(root, "Wind", {0.0f, look.FanZoneLength / 2.0f});
+    GameObject& zone = Child(root, "Wind", {0.0f, look.FanZoneLength / 2.0f});
     zone.AddComponent<BoxCollider>(Vec2{look.FanZoneWidth, look.FanZoneLength}).SetTrigger(true);
     zone.AddComponent<FanTrigger>();
     zone.AddComponent<AudioColliderTrigger>(EClip::SFX_GimmickThroughFan);
@@ -259,7 +252,7 @@ void BuildFan(const GimmickLook& look, GameObject& root) {
     frame.SortingOrder = look.SortingOrder;
     fan.WindFrame = frame;
 
-    auto& wind = b.Child(root, "WindParticle").AddComponent<ParticleEffect>();
+    auto& wind = Child(root, "WindParticle").AddComponent<ParticleEffect>();
     wind.Direction = 90.0f;
     wind.Spread = 12.0f;
     wind.StartSpeed = {4.0f, 6.0f};
@@ -281,7 +274,7 @@ void BuildWallRectangle(const GimmickLook& look, GameObject& root) {
     wall.WallSize = look.WallSize;
     wall.Collider = root.AddComponent<PolygonCollider>();
     Builder::MarkWall(root);
-    GameObject& body = b.Child(root, "Renderer");
+    GameObject& body = Child(root, "Renderer");
     auto fill = b.Fill(body, Sprite::Polygon(WallRectangleGimmick::Outline(look.WallSize)));
     fill->DrawMode = SpriteDrawMode::Tiled;
     auto edge = b.Edge(body, Sprite::Polygon(WallRectangleGimmick::Outline(look.WallSize)));
@@ -296,7 +289,7 @@ void BuildStaticWall(const GimmickLook& look, GameObject& root, EGimmickType typ
     wall.GimmickType = type;
     root.AddComponent<PolygonCollider>(outline);
     Builder::MarkWall(root);
-    GameObject& body = b.Child(root, "Renderer");
+    GameObject& body = Child(root, "Renderer");
     auto fill = b.Fill(body, Sprite::Polygon(outline));
     auto edge = b.Edge(body, Sprite::Polygon(outline));
     b.Paint(wall, {edge}, {fill});
@@ -308,7 +301,7 @@ void BuildHole(const GimmickLook& look, GameObject& root) {
     hole.GimmickType = EGimmickType::Hole;
     for (int i = 0; i < 2; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        GameObject& h = b.Child(root, i == 0 ? "HoleA" : "HoleB", i == 0 ? look.HoleA : look.HoleB);
+        GameObject& h = Child(root, i == 0 ? "HoleA" : "HoleB", i == 0 ? look.HoleA : look.HoleB);
         hole.Hole[n] = h;
         auto dark = b.Fill(h, Sprite::Circle(look.HoleRadius));
         dark->Tint = Color{0.0f, 0.0f, 0.0f, 0.85f};
@@ -319,7 +312,7 @@ void BuildHole(const GimmickLook& look, GameObject& root) {
         auto arrow = b.Edge(h, Sprite::Line({{-0.25f, r + 0.15f}, {0.0f, r + 0.4f}, {0.25f, r + 0.15f}}, 1.0f), 2);
         b.Paint(hole, {rim, arrow}, {inner});
 
-        GameObject& flash = b.Child(h, "Flash");
+        GameObject& flash = Child(h, "Flash");
         auto& flashRenderer = flash.AddComponent<SpriteRenderer>();
         flashRenderer.Shape = Sprite::Circle(look.HoleRadius * 1.1f);
         flashRenderer.Tint = look.FlashColor;
@@ -331,8 +324,8 @@ void BuildHole(const GimmickLook& look, GameObject& root) {
         f.Renderer = flashRenderer;
         hole.Flash[n] = f;
 
-        hole.FirePoint[n] = b.Child(h, "FirePoint", {0.0f, look.HoleFireDistance});
-        GameObject& trigger = b.Child(h, "Trigger");
+        hole.FirePoint[n] = Child(h, "FirePoint", {0.0f, look.HoleFireDistance});
+        GameObject& trigger = Child(h, "Trigger");
         trigger.AddComponent<CircleCollider>(look.HoleZoneRadius).SetTrigger(true);
         auto& tunnel = trigger.AddComponent<GimmickTunnel>();
         tunnel.GimmickController = hole;
@@ -347,15 +340,15 @@ C& BuildCannon(const GimmickLook& look, GameObject& root, EGimmickType type) {
     auto& cannon = root.AddComponent<C>();
     cannon.GimmickType = type;
     cannon.CannonPower = look.CannonPower;
-    b.Child(root, "Guide", {look.BarrelLength, 0.0f});
+    Child(root, "Guide", {look.BarrelLength, 0.0f});
 
     // The barrel lies under the base, whose dark disc hides the barrel's root.
-    GameObject& barrel = b.Child(root, "Barrel", {look.BarrelLength / 2.0f, 0.0f});
+    GameObject& barrel = Child(root, "Barrel", {look.BarrelLength / 2.0f, 0.0f});
     const Vec2 barrelSize{look.BarrelLength + look.BarrelWidth / 2.0f, look.BarrelWidth};
     auto barrelFill = b.Fill(barrel, Sprite::RoundedRect(barrelSize, 0.12f), 0);
     barrelFill->Tint.a = 0.45f;
     auto barrelEdge = b.Edge(barrel, Sprite::RoundedRect(barrelSize, 0.12f), 1);
-    GameObject& base = b.Child(root, "Base");
+    GameObject& base = Child(root, "Base");
     auto baseDark = b.Fill(base, Sprite::Circle(look.CannonRadius), 2);
     baseDark->Tint = Color{0.0f, 0.0f, 0.0f, 0.9f};
     auto baseFill = b.Fill(base, Sprite::Circle(look.CannonRadius), 3);
@@ -373,7 +366,7 @@ C& BuildCannon(const GimmickLook& look, GameObject& root, EGimmickType type) {
         cannon.Glows.push_back(ring);
     }
 
-    GameObject& magnet = b.Child(root, "Magnet");
+    GameObject& magnet = Child(root, "Magnet");
     magnet.AddComponent<CircleCollider>(look.MagnetRadius).SetTrigger(true);
     magnet.AddComponent<GimmickMagnet>(Ref<GimmickParent>(cannon));
     return cannon;

@@ -5,11 +5,12 @@
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/Placement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "events/GameEvents.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
@@ -88,8 +89,8 @@ void HoleGimmick::SetData(const std::string& data) {
     if (data.empty()) return;
     auto d = GimmickData::ReadHole(data, Owner().Name());
     if (!d) return;
-    if (Hole[0]) QVExtensions::SetTransformBy(Hole[0]->GetTransform(), d->HoleA);
-    if (Hole[1]) QVExtensions::SetTransformBy(Hole[1]->GetTransform(), d->HoleB);
+    if (Hole[0]) Placement::SetTransformBy(Hole[0]->GetTransform(), d->HoleA);
+    if (Hole[1]) Placement::SetTransformBy(Hole[1]->GetTransform(), d->HoleB);
     MoveDuration = d->Move;
     DelayDuration = d->Delay;
     HolePower = d->Power;

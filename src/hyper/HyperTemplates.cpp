@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ball/BallHooks.h"
+#include "framework/TemplateBuild.h"
 #include "hyper/ChargeNoticer.h"
 #include "hyper/HyperArrowRecolor.h"
 #include "hyper/HyperBackBlastParticle.h"
@@ -28,6 +29,7 @@ namespace Quorvel {
 namespace {
 using Engine::Color;
 using Engine::Vec2;
+using TemplateBuild::AddSprite;
 
 // Draw order of the aiming pieces above the playfield and the ball.
 constexpr int AimSortingOrder = 60;
@@ -36,18 +38,6 @@ Engine::RectTransform& UIParent(Engine::Transform* parent) {
     Engine::RectTransform* rect = parent ? parent->Owner().GetComponent<Engine::RectTransform>() : nullptr;
     assert(rect && "the hyper UI pieces must be built under a UI element (an object with a RectTransform)");
     return *rect;
-}
-
-Engine::SpriteRenderer& AddGlowSprite(Engine::GameObject& o, Engine::Sprite shape, Color color, int order,
-                                      float glowSize) {
-    auto& sprite = o.AddComponent<Engine::SpriteRenderer>();
-    sprite.Shape = std::move(shape);
-    sprite.Tint = color;
-    sprite.Glow = true;
-    sprite.GlowColor = color;
-    sprite.GlowSize = glowSize;
-    sprite.SortingOrder = order;
-    return sprite;
 }
 
 // A small lightning bolt, about 0.5 units tall.
@@ -73,7 +63,8 @@ void BuildHoldParticle(Engine::GameObject& root) {
     fx.UnscaledTime = true;  // the press slows time; the swirl keeps its pace
     fx.SortingOrder = AimSortingOrder - 1;
     Engine::GameObject& ring = root.GetScene().CreateObject("HoldRing", &root.GetTransform());
-    AddGlowSprite(ring, Engine::Sprite::Ring(0.62f, 0.05f), look.HoldColor.WithAlpha(0.8f), AimSortingOrder - 1, 0.4f);
+    AddSprite(ring, Engine::Sprite::Ring(0.62f, 0.05f), look.HoldColor.WithAlpha(0.8f), AimSortingOrder - 1,
+              {.Size = 0.4f, .Tint = look.HoldColor.WithAlpha(0.8f)});
 }
 
 void BuildChargeNoticer(Engine::GameObject& root) {
@@ -83,7 +74,8 @@ void BuildChargeNoticer(Engine::GameObject& root) {
     Engine::GameObject& offset = scene.CreateObject("Offset", &root.GetTransform());
     Engine::GameObject& icon = scene.CreateObject("Icon", &offset.GetTransform());
     icon.GetTransform().SetLocalPosition({-0.75f, 0.0f, 0.0f});
-    auto& iconSprite = AddGlowSprite(icon, BoltShape(), look.NoticeIconColor, AimSortingOrder, 0.35f);
+    auto& iconSprite = AddSprite(icon, BoltShape(), look.NoticeIconColor, AimSortingOrder,
+                                 {.Size = 0.35f, .Tint = look.NoticeIconColor});
     Engine::GameObject& text = scene.CreateObject("Text", &offset.GetTransform());
     text.GetTransform().SetLocalPosition({0.25f, 0.0f, 0.0f});
     // A font label rather than strokes, so the notice reads in every language.
@@ -191,7 +183,7 @@ Engine::GameObject& BuildHyperHUD(Engine::Scene& scene, Engine::Transform* paren
     offset.GetTransform().SetLocalPosition({0.0f, look.HUDDistance, 0.0f});
     Engine::GameObject& bolt = scene.CreateObject("Bolt", &offset.GetTransform());
     bolt.GetTransform().SetLocalPosition({-0.32f, 0.0f, 0.0f});
-    AddGlowSprite(bolt, BoltShape(), look.HUDColor, AimSortingOrder, 0.3f);
+    AddSprite(bolt, BoltShape(), look.HUDColor, AimSortingOrder, {.Size = 0.3f, .Tint = look.HUDColor});
     Engine::GameObject& counterObject = scene.CreateObject("Counter", &offset.GetTransform());
     counterObject.GetTransform().SetLocalPosition({0.18f, 0.0f, 0.0f});
     auto& counter = counterObject.AddComponent<NeonText>();
@@ -232,10 +224,10 @@ Engine::GameObject& BuildAimArrow(Engine::Scene& scene, Engine::Transform* paren
     Engine::GameObject& head = scene.CreateObject("Head", &root.GetTransform());
     const float h = look.ArrowHeadSize;
     head.GetTransform().SetLocalPosition({shaftEnd + h * 0.5f, 0.0f, 0.0f});
-    auto& headSprite = AddGlowSprite(
+    auto& headSprite = AddSprite(
         head,
         Engine::Sprite::Polygon({{h * 0.5f, 0.0f}, {-h * 0.5f, h * 0.6f}, {-h * 0.25f, 0.0f}, {-h * 0.5f, -h * 0.6f}}),
-        look.ArrowColor, AimSortingOrder, 0.35f);
+        look.ArrowColor, AimSortingOrder, {.Size = 0.35f, .Tint = look.ArrowColor});
 
     auto& recolor = root.AddComponent<HyperArrowRecolor>();
     recolor.Arrow = Engine::Ref<Engine::SpriteRenderer>(&headSprite);

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "balance/AbilityDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "balance/DataValue.h"
 #include "types/AbilityValues.h"
 #include "types/EAbility.h"

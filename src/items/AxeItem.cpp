@@ -2,7 +2,7 @@
 
 #include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/QVExtensions.h"
+#include "framework/Placement.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"
 #include "events/GameEvents.h"
@@ -12,7 +12,7 @@ namespace Quorvel {
 namespace {
 
 Engine::Vec3 RandomDirection(float turns) {
-    return {QVExtensions::ToDirection(turns), 0.0f};
+    return {Placement::ToDirection(turns), 0.0f};
 }
 
 }  // namespace

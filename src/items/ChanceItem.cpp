@@ -1,6 +1,6 @@
 #include "items/ChanceItem.h"
 
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 
 namespace Quorvel {
 
@@ -21,7 +21,7 @@ void ChanceItem::OnDestroy() {
 }
 
 void ChanceItem::OnTrigger() {
-    if (AlwaysHit() || QVExtensions::IsHit(rate)) Fire();
+    if (AlwaysHit() || Chance::IsHit(rate)) Fire();
 }
 
 }  // namespace Quorvel

@@ -5,7 +5,7 @@
 #include "ball/ForceBalanceData.h"
 #include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -32,7 +32,7 @@ void CloneItem::OnDestroy() {
 int CloneItem::RollCloneCount() const {
     int clones = 1;
     if (count >= 2) {
-        for (int i = 0; i < count - 1; ++i) clones += QVExtensions::IsHit(EachSpawnRate) ? 1 : 0;
+        for (int i = 0; i < count - 1; ++i) clones += Chance::IsHit(EachSpawnRate) ? 1 : 0;
     }
     return clones;
 }

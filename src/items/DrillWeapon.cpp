@@ -1,6 +1,5 @@
 #include "items/DrillWeapon.h"
 
-#include "framework/QVExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -60,11 +59,11 @@ void DrillWeapon::FixedUpdate() {
 void DrillWeapon::OnTriggerEnter(Engine::Collider2D& other) {
     if (!IsFlying()) return;
     const int layer = other.Owner().Layer();
-    if (layer == QVExtensions::ToIndex(ELayer::Enemy)) {
+    if (layer == LayerIndex(ELayer::Enemy)) {
         --penatration;
         ++counter;
         if (penatration < 0) Owner().SetActive(false);
-    } else if (layer == QVExtensions::ToIndex(ELayer::Solid)) {
+    } else if (layer == LayerIndex(ELayer::Solid)) {
         Owner().SetActive(false);
     }
 }

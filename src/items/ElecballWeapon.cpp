@@ -5,7 +5,7 @@
 #include "enemies/EnemyWeakpoint.h"
 #include "enemies/IDamagable.h"
 #include "events/AudioEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -63,8 +63,8 @@ Engine::Routine ElecballWeapon::Homing() {
         const Engine::AnimationCurve* yCurve = &Straight;
         if (!Curves.empty()) {
             const int count = static_cast<int>(Curves.size());
-            const int xi = QVExtensions::RandomIndex(count);
-            int yi = count > 1 ? QVExtensions::RandomIndex(count - 1) : 0;
+            const int xi = Chance::RandomIndex(count);
+            int yi = count > 1 ? Chance::RandomIndex(count - 1) : 0;
             if (count > 1 && yi >= xi) ++yi;
             xCurve = &Curves[static_cast<std::size_t>(xi)];
             yCurve = &Curves[static_cast<std::size_t>(yi)];
@@ -85,11 +85,11 @@ Engine::Routine ElecballWeapon::Homing() {
 void ElecballWeapon::OnTriggerEnter(Engine::Collider2D& other) {
     Engine::GameObject& touched = other.Owner();
     const int layer = touched.Layer();
-    if (layer == QVExtensions::ToIndex(ELayer::Solid)) {
+    if (layer == LayerIndex(ELayer::Solid)) {
         Owner().Destroy();
         return;
     }
-    if (stuck || layer != QVExtensions::ToIndex(ELayer::Enemy)) return;
+    if (stuck || layer != LayerIndex(ELayer::Enemy)) return;
     stuck = true;
     StopRoutine(homing);
     GetTransform().SetParent(&touched.GetTransform(), true);

@@ -1,6 +1,6 @@
 #include "items/ItemBase.h"
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "ball/MainBall.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"

@@ -1,6 +1,6 @@
 #include "items/ItemDispatch.h"
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "items/ItemBase.h"
 #include "items/ItemCapabilities.h"

@@ -9,22 +9,39 @@
 #include "ball/BallTemplates.h"
 #include "content/ContentDirectory.h"
 #include "enemies/AttackableObject.h"
-#include "framework/QVExtensions.h"
+#include "framework/TemplateBuild.h"
+#include "items/AbilityRaiseItem.h"
+#include "items/AxeItem.h"
+#include "items/BatteryItem.h"
+#include "items/BombItem.h"
 #include "items/BombWeapon.h"
+#include "items/CloneItem.h"
+#include "items/CrescentItem.h"
 #include "items/CrescentWeapon.h"
+#include "items/DrillItem.h"
 #include "items/DrillWeapon.h"
+#include "items/ElecballItem.h"
 #include "items/ElecballWeapon.h"
+#include "items/HamburgerItem.h"
+#include "items/HeartItem.h"
 #include "items/ItemDispatch.h"
+#include "items/KnifeItem.h"
+#include "items/LaserItem.h"
 #include "items/LaserWeapon.h"
+#include "items/MaceItem.h"
 #include "items/MaceWeapon.h"
+#include "items/MissileItem.h"
 #include "items/MissileWeapon.h"
+#include "items/NinjaItem.h"
 #include "items/NinjaParticle.h"
+#include "items/PowerupItem.h"
+#include "items/SateliteItem.h"
 #include "items/SateliteWeapon.h"
-#include "items/SupportItems.h"
+#include "items/SlowenItem.h"
 #include "items/ThornBullet.h"
+#include "items/ThornItem.h"
 #include "items/ThrownBlade.h"
 #include "items/TimedItemEffect.h"
-#include "items/WeaponItems.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -44,12 +61,7 @@ namespace {
 using Engine::GameObject;
 using nlohmann::json;
 
-GameObject& Child(GameObject& parent, const std::string& name, Engine::Vec3 local = {}) {
-    GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    o.GetTransform().SetLocalPosition(local);
-    o.SetLayer(parent.Layer());
-    return o;
-}
+using TemplateBuild::Child;
 
 struct ItemContent {
     json doc;
@@ -160,6 +172,14 @@ struct ItemContent {
 
 using Content = std::shared_ptr<const ItemContent>;
 
+/// An authored number of a component: read from `Key` (clamped to [Min, Max], `Default` when missing).
+template <class T>
+struct FloatField {
+    const char* Key;
+    float Default, Min, Max;
+    float T::*Member;
+};
+
 // Attack objects: a gravity-free dynamic body whose sensor breaks the parts it overlaps.
 
 Engine::Body2D& SensorBody(GameObject& o, float gravityScale = 0.0f) {
@@ -177,225 +197,255 @@ Engine::CircleCollider& SensorCircle(GameObject& o, float radius, bool enabled) 
     return col;
 }
 
-template <class Blade>
-void BuildBlade(GameObject& root, const ItemContent& c, const char* kind, Engine::Color glow) {
-    const json& w = c.Weapon(kind);
-    const std::string where = std::string("Weapons.") + kind;
-    root.SetName(kind);
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
-    SensorBody(root);
-    auto& col = SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), false);
-    GameObject& sprite = Child(root, "Blade");
-    c.Sprite(sprite, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Rect({0.2f, 0.8f}), glow);
-    auto& blade = root.AddComponent<Blade>();
-    blade.Col2D = Engine::Ref<Engine::Collider2D>(&col);
-    blade.Blade = Engine::Ref<Engine::GameObject>(&sprite);
-    blade.Lifetime = c.F(w, "Lifetime", 4.0f, 0.1f, 60.0f, where);
-    blade.SpinSpeed = c.F(w, "SpinSpeed", 540.0f, -10000.0f, 10000.0f, where);
+/// The sensor on a weapon's root: its circle ("Radius") and whether it starts on. A thrown weapon falls:
+/// its body takes "GravityScale" and "Mass".
+struct SensorSpec {
+    float Radius, Min = 0.02f, Max = 10.0f;
+    bool Enabled = false;
+    bool Thrown = false;
+};
+
+/// One weapon template being built: its root, its entry of "Weapons", and the sensor made for it.
+struct WeaponBuild {
+    GameObject& Root;
+    const ItemContent& C;
+    const json& W;
+    std::string Where;
+    Engine::Body2D* Body = nullptr;
+    Engine::CircleCollider* Sensor = nullptr;
+
+    float F(std::string_view key, float fallback, float min, float max) const {
+        return C.F(W, key, fallback, min, max, Where);
+    }
+    Engine::SpriteRenderer& Look(GameObject& o, const std::string& key, Engine::Sprite shape,
+                                 Engine::Color glow) const {
+        return C.Sprite(o, C.read.Member(W, key, Where), Where + "." + key, std::move(shape), glow);
+    }
+    Engine::ParticleEffect& Effect(GameObject& o, const std::string& key) const {
+        return C.Particle(o, C.read.Member(W, key, Where), Where + "." + key);
+    }
+};
+
+/// A weapon template: what every weapon's root shares comes from the table, its own parts from `Parts`,
+/// which adds the weapon component wired to them; `Floats` are then read into that component.
+template <class W>
+struct WeaponSpec {
+    const char* Template;
+    const char* Kind;  // the entry of "Weapons" in templates/items.json
+    const char* ObjectName;
+    ELayer DefaultLayer;
+    std::optional<SensorSpec> Sensor;
+    bool Attackable;
+    W& (*Parts)(WeaponBuild&);
+    std::vector<FloatField<W>> Floats;
+};
+
+template <class W>
+void BuildWeapon(GameObject& root, const ItemContent& c, const WeaponSpec<W>& s) {
+    WeaponBuild b{root, c, c.Weapon(s.Kind), std::string("Weapons.") + s.Kind};
+    root.SetName(s.ObjectName);
+    root.SetLayer(LayerIndex(c.Layer(b.W, b.Where, s.DefaultLayer)));
+    if (s.Sensor) {
+        b.Body = &SensorBody(root, s.Sensor->Thrown ? b.F("GravityScale", 0.0f, -100.0f, 100.0f) : 0.0f);
+        if (s.Sensor->Thrown) b.Body->SetMass(b.F("Mass", 10.0f, 0.01f, 10000.0f));
+        b.Sensor =
+            &SensorCircle(root, b.F("Radius", s.Sensor->Radius, s.Sensor->Min, s.Sensor->Max), s.Sensor->Enabled);
+    }
+    if (s.Attackable) root.AddComponent<AttackableObject>();
+    W& weapon = s.Parts(b);
+    for (const FloatField<W>& f : s.Floats) weapon.*f.Member = b.F(f.Key, f.Default, f.Min, f.Max);
 }
 
-void BuildLaser(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Laser");
-    const std::string where = "Weapons.Laser";
-    root.SetName("Laser");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
-    GameObject& start = Child(root, "StartEffect");
-    c.Particle(start, c.read.Member(w, "StartEffect", where), where + ".StartEffect");
-    GameObject& laser = Child(root, "Laser");
+template <class Blade>
+Blade& BladeParts(WeaponBuild& b, Engine::Color glow) {
+    GameObject& sprite = Child(b.Root, "Blade");
+    b.Look(sprite, "Look", Engine::Sprite::Rect({0.2f, 0.8f}), glow);
+    auto& blade = b.Root.AddComponent<Blade>();
+    blade.Col2D = Engine::Ref<Engine::Collider2D>(b.Sensor);
+    blade.Blade = Engine::Ref<Engine::GameObject>(&sprite);
+    return blade;
+}
+
+LaserWeapon& LaserParts(WeaponBuild& b) {
+    GameObject& start = Child(b.Root, "StartEffect");
+    b.Effect(start, "StartEffect");
+    GameObject& laser = Child(b.Root, "Laser");
     SensorBody(laser);
     auto& col = laser.AddComponent<Engine::BoxCollider>(Engine::Vec2{0.01f, 2.56f});
     col.SetTrigger(true);
     col.SetEnabled(false);
     GameObject& beam = Child(laser, "Beam");
-    auto& sprite = c.Sprite(beam, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Rect({0.0f, 2.56f}),
-                            {1.0f, 0.18f, 0.39f, 1.0f});
-    auto& weapon = root.AddComponent<LaserWeapon>();
+    auto& sprite = b.Look(beam, "Look", Engine::Sprite::Rect({0.0f, 2.56f}), {1.0f, 0.18f, 0.39f, 1.0f});
+    auto& weapon = b.Root.AddComponent<LaserWeapon>();
     weapon.Col2D = Engine::Ref<Engine::BoxCollider>(&col);
     weapon.Beam = Engine::Ref<Engine::SpriteRenderer>(&sprite);
     weapon.Laser = Engine::Ref<Engine::GameObject>(&laser);
     weapon.StartEffect = Engine::Ref<Engine::GameObject>(&start);
-    weapon.FullLength = c.F(w, "FullLength", 120.0f, 0.1f, 10000.0f, where);
-    weapon.MaxDistance = c.F(w, "MaxDistance", 1200.0f, 0.1f, 100000.0f, where);
-    weapon.Height = c.F(w, "Height", 2.56f, 0.01f, 100.0f, where);
+    return weapon;
 }
 
-void BuildCrescent(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Crescent");
-    const std::string where = "Weapons.Crescent";
-    root.SetName("Crescent");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
-    SensorBody(root);
-    auto& col = SensorCircle(root, c.F(w, "Radius", 0.38f, 0.02f, 10.0f, where), false);
-    root.AddComponent<AttackableObject>();
-    GameObject& blade = Child(root, "Blade");
-    c.Sprite(blade, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Circle(0.4f),
-             {0.55f, 1.0f, 0.24f, 1.0f});
-    auto& weapon = root.AddComponent<CrescentWeapon>();
-    weapon.Col2D = Engine::Ref<Engine::Collider2D>(&col);
+CrescentWeapon& CrescentParts(WeaponBuild& b) {
+    GameObject& blade = Child(b.Root, "Blade");
+    b.Look(blade, "Look", Engine::Sprite::Circle(0.4f), {0.55f, 1.0f, 0.24f, 1.0f});
+    auto& weapon = b.Root.AddComponent<CrescentWeapon>();
+    weapon.Col2D = Engine::Ref<Engine::Collider2D>(b.Sensor);
     weapon.Blade = Engine::Ref<Engine::GameObject>(&blade);
-    weapon.Speed = c.F(w, "Speed", 14.4f, 0.0f, 1000.0f, where);
-    weapon.SpinSpeed = c.F(w, "SpinSpeed", 1080.0f, -100000.0f, 100000.0f, where);
+    return weapon;
 }
 
-void BuildThorn(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Thorn");
-    const std::string where = "Weapons.Thorn";
-    root.SetName("Thorn");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
-    auto& body = SensorBody(root, c.F(w, "GravityScale", 0.0f, -100.0f, 100.0f, where));
-    body.SetMass(c.F(w, "Mass", 10.0f, 0.01f, 10000.0f, where));
-    SensorCircle(root, c.F(w, "Radius", 0.22f, 0.02f, 10.0f, where), true);
-    root.AddComponent<AttackableObject>();
-    c.Sprite(root, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Circle(0.2f),
-             {0.72f, 1.0f, 0.18f, 1.0f});
-    auto& thorn = root.AddComponent<ThornBullet>();
-    thorn.RB = Engine::Ref<Engine::Body2D>(&body);
-    thorn.FirePower = c.F(w, "FirePower", 200.0f, 0.0f, 100000.0f, where);
+ThornBullet& ThornParts(WeaponBuild& b) {
+    b.Look(b.Root, "Look", Engine::Sprite::Circle(0.2f), {0.72f, 1.0f, 0.18f, 1.0f});
+    auto& thorn = b.Root.AddComponent<ThornBullet>();
+    thorn.RB = Engine::Ref<Engine::Body2D>(b.Body);
+    return thorn;
 }
 
-void BuildNinja(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Ninja");
-    const std::string where = "Weapons.Ninja";
-    root.SetName("NinjaStar");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
-    auto& body = SensorBody(root);
-    SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), true);
-    root.AddComponent<AttackableObject>();
-    GameObject& trail = Child(root, "Trail");
-    auto& fx = c.Particle(trail, c.read.Member(w, "Trail", where), where + ".Trail");
-    c.Sprite(root, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Circle(0.3f),
-             {0.48f, 0.36f, 1.0f, 1.0f});
-    auto& star = root.AddComponent<NinjaParticle>();
-    star.RB = Engine::Ref<Engine::Body2D>(&body);
+NinjaParticle& NinjaParts(WeaponBuild& b) {
+    GameObject& trail = Child(b.Root, "Trail");
+    auto& fx = b.Effect(trail, "Trail");
+    b.Look(b.Root, "Look", Engine::Sprite::Circle(0.3f), {0.48f, 0.36f, 1.0f, 1.0f});
+    auto& star = b.Root.AddComponent<NinjaParticle>();
+    star.RB = Engine::Ref<Engine::Body2D>(b.Body);
     star.Effect = Engine::Ref<Engine::ParticleEffect>(&fx);
-    star.Speed = c.F(w, "Speed", 14.4f, 0.0f, 1000.0f, where);
+    return star;
 }
 
-void BuildMissile(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Missile");
-    const std::string where = "Weapons.Missile";
-    root.SetName("Missile");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
-    SensorBody(root);
-    auto& col = SensorCircle(root, c.F(w, "Radius", 0.24f, 0.02f, 10.0f, where), false);
-    root.AddComponent<AttackableObject>();
-    GameObject& trail = Child(root, "Trail", {0.0f, -0.35f, 0.0f});
-    c.Particle(trail, c.read.Member(w, "Trail", where), where + ".Trail");
-    GameObject& look = Child(root, "Body");
+MissileWeapon& MissileParts(WeaponBuild& b) {
+    GameObject& trail = Child(b.Root, "Trail", {0.0f, -0.35f, 0.0f});
+    b.Effect(trail, "Trail");
+    GameObject& look = Child(b.Root, "Body");
     look.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    c.Sprite(look, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Capsule(0.7f, 0.3f),
-             {1.0f, 0.6f, 0.12f, 1.0f});
-    auto& missile = root.AddComponent<MissileWeapon>();
-    missile.Col2D = Engine::Ref<Engine::Collider2D>(&col);
-    missile.Duration = c.F(w, "Duration", 2.0f, 0.05f, 60.0f, where);
-    missile.FreeSpeed = c.F(w, "Speed", 14.4f, 0.0f, 1000.0f, where);
+    b.Look(look, "Look", Engine::Sprite::Capsule(0.7f, 0.3f), {1.0f, 0.6f, 0.12f, 1.0f});
+    auto& missile = b.Root.AddComponent<MissileWeapon>();
+    missile.Col2D = Engine::Ref<Engine::Collider2D>(b.Sensor);
+    return missile;
 }
 
-void BuildBomb(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Bomb");
-    const std::string where = "Weapons.Bomb";
-    root.SetName("Bomb");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
-    SensorBody(root);
-    auto& col = SensorCircle(root, c.F(w, "Radius", 2.4f, 0.05f, 50.0f, where), false);
-    GameObject& explosion = Child(root, "Explosion");
-    auto& fx = c.Particle(explosion, c.read.Member(w, "Explosion", where), where + ".Explosion");
+BombWeapon& BombParts(WeaponBuild& b) {
+    GameObject& explosion = Child(b.Root, "Explosion");
+    auto& fx = b.Effect(explosion, "Explosion");
     fx.PlayOnAwake = false;
     GameObject& ring = Child(explosion, "Ring");
-    c.Particle(ring, c.read.Member(w, "Ring", where), where + ".Ring").PlayOnAwake = false;
-    auto& bomb = root.AddComponent<BombWeapon>();
-    bomb.Col2D = Engine::Ref<Engine::Collider2D>(&col);
+    b.Effect(ring, "Ring").PlayOnAwake = false;
+    auto& bomb = b.Root.AddComponent<BombWeapon>();
+    bomb.Col2D = Engine::Ref<Engine::Collider2D>(b.Sensor);
     bomb.Explosion = Engine::Ref<Engine::ParticleEffect>(&fx);
-    bomb.EffectDuration = c.F(w, "EffectDuration", 0.8f, 0.0f, 30.0f, where);
+    return bomb;
 }
 
-void BuildDrill(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Drill");
-    const std::string where = "Weapons.Drill";
-    root.SetName("Drill");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
-    SensorBody(root);
-    auto& col = SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), false);
-    GameObject& bodyObject = Child(root, "Body");
-    auto& body = c.Sprite(bodyObject, c.read.Member(w, "Look", where), where + ".Look",
-                          Engine::Sprite::Rect({0.8f, 0.4f}), {0.18f, 1.0f, 0.78f, 1.0f});
-    GameObject& head = Child(root, "Head");
-    c.Sprite(head, c.read.Member(w, "Head", where), where + ".Head", Engine::Sprite::Ring(0.16f, 0.06f),
-             {0.18f, 1.0f, 0.78f, 1.0f});
-    auto& drill = root.AddComponent<DrillWeapon>();
-    drill.Col2D = Engine::Ref<Engine::Collider2D>(&col);
+DrillWeapon& DrillParts(WeaponBuild& b) {
+    GameObject& bodyObject = Child(b.Root, "Body");
+    auto& body = b.Look(bodyObject, "Look", Engine::Sprite::Rect({0.8f, 0.4f}), {0.18f, 1.0f, 0.78f, 1.0f});
+    GameObject& head = Child(b.Root, "Head");
+    b.Look(head, "Head", Engine::Sprite::Ring(0.16f, 0.06f), {0.18f, 1.0f, 0.78f, 1.0f});
+    auto& drill = b.Root.AddComponent<DrillWeapon>();
+    drill.Col2D = Engine::Ref<Engine::Collider2D>(b.Sensor);
     drill.Head = Engine::Ref<Engine::GameObject>(&head);
     drill.Body = Engine::Ref<Engine::SpriteRenderer>(&body);
-    drill.Speed = c.F(w, "Speed", 10.0f, 0.0f, 1000.0f, where);
+    return drill;
 }
 
-void BuildElecball(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Elecball");
-    const std::string where = "Weapons.Elecball";
-    root.SetName("Elecball");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Weapon)));
-    SensorBody(root);
-    auto& col = SensorCircle(root, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), true);
-    GameObject& strike = Child(root, "Strike");
-    strike.SetLayer(QVExtensions::ToIndex(ELayer::Ghost));
-    auto& zone = SensorCircle(strike, c.F(w, "StrikeRadius", 1.6f, 0.05f, 20.0f, where), false);
-    c.Sprite(root, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Circle(0.26f),
-             {0.3f, 0.65f, 1.0f, 1.0f});
-    GameObject& spark = Child(root, "Spark");
-    auto& fx = c.Particle(spark, c.read.Member(w, "Spark", where), where + ".Spark");
-    auto& ball = root.AddComponent<ElecballWeapon>();
-    ball.Col2D = Engine::Ref<Engine::Collider2D>(&col);
+ElecballWeapon& ElecballParts(WeaponBuild& b) {
+    GameObject& strike = Child(b.Root, "Strike");
+    strike.SetLayer(LayerIndex(ELayer::Ghost));
+    auto& zone = SensorCircle(strike, b.F("StrikeRadius", 1.6f, 0.05f, 20.0f), false);
+    b.Look(b.Root, "Look", Engine::Sprite::Circle(0.26f), {0.3f, 0.65f, 1.0f, 1.0f});
+    GameObject& spark = Child(b.Root, "Spark");
+    auto& fx = b.Effect(spark, "Spark");
+    auto& ball = b.Root.AddComponent<ElecballWeapon>();
+    ball.Col2D = Engine::Ref<Engine::Collider2D>(b.Sensor);
     ball.GhostCollider = Engine::Ref<Engine::Collider2D>(&zone);
     ball.Effect = Engine::Ref<Engine::ParticleEffect>(&fx);
-    ball.SecondPerDistance = c.F(w, "SecondPerDistance", 3.0f, 0.01f, 100.0f, where);
-    ball.Delay = c.F(w, "Delay", 0.3f, 0.0f, 10.0f, where);
     // Easing shapes for the two axes: the path bends because x and y ease differently.
     ball.Curves = {Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f),
                    Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f),
                    Engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}},
                    Engine::AnimationCurve{{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}},
                    Engine::AnimationCurve{{0.0f, 0.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 3.0f, 3.0f}}};
+    return ball;
 }
 
-void BuildMace(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Mace");
-    const std::string where = "Weapons.Mace";
-    const float distance = c.F(w, "Distance", 1.3f, 0.0f, 20.0f, where);
-    root.SetName("Mace");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
-    GameObject& chain = Child(root, "Chain");
-    auto& line = c.Sprite(chain, c.read.Member(w, "Chain", where), where + ".Chain",
-                          Engine::Sprite::Line({{0.0f, 0.0f}, {1.0f, 0.0f}}, 0.06f), {1.0f, 0.31f, 0.85f, 1.0f});
+MaceWeapon& MaceParts(WeaponBuild& b) {
+    const float distance = b.F("Distance", 1.3f, 0.0f, 20.0f);
+    GameObject& chain = Child(b.Root, "Chain");
+    auto& line =
+        b.Look(chain, "Chain", Engine::Sprite::Line({{0.0f, 0.0f}, {1.0f, 0.0f}}, 0.06f), {1.0f, 0.31f, 0.85f, 1.0f});
     line.Shape = Engine::Sprite::Line({{0.0f, 0.0f}, {distance, 0.0f}}, line.Shape.Thickness);
-    GameObject& head = Child(root, "MaceHead", {distance, 0.0f, 0.0f});
+    GameObject& head = Child(b.Root, "MaceHead", {distance, 0.0f, 0.0f});
     // Its own body keeps the head's sensor off the ball's body.
     SensorBody(head);
-    SensorCircle(head, c.F(w, "Radius", 0.4f, 0.02f, 10.0f, where), true);
-    c.Sprite(head, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Circle(0.4f),
-             {1.0f, 0.31f, 0.85f, 1.0f});
-    auto& mace = root.AddComponent<MaceWeapon>();
+    SensorCircle(head, b.F("Radius", 0.4f, 0.02f, 10.0f), true);
+    b.Look(head, "Look", Engine::Sprite::Circle(0.4f), {1.0f, 0.31f, 0.85f, 1.0f});
+    auto& mace = b.Root.AddComponent<MaceWeapon>();
     mace.Mace = Engine::Ref<Engine::GameObject>(&head);
-    mace.AnchorDegree = c.F(w, "AnchorDegree", 6.0f, -360.0f, 360.0f, where);
-    mace.MaceDegree = c.F(w, "MaceDegree", 6.0f, -360.0f, 360.0f, where);
+    return mace;
 }
 
-void BuildSatelite(GameObject& root, const ItemContent& c) {
-    const json& w = c.Weapon("Satelite");
-    const std::string where = "Weapons.Satelite";
-    root.SetName("Satelite");
-    root.SetLayer(QVExtensions::ToIndex(c.Layer(w, where, ELayer::Ghost)));
-    GameObject& moon = Child(root, "Moon", {c.F(w, "Distance", 1.2f, 0.0f, 20.0f, where), 0.0f, 0.0f});
+SateliteWeapon& SateliteParts(WeaponBuild& b) {
+    GameObject& moon = Child(b.Root, "Moon", {b.F("Distance", 1.2f, 0.0f, 20.0f), 0.0f, 0.0f});
     SensorBody(moon);
-    auto& col = SensorCircle(moon, c.F(w, "Radius", 0.3f, 0.02f, 10.0f, where), false);
-    auto& look = c.Sprite(moon, c.read.Member(w, "Look", where), where + ".Look", Engine::Sprite::Circle(0.22f),
-                          {1.0f, 0.82f, 0.25f, 1.0f});
-    auto& fx = c.Particle(moon, c.read.Member(w, "Effect", where), where + ".Effect");
+    auto& col = SensorCircle(moon, b.F("Radius", 0.3f, 0.02f, 10.0f), false);
+    auto& look = b.Look(moon, "Look", Engine::Sprite::Circle(0.22f), {1.0f, 0.82f, 0.25f, 1.0f});
+    auto& fx = b.Effect(moon, "Effect");
     fx.PlayOnAwake = false;
-    auto& satelite = root.AddComponent<SateliteWeapon>();
+    auto& satelite = b.Root.AddComponent<SateliteWeapon>();
     satelite.Col2D = Engine::Ref<Engine::Collider2D>(&col);
     satelite.Effect = Engine::Ref<Engine::ParticleEffect>(&fx);
     satelite.Look = Engine::Ref<Engine::Renderer>(&look);
-    satelite.Speed = c.F(w, "Speed", 180.0f, -100000.0f, 100000.0f, where);
+    return satelite;
+}
+
+namespace N = ItemTemplateNames;
+constexpr float Huge = 100000.0f;
+
+// clang-format off
+const WeaponSpec<KnifeWeapon> Knife{N::Knife, "Knife", "Knife", ELayer::Weapon, SensorSpec{0.3f}, false,
+    [](WeaponBuild& b) -> KnifeWeapon& { return BladeParts<KnifeWeapon>(b, {0.24f, 0.9f, 1.0f, 1.0f}); },
+    {{"Lifetime", 4.0f, 0.1f, 60.0f, &KnifeWeapon::Lifetime},
+     {"SpinSpeed", 540.0f, -10000.0f, 10000.0f, &KnifeWeapon::SpinSpeed}}};
+const WeaponSpec<AxeWeapon> Axe{N::Axe, "Axe", "Axe", ELayer::Weapon, SensorSpec{0.3f}, false,
+    [](WeaponBuild& b) -> AxeWeapon& { return BladeParts<AxeWeapon>(b, {1.0f, 0.25f, 0.7f, 1.0f}); },
+    {{"Lifetime", 4.0f, 0.1f, 60.0f, &AxeWeapon::Lifetime},
+     {"SpinSpeed", 540.0f, -10000.0f, 10000.0f, &AxeWeapon::SpinSpeed}}};
+const WeaponSpec<LaserWeapon> Laser{N::Laser, "Laser", "Laser", ELayer::Ghost, std::nullopt, false, &LaserParts,
+    {{"FullLength", 120.0f, 0.1f, 10000.0f, &LaserWeapon::FullLength},
+     {"MaxDistance", 1200.0f, 0.1f, Huge, &LaserWeapon::MaxDistance},
+     {"Height", 2.56f, 0.01f, 100.0f, &LaserWeapon::Height}}};
+const WeaponSpec<CrescentWeapon> Crescent{N::Crescent, "Crescent", "Crescent", ELayer::Weapon, SensorSpec{0.38f}, true,
+    &CrescentParts,
+    {{"Speed", 14.4f, 0.0f, 1000.0f, &CrescentWeapon::Speed},
+     {"SpinSpeed", 1080.0f, -Huge, Huge, &CrescentWeapon::SpinSpeed}}};
+const WeaponSpec<ThornBullet> Thorn{N::Thorn, "Thorn", "Thorn", ELayer::Weapon,
+    SensorSpec{.Radius = 0.22f, .Enabled = true, .Thrown = true}, true, &ThornParts,
+    {{"FirePower", 200.0f, 0.0f, Huge, &ThornBullet::FirePower}}};
+const WeaponSpec<NinjaParticle> Ninja{N::Ninja, "Ninja", "NinjaStar", ELayer::Weapon,
+    SensorSpec{.Radius = 0.3f, .Enabled = true}, true, &NinjaParts,
+    {{"Speed", 14.4f, 0.0f, 1000.0f, &NinjaParticle::Speed}}};
+const WeaponSpec<MissileWeapon> Missile{N::Missile, "Missile", "Missile", ELayer::Weapon, SensorSpec{0.24f}, true,
+    &MissileParts,
+    {{"Duration", 2.0f, 0.05f, 60.0f, &MissileWeapon::Duration},
+     {"Speed", 14.4f, 0.0f, 1000.0f, &MissileWeapon::FreeSpeed}}};
+const WeaponSpec<BombWeapon> Bomb{N::Bomb, "Bomb", "Bomb", ELayer::Ghost, SensorSpec{2.4f, 0.05f, 50.0f}, false,
+    &BombParts,
+    {{"EffectDuration", 0.8f, 0.0f, 30.0f, &BombWeapon::EffectDuration}}};
+const WeaponSpec<DrillWeapon> Drill{N::Drill, "Drill", "Drill", ELayer::Weapon, SensorSpec{0.3f}, false, &DrillParts,
+    {{"Speed", 10.0f, 0.0f, 1000.0f, &DrillWeapon::Speed}}};
+const WeaponSpec<ElecballWeapon> Elecball{N::Elecball, "Elecball", "Elecball", ELayer::Weapon,
+    SensorSpec{.Radius = 0.3f, .Enabled = true}, false, &ElecballParts,
+    {{"SecondPerDistance", 3.0f, 0.01f, 100.0f, &ElecballWeapon::SecondPerDistance},
+     {"Delay", 0.3f, 0.0f, 10.0f, &ElecballWeapon::Delay}}};
+const WeaponSpec<MaceWeapon> Mace{N::Mace, "Mace", "Mace", ELayer::Ghost, std::nullopt, false, &MaceParts,
+    {{"AnchorDegree", 6.0f, -360.0f, 360.0f, &MaceWeapon::AnchorDegree},
+     {"MaceDegree", 6.0f, -360.0f, 360.0f, &MaceWeapon::MaceDegree}}};
+const WeaponSpec<SateliteWeapon> Satelite{N::Satelite, "Satelite", "Satelite", ELayer::Ghost, std::nullopt, false,
+    &SateliteParts,
+    {{"Speed", 180.0f, -Huge, Huge, &SateliteWeapon::Speed}}};
+// clang-format on
+
+template <class... W>
+void RegisterWeaponSpecs(Engine::TemplateRegistry& registry, const Content& content, const WeaponSpec<W>&... specs) {
+    (registry.Register(specs.Template, [content, &specs](GameObject& root) { BuildWeapon(root, *content, specs); }),
+     ...);
 }
 
 template <class Effect>
@@ -407,16 +457,74 @@ void BuildTimedEffect(GameObject& root, const ItemContent& c, const char* kind) 
     root.AddComponent<Effect>().Lifetime = c.F(e, "Lifetime", 1.0f, 0.0f, 30.0f, where);
 }
 
-// Item objects.
+// Item objects: the template they launch or show, and their authored numbers and switches.
 
 template <class T>
-T& ItemObject(GameObject& root, const char* name) {
-    root.SetName(name);
-    return root.AddComponent<T>();
+struct BoolField {
+    const char* Key;
+    bool Default;
+    bool T::*Member;
+};
+
+template <class T>
+struct ItemSpec {
+    const char* Name;
+    std::string T::*Spawns = nullptr;
+    const char* Spawned = nullptr;
+    std::vector<FloatField<T>> Floats = {};
+    std::vector<BoolField<T>> Flags = {};
+};
+
+template <class T>
+void BuildItem(GameObject& root, const ItemContent& c, const ItemSpec<T>& s) {
+    root.SetName(s.Name);
+    T& item = root.AddComponent<T>();
+    if (s.Spawns) item.*s.Spawns = s.Spawned;
+    if (s.Floats.empty() && s.Flags.empty()) return;
+    const json& o = c.Item(s.Name);
+    const std::string where = std::string("Items.") + s.Name;
+    for (const FloatField<T>& f : s.Floats) item.*f.Member = c.F(o, f.Key, f.Default, f.Min, f.Max, where);
+    for (const BoolField<T>& f : s.Flags) item.*f.Member = c.read.Bool(o, f.Key, f.Default, where);
 }
 
+template <class... T>
+void RegisterItemSpecs(Engine::TemplateRegistry& registry, const Content& content, const ItemSpec<T>&... specs) {
+    (registry.Register(specs.Name, [content, &specs](GameObject& root) { BuildItem(root, *content, specs); }), ...);
+}
+
+// clang-format off
+const ItemSpec<HeartItem> Heart{"HeartItem", &HeartItem::HeartParticleTemplate, N::HeartEffect,
+    {{"ReviveDelay", 2.02f, 0.0f, 30.0f, &HeartItem::ReviveDelay}}};
+const ItemSpec<HamburgerItem> Hamburger{"HamburgerItem"};
+const ItemSpec<SlowenItem> Slowen{"SlowenItem", nullptr, nullptr,
+    {{"fromMinValue", 0.2f, 0.0f, 1.0f, &SlowenItem::fromMinValue},
+     {"fromMaxValue", 0.6f, 0.0f, 1.0f, &SlowenItem::fromMaxValue},
+     {"toMinValue", 0.1f, 0.0f, 1.0f, &SlowenItem::toMinValue},
+     {"toMaxValue", 0.3f, 0.0f, 1.0f, &SlowenItem::toMaxValue}}};
+const ItemSpec<CloneItem> Clone{"CloneItem", &CloneItem::CloneWeapon, BallTemplateNames::CloneBall,
+    {{"EachSpawnRate", 0.1f, 0.0f, 1.0f, &CloneItem::EachSpawnRate}}};
+const ItemSpec<BatteryItem> Battery{"BatteryItem", &BatteryItem::BatteryFillSignTemplate, N::BatteryFillSign};
+const ItemSpec<PowerupItem> PowerUp{"PowerUpItem", &PowerupItem::PenatratorTemplate, N::Penatrator};
+const ItemSpec<KnifeItem> KnifeLauncher{"KnifeItem", &KnifeItem::KnifeWeaponTemplate, N::Knife};
+const ItemSpec<AxeItem> AxeLauncher{"AxeItem", &AxeItem::AxeWeaponTemplate, N::Axe};
+const ItemSpec<LaserItem> LaserLauncher{"LaserItem", &LaserItem::LaserWeaponTemplate, N::Laser};
+const ItemSpec<CrescentItem> CrescentLauncher{"CrescentItem", &CrescentItem::CrescentWeaponTemplate, N::Crescent};
+const ItemSpec<ThornItem> ThornLauncher{"ThornItem", &ThornItem::ThornTemplate, N::Thorn,
+    {{"FirePower", 200.0f, 0.0f, Huge, &ThornItem::FirePower}}};
+const ItemSpec<NinjaItem> NinjaLauncher{"NinjaItem", &NinjaItem::NinjaWeapon, N::Ninja,
+    {{"Speed", 14.4f, 0.0f, 1000.0f, &NinjaItem::Speed}}};
+const ItemSpec<MissileItem> MissileLauncher{"MissileItem", &MissileItem::MissileTemplate, N::Missile};
+const ItemSpec<BombItem> BombLauncher{"BombItem", &BombItem::BombWeaponTemplate, N::Bomb};
+const ItemSpec<DrillItem> DrillLauncher{"DrillItem", &DrillItem::DrillWeaponTemplate, N::Drill, {},
+    {{"TEST", true, &DrillItem::TEST}}};
+const ItemSpec<ElecballItem> ElecballLauncher{"ElecballItem", &ElecballItem::ElectricBallTemplate, N::Elecball, {},
+    {{"TEST", true, &ElecballItem::TEST}}};
+const ItemSpec<MaceItem> MaceLauncher{"MaceItem", &MaceItem::MaceTemplate, N::Mace,
+    {{"MaceSpinDuration", 3.0f, 0.0f, 60.0f, &MaceItem::MaceSpinDuration}}};
+const ItemSpec<SateliteItem> SateliteLauncher{"SateliteItem", &SateliteItem::SateliteWeaponTemplate, N::Satelite};
+// clang-format on
+
 void RegisterItems(Engine::TemplateRegistry& registry, const Content& content) {
-    namespace N = ItemTemplateNames;
     struct Passive {
         const char* name;
         EItem item;
@@ -429,7 +537,8 @@ void RegisterItems(Engine::TemplateRegistry& registry, const Content& content) {
                                        {"AbilityRaiseItem_Wing", EItem::WING, EAbility::HYPERSHOT}};
     for (const Passive& p : passives) {
         registry.Register(p.name, [content, p](GameObject& root) {
-            auto& item = ItemObject<AbilityRaiseItem>(root, p.name);
+            root.SetName(p.name);
+            auto& item = root.AddComponent<AbilityRaiseItem>();
             item.Item = p.item;
             item.TargetAbility = p.fallback;
             const json& o = content->Item(p.name);
@@ -444,96 +553,14 @@ void RegisterItems(Engine::TemplateRegistry& registry, const Content& content) {
             }
         });
     }
-    registry.Register("HeartItem", [content](GameObject& root) {
-        auto& item = ItemObject<HeartItem>(root, "HeartItem");
-        item.HeartParticleTemplate = N::HeartEffect;
-        item.ReviveDelay = content->F(content->Item("HeartItem"), "ReviveDelay", 2.02f, 0.0f, 30.0f, "Items.HeartItem");
-    });
-    registry.Register("HamburgerItem", [](GameObject& root) { ItemObject<HamburgerItem>(root, "HamburgerItem"); });
-    registry.Register("SlowenItem", [content](GameObject& root) {
-        auto& item = ItemObject<SlowenItem>(root, "SlowenItem");
-        const json& o = content->Item("SlowenItem");
-        item.fromMinValue = content->F(o, "fromMinValue", 0.2f, 0.0f, 1.0f, "Items.SlowenItem");
-        item.fromMaxValue = content->F(o, "fromMaxValue", 0.6f, 0.0f, 1.0f, "Items.SlowenItem");
-        item.toMinValue = content->F(o, "toMinValue", 0.1f, 0.0f, 1.0f, "Items.SlowenItem");
-        item.toMaxValue = content->F(o, "toMaxValue", 0.3f, 0.0f, 1.0f, "Items.SlowenItem");
-    });
-    registry.Register("CloneItem", [content](GameObject& root) {
-        auto& item = ItemObject<CloneItem>(root, "CloneItem");
-        item.CloneWeapon = BallTemplateNames::CloneBall;
-        item.EachSpawnRate =
-            content->F(content->Item("CloneItem"), "EachSpawnRate", 0.1f, 0.0f, 1.0f, "Items.CloneItem");
-    });
-    registry.Register("BatteryItem", [](GameObject& root) {
-        ItemObject<BatteryItem>(root, "BatteryItem").BatteryFillSignTemplate = N::BatteryFillSign;
-    });
-    registry.Register("PowerUpItem", [](GameObject& root) {
-        ItemObject<PowerupItem>(root, "PowerUpItem").PenatratorTemplate = N::Penatrator;
-    });
-    registry.Register(
-        "KnifeItem", [](GameObject& root) { ItemObject<KnifeItem>(root, "KnifeItem").KnifeWeaponTemplate = N::Knife; });
-    registry.Register("AxeItem",
-                      [](GameObject& root) { ItemObject<AxeItem>(root, "AxeItem").AxeWeaponTemplate = N::Axe; });
-    registry.Register(
-        "LaserItem", [](GameObject& root) { ItemObject<LaserItem>(root, "LaserItem").LaserWeaponTemplate = N::Laser; });
-    registry.Register("CrescentItem", [](GameObject& root) {
-        ItemObject<CrescentItem>(root, "CrescentItem").CrescentWeaponTemplate = N::Crescent;
-    });
-    registry.Register("ThornItem", [content](GameObject& root) {
-        auto& item = ItemObject<ThornItem>(root, "ThornItem");
-        item.ThornTemplate = N::Thorn;
-        item.FirePower =
-            content->F(content->Item("ThornItem"), "FirePower", 200.0f, 0.0f, 100000.0f, "Items.ThornItem");
-    });
-    registry.Register("NinjaItem", [content](GameObject& root) {
-        auto& item = ItemObject<NinjaItem>(root, "NinjaItem");
-        item.NinjaWeapon = N::Ninja;
-        item.Speed = content->F(content->Item("NinjaItem"), "Speed", 14.4f, 0.0f, 1000.0f, "Items.NinjaItem");
-    });
-    registry.Register("MissileItem", [](GameObject& root) {
-        ItemObject<MissileItem>(root, "MissileItem").MissileTemplate = N::Missile;
-    });
-    registry.Register("BombItem",
-                      [](GameObject& root) { ItemObject<BombItem>(root, "BombItem").BombWeaponTemplate = N::Bomb; });
-    registry.Register("DrillItem", [content](GameObject& root) {
-        auto& item = ItemObject<DrillItem>(root, "DrillItem");
-        item.DrillWeaponTemplate = N::Drill;
-        item.TEST = content->read.Bool(content->Item("DrillItem"), "TEST", true, "Items.DrillItem");
-    });
-    registry.Register("ElecballItem", [content](GameObject& root) {
-        auto& item = ItemObject<ElecballItem>(root, "ElecballItem");
-        item.ElectricBallTemplate = N::Elecball;
-        item.TEST = content->read.Bool(content->Item("ElecballItem"), "TEST", true, "Items.ElecballItem");
-    });
-    registry.Register("MaceItem", [content](GameObject& root) {
-        auto& item = ItemObject<MaceItem>(root, "MaceItem");
-        item.MaceTemplate = N::Mace;
-        item.MaceSpinDuration =
-            content->F(content->Item("MaceItem"), "MaceSpinDuration", 3.0f, 0.0f, 60.0f, "Items.MaceItem");
-    });
-    registry.Register("SateliteItem", [](GameObject& root) {
-        ItemObject<SateliteItem>(root, "SateliteItem").SateliteWeaponTemplate = N::Satelite;
-    });
+    RegisterItemSpecs(registry, content, Heart, Hamburger, Slowen, Clone, Battery, PowerUp, KnifeLauncher, AxeLauncher,
+                      LaserLauncher, CrescentLauncher, ThornLauncher, NinjaLauncher, MissileLauncher, BombLauncher,
+                      DrillLauncher, ElecballLauncher, MaceLauncher, SateliteLauncher);
 }
 
 void RegisterWeapons(Engine::TemplateRegistry& registry, const Content& content) {
-    namespace N = ItemTemplateNames;
-    registry.Register(N::Knife, [content](GameObject& root) {
-        BuildBlade<KnifeWeapon>(root, *content, "Knife", {0.24f, 0.9f, 1.0f, 1.0f});
-    });
-    registry.Register(N::Axe, [content](GameObject& root) {
-        BuildBlade<AxeWeapon>(root, *content, "Axe", {1.0f, 0.25f, 0.7f, 1.0f});
-    });
-    registry.Register(N::Laser, [content](GameObject& root) { BuildLaser(root, *content); });
-    registry.Register(N::Crescent, [content](GameObject& root) { BuildCrescent(root, *content); });
-    registry.Register(N::Thorn, [content](GameObject& root) { BuildThorn(root, *content); });
-    registry.Register(N::Ninja, [content](GameObject& root) { BuildNinja(root, *content); });
-    registry.Register(N::Missile, [content](GameObject& root) { BuildMissile(root, *content); });
-    registry.Register(N::Bomb, [content](GameObject& root) { BuildBomb(root, *content); });
-    registry.Register(N::Drill, [content](GameObject& root) { BuildDrill(root, *content); });
-    registry.Register(N::Elecball, [content](GameObject& root) { BuildElecball(root, *content); });
-    registry.Register(N::Mace, [content](GameObject& root) { BuildMace(root, *content); });
-    registry.Register(N::Satelite, [content](GameObject& root) { BuildSatelite(root, *content); });
+    RegisterWeaponSpecs(registry, content, Knife, Axe, Laser, Crescent, Thorn, Ninja, Missile, Bomb, Drill, Elecball,
+                        Mace, Satelite);
     registry.Register(N::HeartEffect,
                       [content](GameObject& root) { BuildTimedEffect<HeartEffect>(root, *content, "Heart"); });
     registry.Register(N::BatteryFillSign, [content](GameObject& root) {

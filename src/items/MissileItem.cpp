@@ -6,7 +6,7 @@
 #include "enemies/EnemyCore.h"
 #include "events/BallEvent.h"
 #include "framework/Area.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "items/MissileWeapon.h"
 #include "platform/core/GameObject.h"
 #include "events/GameEvents.h"
@@ -35,7 +35,7 @@ Engine::Routine MissileItem::Launch() {
         if (cores.size() == 1) {
             target = cores.front();
         } else if (!cores.empty()) {
-            target = *QVExtensions::Pick(cores, true);
+            target = *Chance::Pick(cores, true);
         }
         MissileWeapon* missile = MissileWeapon::ListPool::Take(MissileTemplate, Area::Weapons(), at);
         if (!missile) co_return;

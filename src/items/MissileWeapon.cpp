@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "events/AudioEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/Placement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -25,7 +25,7 @@ Engine::Routine MissileWeapon::Free() {
     const float v = Engine::Random::StaticValue();
     Engine::Transform& t = GetTransform();
     t.SetEulerAngles({0.0f, 0.0f, v * 360.0f});
-    t.Translate({QVExtensions::ToDirection(v) * 1.8f, 0.0f});
+    t.Translate({Placement::ToDirection(v) * 1.8f, 0.0f});
     float elapsed = 0.0f;
     while (elapsed < Duration) {
         co_await Engine::Wait::NextFrame();
@@ -70,7 +70,7 @@ Engine::Routine MissileWeapon::Homing(Engine::Ref<Engine::GameObject> target) {
 }
 
 void MissileWeapon::OnTriggerEnter(Engine::Collider2D& other) {
-    if (other.Owner().Layer() != QVExtensions::ToIndex(ELayer::Enemy)) return;
+    if (other.Owner().Layer() != LayerIndex(ELayer::Enemy)) return;
     if (Col2D) Col2D->SetEnabled(false);
     Events().Audio.Play.Invoke(EClip::ItemSFX_MissileHit);
 }

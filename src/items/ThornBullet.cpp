@@ -1,6 +1,6 @@
 #include "items/ThornBullet.h"
 
-#include "framework/QVExtensions.h"
+#include "framework/Placement.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Body2D.h"
 
@@ -10,7 +10,7 @@ void ThornBullet::Fire(float turns) {
     GetTransform().SetEulerAngles({0.0f, 0.0f, turns * 360.0f});
     if (Engine::Body2D* body = RB.Get()) {
         body->SetVelocity({});
-        body->AddImpulse(QVExtensions::ToDirection(turns) * FirePower);
+        body->AddImpulse(Placement::ToDirection(turns) * FirePower);
     }
 }
 

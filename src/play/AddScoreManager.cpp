@@ -6,7 +6,7 @@
 #include "events/ScoreEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "play/AddScoreDisplayer.h"
@@ -49,7 +49,8 @@ void AddScoreManager::Add(int score, bool floating) {
 }
 
 void AddScoreManager::ShowTotal() {
-    if (Engine::Text* board = Scoreboard.Get()) board->SetText(totalscore == 0 ? "" : QVExtensions::ToGroupedNumber(totalscore));
+    if (Engine::Text* board = Scoreboard.Get())
+        board->SetText(totalscore == 0 ? "" : TextFormats::ToGroupedNumber(totalscore));
 }
 
 void AddScoreManager::FlushQueue() {

@@ -4,7 +4,7 @@
 
 #include "content/Library.h"
 #include "events/ScoreEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/ui/Text.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "events/GameEvents.h"
@@ -13,7 +13,7 @@ namespace Quorvel {
 
 namespace {
 void ShowCount(const Engine::Ref<Engine::Text>& text, int count) {
-    if (Engine::Text* t = text.Get()) t->SetText(fmt::format("+{}", QVExtensions::ToGroupedNumber(count)));
+    if (Engine::Text* t = text.Get()) t->SetText(fmt::format("+{}", TextFormats::ToGroupedNumber(count)));
 }
 }  // namespace
 

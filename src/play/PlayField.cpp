@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "balance/AbilityDataLibrary.h"
 #include "balance/BalanceDataFormat.h"
+#include "balance/DataLibrary.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "ball/Playfield.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "balance/AbilityDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "ball/BallHooks.h"
 #include "ball/BallMover.h"
 #include "ball/BallSpawnController.h"

@@ -25,7 +25,7 @@
 #include "events/UIFlowMessage.h"
 #include "framework/Area.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/QVExtensions.h"
+#include "framework/RoutineStop.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
 #include "fx/BackgroundGridOverlayController.h"
@@ -283,8 +283,8 @@ void PlayManager::OnEnemyDeath(int aliveCount, Engine::Ref<Engine::GameObject> d
     const Engine::TimeSpan rest = Timer_ ? Timer_->RestTime : Engine::TimeSpan{};
     Events().Score.AddScoreOnTimeSave.Invoke(StageManager::StageLimitTime() - rest);
     Events().QV.OnChapterStageClear.Invoke(StageManager::CurrentStageForm());
-    QVExtensions::Stop(*this, dragging);
-    QVExtensions::Stop(*this, slowMotion);
+    RoutineStop::Stop(*this, dragging);
+    RoutineStop::Stop(*this, slowMotion);
     dragging = StartRoutine(CameraDrag(CameraDragDuration, deadCore));
     slowMotion = StartRoutine(LastKillSlow());
 }
@@ -443,7 +443,7 @@ void PlayManager::OnTimerEnd() {
     if (CameraShaker* shaker = Cam::Shaker()) shaker->Shake(true, true, 0.4f, 2.5f, TimeoutCurve);
     if (Library::Particle())
         SpawnDeathEffect(Library::Particle()->BallTimeoutExplosion.c_str(), {-90.0f, 0.0f, 0.0f}, 4.0f);
-    QVExtensions::Stop(*this, timeoutDelay);
+    RoutineStop::Stop(*this, timeoutDelay);
     timeoutDelay = StartRoutine(TimeoutDelay());
 }
 
@@ -497,7 +497,7 @@ void PlayManager::OnDeath() {
         StopGrid();
         Events().Node.OnPrepareStage.Invoke();
         RunPopups().ShowPopup("TryAgainToast");
-        QVExtensions::Stop(*this, retryDrop);
+        RoutineStop::Stop(*this, retryDrop);
         retryDrop = StartRoutine(RetryDrop());
         return;
     }

@@ -24,12 +24,12 @@
 #include "play/ReadyGoController.h"
 #include "play/ResultHooks.h"
 #include "play/ResultLook.h"
-#include "play/ResultUIKit.h"
+#include "fx/ViewBuilderKit.h"
 #include "play/TimeAttackManager.h"
 
 namespace Quorvel {
 
-namespace Kit = ResultUIKit;
+namespace Kit = ViewBuilderKit;
 using Engine::TextAnchor;
 
 namespace {
@@ -58,13 +58,14 @@ void HeartShape(Engine::Scene& scene, Engine::RectTransform* parent, float size,
     const float lobe = size * 0.56f;
     for (int side = -1; side <= 1; side += 2) {
         Engine::RectTransform& disc =
-            Kit::Place(scene, "Lobe", parent, {side * size * 0.2f, size * 0.12f}, {lobe, lobe});
+            Kit::Element(scene, "Lobe", parent, Kit::Center, {side * size * 0.2f, size * 0.12f}, {lobe, lobe});
         Engine::Image& image = disc.Owner().AddComponent<Engine::Image>();
         image.Sprite = Engine::UISprite::Circle();
         image.Tint = color;
         image.RaycastTarget = false;
     }
-    Engine::RectTransform& tip = Kit::Place(scene, "Tip", parent, {0, -size * 0.1f}, {lobe * 0.98f, lobe * 0.98f});
+    Engine::RectTransform& tip =
+        Kit::Element(scene, "Tip", parent, Kit::Center, {0, -size * 0.1f}, {lobe * 0.98f, lobe * 0.98f});
     tip.GetTransform().SetLocalEulerAngles({0, 0, 45});
     Engine::Image& image = tip.Owner().AddComponent<Engine::Image>();
     image.Tint = color;
@@ -80,23 +81,24 @@ Engine::GameObject& BuildReadyGoSigns(Engine::Scene& scene, Engine::Transform* c
     ReadyGoController& controller = root.Owner().AddComponent<ReadyGoController>();
     for (const ResultLook::Sign& sign : look.Signs) {
         Engine::RectTransform& holder =
-            Kit::Place(scene, "Sign" + sign.Name, &root, {0, 250}, {1400, sign.FontSize * 1.6f});
+            Kit::Element(scene, "Sign" + sign.Name, &root, Kit::Center, {0, 250}, {1400, sign.FontSize * 1.6f});
         Engine::CanvasGroup& group = holder.Owner().AddComponent<Engine::CanvasGroup>();
         group.BlocksRaycasts = false;
         Kit::Glow(scene, "Glow", &holder, {0, 0}, {1300, sign.FontSize * 2.4f}, sign.Color.WithAlpha(0.35f));
-        Engine::RectTransform& band = Kit::Place(scene, "Band", &holder, {0, 0}, {1440, sign.FontSize * 1.1f});
+        Engine::RectTransform& band =
+            Kit::Element(scene, "Band", &holder, Kit::Center, {0, 0}, {1440, sign.FontSize * 1.1f});
         Engine::Image& bandImage = band.Owner().AddComponent<Engine::Image>();
         bandImage.Tint = Engine::Color(0.0f, 0.0f, 0.0f, 0.45f);
         bandImage.RaycastTarget = false;
         for (int side = -1; side <= 1; side += 2) {
             Engine::RectTransform& line =
-                Kit::Place(scene, "Line", &holder, {0, side * sign.FontSize * 0.55f}, {1440, 6});
+                Kit::Element(scene, "Line", &holder, Kit::Center, {0, side * sign.FontSize * 0.55f}, {1440, 6});
             Engine::Image& lineImage = line.Owner().AddComponent<Engine::Image>();
             lineImage.Tint = sign.Color;
             lineImage.RaycastTarget = false;
         }
-        Engine::Text& text = Kit::Label(scene, "Text", &holder, {0, 0}, {1400, sign.FontSize * 1.4f}, sign.Text,
-                                        sign.FontSize, sign.Color, TextAnchor::MiddleCenter, true);
+        Engine::Text& text = Kit::LineLabel(scene, "Text", &holder, {0, 0}, {1400, sign.FontSize * 1.4f}, sign.Text,
+                                            sign.FontSize, sign.Color, TextAnchor::MiddleCenter, true);
         if (!sign.Term.empty() && HasTerm(scene, sign.Term)) Localize(text, sign.Term);
         controller.Signal.push_back({sign.Name, sign.Index, group, sign.Delay, sign.Show, sign.Still, sign.Hide});
     }
@@ -112,10 +114,10 @@ Engine::GameObject& BuildGameOverSign(Engine::Scene& scene, Engine::Transform* c
     Engine::Image& shade = sign.Owner().AddComponent<Engine::Image>();
     shade.Tint = Engine::Color(0.02f, 0.0f, 0.03f, 0.6f);
     Kit::Glow(scene, "Glow", &sign, {0, 150}, {1500, 700}, look.GameOver.WithAlpha(0.4f));
-    Engine::Image& frame = Kit::Panel(scene, "Frame", &sign, {0, 150}, {1160, 360},
-                                      Engine::Color(0.08f, 0.01f, 0.04f, 0.9f), look.GameOver, 60);
-    Localize(Kit::Label(scene, "Text", &frame.Rect(), {0, 0}, {1100, 300}, "", 160, look.GameOver,
-                        TextAnchor::MiddleCenter, true),
+    Engine::Image& frame = Kit::RimPanel(scene, "Frame", &sign, {0, 150}, {1160, 360},
+                                         Engine::Color(0.08f, 0.01f, 0.04f, 0.9f), look.GameOver, 60);
+    Localize(Kit::LineLabel(scene, "Text", &frame.Rect(), {0, 0}, {1100, 300}, "", 160, look.GameOver,
+                            TextAnchor::MiddleCenter, true),
              "HUD_GAME_OVER");
     controller.GameOverSign = sign.Owner();
     return root.Owner();
@@ -127,7 +129,7 @@ Engine::GameObject& BuildHeartCounter(Engine::Scene& scene, Engine::Transform* c
     Engine::RectTransform& root = Engine::RectTransform::Create(scene, "HeartCounter", ParentRect(canvas));
     root.SetFixed({0.0f, 1.0f}, {0.0f, 1.0f}, {40, -230}, {300, 150});
     HeartCounterController& controller = root.Owner().AddComponent<HeartCounterController>();
-    Engine::RectTransform& icon = Kit::Place(scene, "Icon", &root, {-70, 0}, {120, 120});
+    Engine::RectTransform& icon = Kit::Element(scene, "Icon", &root, Kit::Center, {-70, 0}, {120, 120});
     Kit::Glow(scene, "Glow", &icon, {0, 0}, {240, 240}, look.Heart.WithAlpha(0.45f));
     HeartShape(scene, &icon, 110, look.Heart);
     Engine::UIGrayscale& grey = icon.Owner().AddComponent<Engine::UIGrayscale>();
@@ -135,7 +137,7 @@ Engine::GameObject& BuildHeartCounter(Engine::Scene& scene, Engine::Transform* c
     grey.Factor = 1.0f;
     controller.Icon = grey;
     controller.Counter =
-        Kit::Label(scene, "Counter", &root, {70, 0}, {150, 120}, "", 92, look.Digit, TextAnchor::MiddleLeft, true);
+        Kit::LineLabel(scene, "Counter", &root, {70, 0}, {150, 120}, "", 92, look.Digit, TextAnchor::MiddleLeft, true);
     // The run controller arms the counter through the run's read-outs; the view may still be hidden then.
     RunHud::State().HeartCounter = Engine::Ref<HeartCounterController>(controller);
     return root.Owner();
@@ -159,9 +161,9 @@ Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canv
     bandFill.Tint = look.BossBack.WithAlpha(1.0f);
     bandFill.RaycastTarget = false;
     Localize(
-        Kit::Label(scene, "Label", &root, {0, 40}, {Width, 50}, "", 42, look.BossBar, TextAnchor::MiddleCenter, true),
+        Kit::LineLabel(scene, "Label", &root, {0, 40}, {Width, 50}, "", 42, look.BossBar, TextAnchor::MiddleCenter, true),
         "HUD_BOSS");
-    Engine::Image& back = Kit::Panel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
+    Engine::Image& back = Kit::RimPanel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
     Engine::RectTransform& bar = Engine::RectTransform::Create(scene, "Bar", &back.Rect());
     bar.SetFixed({0.0f, 0.5f}, {0.0f, 0.5f}, {7, 0}, {Width, 26});
     Engine::Image& fill = bar.Owner().AddComponent<Engine::Image>();
@@ -179,12 +181,13 @@ Engine::GameObject& BuildTimeAttackClock(Engine::Scene& scene, Engine::Transform
     Engine::RectTransform& root = Engine::RectTransform::Create(scene, "TimeAttackClock", ParentRect(canvas));
     root.SetFixed({1.0f, 1.0f}, {1.0f, 1.0f}, {-40, -230}, {460, 150});
     TimeAttackManager& manager = root.Owner().AddComponent<TimeAttackManager>();
-    Localize(Kit::Label(scene, "Label", &root, {0, 45}, {460, 50}, "", 40, look.Label, TextAnchor::MiddleRight, true),
-             "HUD_TIME_ATTACK");
+    Localize(
+        Kit::LineLabel(scene, "Label", &root, {0, 45}, {460, 50}, "", 40, look.Label, TextAnchor::MiddleRight, true),
+        "HUD_TIME_ATTACK");
     // The lobby's mode toggle and record line reach the manager through the clock it leaves here.
     TimeAttackClock::State().Clock = Engine::Ref<TimeAttackManager>(manager);
-    manager.TimeText = Kit::Label(scene, "Clock", &root, {0, -25}, {460, 90}, "00:00.000", 76, look.Clock,
-                                  TextAnchor::MiddleRight, true);
+    manager.TimeText = Kit::LineLabel(scene, "Clock", &root, {0, -25}, {460, 90}, "00:00.000", 76, look.Clock,
+                                      TextAnchor::MiddleRight, true);
     return root.Owner();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/Accessibility.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -187,7 +187,7 @@ Engine::Routine ResultViewer::FadeFlash() {
 
 void ResultViewer::ShowLast(int totalScore, int goldEarnings, int gemEarnings, bool offerAd) {
     if (Owner().ActiveInHierarchy()) animations.push_back(StartRoutine(FadeFlash()));
-    if (Engine::Text* total = TotalScore.Get()) total->SetText(QVExtensions::ToGroupedNumber(totalScore));
+    if (Engine::Text* total = TotalScore.Get()) total->SetText(TextFormats::ToGroupedNumber(totalScore));
     SetActive(GoldIcon, true);
     SetActive(GemIcon, true);
     SetActive(SkipHint, false);

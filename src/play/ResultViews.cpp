@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/LeaderboardIds.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -19,14 +20,13 @@
 #include "play/ResultLook.h"
 #include "play/ResultManager.h"
 #include "play/ResultScoreViewer.h"
-#include "play/ResultUIKit.h"
 #include "play/ResultViewer.h"
 #include "play/TimeAttackManager.h"
 #include "play/TimeAttackResultManager.h"
 
 namespace Quorvel {
 
-namespace Kit = ResultUIKit;
+namespace Kit = ViewBuilderKit;
 using Engine::Color;
 using Engine::TextAnchor;
 using Engine::Vec2;
@@ -71,7 +71,7 @@ Engine::RectTransform& Backdrop(Engine::Scene& scene, const std::string& name, E
     Kit::Glow(scene, "TopHaze", &root, {0, 1300}, {1800, 900}, look.Glow);
     Kit::Glow(scene, "BottomHaze", &root, {0, -1350}, {1800, 700}, look.Glow.WithAlpha(look.Glow.a * 0.6f));
     for (int side = -1; side <= 1; side += 2) {
-        Engine::RectTransform& edge = Kit::Place(scene, "Edge", &root, {side * 690.0f, 0}, {4, 2700});
+        Engine::RectTransform& edge = Kit::Element(scene, "Edge", &root, Kit::Center, {side * 690.0f, 0}, {4, 2700});
         Engine::Image& line = edge.Owner().AddComponent<Engine::Image>();
         line.Tint = look.PanelEdge.WithAlpha(0.35f);
         line.RaycastTarget = false;
@@ -82,9 +82,9 @@ Engine::RectTransform& Backdrop(Engine::Scene& scene, const std::string& name, E
 Engine::Text& Title(Engine::Scene& scene, Engine::RectTransform* parent, const std::string& term, float y,
                     const ResultLook& look) {
     Kit::Glow(scene, "TitleGlow", parent, {0, y}, {1100, 320}, look.Glow);
-    return Localize(
-        Kit::Label(scene, "Title", parent, {0, y}, {1300, 200}, "", 130, look.Title, TextAnchor::MiddleCenter, true),
-        term);
+    return Localize(Kit::LineLabel(scene, "Title", parent, {0, y}, {1300, 200}, "", 130, look.Title,
+                                   TextAnchor::MiddleCenter, true),
+                    term);
 }
 
 ResultViewer::ScoreBoard Row(Engine::Scene& scene, Engine::RectTransform* panel, const std::string& name,
@@ -93,10 +93,10 @@ ResultViewer::ScoreBoard Row(Engine::Scene& scene, Engine::RectTransform* panel,
     board.name = name;
     board.Key = term;
     board.Label = Localize(
-        Kit::Label(scene, name + "Label", panel, {-230, y}, {560, 110}, "", 58, look.Label, TextAnchor::MiddleLeft),
+        Kit::LineLabel(scene, name + "Label", panel, {-230, y}, {560, 110}, "", 58, look.Label, TextAnchor::MiddleLeft),
         term);
-    Engine::Text& digits = Kit::Label(scene, name + "Digit", panel, {240, y}, {520, 110}, "", 74, look.Digit,
-                                      TextAnchor::MiddleRight, true);
+    Engine::Text& digits = Kit::LineLabel(scene, name + "Digit", panel, {240, y}, {520, 110}, "", 74, look.Digit,
+                                          TextAnchor::MiddleRight, true);
     ResultScoreViewer& viewer = digits.Owner().AddComponent<ResultScoreViewer>();
     viewer.Score = digits;
     board.Digit = viewer;
@@ -105,7 +105,7 @@ ResultViewer::ScoreBoard Row(Engine::Scene& scene, Engine::RectTransform* panel,
 
 ResultScoreViewer& BonusDigit(Engine::Scene& scene, Engine::RectTransform* panel, const std::string& name, Vec2 at,
                               Vec2 size, TextAnchor align, const ResultLook& look) {
-    Engine::Text& text = Kit::Label(scene, name, panel, at, size, "", 74, look.Gold, align, true);
+    Engine::Text& text = Kit::LineLabel(scene, name, panel, at, size, "", 74, look.Gold, align, true);
     ResultScoreViewer& viewer = text.Owner().AddComponent<ResultScoreViewer>();
     viewer.Score = text;
     return viewer;
@@ -115,34 +115,35 @@ void BuildProgress(Engine::Scene& scene, Engine::RectTransform* root, ResultView
     constexpr float Y = 900.0f;
     constexpr float Left = -540.0f;
     constexpr float Right = 540.0f;
-    Engine::RectTransform& track = Kit::Place(scene, "Track", root, {0, Y}, {Right - Left, 10});
+    Engine::RectTransform& track = Kit::Element(scene, "Track", root, Kit::Center, {0, Y}, {Right - Left, 10});
     Engine::Image& trackLine = track.Owner().AddComponent<Engine::Image>();
     trackLine.Sprite = Engine::UISprite::Rounded(5);
     trackLine.Tint = look.Track;
     trackLine.RaycastTarget = false;
-    viewer.StartPoint = Kit::Place(scene, "StartPoint", root, {Left, Y}, {10, 10});
-    viewer.EndPoint = Kit::Place(scene, "EndPoint", root, {Right, Y}, {10, 10});
+    viewer.StartPoint = Kit::Element(scene, "StartPoint", root, Kit::Center, {Left, Y}, {10, 10});
+    viewer.EndPoint = Kit::Element(scene, "EndPoint", root, Kit::Center, {Right, Y}, {10, 10});
 
     // Badges sit where the pointer passes the moment they flip.
     for (int k = 0; k < 7; ++k) {
         const float x = Left + (Right - Left) * (0.08f + k * 0.14f);
-        Engine::RectTransform& badge = Kit::Place(scene, "Chapter" + std::to_string(k), root, {x, Y}, {118, 118});
+        Engine::RectTransform& badge =
+            Kit::Element(scene, "Chapter" + std::to_string(k), root, Kit::Center, {x, Y}, {118, 118});
         Kit::Glow(scene, "BadgeGlow", &badge, {0, 0}, {230, 230}, look.Glow);
         Engine::Image& ring = badge.Owner().AddComponent<Engine::Image>();
         ring.Sprite = Engine::UISprite::Ring(8);
         ring.Tint = look.PanelEdge;
         ring.RaycastTarget = false;
-        Engine::RectTransform& disc = Kit::Place(scene, "Disc", &badge, {0, 0}, {96, 96});
+        Engine::RectTransform& disc = Kit::Element(scene, "Disc", &badge, Kit::Center, {0, 0}, {96, 96});
         Engine::Image& fill = disc.Owner().AddComponent<Engine::Image>();
         fill.Sprite = Engine::UISprite::Circle();
         fill.Tint = look.Panel;
         fill.RaycastTarget = false;
-        Engine::Text& number =
-            Kit::Label(scene, "Number", &badge, {0, 0}, {118, 118}, "", 62, look.Digit, TextAnchor::MiddleCenter, true);
+        Engine::Text& number = Kit::LineLabel(scene, "Number", &badge, {0, 0}, {118, 118}, "", 62, look.Digit,
+                                              TextAnchor::MiddleCenter, true);
         viewer.Chapters.push_back({k, false, false, badge, number});
     }
 
-    Engine::RectTransform& pointer = Kit::Place(scene, "Pointer", root, {Left, Y}, {44, 44});
+    Engine::RectTransform& pointer = Kit::Element(scene, "Pointer", root, Kit::Center, {Left, Y}, {44, 44});
     Kit::Glow(scene, "PointerGlow", &pointer, {0, 0}, {140, 140}, look.Total.WithAlpha(0.7f));
     Engine::Image& dot = pointer.Owner().AddComponent<Engine::Image>();
     dot.Sprite = Engine::UISprite::Circle();
@@ -151,9 +152,9 @@ void BuildProgress(Engine::Scene& scene, Engine::RectTransform* root, ResultView
     viewer.Pointer = pointer;
 
     // A chevron above the pointer that spins about its vertical axis.
-    Engine::RectTransform& arrow = Kit::Place(scene, "Arrow", root, {Left, Y + 110}, {70, 70});
+    Engine::RectTransform& arrow = Kit::Element(scene, "Arrow", root, Kit::Center, {Left, Y + 110}, {70, 70});
     for (int side = -1; side <= 1; side += 2) {
-        Engine::RectTransform& stroke = Kit::Place(scene, "Stroke", &arrow, {side * 14.0f, 0}, {12, 52});
+        Engine::RectTransform& stroke = Kit::Element(scene, "Stroke", &arrow, Kit::Center, {side * 14.0f, 0}, {12, 52});
         stroke.GetTransform().SetLocalEulerAngles({0, 0, side * 35.0f});
         Engine::Image& line = stroke.Owner().AddComponent<Engine::Image>();
         line.Sprite = Engine::UISprite::Rounded(6);
@@ -162,13 +163,13 @@ void BuildProgress(Engine::Scene& scene, Engine::RectTransform* root, ResultView
     }
     viewer.Arrow = arrow;
 
-    viewer.Stage = Kit::Label(scene, "StageText", root, {Right - 200, Y - 130}, {400, 110}, "", 84, look.Title,
-                              TextAnchor::MiddleRight, true);
-    viewer.Boss = Localize(Kit::Label(scene, "BossText", root, {Right - 200, Y - 215}, {400, 80}, "", 60, look.Failed,
-                                      TextAnchor::MiddleRight, true),
+    viewer.Stage = Kit::LineLabel(scene, "StageText", root, {Right - 200, Y - 130}, {400, 110}, "", 84, look.Title,
+                                  TextAnchor::MiddleRight, true);
+    viewer.Boss = Localize(Kit::LineLabel(scene, "BossText", root, {Right - 200, Y - 215}, {400, 80}, "", 60,
+                                          look.Failed, TextAnchor::MiddleRight, true),
                            "HUD_BOSS");
-    Localize(Kit::Label(scene, "ReachedLabel", root, {Left + 250, Y - 130}, {500, 90}, "", 54, look.Label,
-                        TextAnchor::MiddleLeft),
+    Localize(Kit::LineLabel(scene, "ReachedLabel", root, {Left + 250, Y - 130}, {500, 90}, "", 54, look.Label,
+                            TextAnchor::MiddleLeft),
              "RESULT_REACHED");
     viewer.ChapterColors = look.ChapterColors;
 }
@@ -193,7 +194,7 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
     BuildProgress(scene, &root, viewer, look);
 
     Engine::Image& panelFill =
-        Kit::Panel(scene, "ScorePanel", &root, {0, 230}, {1240, 860}, look.Panel, look.PanelEdge);
+        Kit::RimPanel(scene, "ScorePanel", &root, {0, 230}, {1240, 860}, look.Panel, look.PanelEdge);
     Engine::RectTransform* panel = &panelFill.Rect();
     const struct {
         const char* name;
@@ -207,58 +208,60 @@ Engine::GameObject& BuildResultView(Engine::Scene& scene, Engine::Transform* can
         viewer.Scores.push_back(Row(scene, panel, row.name, row.key, y, look));
         y -= 125.0f;
     }
-    Engine::RectTransform& divider = Kit::Place(scene, "Divider", panel, {0, y + 58}, {1080, 3});
+    Engine::RectTransform& divider = Kit::Element(scene, "Divider", panel, Kit::Center, {0, y + 58}, {1080, 3});
     Engine::Image& dividerLine = divider.Owner().AddComponent<Engine::Image>();
     dividerLine.Tint = look.PanelEdge.WithAlpha(0.4f);
     dividerLine.RaycastTarget = false;
-    Localize(Kit::Label(scene, "BonusLabel", panel, {-230, y}, {560, 110}, "", 58, look.Gold, TextAnchor::MiddleLeft),
-             "RESULT_GOLD_BONUS");
-    Kit::Label(scene, "BonusPercent", panel, {493, y}, {70, 110}, "%", 74, look.Gold, TextAnchor::MiddleLeft, true);
+    Localize(
+        Kit::LineLabel(scene, "BonusLabel", panel, {-230, y}, {560, 110}, "", 58, look.Gold, TextAnchor::MiddleLeft),
+        "RESULT_GOLD_BONUS");
+    Kit::LineLabel(scene, "BonusPercent", panel, {493, y}, {70, 110}, "%", 74, look.Gold, TextAnchor::MiddleLeft, true);
     ResultScoreViewer& sub =
         BonusDigit(scene, panel, "BonusSubDigit", {432, y}, {60, 110}, TextAnchor::MiddleCenter, look);
-    Kit::Label(scene, "BonusDot", panel, {398, y}, {30, 110}, ".", 74, look.Gold, TextAnchor::MiddleCenter, true);
+    Kit::LineLabel(scene, "BonusDot", panel, {398, y}, {30, 110}, ".", 74, look.Gold, TextAnchor::MiddleCenter, true);
     ResultScoreViewer& main =
         BonusDigit(scene, panel, "BonusMainDigit", {230, y}, {300, 110}, TextAnchor::MiddleRight, look);
     viewer.Scores.push_back({"BONUS_MAIN", "RESULT_GOLD_BONUS", {}, main});
     viewer.Scores.push_back({"BONUS_SUB", "", {}, sub});
 
-    Localize(Kit::Label(scene, "TotalLabel", &root, {0, -290}, {800, 90}, "", 60, look.Label), "RESULT_TOTAL_SCORE");
+    Localize(Kit::LineLabel(scene, "TotalLabel", &root, {0, -290}, {800, 90}, "", 60, look.Label),
+             "RESULT_TOTAL_SCORE");
     Kit::Glow(scene, "TotalGlow", &root, {0, -420}, {1000, 260}, look.Total.WithAlpha(0.22f));
-    viewer.TotalScore =
-        Kit::Label(scene, "Total", &root, {0, -420}, {1200, 180}, "", 150, look.Total, TextAnchor::MiddleCenter, true);
+    viewer.TotalScore = Kit::LineLabel(scene, "Total", &root, {0, -420}, {1200, 180}, "", 150, look.Total,
+                                       TextAnchor::MiddleCenter, true);
 
-    Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {0, -555}, {440, 100});
-    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {440, 100}, Dim(look.NewRecord), look.NewRecord, 30);
-    Localize(Kit::Label(scene, "RecordText", &record, {0, 0}, {440, 100}, "", 56, look.NewRecord,
-                        TextAnchor::MiddleCenter, true),
+    Engine::RectTransform& record = Kit::Element(scene, "NewRecord", &root, Kit::Center, {0, -555}, {440, 100});
+    Kit::RimPanel(scene, "RecordFrame", &record, {0, 0}, {440, 100}, Dim(look.NewRecord), look.NewRecord, 30);
+    Localize(Kit::LineLabel(scene, "RecordText", &record, {0, 0}, {440, 100}, "", 56, look.NewRecord,
+                            TextAnchor::MiddleCenter, true),
              "RESULT_NEW_RECORD");
     viewer.NewRecordSign = record.Owner();
 
     viewer.GoldIcon = Kit::GoldIcon(scene, &root, {-470, -710}, 110, look.Gold);
-    Engine::Text& goldText = Kit::Label(scene, "GoldEarnings", &root, {-150, -710}, {480, 120}, "", 92, look.Gold,
-                                        TextAnchor::MiddleLeft, true);
+    Engine::Text& goldText = Kit::LineLabel(scene, "GoldEarnings", &root, {-150, -710}, {480, 120}, "", 92, look.Gold,
+                                            TextAnchor::MiddleLeft, true);
     ScoreViewer& gold = goldText.Owner().AddComponent<ScoreViewer>();
     gold.Score = goldText;
     viewer.GoldScoreView = gold;
     viewer.GemIcon = Kit::GemIcon(scene, &root, {170, -710}, 110, look.Gem);
-    Engine::Text& gemText = Kit::Label(scene, "GemEarnings", &root, {440, -710}, {380, 120}, "", 92, look.Gem,
-                                       TextAnchor::MiddleLeft, true);
+    Engine::Text& gemText = Kit::LineLabel(scene, "GemEarnings", &root, {440, -710}, {380, 120}, "", 92, look.Gem,
+                                           TextAnchor::MiddleLeft, true);
     ScoreViewer& gem = gemText.Owner().AddComponent<ScoreViewer>();
     gem.Score = gemText;
     viewer.GemScoreView = gem;
 
-    Engine::RectTransform& area = Kit::Place(scene, "ButtonArea", &root, {0, -1000}, {1240, 240});
-    Engine::Button& home =
-        Localize(Kit::Button(scene, "HomeButton", &area, {-320, 0}, {540, 200}, "", look.HomeButton), "RESULT_HOME");
-    Engine::Button& ad =
-        Localize(Kit::Button(scene, "WatchAdButton", &area, {320, 0}, {540, 200}, "", look.AdButton), "RESULT_AD_X3");
-    Localize(Kit::Label(scene, "AdHint", &area, {320, -150}, {540, 60}, "", 38, look.AdButton.WithAlpha(0.8f)),
+    Engine::RectTransform& area = Kit::Element(scene, "ButtonArea", &root, Kit::Center, {0, -1000}, {1240, 240});
+    Engine::Button& home = Localize(
+        Kit::CaptionButton(scene, "HomeButton", &area, {-320, 0}, {540, 200}, "", look.HomeButton), "RESULT_HOME");
+    Engine::Button& ad = Localize(
+        Kit::CaptionButton(scene, "WatchAdButton", &area, {320, 0}, {540, 200}, "", look.AdButton), "RESULT_AD_X3");
+    Localize(Kit::LineLabel(scene, "AdHint", &area, {320, -150}, {540, 60}, "", 38, look.AdButton.WithAlpha(0.8f)),
              "RESULT_AD_TRIPLE_GOLD");
-    Engine::RectTransform& full = Kit::Place(scene, "FullButton", &root, {0, -1000}, {1240, 240});
-    Engine::Button& homeBig =
-        Localize(Kit::Button(scene, "HomeButtonBig", &full, {0, 0}, {1000, 200}, "", look.HomeButton), "RESULT_HOME");
+    Engine::RectTransform& full = Kit::Element(scene, "FullButton", &root, Kit::Center, {0, -1000}, {1240, 240});
+    Engine::Button& homeBig = Localize(
+        Kit::CaptionButton(scene, "HomeButtonBig", &full, {0, 0}, {1000, 200}, "", look.HomeButton), "RESULT_HOME");
     viewer.SkipHint =
-        Localize(Kit::Label(scene, "SkipHint", &root, {0, -1300}, {1000, 70}, "", 44, look.Label.WithAlpha(0.7f)),
+        Localize(Kit::LineLabel(scene, "SkipHint", &root, {0, -1300}, {1000, 70}, "", 44, look.Label.WithAlpha(0.7f)),
                  "RESULT_TAP_TO_SKIP")
             .Owner();
     viewer.ButtonArea = area.Owner();
@@ -306,50 +309,51 @@ Engine::GameObject& BuildTimeAttackResultView(Engine::Scene& scene, Engine::Tran
     manager.LeaderboardIds.assign(ids.TimeAttack.begin(), ids.TimeAttack.end());
 
     Title(scene, &root, "HUD_TIME_ATTACK", 1150, look);
-    Engine::Text& resultText = Kit::Label(scene, "ResultText", &root, {0, 820}, {1200, 170}, "", 120, look.Success,
-                                          TextAnchor::MiddleCenter, true);
+    Engine::Text& resultText = Kit::LineLabel(scene, "ResultText", &root, {0, 820}, {1200, 170}, "", 120, look.Success,
+                                              TextAnchor::MiddleCenter, true);
     manager.ResultText = resultText.Owner().AddComponent<Engine::LocalizedText>(std::string("TIMEATK_FAILED"));
     manager.ResultTextTMP = resultText;
 
-    Engine::Image& timePanel = Kit::Panel(scene, "TimePanel", &root, {0, 420}, {1160, 440}, look.Panel, look.PanelEdge);
-    Localize(Kit::Label(scene, "TimeLabel", &timePanel.Rect(), {0, 130}, {900, 90}, "", 58, look.Label),
+    Engine::Image& timePanel =
+        Kit::RimPanel(scene, "TimePanel", &root, {0, 420}, {1160, 440}, look.Panel, look.PanelEdge);
+    Localize(Kit::LineLabel(scene, "TimeLabel", &timePanel.Rect(), {0, 130}, {900, 90}, "", 58, look.Label),
              "RESULT_CLEAR_TIME");
     Kit::Glow(scene, "TimeGlow", &timePanel.Rect(), {0, -40}, {1000, 260}, look.Clock.WithAlpha(0.25f));
-    manager.ResultTime = Kit::Label(scene, "ResultTime", &timePanel.Rect(), {0, -40}, {1100, 200}, "00:00.000", 160,
-                                    look.Clock, TextAnchor::MiddleCenter, true);
+    manager.ResultTime = Kit::LineLabel(scene, "ResultTime", &timePanel.Rect(), {0, -40}, {1100, 200}, "00:00.000", 160,
+                                        look.Clock, TextAnchor::MiddleCenter, true);
 
-    Engine::RectTransform& record = Kit::Place(scene, "NewRecord", &root, {0, 110}, {520, 110});
-    Kit::Panel(scene, "RecordFrame", &record, {0, 0}, {520, 110}, Dim(look.NewRecord), look.NewRecord, 34);
-    Localize(Kit::Label(scene, "RecordText", &record, {0, 0}, {520, 110}, "", 62, look.NewRecord,
-                        TextAnchor::MiddleCenter, true),
+    Engine::RectTransform& record = Kit::Element(scene, "NewRecord", &root, Kit::Center, {0, 110}, {520, 110});
+    Kit::RimPanel(scene, "RecordFrame", &record, {0, 0}, {520, 110}, Dim(look.NewRecord), look.NewRecord, 34);
+    Localize(Kit::LineLabel(scene, "RecordText", &record, {0, 0}, {520, 110}, "", 62, look.NewRecord,
+                            TextAnchor::MiddleCenter, true),
              "RESULT_NEW_RECORD");
     manager.NewRecord = record.Owner();
 
-    Localize(Kit::Label(scene, "EarnedLabel", &root, {0, -140}, {800, 80}, "", 56, look.Label), "RESULT_EARNED");
+    Localize(Kit::LineLabel(scene, "EarnedLabel", &root, {0, -140}, {800, 80}, "", 56, look.Label), "RESULT_EARNED");
     Kit::GoldIcon(scene, &root, {-470, -300}, 110, look.Gold);
-    Engine::Text& goldText = Kit::Label(scene, "GoldEarnings", &root, {-150, -300}, {480, 120}, "", 92, look.Gold,
-                                        TextAnchor::MiddleLeft, true);
+    Engine::Text& goldText = Kit::LineLabel(scene, "GoldEarnings", &root, {-150, -300}, {480, 120}, "", 92, look.Gold,
+                                            TextAnchor::MiddleLeft, true);
     ScoreViewer& gold = goldText.Owner().AddComponent<ScoreViewer>();
     gold.Score = goldText;
     manager.GoldScoreView = gold;
     Kit::GemIcon(scene, &root, {170, -300}, 110, look.Gem);
-    Engine::Text& gemText = Kit::Label(scene, "GemEarnings", &root, {440, -300}, {380, 120}, "", 92, look.Gem,
-                                       TextAnchor::MiddleLeft, true);
+    Engine::Text& gemText = Kit::LineLabel(scene, "GemEarnings", &root, {440, -300}, {380, 120}, "", 92, look.Gem,
+                                           TextAnchor::MiddleLeft, true);
     ScoreViewer& gem = gemText.Owner().AddComponent<ScoreViewer>();
     gem.Score = gemText;
     manager.GemScoreView = gem;
 
     manager.LeaderboardButton =
-        Localize(Kit::Button(scene, "LeaderboardButton", &root, {0, -650}, {800, 160}, "", look.Title, 60),
+        Localize(Kit::CaptionButton(scene, "LeaderboardButton", &root, {0, -650}, {800, 160}, "", look.Title, 60),
                  "RESULT_LEADERBOARD");
-    Engine::RectTransform& split = Kit::Place(scene, "SplitButtons", &root, {0, -1000}, {1240, 240});
-    manager.HomeButton =
-        Localize(Kit::Button(scene, "HomeButton", &split, {-320, 0}, {540, 200}, "", look.HomeButton), "RESULT_HOME");
-    manager.AdWatchButton =
-        Localize(Kit::Button(scene, "AdWatchButton", &split, {320, 0}, {540, 200}, "", look.AdButton), "RESULT_AD_X3");
-    Engine::RectTransform& big = Kit::Place(scene, "BigButton", &root, {0, -1000}, {1240, 240});
-    manager.HomeButtonBig =
-        Localize(Kit::Button(scene, "HomeButtonBig", &big, {0, 0}, {1000, 200}, "", look.HomeButton), "RESULT_HOME");
+    Engine::RectTransform& split = Kit::Element(scene, "SplitButtons", &root, Kit::Center, {0, -1000}, {1240, 240});
+    manager.HomeButton = Localize(
+        Kit::CaptionButton(scene, "HomeButton", &split, {-320, 0}, {540, 200}, "", look.HomeButton), "RESULT_HOME");
+    manager.AdWatchButton = Localize(
+        Kit::CaptionButton(scene, "AdWatchButton", &split, {320, 0}, {540, 200}, "", look.AdButton), "RESULT_AD_X3");
+    Engine::RectTransform& big = Kit::Element(scene, "BigButton", &root, Kit::Center, {0, -1000}, {1240, 240});
+    manager.HomeButtonBig = Localize(
+        Kit::CaptionButton(scene, "HomeButtonBig", &big, {0, 0}, {1000, 200}, "", look.HomeButton), "RESULT_HOME");
     manager.SplitButtonHolder = split.Owner();
     manager.BigButtonHolder = big.Owner();
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "events/AudioEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
 #include "types/EClip.h"
@@ -34,7 +34,7 @@ void ScoreViewer::Roll(int finalScore, bool forceRoll) {
         End(false);
         return;
     }
-    rolling = StartRoutine(Rolling(QVExtensions::ToGroupedNumber(finalScore)));
+    rolling = StartRoutine(Rolling(TextFormats::ToGroupedNumber(finalScore)));
 }
 
 void ScoreViewer::Fast(int finalScore) {
@@ -80,7 +80,7 @@ void ScoreViewer::Show(const std::string& text) {
 
 void ScoreViewer::End(bool playSound) {
     if (playSound) Events().Audio.PlayUI.Invoke(EClip::Result_ScoreEnd);
-    Show(QVExtensions::ToGroupedNumber(FinalScore));
+    Show(TextFormats::ToGroupedNumber(FinalScore));
     OnEnd();
 }
 

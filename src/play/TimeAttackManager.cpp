@@ -3,7 +3,7 @@
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedText.h"
@@ -48,13 +48,13 @@ void TimeAttackManager::Apply(const Engine::Ref<Engine::Image>& image, const Mod
 void TimeAttackManager::ShowNormalModeAndRecord() {
     if (Engine::LocalizedText* mode = ModeText.Get()) mode->SetTerm("MODE_NORMAL");
     if (Engine::Text* best = BestScoreText.Get())
-        best->SetText(QVExtensions::ToGroupedNumber(PlayDataManager::GetHighScore()));
+        best->SetText(TextFormats::ToGroupedNumber(PlayDataManager::GetHighScore()));
 }
 
 void TimeAttackManager::ShowTimeAttackModeAndRecord(EChapter chapter) {
     if (Engine::LocalizedText* mode = ModeText.Get()) mode->SetTerm("MODE_TIMEATTACK");
     if (Engine::Text* best = BestScoreText.Get())
-        best->SetText(QVExtensions::ToTimerString(PlayDataManager::GetBestTimeAttack(chapter)));
+        best->SetText(TextFormats::ToTimerString(PlayDataManager::GetBestTimeAttack(chapter)));
 }
 
 void TimeAttackManager::ResetTime() {
@@ -68,7 +68,7 @@ void TimeAttackManager::OnAddTime(Engine::TimeSpan span) {
 }
 
 void TimeAttackManager::RefreshClock() {
-    if (Engine::Text* clock = TimeText.Get()) clock->SetText(QVExtensions::ToTimerString(AttackTime));
+    if (Engine::Text* clock = TimeText.Get()) clock->SetText(TextFormats::ToTimerString(AttackTime));
 }
 
 }  // namespace Quorvel

@@ -5,7 +5,7 @@
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServicesSystem.h"
@@ -87,7 +87,7 @@ void TimeAttackResultManager::ShowResult() {
         if (Engine::Text* text = ResultTextTMP.Get()) text->Tint = FailedColor;
         SetActive(NewRecord, false);
     }
-    if (Engine::Text* time = ResultTime.Get()) time->SetText(QVExtensions::ToTimerString(attackTime));
+    if (Engine::Text* time = ResultTime.Get()) time->SetText(TextFormats::ToTimerString(attackTime));
 
     goldEarnings = ResultPayout::CurrentGoldEarnings();
     gemEarnings = ScoreManager::State().BonusGem;

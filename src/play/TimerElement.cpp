@@ -1,6 +1,6 @@
 #include "play/TimerElement.h"
 
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -9,7 +9,7 @@
 namespace Quorvel {
 
 void TimerElement::Refresh(Engine::TimeSpan time, float progress) {
-    if (Engine::Text* text = RestTimeDisplay.Get()) text->SetText(QVExtensions::ToTimerString(time));
+    if (Engine::Text* text = RestTimeDisplay.Get()) text->SetText(TextFormats::ToTimerString(time));
     if (Engine::Image* fill = Fill.Get()) {
         fill->FillAmount = progress;
         fill->Tint = Engine::Color(1, 1, 1, Engine::Mathf::Lerp(MinAlpha, MaxAlpha, progress));

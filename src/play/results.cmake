@@ -10,7 +10,6 @@ target_sources(${target} PRIVATE
   src/play/ResultManager.cpp
   src/play/ResultPayout.cpp
   src/play/ResultScoreViewer.cpp
-  src/play/ResultUIKit.cpp
   src/play/ResultViewer.cpp
   src/play/ResultViews.cpp
   src/play/ScoreViewer.cpp

@@ -1,11 +1,11 @@
 #include "progression/AbilitySlotElement.h"
 
-#include "balance/AbilityDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
 #include "events/UIEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "types/EClip.h"
 #include "ui/PopupManager.h"
 #include "events/GameEvents.h"
@@ -38,7 +38,7 @@ AbilityRowState AbilitySlotElement::StateOf(const AbilityDataParent& data, const
     const SellingPrice price = data.GetPrice(play.Level + 1);
     row.State = price.State;
     row.Currency = data.Currency();
-    row.LevelText = QVExtensions::ToAbilityLevelString(play.Level, data.MaxLevel);
+    row.LevelText = TextFormats::ToAbilityLevelString(play.Level, data.MaxLevel);
     if (play.Level < data.MaxLevel) {
         row.Current = data.GetValueString(play.Level);
         row.Next = data.GetValueString(play.Level + 1);
@@ -55,7 +55,7 @@ AbilityRowState AbilitySlotElement::StateOf(const AbilityDataParent& data, const
             return row;
         }
         row.PriceShown = true;
-        row.PriceText = QVExtensions::ToGroupedNumber(price.Amount);
+        row.PriceText = TextFormats::ToGroupedNumber(price.Amount);
         row.CurrencyIconShown = true;
     } else if (price.State == ESellingState::Discontinued) {
         row.PriceShown = false;

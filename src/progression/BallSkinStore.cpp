@@ -5,7 +5,7 @@
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/Log.h"
 #include "ui/PopupManager.h"
 #include "events/GameEvents.h"
@@ -73,7 +73,7 @@ BallSkinBoardState BallSkinStore::ShowBoard(EBallName ball) {
             if (skin && skin->IsBought()) {
                 board.PriceTagShown = true;
                 board.Currency = skin->Payment;
-                board.PriceText = QVExtensions::ToGroupedNumber(skin->Price);
+                board.PriceText = TextFormats::ToGroupedNumber(skin->Price);
             } else {
                 board.InfoIconShown = true;
             }

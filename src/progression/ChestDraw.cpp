@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
-#include "framework/QVExtensions.h"
+#include "framework/Chance.h"
 #include "platform/core/Log.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/RandomBoxBalanceData.h"
@@ -14,7 +14,7 @@ namespace Quorvel {
 std::optional<EItem> ChestDraw::RandomItemByGrade(EItemGrade grade) {
     std::vector<EItem> candidates;
     if (Library::Has<ItemDataLibrary>()) {
-        for (const auto& data : Library::ItemData().ItemData) {
+        for (const auto& data : Library::ItemData().Entries) {
             if (data && data->Grade == grade) candidates.push_back(data->Item);
         }
     }
@@ -22,7 +22,7 @@ std::optional<EItem> ChestDraw::RandomItemByGrade(EItemGrade grade) {
         Engine::Log::Error("Chest", "no item of grade {} in the item data; nothing is drawn", EnumName(grade));
         return std::nullopt;
     }
-    return candidates[static_cast<std::size_t>(QVExtensions::RandomIndex(static_cast<int>(candidates.size())))];
+    return candidates[static_cast<std::size_t>(Chance::RandomIndex(static_cast<int>(candidates.size())))];
 }
 
 std::vector<EItem> ChestDraw::DrawItems(EChest chest, int count) {

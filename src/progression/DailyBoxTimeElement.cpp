@@ -3,7 +3,7 @@
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTimerController.h"
@@ -66,7 +66,7 @@ void DailyBoxTimeElement::OnCounter() {
 }
 
 void DailyBoxTimeElement::OnTimerUpdate() {
-    timerText = QVExtensions::ToHHMM(Tomorrow - WorldTimeAPIReciever::Local());
+    timerText = TextFormats::ToHHMM(Tomorrow - WorldTimeAPIReciever::Local());
     Engine::Text* text = nullptr;
     if (AllowTimerTMP.Get() && AllowTimerTMP->Owner().ActiveInHierarchy()) {
         text = AllowTimerTMP.Get();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"

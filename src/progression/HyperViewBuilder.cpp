@@ -1,6 +1,6 @@
 #include "progression/HyperViewBuilder.h"
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIFlow.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "camera/Cam.h"
 #include "camera/CamState.h"
 #include "content/Library.h"

@@ -1,6 +1,6 @@
 #include "progression/ItemDetailPopupViewer.h"
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"

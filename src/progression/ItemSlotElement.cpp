@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
 #include "events/UIEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "progression/HyperManager.h"
 #include "progression/ItemSkinLibrary.h"
 #include "types/EClip.h"
@@ -110,8 +110,8 @@ ItemCellState ItemSlotElement::StateOf(EItem item, bool selected) {
     const ItemPlayData* play = PlayDataManager::GetItemPlayData(item);
     if (!data || !play) return cell;
     cell.IconColor = play->Known ? Engine::Color::White() : Engine::Color(0.8f, 0.8f, 0.8f, 0.6f);
-    cell.LevelText = play->Known ? "Lv." + QVExtensions::ToItemLevelString(play->Level, data->MaxLevel) : "";
-    cell.CounterText = QVExtensions::ToItemCountString(play->Count.Now);
+    cell.LevelText = play->Known ? "Lv." + TextFormats::ToItemLevelString(play->Level, data->MaxLevel) : "";
+    cell.CounterText = TextFormats::ToItemCountString(play->Count.Now);
     const SellingPrice needs = data->GetCountNeeds(play->Level + 1);
     const SellingPrice price = data->GetPrice(play->Level + 1);
     switch (needs.State) {
@@ -140,8 +140,8 @@ ItemDetailState ItemSlotElement::DetailOf(EItem item) {
     const ItemDataParent* data = DataOf(item);
     const ItemPlayData* play = PlayDataManager::GetItemPlayData(item);
     if (!data || !play) return detail;
-    detail.CountText = QVExtensions::ToItemCounterString(play->Count.Now);
-    detail.LevelText = play->Known ? "Lv." + QVExtensions::ToItemLevelString(play->Level, data->MaxLevel) : "";
+    detail.CountText = TextFormats::ToItemCounterString(play->Count.Now);
+    detail.LevelText = play->Known ? "Lv." + TextFormats::ToItemLevelString(play->Level, data->MaxLevel) : "";
     const SellingPrice needs = data->GetCountNeeds(play->Level + 1);
     const SellingPrice price = data->GetPrice(play->Level + 1);
     if (!play->Known) {
@@ -154,8 +154,9 @@ ItemDetailState ItemSlotElement::DetailOf(EItem item) {
         detail.Bar = std::clamp(static_cast<float>(play->Count.Now) / static_cast<float>(needed), 0.0f, 1.0f);
         detail.BarText = "( " + std::to_string(play->Count.Now) + " / " + std::to_string(needs.Amount) + " )";
         const bool blocked = PlayDataManager::Gold() < price.Amount || play->Count.Now < needs.Amount;
-        detail.PriceText = Fill(Fill(Translate("ITEM_LEVELUP_NEEDS"), "{0}", QVExtensions::ToGroupedNumber(price.Amount)),
-                                "{1}", std::to_string(needs.Amount));
+        detail.PriceText =
+            Fill(Fill(Translate("ITEM_LEVELUP_NEEDS"), "{0}", TextFormats::ToGroupedNumber(price.Amount)), "{1}",
+                 std::to_string(needs.Amount));
         detail.ValueText = Fill(Fill(Translate("ITEM_VALUE_NEXT"), "{0}", data->GetValueString(play->Level)), "{1}",
                                 data->GetValueString(play->Level + 1));
         detail.LevelUpShown = !blocked;

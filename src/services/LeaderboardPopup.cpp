@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/ServicesSystem.h"
@@ -41,8 +41,8 @@ std::string LeaderboardPopup::TitleOf(const std::string& leaderboardId) const {
 
 std::string LeaderboardPopup::FormatValue(const std::string& leaderboardId, std::int64_t value) const {
     if (Boards.ChapterOf(leaderboardId) != EChapter::Chapter0)
-        return QVExtensions::ToTimerString(Engine::TimeSpan(value * Engine::TimeSpan::TicksPerMillisecond));
-    return QVExtensions::ToGroupedNumber(value);
+        return TextFormats::ToTimerString(Engine::TimeSpan(value * Engine::TimeSpan::TicksPerMillisecond));
+    return TextFormats::ToGroupedNumber(value);
 }
 
 void LeaderboardPopup::SetStatus(const std::string& term) {

@@ -4,7 +4,7 @@
 
 #include "content/CurrencySkinLibrary.h"
 #include "content/Library.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "fx/IconPainter.h"
 #include "fx/ViewBuilderKit.h"
 #include "platform/ui/RectMask2D.h"
@@ -79,7 +79,7 @@ Engine::Button& PriceButton(Engine::Scene& scene, Engine::RectTransform* parent,
     Engine::Image& icon = Box(scene, "CurrencyIcon", RectOf(button), Center, {-width * 0.5f + 70, 0}, {70, 70},
                               PaymentIcon(payment, true), Engine::Color::White());
     icon.RaycastTarget = false;
-    Label(scene, "Price", RectOf(button), Center, {30, 0}, {width - 150, 100}, QVExtensions::ToGroupedNumber(price), 52,
+    Label(scene, "Price", RectOf(button), Center, {30, 0}, {width - 150, 100}, TextFormats::ToGroupedNumber(price), 52,
           color, true);
     return button;
 }
@@ -257,7 +257,7 @@ void BuildGoldPacks(Engine::Scene& scene, Engine::RectTransform* page, ShopManag
             Engine::Color::White())
             .RaycastTarget = false;
         Label(scene, "Yield", &tile.body, Center, {0, -60}, {PackSize.x - 40, 70},
-              QVExtensions::ToGroupedNumber(pack.pack.Gold), 54, PaymentColor(EPayment::Gold), true);
+              TextFormats::ToGroupedNumber(pack.pack.Gold), 54, PaymentColor(EPayment::Gold), true);
         shop.*pack.field = Engine::Ref<Engine::Button>(
             &PriceButton(scene, &tile.body, pack.button, EPayment::Gem, pack.pack.Gems, {0, 50}, 340));
         x += 450.0f;

@@ -6,7 +6,7 @@
 #include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
 #include "events/PopupEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -41,7 +41,7 @@ void SkinBuyPopup::Setup() {
         icon->Tint = Engine::Color::White();
     }
     if (Engine::Text* price = Price.Get()) {
-        price->SetText(QVExtensions::ToGroupedNumber(SkinData->Price));
+        price->SetText(TextFormats::ToGroupedNumber(SkinData->Price));
         if (currency) price->Tint = currency->TextColor;
     }
 }

@@ -81,7 +81,7 @@ void CheckBalance(const std::filesystem::path& dir, ContentErrors& errors) {
     ItemDataLibrary items = LoadItemDataLibrary(dir / "balance" / "items.json", ItemsLabel, errors);
     LoadAbilityDataLibrary(dir / "balance" / "abilities.json", AbilitiesLabel, errors);
     std::set<EItemGrade> owned;
-    for (const auto& item : items.ItemData) owned.insert(item->Grade);
+    for (const auto& item : items.Entries) owned.insert(item->Grade);
     for (EItemGrade grade : ChestGrades(dir, errors)) {
         if (!owned.contains(grade)) {
             errors.Add(RandomBoxLabel, "RandomBoxData",

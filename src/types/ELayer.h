@@ -28,4 +28,10 @@ QUORVEL_ENUM_NAMES(ELayer, {ELayer::Solid, "Solid"}, {ELayer::Judge, "Judge"}, {
                    {ELayer::Ghost, "Ghost"}, {ELayer::Air, "Air"}, {ELayer::Flipper, "Flipper"}, {ELayer::Pass, "Pass"},
                    {ELayer::CutScene, "CutScene"}, {ELayer::Unvisible, "Unvisible"}, {ELayer::Detector, "Detector"});
 
+/// The engine's physics-layer index of a layer. The project's layer table
+/// (content/physics.json) numbers the layers exactly as ELayer does.
+constexpr int LayerIndex(ELayer layer) {
+    return static_cast<int>(layer);
+}
+
 }  // namespace Quorvel

@@ -6,7 +6,6 @@
 #include "ball/BallMover.h"
 #include "content/ContentDirectory.h"
 #include "content/JsonContent.h"
-#include "framework/QVExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider.h"
@@ -84,7 +83,7 @@ void BuildBall(Engine::GameObject& root, const LobbyContent& c) {
     const nlohmann::json& o = c.Member("Ball");
     const float radius = c.Float(o, "Radius", 0.55f, 0.1f, 3.0f);
     root.SetName("LobbyBall");
-    root.SetLayer(QVExtensions::ToIndex(ELayer::Ball));
+    root.SetLayer(LayerIndex(ELayer::Ball));
     auto& body = root.AddComponent<Engine::Body2D>();
     body.SetMass(c.Float(o, "Mass", 1.0f, 0.01f, 100.0f));
     body.SetGravityScale(BallMover::FreeGravityScale);
@@ -106,7 +105,7 @@ void BuildBall(Engine::GameObject& root, const LobbyContent& c) {
 
 void AddWall(Engine::Scene& scene, Engine::Transform& cage, const char* name, Engine::Vec2 at, Engine::Vec2 size) {
     Engine::GameObject& wall = scene.CreateObject(name, &cage);
-    wall.SetLayer(QVExtensions::ToIndex(ELayer::Solid));
+    wall.SetLayer(LayerIndex(ELayer::Solid));
     wall.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
     wall.AddComponent<Engine::BoxCollider>(size).SetMaterial({0.1f, 0.6f});
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "balance/CountItemData.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
+#include "balance/LinearLevelData.h"
 #include "content/Library.h"
 #include "data/GameSettings.h"
 #include "data/PlayCounter.h"
@@ -428,7 +428,7 @@ protected:
         knife->MaxLevel = 5;
         knife->UpgradeSheetData = R"({"ListRows":[{"TargetLevel":2,"CountPrice":2,"GoldPrice":100},)"
                                   R"({"TargetLevel":3,"CountPrice":7,"GoldPrice":0}]})";
-        library->ItemData.push_back(std::move(knife));
+        library->Entries.push_back(std::move(knife));
         Library::Set<ItemDataLibrary>(library);
         PlayDataHooks::ItemOfSlot = [](const Engine::Ref<ItemSlotElement>&) { return std::optional(EItem::KNIFE); };
     }

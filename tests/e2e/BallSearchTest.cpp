@@ -86,7 +86,7 @@ public:
         Engine::Scene& scene = game.Runtime().GetScene();
         for (const Slab& s : slabs) {
             Engine::GameObject& o = scene.CreateObject("PocketSlab");
-            o.SetLayer(static_cast<int>(ELayer::Solid));
+            o.SetLayer(LayerIndex(ELayer::Solid));
             o.GetTransform().SetPosition({at.x + s.Center.x, at.y + s.Center.y, 0.0f});
             o.AddComponent<Engine::BoxCollider>(s.Size);
             pocket.push_back(&o);

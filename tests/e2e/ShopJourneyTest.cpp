@@ -16,7 +16,7 @@
 
 #include "app/JourneyDriver.h"
 #include "balance/BalanceDataFormat.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/ContentDirectory.h"
 #include "data/BallSkinPlayData.h"
 #include "data/Currency.h"

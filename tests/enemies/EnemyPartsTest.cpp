@@ -34,7 +34,7 @@ TEST(EnemiesEnemyParts, BallBreaksALayerThenPassesThroughItToTheCore) {
 
     ASSERT_TRUE(s.StepUntil([&] { return layer.IsBroken(); }));
     EXPECT_FALSE(core.IsBroken());
-    EXPECT_EQ(layer.Owner().Layer(), static_cast<int>(ELayer::Air));
+    EXPECT_EQ(layer.Owner().Layer(), LayerIndex(ELayer::Air));
     EXPECT_LT(ball.Velocity().y, 0.0f) << "the first contact is solid: the ball bounces off the layer";
     EXPECT_LT(ball.Position().y, -1.0f);
     EXPECT_EQ(s.spy->events, (std::vector<std::string>{"OnHitPart"}));

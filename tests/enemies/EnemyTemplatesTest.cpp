@@ -23,7 +23,7 @@
 #include "enemies/QueueFollowEnemyCell.h"
 #include "enemies/ShieldEnemyController.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/Placement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -37,6 +37,7 @@
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "stage/EnemySetupData.h"
+#include "types/ELayer.h"
 #include "types/EnumNames.h"
 #include "events/GameEvents.h"
 #include "GameTestRuntime.h"
@@ -64,14 +65,14 @@ EnemyController* BuildEnemy(const EnemySetupData& e, const EnemyChapterSkin& ski
     for (const SerializedEnemyCell& c : e.ListEnemyCells) {
         Engine::GameObject* cellObject = Engine::Instantiate(Name(c.EnemyShape), &controller->GetTransform());
         auto* cell = cellObject->GetComponent<EnemyCell>();
-        QVExtensions::SetTransformBy(cellObject->GetTransform(), c.EnemyCellTransform);
+        Placement::SetTransformBy(cellObject->GetTransform(), c.EnemyCellTransform);
         controller->AddCell(*cell);
         cell->SetShapeEnum(c.EnemyShape);
         for (const SerializedEnemyPart& p : c.ListEnemyParts) {
             Engine::GameObject* partObject =
                 Engine::Instantiate(Name(c.EnemyShape, p.EnemyPart), &cell->GetTransform());
             auto* part = partObject->GetComponent<EnemyParts>();
-            QVExtensions::SetTransformBy(partObject->GetTransform(), p.EnemyPartTransform);
+            Placement::SetTransformBy(partObject->GetTransform(), p.EnemyPartTransform);
             part->SetSkin(skin);
             cell->AddPart(*part);
         }
@@ -126,7 +127,7 @@ TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
             ASSERT_NE(o, nullptr) << name;
             auto* part = o->GetComponent<EnemyParts>();
             ASSERT_NE(part, nullptr) << name;
-            EXPECT_EQ(o->Layer(), static_cast<int>(ELayer::Enemy)) << name;
+            EXPECT_EQ(o->Layer(), LayerIndex(ELayer::Enemy)) << name;
             EXPECT_NE(o->GetComponent<Engine::Collider2D>(), nullptr) << name;
             for (const auto& type : EnumEntries<ESpriteType>()) {
                 EXPECT_NE(part->SkinData->GetSprite(type.value), nullptr) << name << " " << type.name;
@@ -144,7 +145,7 @@ TEST(EnemiesEnemyTemplates, EveryKindShapeAndPartBuildsItsComponents) {
     }
     EXPECT_NE(Engine::Instantiate("Hyper.DottedLinePointer")->GetComponent<DottedLine>(), nullptr);
     EXPECT_NE(Engine::Instantiate("Enemy.WeakPointMarker"), nullptr);
-    EXPECT_EQ(Engine::Instantiate("Ball.CutScene")->Layer(), static_cast<int>(ELayer::CutScene));
+    EXPECT_EQ(Engine::Instantiate("Ball.CutScene")->Layer(), LayerIndex(ELayer::CutScene));
     for (const char* effect :
          {"Effect.CoreExploParticle", "Effect.LayerExploParticle", "Effect.EnemyArmorFragment", "Effect.Portal.A"}) {
         EXPECT_TRUE(rt.Templates().Has(effect)) << effect;

@@ -56,7 +56,7 @@ struct WarpScene {
           spy(rt.GetScene().CreateObject("spy").AddComponent<FlowSpy>()),
           ball(rt.GetScene().CreateObject("ball")),
           body(ball.AddComponent<Engine::Body2D>()) {
-        ball.SetLayer(static_cast<int>(ELayer::Ball));
+        ball.SetLayer(LayerIndex(ELayer::Ball));
         ball.AddComponent<Engine::CircleCollider>(0.3f);
         body.SetGravityScale(0.0f);
         EnemyHooks::MainBall = [this] { return &ball; };

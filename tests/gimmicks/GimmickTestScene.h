@@ -15,7 +15,6 @@
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
 #include "events/QVEvent.h"
-#include "framework/QVExtensions.h"
 #include "gimmicks/CannonGimmick.h"
 #include "gimmicks/GimmickHooks.h"
 #include "gimmicks/GimmickParent.h"

@@ -27,7 +27,7 @@ TEST(GimmicksHoleGimmick, CarriesTheBallToTheOtherHoleAndShootsItWithInputBlocke
     ASSERT_TRUE(s.RunUntil([&] { return !s.modes.empty(); }, 60));
     const double entered = Time::GameTime();
     EXPECT_EQ(s.modes, std::vector<EControlMode>{EControlMode::Block});
-    EXPECT_EQ(s.ball.Owner().Layer(), QVExtensions::ToIndex(ELayer::Unvisible));
+    EXPECT_EQ(s.ball.Owner().Layer(), LayerIndex(ELayer::Unvisible));
     EXPECT_EQ(s.body.GravityScale(), 0.0f);
     EXPECT_FALSE(hole.Trigger[0]->ActiveSelf());
     EXPECT_FALSE(hole.Trigger[1]->ActiveSelf());
@@ -51,7 +51,7 @@ TEST(GimmicksHoleGimmick, CarriesTheBallToTheOtherHoleAndShootsItWithInputBlocke
     EXPECT_NEAR(s.fastMoves[0].Direction.x, 0.0f, 1e-4f);
     EXPECT_NEAR(s.fastMoves[0].Direction.y, -1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(s.fastMoves[0].Force, 240.0f);
-    EXPECT_EQ(s.ball.Owner().Layer(), QVExtensions::ToIndex(ELayer::Ball));
+    EXPECT_EQ(s.ball.Owner().Layer(), LayerIndex(ELayer::Ball));
     EXPECT_EQ(s.body.GravityScale(), 3.0f);
     EXPECT_EQ(s.Count(EClip::SFX_GimmickHoleOut), 1);
     EXPECT_TRUE(hole.Flash[1]->Renderer->Visible);

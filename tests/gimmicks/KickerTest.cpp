@@ -132,7 +132,7 @@ TEST(GimmicksRoundGimmick, KicksOnlyBallsAndClonesAwayFromTheCentre) {
             mover = Instantiate(BallTemplateNames::CloneBall)->GetComponent<Body2D>();
         } else if (c.what == std::string("weapon")) {
             GameObject& weapon = s.rt.GetScene().CreateObject("Weapon");
-            weapon.SetLayer(QVExtensions::ToIndex(ELayer::Weapon));
+            weapon.SetLayer(LayerIndex(ELayer::Weapon));
             weapon.AddComponent<CircleCollider>(0.25f);
             mover = &weapon.AddComponent<Body2D>();
         }

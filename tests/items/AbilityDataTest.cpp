@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "balance/IntAbilityData.h"
-#include "balance/PercentAbilityData.h"
-#include "balance/TimeSpanAbilityData.h"
+#include "balance/LinearLevelData.h"
 #include "items/AbilityRaise.h"
 #include "platform/core/Log.h"
 
@@ -25,11 +23,11 @@ std::unique_ptr<AbilityDataParent> Ability(EAbility ability, V start, V upgrade,
 
 AbilityDataLibrary FiveAbilities() {
     AbilityDataLibrary lib;
-    lib.AbilityData.push_back(Ability<TimeSpanAbilityData>(EAbility::TIMELIMIT, 0.0f, 1.5f, 20.0f));
-    lib.AbilityData.push_back(Ability<IntAbilityData>(EAbility::HYPERSHOT, 3, 1, 8));
-    lib.AbilityData.push_back(Ability<PercentAbilityData>(EAbility::GOLDGAIN, 0.0f, 2.5f, 50.0f));
-    lib.AbilityData.push_back(Ability<PercentAbilityData>(EAbility::WEAKPOINT, 0.0f, 0.5f, 10.0f));
-    lib.AbilityData.push_back(Ability<PercentAbilityData>(EAbility::MOVESPEED, 0.0f, 1.0f, 20.0f));
+    lib.Entries.push_back(Ability<TimeSpanAbilityData>(EAbility::TIMELIMIT, 0.0f, 1.5f, 20.0f));
+    lib.Entries.push_back(Ability<IntAbilityData>(EAbility::HYPERSHOT, 3, 1, 8));
+    lib.Entries.push_back(Ability<PercentAbilityData>(EAbility::GOLDGAIN, 0.0f, 2.5f, 50.0f));
+    lib.Entries.push_back(Ability<PercentAbilityData>(EAbility::WEAKPOINT, 0.0f, 0.5f, 10.0f));
+    lib.Entries.push_back(Ability<PercentAbilityData>(EAbility::MOVESPEED, 0.0f, 1.0f, 20.0f));
     return lib;
 }
 
@@ -82,7 +80,7 @@ TEST(ItemsAbilityRaise, UnknownAbilityOrWrongKindChangesNothing) {
     EXPECT_EQ(v.AdditionalGoldEarningRate, 0.0f);
 
     AbilityDataLibrary partial;
-    partial.AbilityData.push_back(Ability<IntAbilityData>(EAbility::HYPERSHOT, 3, 1, 8));
+    partial.Entries.push_back(Ability<IntAbilityData>(EAbility::HYPERSHOT, 3, 1, 8));
     AbilityValues built = BuildAbilityValues(partial, [](EAbility) { return 0; });
     EXPECT_EQ(built.FullHyperShotCount, 3);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no balance data for TIMELIMIT"));

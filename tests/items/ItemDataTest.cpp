@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "balance/CountItemData.h"
-#include "balance/DecimalItemData.h"
-#include "balance/PercentItemData.h"
-#include "balance/TimeSpanItemData.h"
+#include "balance/LinearLevelData.h"
 #include "balance/ValueText.h"
 #include "platform/core/Log.h"
 
@@ -25,7 +22,7 @@ TEST(ItemsPercentItemData, LineUpToMaxLevelThenCapValue) {
     // Level 5 gives the cap (0.20), not the line's 0.15; level 0 extends the line downwards.
     for (Case c : {Case{0, 0.025f, "2.5"}, Case{1, 0.05f, "5.0"}, Case{2, 0.075f, "7.5"}, Case{3, 0.10f, "10.0"},
                    Case{4, 0.125f, "12.5"}, Case{5, 0.20f, "20.0"}, Case{9, 0.20f, "20.0"}}) {
-        EXPECT_FLOAT_EQ(d.GetRate(c.level), c.rate) << "level " << c.level;
+        EXPECT_FLOAT_EQ(d.TypedValue(c.level), c.rate) << "level " << c.level;
         EXPECT_FLOAT_EQ(std::get<float>(d.GetValue(c.level)), c.rate);
         EXPECT_EQ(d.GetValueString(c.level), c.text) << "level " << c.level;
     }
@@ -42,8 +39,8 @@ TEST(ItemsIntegerItemData, CountAndDecimalKinds) {
     count.StartValue = 12;
     count.UpgradeValue = -1;
     count.MaxValue = 3;
-    EXPECT_EQ(count.GetIntValue(1), 12);
-    EXPECT_EQ(count.GetIntValue(9), 4);
+    EXPECT_EQ(count.TypedValue(1), 12);
+    EXPECT_EQ(count.TypedValue(9), 4);
     EXPECT_EQ(std::get<int>(count.GetValue(10)), 3);
     EXPECT_EQ(count.GetValueString(2), "11");
     EXPECT_EQ(count.GetChangeValueString(1, 3), "-2");
@@ -54,7 +51,7 @@ TEST(ItemsIntegerItemData, CountAndDecimalKinds) {
     tenths.StartValue = 35;
     tenths.UpgradeValue = 5;
     tenths.MaxValue = 100;
-    EXPECT_EQ(tenths.GetDecimalValue(1), 35);
+    EXPECT_EQ(tenths.TypedValue(1), 35);
     EXPECT_EQ(std::get<int>(tenths.GetValue(1)), 3) << "raw 35 truncates to 3";
     EXPECT_EQ(tenths.GetValueString(1), "3.5");
     EXPECT_EQ(tenths.GetChangeValueString(1, 4), "1.5") << "raw 35 -> 50";
@@ -69,8 +66,8 @@ TEST(ItemsTimeSpanItemData, DurationRoundsToMillisecondsAndShowsSecondsComponent
     d.StartValue = 2.5f;
     d.UpgradeValue = 0.3333f;
     d.MaxValue = 75;
-    EXPECT_EQ(d.GetTimeSpan(1), TimeSpan::FromMilliseconds(2500));
-    EXPECT_EQ(d.GetTimeSpan(2), TimeSpan::FromMilliseconds(2833));
+    EXPECT_EQ(d.TypedValue(1), TimeSpan::FromMilliseconds(2500));
+    EXPECT_EQ(d.TypedValue(2), TimeSpan::FromMilliseconds(2833));
     EXPECT_EQ(d.GetValueString(1), "2.5");
     EXPECT_EQ(d.GetValueString(4), "15.0") << "75 s: the seconds component wraps at a minute";
     EXPECT_EQ(d.GetChangeValueString(1, 3), "0.6");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "events/AudioEvent.h"

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
-#include "balance/AbilityDataLibrary.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/UIEvent.h"
-#include "framework/QVExtensions.h"
+#include "framework/TextFormats.h"
 #include "progression/AbilitySlotElement.h"
 #include "progression/HyperManager.h"
 #include "progression/HyperTabController.h"
@@ -82,7 +81,7 @@ TEST_F(ProgressionUpgrade, AbilityLevelUpIsSettledAtOnceOrRefused) {
     EXPECT_EQ(PlayDataManager::GetAbilityPlayData(ability)->Level, level + 1);
     EXPECT_EQ(PlayDataManager::Gold(), 7);
     EXPECT_EQ(row.GlowPlays, 1);
-    EXPECT_EQ(row.Row.LevelText, QVExtensions::ToAbilityLevelString(level + 1, data.MaxLevel));
+    EXPECT_EQ(row.Row.LevelText, TextFormats::ToAbilityLevelString(level + 1, data.MaxLevel));
     Restart();
     EXPECT_EQ(PlayDataManager::GetAbilityPlayData(ability)->Level, level + 1);
     EXPECT_EQ(PlayDataManager::Gold(), 7);

@@ -7,7 +7,7 @@
 #include "ball/ball/BallField.h"
 #include "events/BallEvent.h"
 #include "events/NodeEvent.h"
-#include "framework/QVExtensions.h"
+#include "types/ELayer.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -21,7 +21,7 @@ namespace {
 Engine::GameObject& Block(BallField& f, const char* name, Vec2 at, ELayer layer, bool trigger) {
     Engine::GameObject& o = f.rt.GetScene().CreateObject(name);
     o.GetTransform().SetPosition({at, 0.0f});
-    o.SetLayer(QVExtensions::ToIndex(layer));
+    o.SetLayer(LayerIndex(layer));
     o.AddComponent<Engine::BoxCollider>(Vec2{2.0f, 2.0f}).SetTrigger(trigger);
     return o;
 }
@@ -70,8 +70,8 @@ TEST(BallMainBall, ModeLayerAndImpulseCommandsReachTheBall) {
     auto hyperBegun = f.Count(Events().Ball.OnBeginHyperShotMove);
     f.Steps(1);
     Events().Ball.SetLayer.Invoke(ELayer::Pass);
-    EXPECT_EQ(ball.Owner().Layer(), QVExtensions::ToIndex(ELayer::Pass));
-    EXPECT_EQ(ball.Viewer->Owner().Layer(), QVExtensions::ToIndex(ELayer::Pass)) << "the viewer follows the ball";
+    EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Pass));
+    EXPECT_EQ(ball.Viewer->Owner().Layer(), LayerIndex(ELayer::Pass)) << "the viewer follows the ball";
     Events().Ball.SetBallMode.Invoke(EBallMode::Off);
     EXPECT_EQ(ball.Viewer->Mode(), EBallMode::Off);
 
@@ -111,20 +111,20 @@ TEST(BallBallPenatrator, PowerUpsStackAndAWallClearsThemAll) {
     Events().Ball.OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(1));
     EXPECT_EQ(pierce.Penatration, 2);
     EXPECT_NEAR(pierce.PowerUpTime.TotalSeconds(), 2.0, 1e-6);
-    EXPECT_EQ(ball.Owner().Layer(), QVExtensions::ToIndex(ELayer::Pass));
+    EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Pass));
 
     Events().Ball.OnHitEnemy.Invoke();
     EXPECT_EQ(pierce.Penatration, 1);
     Events().Ball.OnEnterWall.Invoke();
     EXPECT_EQ(pierce.Penatration, 0);
     EXPECT_FALSE(pierce.IsPowering());
-    EXPECT_EQ(ball.Owner().Layer(), QVExtensions::ToIndex(ELayer::Ball));
+    EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Ball));
 
     // The last penetration ends it too.
     Events().Ball.OnPowerUp.Invoke(1, Engine::TimeSpan::FromSeconds(5));
     Events().Ball.OnHitEnemy.Invoke();
     EXPECT_FALSE(pierce.IsPowering());
-    EXPECT_EQ(ball.Owner().Layer(), QVExtensions::ToIndex(ELayer::Ball));
+    EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Ball));
 }
 
 TEST(BallBallPenatrator, PowerUpTimeRunsOnRealTimeThroughAPause) {
@@ -139,5 +139,5 @@ TEST(BallBallPenatrator, PowerUpTimeRunsOnRealTimeThroughAPause) {
     f.Seconds(0.2);
     EXPECT_FALSE(pierce.IsPowering()) << "a pause does not extend the power-up";
     EXPECT_EQ(pierce.Penatration, 0);
-    EXPECT_EQ(ball.Owner().Layer(), QVExtensions::ToIndex(ELayer::Ball));
+    EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Ball));
 }

@@ -11,12 +11,12 @@
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/ZoneEvent.h"
-#include "framework/QVExtensions.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
+#include "types/ELayer.h"
 #include "walls/FilterObject.h"
 #include "walls/WallBoundDetector.h"
 #include "walls/WallBoundWaveParticle.h"
@@ -135,7 +135,7 @@ TEST(BallFilterObject, OnlyThePiercingBallBouncesOffAFilterWallAndWeaponsAreSwal
     auto bounds = f.Count(Events().QV.OnBoundWall);
     Engine::GameObject& filter = f.rt.GetScene().CreateObject("Filter");
     filter.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
-    filter.SetLayer(QVExtensions::ToIndex(ELayer::Solid));
+    filter.SetLayer(LayerIndex(ELayer::Solid));
     filter.AddComponent<Engine::BoxCollider>(Vec2{10.0f, 1.0f});
     filter.AddComponent<FilterObject>();
     const auto shootUp = [&](ELayer layer) {
@@ -156,7 +156,7 @@ TEST(BallFilterObject, OnlyThePiercingBallBouncesOffAFilterWallAndWeaponsAreSwal
     EXPECT_EQ(*bounds, 1);
 
     Engine::GameObject& weapon = f.rt.GetScene().CreateObject("Weapon");
-    weapon.SetLayer(QVExtensions::ToIndex(ELayer::Weapon));
+    weapon.SetLayer(LayerIndex(ELayer::Weapon));
     weapon.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
     weapon.AddComponent<Engine::CircleCollider>(0.3f).SetTrigger(true);
     auto& body = weapon.AddComponent<Engine::Body2D>();

@@ -70,10 +70,10 @@ TEST(BallModeChanger, BallSwitchesTheModeOnceAndNeverOverridesACannon) {
     auto& changer = s.runtime.GetScene().CreateObject("ModeZone").AddComponent<ModeChanger>();
     changer.TargetMode = EControlMode::Hyper;
     Engine::GameObject& ballObject = s.runtime.GetScene().CreateObject("Ball");
-    ballObject.SetLayer(static_cast<int>(ELayer::Ball));
+    ballObject.SetLayer(LayerIndex(ELayer::Ball));
     auto& ball = ballObject.AddComponent<Engine::CircleCollider>();
     Engine::GameObject& weaponObject = s.runtime.GetScene().CreateObject("Weapon");
-    weaponObject.SetLayer(static_cast<int>(ELayer::Weapon));
+    weaponObject.SetLayer(LayerIndex(ELayer::Weapon));
     auto& weapon = weaponObject.AddComponent<Engine::CircleCollider>();
 
     changer.OnTriggerEnter(weapon);

@@ -10,13 +10,13 @@
 #include "platform/core/Log.h"
 #include "platform/physics/CircleCollider.h"
 
-#include "balance/TimeSpanItemData.h"
+#include "balance/LinearLevelData.h"
+#include "items/AbilityRaiseItem.h"
 #include "items/ItemBase.h"
 #include "items/ItemDispatch.h"
 #include "items/ItemTriggerCounter.h"
+#include "items/KnifeItem.h"
 #include "items/MaceWeapon.h"
-#include "items/SupportItems.h"
-#include "items/WeaponItems.h"
 #include "items/inplay/ItemTestScene.h"
 #include "events/GameEvents.h"
 #include "play/PlayManagerState.h"
@@ -84,7 +84,7 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
     clock->Item = EItem::CLOCK;
     clock->ItemTemplate = "AbilityRaiseItem_Clock";
     clock->MaxValue = 5.0f;
-    s.data->ItemData.push_back(std::move(clock));
+    s.data->Entries.push_back(std::move(clock));
     s.Rate(EItem::MACE, 1.0f, "MaceItem");
     s.Ball();
     Engine::TimeSpan raised;
@@ -128,7 +128,7 @@ TEST(ItemsItemDispatch, SpawningAnItemWithoutDataOrTemplateGivesNothing) {
     EXPECT_EQ(SpawnItem(EItem::AXE, nullptr), nullptr) << "no balance data";
     EXPECT_EQ(SpawnItem(EItem::KNIFE, nullptr), nullptr) << "unknown template";
     s.rt.Templates().Register("Bare", [](Engine::GameObject&) {});
-    s.data->ItemData.clear();
+    s.data->Entries.clear();
     s.Rate(EItem::KNIFE, 1.0f, "Bare");
     EXPECT_EQ(SpawnItem(EItem::KNIFE, nullptr), nullptr) << "a template without an item component";
 }
@@ -188,7 +188,7 @@ TEST(ItemsItemTemplates, DamagedContentIsReportedAndFallsBackToDefaults) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Weapons.Knife.Look.Points"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Items.AbilityRaiseItem_Shoe.TargetAbility"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "items.json"));
-    EXPECT_EQ(knife->Layer(), static_cast<int>(ELayer::Weapon));
+    EXPECT_EQ(knife->Layer(), LayerIndex(ELayer::Weapon));
     EXPECT_FLOAT_EQ(knife->GetComponent<Engine::CircleCollider>()->Radius(), 0.3f);
     EXPECT_EQ(shoe->GetComponent<AbilityRaiseItem>()->TargetAbility, EAbility::MOVESPEED);
 }

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "balance/CountItemData.h"
-#include "balance/ItemDataLibrary.h"
-#include "balance/PercentItemData.h"
+#include "balance/DataLibrary.h"
+#include "balance/LinearLevelData.h"
 #include "ball/BallTemplates.h"
 #include "ball/CloneBall.h"
 #include "ball/MainBall.h"
@@ -113,7 +112,7 @@ struct ItemScene : EnemyScene {
         d->Item = item;
         d->ItemTemplate = itemTemplate;
         d->MaxValue = rate * 100.0f;
-        data->ItemData.push_back(std::move(d));
+        data->Entries.push_back(std::move(d));
     }
     /// A count item with `count` at every level.
     void Count(EItem item, int count, const std::string& itemTemplate = "") {
@@ -121,7 +120,7 @@ struct ItemScene : EnemyScene {
         d->Item = item;
         d->ItemTemplate = itemTemplate;
         d->MaxValue = count;
-        data->ItemData.push_back(std::move(d));
+        data->Entries.push_back(std::move(d));
     }
 
     /// The main ball from its template, held still at `position`.

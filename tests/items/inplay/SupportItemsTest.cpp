@@ -2,8 +2,9 @@
 
 #include "ball/BallMover.h"
 #include "ball/BallPenatrator.h"
+#include "items/BatteryItem.h"
+#include "items/CloneItem.h"
 #include "items/ItemDispatch.h"
-#include "items/SupportItems.h"
 #include "items/inplay/ItemTestScene.h"
 #include "events/GameEvents.h"
 #include "ball/CloneBallState.h"
@@ -125,7 +126,7 @@ TEST(ItemsPowerupItem, PowerUpsStackThroughTheBallsPowerUpEvent) {
     EXPECT_EQ(counts, (std::vector<int>{1, 1}));
     EXPECT_EQ(penetrator->Penatration, 2);
     EXPECT_TRUE(penetrator->IsPowering());
-    EXPECT_EQ(ball.Owner().Layer(), static_cast<int>(ELayer::Pass));
+    EXPECT_EQ(ball.Owner().Layer(), LayerIndex(ELayer::Pass));
     EXPECT_NEAR(penetrator->PowerUpTime.TotalSeconds(), 2.0 - 10.0 / 60.0, 0.02)
         << "the second power-up adds its second without restarting the countdown";
     EXPECT_EQ(s.items->Count("Play:ItemSFX_PowerUp"), 2);

@@ -6,9 +6,12 @@
 #include <cstdlib>
 
 #include "ShotFiles.h"
+#include "items/BombItem.h"
+#include "items/LaserItem.h"
+#include "items/MaceItem.h"
 #include "items/MaceWeapon.h"
+#include "items/SateliteItem.h"
 #include "items/SateliteWeapon.h"
-#include "items/WeaponItems.h"
 #include "items/inplay/ItemTestScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "balance/BalanceDataFormat.h"
-#include "balance/ItemDataLibrary.h"
+#include "balance/DataLibrary.h"
 #include "ball/BallSkinLibrary.h"
 #include "ball/BallTemplates.h"
 #include "content/ChapterSkinData.h"

@@ -12,14 +12,16 @@
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "bonus/BonusTemplates.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "data/Accessibility.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "enemies/EnemyTemplates.h"
-#include "content/ContentDirectory.h"
-#include "content/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
+#include "fx/UITweenTemplates.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
 #include "balance/BalanceDataFormat.h"
@@ -36,6 +38,7 @@
 #include "play/PlayField.h"
 #include "play/PlayTemplates.h"
 #include "play/ResultViews.h"
+#include "play/ScoreCalcBalanceData.h"
 #include "progression/BallSkinFloor.h"
 #include "progression/DayPassChecker.h"
 #include "progression/HyperViewBuilder.h"
@@ -48,17 +51,16 @@
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
 #include "progression/RankViewer.h"
+#include "replay/ReplayKeeper.h"
 #include "services/GameServiceManager.h"
 #include "services/SocialSdkManager.h"
-#include "play/ScoreCalcBalanceData.h"
-#include "time/WorldTimeAPIReciever.h"
-#include "time/WorldTimeReceiverBuilder.h"
 #include "shop/ShopViewBuilder.h"
 #include "shop/UIFirework.h"
+#include "time/WorldTimeAPIReciever.h"
+#include "time/WorldTimeReceiverBuilder.h"
 #include "ui/ChapterEffectTemplates.h"
 #include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
-#include "fx/UITweenTemplates.h"
 
 namespace Quorvel::App {
 namespace {
@@ -133,6 +135,8 @@ void BuildGameScene(Engine::Scene& scene) {
     playData.AddComponent<PlayDataManager>();
     playData.AddComponent<RecordManager>();
     scene.CreateObject("RunManager").AddComponent<RunManager>();
+    // Closes every run's recording and keeps its replay beside the saves.
+    scene.CreateObject("ReplayKeeper").AddComponent<ReplayKeeper>();
     // Keeps a rewarded advertisement loaded for the shop and the result pages; its view draws the simulated ones.
     scene.CreateObject("AdsManager").AddComponent<AdsManager>();
     BuildRewardedAdView(scene);
@@ -176,6 +180,9 @@ void BuildGameScene(Engine::Scene& scene) {
 
 void BootGame(Engine::Runtime& runtime) {
     LinkSubsystems();
+    // The player's larger-text and motion choices hold from the first screen on.
+    Accessibility::ApplyTextScale();
+    Accessibility::ApplyMotion();
     InstallBalanceData();
     InstallProgressionContent();
     Engine::TemplateRegistry& templates = runtime.Templates();

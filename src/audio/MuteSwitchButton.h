@@ -31,6 +31,13 @@ public:
     /// True when this button shows the current state.
     bool IsLit() const { return lit; }
 
+    /// Lights (or dims) a choice button of a settings row the way these switches are lit.
+    static void LightChoice(const Engine::Ref<Engine::Button>& choice, bool lit) {
+        Engine::Button* b = choice.Get();
+        if (auto* face = b ? dynamic_cast<Engine::Image*>(b->TargetGraphic.Get()) : nullptr)
+            face->Tint = lit ? LitColor : DimColor;
+    }
+
 protected:
     virtual BoolEvent& SwitchEvent() const = 0;
     virtual bool CurrentlyMuted() const = 0;

@@ -21,6 +21,7 @@ void CannonInputController::SetTargetCannon(Engine::Ref<CannonGimmick> cannon) {
 void CannonInputController::Initialize() {
     Engine::GameObject* area = CannonInputArea.Get();
     if (TouchInputPad* pad = area ? area->GetComponent<TouchInputPad>() : nullptr) {
+        pad->Pad = EReplayPad::Cannon;
         pad->Down = [this](const Engine::PointerEventData&) { Fire(); };
     }
 }

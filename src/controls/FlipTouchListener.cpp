@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
+#include "replay/ReplayTape.h"
 
 namespace Quorvel {
 
@@ -122,6 +123,16 @@ void FlipTouchListener::Update() {
     };
     pads(Side::Left, {PadButton::LeftShoulder, PadButton::LeftTrigger});
     pads(Side::Right, {PadButton::RightShoulder, PadButton::RightTrigger});
+
+    // The sense of each side is the run's flipper action: the replay tape records it, or replaces it
+    // with the recorded one during playback.
+    for (Side side : {Side::Left, Side::Right}) {
+        Sense& s = at(side);
+        const std::uint8_t bits =
+            ReplayTape::PassLevel(EReplayAction::Flip, side == Side::Left ? 0 : 1,
+                                  static_cast<std::uint8_t>((s.down ? 1 : 0) | (s.held ? 2 : 0) | (s.up ? 4 : 0)));
+        s = {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+    }
 
     const bool flippersLive = mode == EControlMode::None || mode == EControlMode::Hyper;
     for (Side side : {Side::Left, Side::Right}) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "content/Library.h"
+#include "controls/HyperInputControllerState.h"
 #include "controls/InputControllerHooks.h"
 #include "controls/InputStateManager.h"
 #include "controls/TouchInputManager.h"
 #include "controls/TouchInputPad.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "hyper/HyperCounterController.h"
@@ -17,9 +19,8 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UISystem.h"
-#include "controls/HyperInputControllerState.h"
+#include "replay/ReplayTape.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -48,6 +49,7 @@ void HyperInputController::Initialize() {
     Engine::GameObject* pad = TargetInputPadUI.Get();
     TouchInputPad* touch = pad ? pad->GetComponent<TouchInputPad>() : nullptr;
     if (!touch) return;
+    touch->Pad = EReplayPad::Hyper;
     touch->Down = [this](const Engine::PointerEventData& e) { OnTouchDown(e.position); };
     touch->Up = [this](const Engine::PointerEventData&) { OnTouchUp(); };
     touch->BeginDrag = [this](const Engine::PointerEventData& e) { OnBeginDrag(e.position); };
@@ -203,13 +205,19 @@ bool HyperInputController::MouseHeld() const {
 }
 
 void HyperInputController::ModeUpdate() {
-    const int deviceCount = DeviceTouchCount();
+    // What the devices say is an input like the touches themselves: the tape keeps it, so a playback
+    // settles a lost touch on the frame the recorded run did.
+    const std::uint8_t level =
+        ReplayTape::PassLevel(EReplayAction::TouchCount, 0,
+                              static_cast<std::uint8_t>(std::min(DeviceTouchCount(), 127) | (MouseHeld() ? 128 : 0)));
+    const int deviceCount = level & 127;
+    const bool mouseHeld = (level & 128) != 0;
     if (inputErrorCheck && deviceCount != State().onTouchCount) {
         Engine::Log::Warning("Input", "터치 개수 불일치 확정");
         inputErrorCheck = false;
         HideMarkers();
         while (State().onTouchCount > 0) OnTouchUp();
-    } else if (valid && State().onTouchCount == 1 && deviceCount != State().onTouchCount && !MouseHeld()) {
+    } else if (valid && State().onTouchCount == 1 && deviceCount != State().onTouchCount && !mouseHeld) {
         Engine::Log::Info("Input", "터치 개수 불일치 검토 요청");
         inputErrorCheck = true;
     } else {

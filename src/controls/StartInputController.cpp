@@ -31,6 +31,7 @@ void StartInputController::Initialize() {
     Engine::GameObject* pad = TargetInputPadUI.Get();
     TouchInputPad* touch = pad ? pad->GetComponent<TouchInputPad>() : nullptr;
     if (!touch) return;
+    touch->Pad = EReplayPad::Start;
     touch->Down = [this](const Engine::PointerEventData&) { OnTouchBegin(); };
     touch->BeginDrag = [this](const Engine::PointerEventData& e) { OnBeginDrag(e.position); };
     touch->Drag = [this](const Engine::PointerEventData& e) { OnDragging(e.position); };

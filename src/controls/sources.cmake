@@ -11,4 +11,5 @@ target_sources(${target} PRIVATE
   src/controls/PadShotInput.cpp
   src/controls/StartInputController.cpp
   src/controls/TouchInputControls.cpp
+  src/controls/TouchInputPad.cpp
   src/controls/TouchInputManager.cpp)

@@ -3,6 +3,7 @@
 # of play.
 target_sources(${target} PRIVATE
   src/data/AESEncryption.cpp
+  src/data/Accessibility.cpp
   src/data/GameSettings.cpp
   src/data/JsonReadContext.cpp
   src/data/JsonTextForms.cpp

@@ -26,6 +26,7 @@
 #include "enemies/LayerExploParticle.h"
 #include "enemies/MovingEnemyController.h"
 #include "enemies/NormalEnemy.h"
+#include "enemies/PartPattern.h"
 #include "enemies/QueueFollowEnemyCell.h"
 #include "enemies/ShieldEnemyController.h"
 #include "framework/TemplateBuild.h"
@@ -83,6 +84,7 @@ EnemyWeakpoint& AddSpot(GameObject& part, Vec2 localPosition, float colliderRadi
     spotObject.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
     AddSprite(spotObject, Engine::Sprite::Circle(looks.Spot.Radius), looks.Spot.Tint, looks.Spot.SortingOrder,
               {.Size = looks.Spot.GlowSize, .Intensity = looks.Spot.GlowIntensity});
+    PartPattern::BuildSpot(spotObject, looks.Spot.Radius, looks.Spot.SortingOrder);
     auto& spot = spotObject.AddComponent<EnemyWeakpoint>();
     spot.WeakpointHere = Engine::Ref<GameObject>(Child(spotObject, "WeakpointHere", {}));
     return spot;
@@ -108,6 +110,7 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
     skin->SpriteSets = {
         {ESpriteType::Normal, filled}, {ESpriteType::ShapeOnly, edge}, {ESpriteType::PreColored, filled}};
     AddSprite(root, filled, p.Tint, p.SortingOrder, {.Size = p.GlowSize, .Intensity = p.GlowIntensity});
+    PartPattern::Build(root, kind, outline, p.Width, p.SortingOrder);
 
     EnemyParts* part = nullptr;
     switch (kind) {

@@ -26,6 +26,7 @@ target_sources(${target} PRIVATE
   src/enemies/FragmentParticle.cpp
   src/enemies/LayerEffector.cpp
   src/enemies/MovingEnemyController.cpp
+  src/enemies/PartPattern.cpp
   src/enemies/QueueFollowEnemyCell.cpp
   src/enemies/ShieldEnemyController.cpp
   src/enemies/StageWarpBuilder.cpp

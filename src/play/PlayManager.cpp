@@ -12,6 +12,7 @@
 #include "ball/MainBall.h"
 #include "camera/BallFollower.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "camera/SmoothCamera.h"
 #include "content/Library.h"
 #include "content/TemplateLibrary.h"
@@ -20,15 +21,18 @@
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/EnemyParts.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Area.h"
+#include "framework/RunManager.h"
 #include "fx/BackgroundGridOverlayController.h"
 #include "fx/ChapterSkinTextures.h"
 #include "fx/TutorialBackPictures.h"
@@ -52,23 +56,20 @@
 #include "play/IRunPopups.h"
 #include "play/IRunPresentation.h"
 #include "play/IStageTester.h"
+#include "play/PlayManagerState.h"
 #include "play/RunHud.h"
 #include "play/RunSeams.h"
-#include "framework/RunManager.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimeAttackManager.h"
 #include "play/TimerController.h"
+#include "replay/ReplayTape.h"
 #include "stage/StagePieceBuilder.h"
+#include "state/GameState.h"
 #include "types/ECameraSnapshot.h"
 #include "types/EClip.h"
 #include "types/EnumNames.h"
 #include "walls/WallResizer.h"
-#include "play/PlayManagerState.h"
-#include "state/GameState.h"
-#include "events/GameEvents.h"
-#include "enemies/EnemyCoreState.h"
-#include "camera/CamState.h"
 
 namespace Quorvel {
 
@@ -80,6 +81,8 @@ constexpr std::array<EAbility, 5> AbilityOrder = {EAbility::TIMELIMIT, EAbility:
 }  // namespace
 
 void PlayManager::Awake() {
+    // A replay's pause-button taps reach the run controller as the button's did.
+    ReplayTape::AddReceiver(*this);
     if (!ClaimInstance(this)) return;
     if (!BallSpawnController_)
         BallSpawnController_ = Engine::Ref<BallSpawnController>(GetComponent<BallSpawnController>());
@@ -202,6 +205,9 @@ void PlayManager::OnDestroy() {
 }
 
 void PlayManager::Setup() {
+    // Every run is recorded from here (or played back from a replay): the tape reseeds the generator
+    // before the stage is chosen and built, so the run's randomness depends on its seed alone.
+    ReplayTape::BeginRun(static_cast<int>(StageManager::StartChapter()), IsTimeAttackMode);
     ++State().SetupCount;
     State().OnPause = false;
     State().CurrentStage = StageManager::StartStage();

@@ -15,9 +15,10 @@
 #include "play/ResultScoreViewerState.h"
 #include "play/RunHudState.h"
 #include "play/RunSeams.h"
-#include "play/TimeAttackClockState.h"
 #include "play/ScoreManagerState.h"
 #include "play/StageManagerState.h"
+#include "play/TimeAttackClockState.h"
+#include "replay/ReplayTapeState.h"
 #include "stage/TestManagerState.h"
 #include "state/GameState.h"
 
@@ -38,6 +39,7 @@ void InstallPlayParts(GameState& state) {
     state.Install<MainBallState>();
     state.Install<TestManagerState>();
     state.Install<PlayManagerState>();
+    state.Install<ReplayTapeState>();
     state.Install<StageManagerState>();
     state.Install<RunHudState>();
     state.Install<ResultHooksState>();

@@ -23,8 +23,8 @@ void AppEventLogSwitch::Set(bool allowed) {
 
 void AppEventLogSwitch::Refresh() {
     const bool allowed = SocialSdkManager::AppEventsAllowed();
-    MuteSwitchButton::Light(OnButton, allowed);
-    MuteSwitchButton::Light(OffButton, !allowed);
+    MuteSwitchButton::LightChoice(OnButton, allowed);
+    MuteSwitchButton::LightChoice(OffButton, !allowed);
 }
 
 }  // namespace Quorvel

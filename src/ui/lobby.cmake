@@ -30,6 +30,8 @@ target_sources(${target} PRIVATE
   src/ui/PopupViewBuilder.cpp
   src/ui/QuitPopup.cpp
   src/ui/SettingsPopup.cpp
+  src/ui/AccessibilityRows.cpp
+  src/ui/AccessibilitySwitch.cpp
   src/ui/StartChapterButton.cpp
   src/ui/TimeAttackActivePopup.cpp
   src/ui/TutorialCompletePopup.cpp

@@ -36,7 +36,7 @@ void Application::FitWindowToDisplay() {
 bool Application::Initialize() {
     RuntimeOptions ro;
     ro.seed = options.seed;
-    if (!options.headless) ro.clock = std::make_unique<RealClock>();
+    if (!options.headless && !options.virtualClock) ro.clock = std::make_unique<RealClock>();
 
     std::unique_ptr<RenderDevice> device;
     std::unique_ptr<InputBackend> input;

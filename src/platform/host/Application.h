@@ -33,6 +33,9 @@ struct ApplicationOptions {
     bool letterbox = false;
     /// Read gamepads through SDL's game-controller layer (windowed runs always do).
     bool gamepads = false;
+    /// A window that still runs on the virtual clock (each frame's length set by its driver), for
+    /// programs that replay recorded frames; the driver paces them.
+    bool virtualClock = false;
     /// Tests: draw on a NullRenderDevice instead of SDL.
     bool nullRenderer = false;
 };

@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "GameTestRuntime.h"
+#include "ScratchSettings.h"
 #include "camera/BallFollower.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "camera/CameraFollower.h"
 #include "camera/CameraRescaler.h"
 #include "camera/CameraRig.h"
 #include "camera/CanvasMatcher.h"
 #include "controls/InputControllerHooks.h"
+#include "data/GameSettings.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Canvas.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "camera/CamState.h"
 
 namespace Quorvel {
 namespace {
@@ -153,6 +156,39 @@ TEST(BallCameraShaker, ShakesWithinTheCurveAndEndsAtRest) {
     s.runtime.RunFrames(90);
     EXPECT_EQ(shaken.LocalPosition(), stoppedAt);
     EXPECT_EQ(firstEnds, 0);
+}
+
+TEST(BallCameraShaker, ReducedMotionKeepsTheCameraStillForTheSameTimeAndDraws) {
+    // The shake's end (which the run may wait on) and its draws from the generator stay as they were, so a
+    // run plays out the same whichever the player chose; only the camera stays at rest.
+    struct Outcome {
+        int endFrame = -1;
+        std::uint64_t nextDraw = 0;
+        bool moved = false;
+    };
+    const auto shake = [](bool reduced) {
+        RigScene s;
+        GameSettings::Set(GameSettings::ReducedMotion, reduced ? 1 : 0);
+        CameraShaker& shaker = *Cam::Shaker();
+        Outcome out;
+        int frame = 0;
+        shaker.Shake(true, true, 0.5f, 0.3f, Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f),
+                     [&] { out.endFrame = frame; });
+        for (; frame < 40; ++frame) {
+            out.moved = out.moved || shaker.GetTransform().LocalPosition() != Vec3{};
+            s.runtime.RunFrame();
+        }
+        out.nextDraw = s.runtime.Rng().Next();
+        return out;
+    };
+    const Engine::Testing::ScratchSettings settings;
+    const Outcome full = shake(false);
+    const Outcome still = shake(true);
+    EXPECT_TRUE(full.moved);
+    EXPECT_FALSE(still.moved);
+    EXPECT_GE(full.endFrame, 0);
+    EXPECT_EQ(still.endFrame, full.endFrame);
+    EXPECT_EQ(still.nextDraw, full.nextDraw);
 }
 
 TEST(BallCam, SnapshotsSwitchTheListedCameras) {

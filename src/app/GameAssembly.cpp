@@ -6,24 +6,24 @@
 #include "ads/RewardedAdView.h"
 #include "app/BootAuditor.h"
 #include "app/LoadingSpinner.h"
-#include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
 #include "audio/ButtonAudioPlayer.h"
+#include "balance/BalanceDataFormat.h"
+#include "balance/DataLibrary.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "bonus/BonusTemplates.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "enemies/EnemyTemplates.h"
-#include "content/ContentDirectory.h"
-#include "content/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
+#include "fx/UITweenTemplates.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
-#include "balance/BalanceDataFormat.h"
-#include "balance/DataLibrary.h"
 #include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -36,6 +36,7 @@
 #include "play/PlayField.h"
 #include "play/PlayTemplates.h"
 #include "play/ResultViews.h"
+#include "play/ScoreCalcBalanceData.h"
 #include "progression/BallSkinFloor.h"
 #include "progression/DayPassChecker.h"
 #include "progression/HyperViewBuilder.h"
@@ -49,15 +50,13 @@
 #include "progression/RankPassManager.h"
 #include "services/GameServiceManager.h"
 #include "services/SocialSdkManager.h"
-#include "play/ScoreCalcBalanceData.h"
-#include "time/WorldTimeAPIReciever.h"
-#include "time/WorldTimeReceiverBuilder.h"
 #include "shop/ShopViewBuilder.h"
 #include "shop/UIFirework.h"
+#include "time/WorldTimeAPIReciever.h"
+#include "time/WorldTimeReceiverBuilder.h"
 #include "ui/ChapterEffectTemplates.h"
 #include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
-#include "fx/UITweenTemplates.h"
 
 namespace Quorvel::App {
 namespace {
@@ -172,7 +171,6 @@ void BuildGameScene(Engine::Scene& scene) {
 }  // namespace
 
 void BootGame(Engine::Runtime& runtime) {
-    LinkSubsystems();
     InstallBalanceData();
     InstallProgressionContent();
     Engine::TemplateRegistry& templates = runtime.Templates();

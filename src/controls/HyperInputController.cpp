@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "content/Library.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/ControlSeams.h"
+#include "controls/ControlledBall.h"
+#include "controls/HyperInputControllerState.h"
 #include "controls/InputStateManager.h"
 #include "controls/TouchInputManager.h"
 #include "controls/TouchInputPad.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "hyper/HyperCounterController.h"
@@ -17,9 +20,7 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UISystem.h"
-#include "controls/HyperInputControllerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -83,7 +84,7 @@ void HyperInputController::OnTouchDown(Engine::Vec2) {
         valid = true;
         validHyper = false;
         SlowForHyper();
-    } else if (InputControllerHooks::CallHasHyperShot()) {
+    } else if (ControlsRun().HasHyperShot()) {
         valid = true;
         validHyper = true;
         SlowForHyper();
@@ -99,7 +100,7 @@ void HyperInputController::OnTouchDown(Engine::Vec2) {
 
 void HyperInputController::OnBeginDrag(Engine::Vec2 pointerPixels) {
     if (!valid || State().onTouchCount >= 2) return;
-    if (validHyper) InputControllerHooks::CallSetMusicSlow(true);
+    if (validHyper) ControlsFeel().SetMusicSlow(true);
     startPosition = ToScreenUp(pointerPixels);
     endPosition = startPosition;
     PlaceMarker(BeginPointMarker, startPosition);
@@ -132,7 +133,7 @@ void HyperInputController::LateUpdate() {
     direction = DragVector(startPosition, endPosition, TouchInputManager::IsFlipped());
     Engine::GameObject* arrow = DirectionMarker.Get();
     if (!arrow) return;
-    if (Engine::GameObject* ball = InputControllerHooks::LiveBall()) {
+    if (Engine::GameObject* ball = ControlledBall::Live()) {
         arrow->GetTransform().SetPosition(ball->GetTransform().Position());
     }
     arrow->GetTransform().SetEulerAngles({0.0f, 0.0f, std::atan2(direction.y, direction.x) * Engine::Rad2Deg});
@@ -149,7 +150,7 @@ void HyperInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
             if (SPEND_HYPERGAUGE_IN_CATCH_ZONE) {
                 Events().QV.SendHyperDirection.Invoke(d);
             } else {
-                const float force = (1.0f + InputControllerHooks::CallAdditionalBallSpeedRate()) * CatchPushVelocity;
+                const float force = (1.0f + ControlsRun().AdditionalBallSpeedRate()) * CatchPushVelocity;
                 Events().Ball.FastMove.Invoke(d, force);
             }
             TimeScaleManager::ResetCatchSlow();
@@ -174,7 +175,7 @@ void HyperInputController::OnTouchUp() {
 }
 
 void HyperInputController::HideMarkers() {
-    InputControllerHooks::CallSetMusicSlow(false);
+    ControlsFeel().SetMusicSlow(false);
     valid = false;
     validHyper = false;
     ending = false;
@@ -219,7 +220,7 @@ void HyperInputController::ModeUpdate() {
 
 void HyperInputController::SpawnHoldParticle() {
     DropHoldParticle();
-    Engine::GameObject* ball = InputControllerHooks::LiveBall();
+    Engine::GameObject* ball = ControlledBall::Live();
     if (!ball || HyperHoldParticle.empty()) return;
     Engine::GameObject* spawned = Engine::Instantiate(HyperHoldParticle, &ball->GetTransform());
     if (spawned) {

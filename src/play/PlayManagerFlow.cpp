@@ -16,6 +16,7 @@
 #include "data/RecordManager.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/QuestEvent.h"
@@ -23,7 +24,7 @@
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Area.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "framework/RoutineStop.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
@@ -46,14 +47,13 @@
 #include "play/IRunPopups.h"
 #include "play/IRunPresentation.h"
 #include "play/IStageTester.h"
+#include "play/PlayManager.h"
 #include "play/RunHud.h"
 #include "play/RunSeams.h"
-#include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "types/EClip.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -113,7 +113,7 @@ void PlayManager::CheckTutorialPopup() {
     if (State().CurrentChapter != EChapter::Chapter0) return;
     const int stage = StageManager::StageNumber();
     if (stage < 1 || stage > 3) return;
-    if (FrameworkHooks::CallWatchedTutorial(stage)) return;
+    if (TutorialRecords().WatchedTutorial(stage)) return;
     RunPopups().ShowPopup("Tuto" + std::to_string(stage) + "Popup");
 }
 
@@ -319,7 +319,7 @@ void PlayManager::OnEndFadeOutToFly() {
     bool bonusAfter = false;
     if (info.Chapter != EChapter::Chapter0) {
         bonusAfter = info.IsBoss;
-    } else if (info.IsBoss && !FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1)) {
+    } else if (info.IsBoss && !ChapterRecords().IsChapterOpen(EChapter::Chapter1)) {
         Events().Node.OnAbandon.Invoke();
         RunLobby().RegisterLastTutorialPopup();
         SendUIFlowMessage(UIFlowMessage::ForceToLobby);
@@ -369,7 +369,7 @@ void PlayManager::OnEndFadeOutToFly() {
                       chapterChanged ? "CHAPTER " + ChapterNumber(to.Chapter)
                                      : (toText == "!" ? std::string("BOSS STAGE") : "STAGE " + toText),
                       caption};
-    if (SetupLocation) SetupLocation(State().LastTransition);
+    StageLocation().SetupLocation(State().LastTransition);
 
     if (bonusAfter || TEST_ALWAYS_BONUSGAME) {
         SendUIFlowMessage(UIFlowMessage::BonusGame);

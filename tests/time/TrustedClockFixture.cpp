@@ -1,6 +1,5 @@
 #include "time/TrustedClockFixture.h"
 
-#include "framework/FrameworkHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
@@ -37,7 +36,6 @@ void TrustedClockFixture::Restart(std::unique_ptr<Engine::HttpClient> client) {
 
 void TrustedClockFixture::TearDown() {
     runtime.reset();
-    FrameworkHooks::RestoreDefaults();
     Engine::Reachability::ClearOverride();
     Engine::DataDirectory::ClearOverride();
     Engine::SettingsStore::ResetDefault();

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
+#include "GameTestRuntime.h"
 #include "camera/BallFollower.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "camera/CameraFollower.h"
 #include "camera/CameraRescaler.h"
 #include "camera/CameraRig.h"
 #include "camera/CanvasMatcher.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/ControlledBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Canvas.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "camera/CamState.h"
 
 namespace Quorvel {
 namespace {
@@ -33,9 +33,7 @@ struct RigScene {
         rig = &BuildCameraRig(runtime.GetScene(), nullptr);
         runtime.RunFrame();
     }
-    ~RigScene() {
-        InputControllerHooks::RestoreDefaults();
-    }
+    ~RigScene() {}
     BallFollower& Follower() { return *Cam::Follower(); }
     Engine::Transform& Smooth() { return Cam::Damp()->GetTransform(); }
 };
@@ -81,7 +79,7 @@ TEST(BallBallFollower, FollowsTheBallFromItsAppearanceToItsDisappearance) {
     RigScene s;
     s.Follower().SetMaxYByStageHeight(80.0f);
     Engine::GameObject& ball = s.runtime.GetScene().CreateObject("Ball");
-    InputControllerHooks::Ball = Engine::Ref<Engine::GameObject>(&ball);
+    ControlledBall::Override(Engine::Ref<Engine::GameObject>(&ball));
     Events().Ball.OnAppear.Invoke({});
     ball.GetTransform().SetPosition({2.0f, 12.0f, 0.0f});
     s.runtime.RunFrame();

@@ -24,9 +24,10 @@ void WallBoundDetector::OnCollisionEnter(const Engine::Collision2D& collision) {
     if (collision.Points.empty()) return;
     const float size = WaveSize(collision.RelativeVelocity.Length());
     const ParticleLibrary* particles = Library::Particle();
-    const std::string templateName = particles && !particles->WallBoundWaveParticle_.empty()
-                                         ? particles->WallBoundWaveParticle_
-                                         : std::string(DefaultWaveTemplate);
+    // A view, not a copy: a hit makes no allocation.
+    const std::string_view templateName = particles && !particles->WallBoundWaveParticle_.empty()
+                                              ? std::string_view(particles->WallBoundWaveParticle_)
+                                              : std::string_view(DefaultWaveTemplate);
     const Engine::Vec3 at{collision.Points.front().Point, 0.0f};
     WallBoundWaveParticle* wave = EffectPool<WallBoundWaveParticle>::Take(templateName, Area::BallEffect(), at);
     if (!wave) return;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,14 +33,14 @@ public:
         SetOwner(e, owner);
         e.identity = owner;
         e.method = MethodKey(method);
-        e.fn = [owner, method](Args... args) { (owner->*method)(args...); };
+        e.fn = std::make_unique<Callback>([owner, method](Args... args) { (owner->*method)(args...); });
         handlers.push_back(std::move(e));
     }
     /// A free (stateless) function.
     void AddListener(void (*fn)(Args...)) {
         Entry e;
         e.free = fn;
-        e.fn = fn;
+        e.fn = std::make_unique<Callback>(fn);
         handlers.push_back(std::move(e));
     }
     /// Any callable, dropped when `owner` is destroyed or by RemoveListeners(owner).
@@ -47,7 +48,7 @@ public:
         Entry e;
         SetOwner(e, owner);
         e.identity = owner;
-        e.fn = std::move(fn);
+        e.fn = std::make_unique<Callback>(std::move(fn));
         handlers.push_back(std::move(e));
     }
 
@@ -88,7 +89,9 @@ public:
                 handlers[i].removed = true;
                 continue;
             }
-            Callback fn = handlers[i].fn;  // the list may grow (and move) while it runs
+            // The list may grow (and move) while the handler runs; the callable itself stays where it is,
+            // and a handler removed meanwhile is only erased once no raise is running.
+            Callback& fn = *handlers[i].fn;
             fn(args...);
         }
         --depth;
@@ -120,7 +123,9 @@ private:
         return k;
     }
     struct Entry {
-        Callback fn;
+        /// On the heap, so raising an event neither copies it (a member handler does not fit in a
+        /// std::function's own storage) nor loses it when the list moves.
+        std::unique_ptr<Callback> fn;
         const void* identity = nullptr;
         MethodBytes method;
         void (*free)(Args...) = nullptr;

@@ -86,7 +86,20 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b || a == b) return;
-    Pair& pair = pairs[KeyOf(a, b)];
+    const PairKey key = KeyOf(a, b);
+    auto found = pairs.find(key);
+    if (found == pairs.end()) {
+        if (spareNodes.empty()) {
+            found = pairs.emplace(key, Pair{}).first;
+        } else {
+            PairMap::node_type node = std::move(spareNodes.back());
+            spareNodes.pop_back();
+            node.key() = key;
+            node.mapped() = Pair{};
+            found = pairs.insert(std::move(node)).position;
+        }
+    }
+    Pair& pair = found->second;
     if (pair.touching++ > 0) return;
     pair.a = Ref<Collider2D>(a);
     pair.b = Ref<Collider2D>(b);
@@ -113,7 +126,9 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     b2Body* bb = contact->GetFixtureB()->GetBody();
     e.relativeVelocity = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
     pending.push_back(std::move(e));
-    pairs.erase(it);
+    PairMap::node_type node = pairs.extract(it);
+    node.mapped() = Pair{};  // lets go of its references at once
+    spareNodes.push_back(std::move(node));
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {

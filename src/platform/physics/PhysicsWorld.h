@@ -115,7 +115,11 @@ private:
     std::vector<Body2D*> bodies;         // not owned: bodies with a Box2D body
     std::vector<Collider2D*> colliders;  // not owned: colliders in the world
     std::vector<Ref<Collider2D>> reattach;
-    std::unordered_map<PairKey, Pair, PairHash> pairs;
+    using PairMap = std::unordered_map<PairKey, Pair, PairHash>;
+    PairMap pairs;
+    /// Nodes of pairs that stopped touching, given to the next pair that starts: contacts begin and end all
+    /// through play, and a map node each time would be a heap allocation in a steady frame.
+    std::vector<PairMap::node_type> spareNodes;
     std::vector<Event> pending;
     std::vector<Event> delivering;
     /// The components a contact is delivered to (see DeliverSide), kept so delivering allocates nothing.

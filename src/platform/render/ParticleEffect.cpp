@@ -14,9 +14,11 @@ std::uint32_t nextSeed = 0x9E3779B9u;
 
 template <class F>
 void ParticleEffect::ForChildren(F&& f) {
-    std::vector<ParticleEffect*> all;
-    Owner().GetComponentsInChildren<ParticleEffect>(all, true);
-    for (ParticleEffect* e : all) {
+    // The list is kept from call to call, so playing an effect allocates nothing once it has played.
+    // `f` never reaches this effect's own children again (it plays, stops or clears one effect alone).
+    children.clear();
+    Owner().GetComponentsInChildren<ParticleEffect>(children, true);
+    for (ParticleEffect* e : children) {
         if (e != this) f(*e);
     }
 }

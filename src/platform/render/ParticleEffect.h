@@ -90,6 +90,7 @@ private:
     float Pick(ParticleRange r) { return r.Min + (r.Max - r.Min) * Random01(); }
 
     std::vector<Particle> particles;
+    std::vector<ParticleEffect*> children;  // scratch of ForChildren
     float cycleTime = 0.0f;
     float emitDebt = 0.0f;
     std::size_t nextBurst = 0;

@@ -43,6 +43,25 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 
+/// The pixels (with a pixel of margin) of the quad made by six vertices, when it is an axis-aligned rectangle:
+/// SDL draws a textured one as a scaled blit.
+bool AxisAlignedQuad(const SDL_Vertex* v, SDL_Rect& box) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 1; k < 6; ++k) {
+        x0 = std::min(x0, v[k].position.x);
+        x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y);
+        y1 = std::max(y1, v[k].position.y);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const SDL_FPoint p = v[k].position;
+        if (!((p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1))) return false;
+    }
+    box = {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+           static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2, static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2};
+    return true;
+}
+
 /// The k-th occurrence of a hash in one frame matches the k-th occurrence in the other.
 void MarkCommon(const std::vector<SdlDrawCall>& a, const std::vector<SdlDrawCall>& b, std::vector<char>& commonA,
                 std::vector<char>& commonB, std::vector<std::pair<std::uint64_t, int>>& sa,
@@ -75,6 +94,7 @@ struct Scratch {
     std::vector<char> commonA, commonB;
     std::vector<std::pair<std::uint64_t, int>> sortedA, sortedB;
     std::vector<SDL_Rect> rects;
+    std::vector<SDL_Vertex> picked;
 };
 Scratch& Shared() {
     static Scratch s;
@@ -201,6 +221,36 @@ void SdlFrameRecord::DrawCall(SDL_Renderer* renderer, const SdlDrawCall& call, c
                        call.indexCount > 0 ? indices.data() + call.firstIndex : nullptr, call.indexCount);
 }
 
+void SdlFrameRecord::DrawCallInside(SDL_Renderer* renderer, const SdlDrawCall& call, const SDL_Rect& r,
+                                    const SDL_Rect& work, std::vector<SDL_Vertex>& picked) const {
+    // Only a textured quad needs the work area (see Execute); everything else is cut at the rectangle.
+    if (call.fill || !call.texture) {
+        DrawCall(renderer, call, &r);
+        return;
+    }
+    if (call.indexCount > 0 || call.vertexCount % 6 != 0) {
+        DrawCall(renderer, call, &work);
+        return;
+    }
+    // A layer of many quads (tiles, glyphs): only the quads that reach the rectangle are drawn, so a tile far
+    // from it is neither scaled nor clipped away. SDL pairs the triangles of each quad alike either way.
+    const SDL_Vertex* v = vertices.data() + call.firstVertex;
+    picked.clear();
+    for (int q = 0; q < call.vertexCount; q += 6) {
+        SDL_Rect quad{}, inside{};
+        if (!AxisAlignedQuad(v + q, quad)) {
+            DrawCall(renderer, call, &work);
+            return;
+        }
+        if (Intersect(quad, r, inside)) picked.insert(picked.end(), v + q, v + q + 6);
+    }
+    SDL_Rect clip{};
+    if (picked.empty() || (call.clipped ? !Intersect(call.clip, work, clip) : !Intersect(work, work, clip))) return;
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(call.texture, call.blend);
+    SDL_RenderGeometry(renderer, call.texture, picked.data(), static_cast<int>(picked.size()), nullptr, 0);
+}
+
 std::uint64_t SdlFrameRecord::PrefixHash(int count) const {
     std::uint64_t h = FnvOffset;
     for (int i = 0; i < count && i < static_cast<int>(calls.size()); ++i) h = (h ^ calls[static_cast<std::size_t>(i)].hash) * FnvPrime;
@@ -216,7 +266,7 @@ int SdlFrameRecord::CommonPrefix(const SdlFrameRecord& previous) const {
     return n;
 }
 
-bool SdlFrameRecord::DirtyRects(const SdlFrameRecord& previous, int firstDrawn, std::vector<SDL_Rect>& out) const {
+bool SdlFrameRecord::DirtyRects(const SdlFrameRecord& previous, std::vector<SDL_Rect>& out) const {
     out.clear();
     if (previous.width != width || previous.height != height ||
         std::memcmp(&previous.clearColor, &clearColor, sizeof clearColor) != 0) {
@@ -276,74 +326,32 @@ bool SdlFrameRecord::DirtyRects(const SdlFrameRecord& previous, int firstDrawn, 
         out[bi] = Union(out[bi], out[bk]);
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(bk));
     }
-    // SDL draws an axis-aligned textured quad as a scaled blit, whose sampling shifts when a clip cuts it:
-    // a rectangle that cuts such a quad grows to take it whole (and the rectangles merge again).
-    for (int pass = 0; pass < 4; ++pass) {
-        bool grew = false;
-        for (SDL_Rect& r : out) grew |= GrowOverCutQuads(r, firstDrawn);
-        if (!grew) break;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            for (std::size_t k = i + 1; k < out.size();) {
-                SDL_Rect overlap{};
-                if (Intersect(out[i], out[k], overlap)) {
-                    out[i] = Union(out[i], out[k]);
-                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(k));
-                } else {
-                    ++k;
-                }
-            }
-        }
-    }
     long long area = 0;
     for (const SDL_Rect& r : out) area += Area(r);
     return static_cast<double>(area) <= MaxDirtyShare * static_cast<double>(width) * height;
 }
 
-bool SdlFrameRecord::GrowOverCutQuads(SDL_Rect& r, int firstDrawn) const {
-    bool grew = false;
+SDL_Rect SdlFrameRecord::WorkArea(const SDL_Rect& r, int firstDrawn) const {
+    SDL_Rect area = r;
     SDL_Rect touch{};
     for (std::size_t i = static_cast<std::size_t>(firstDrawn); i < calls.size(); ++i) {
         const SdlDrawCall& call = calls[i];
         if (!call.texture || !Intersect(call.bounds, r, touch)) continue;
-        if (call.indexCount > 0) {
+        if (call.indexCount > 0 || call.vertexCount % 6 != 0) {
             // Not looked into: the whole call is taken.
-            const SDL_Rect u = Union(r, call.bounds);
-            grew |= u.x != r.x || u.y != r.y || u.w != r.w || u.h != r.h;
-            r = u;
+            area = Union(area, call.bounds);
             continue;
         }
         const SDL_Vertex* v = vertices.data() + call.firstVertex;
         for (int q = 0; q + 6 <= call.vertexCount; q += 6) {
-            float x0 = v[q].position.x, x1 = x0, y0 = v[q].position.y, y1 = y0;
-            for (int k = 1; k < 6; ++k) {
-                x0 = std::min(x0, v[q + k].position.x);
-                x1 = std::max(x1, v[q + k].position.x);
-                y0 = std::min(y0, v[q + k].position.y);
-                y1 = std::max(y1, v[q + k].position.y);
-            }
-            bool axisAligned = true;
-            for (int k = 0; k < 6 && axisAligned; ++k) {
-                const SDL_FPoint p = v[q + k].position;
-                axisAligned = (p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1);
-            }
-            if (!axisAligned) continue;
-            const SDL_Rect quad{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-                                static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2,
-                                static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2};
-            SDL_Rect inside{};
-            if (!Intersect(quad, r, inside)) continue;
-            const SDL_Rect u = Union(r, quad);
-            if (u.x != r.x || u.y != r.y || u.w != r.w || u.h != r.h) {
-                r = u;
-                grew = true;
-            }
+            SDL_Rect quad{}, inside{};
+            if (AxisAlignedQuad(v + q, quad) && Intersect(quad, r, inside)) area = Union(area, quad);
         }
     }
     // The target's edge clips every call alike, full redraw or not.
     SDL_Rect onTarget{};
-    Intersect(r, SDL_Rect{0, 0, width, height}, onTarget);
-    r = onTarget;
-    return grew;
+    Intersect(area, SDL_Rect{0, 0, width, height}, onTarget);
+    return onTarget;
 }
 
 double SdlFrameRecord::Execute(SDL_Renderer* renderer, const SdlFrameRecord* previous, SDL_Surface* target,
@@ -354,14 +362,28 @@ double SdlFrameRecord::Execute(SDL_Renderer* renderer, const SdlFrameRecord* pre
     const bool restore = canCheckpoint && checkpoint.calls > 0 && checkpoint.calls <= static_cast<int>(calls.size()) &&
                          PrefixHash(checkpoint.calls) == checkpoint.prefix;
     const int firstDrawn = restore ? checkpoint.calls : 0;
-    if (previous && DirtyRects(*previous, firstDrawn, rects)) {
+    const bool aside =
+        canCheckpoint && checkpoint.aside && checkpoint.aside->w == width && checkpoint.aside->h == height;
+    if (previous && aside && DirtyRects(*previous, rects)) {
         long long area = 0;
         for (const SDL_Rect& r : rects) {
+            // SDL draws an axis-aligned textured quad as a scaled blit, whose sampling shifts when a clip cuts
+            // it. The calls are drawn within a work area that holds every such quad touching the rectangle
+            // whole; what they draw in the work area outside the rectangle is put back as it was afterwards.
+            // The work area is never grown again over the quads it cuts itself, so a tiled layer does not pull
+            // in its neighbours one by one.
+            const SDL_Rect work = WorkArea(r, firstDrawn);
+            const bool wider = work.x != r.x || work.y != r.y || work.w != r.w || work.h != r.h;
+            SDL_RenderFlush(renderer);
+            SDL_SetClipRect(target, nullptr);
+            if (wider) {
+                SDL_Rect from = work, to = work;
+                SDL_SetClipRect(checkpoint.aside, nullptr);
+                SDL_BlitSurface(target, &from, checkpoint.aside, &to);
+            }
             if (restore) {
                 // The unchanging first calls, as they left the target, then the rest of the frame.
                 // Drawn straight on the surface: the renderer's queue first, and not through its last clip.
-                SDL_RenderFlush(renderer);
-                SDL_SetClipRect(target, nullptr);
                 SDL_Rect from = r, to = r;
                 SDL_BlitSurface(checkpoint.pixels, &from, target, &to);
             } else {
@@ -373,7 +395,21 @@ double SdlFrameRecord::Execute(SDL_Renderer* renderer, const SdlFrameRecord* pre
             }
             SDL_Rect touch{};
             for (std::size_t i = static_cast<std::size_t>(firstDrawn); i < calls.size(); ++i) {
-                if (Intersect(calls[i].bounds, r, touch)) DrawCall(renderer, calls[i], &r);
+                if (Intersect(calls[i].bounds, r, touch)) DrawCallInside(renderer, calls[i], r, work, Shared().picked);
+            }
+            if (wider) {
+                SDL_RenderFlush(renderer);
+                SDL_SetClipRect(target, nullptr);
+                // The four bands of the work area around the rectangle.
+                const SDL_Rect bands[4] = {{work.x, work.y, work.w, r.y - work.y},
+                                           {work.x, r.y + r.h, work.w, work.y + work.h - (r.y + r.h)},
+                                           {work.x, r.y, r.x - work.x, r.h},
+                                           {r.x + r.w, r.y, work.x + work.w - (r.x + r.w), r.h}};
+                for (const SDL_Rect& band : bands) {
+                    if (band.w <= 0 || band.h <= 0) continue;
+                    SDL_Rect from = band, to = band;
+                    SDL_BlitSurface(checkpoint.aside, &from, target, &to);
+                }
             }
             area += Area(r);
         }

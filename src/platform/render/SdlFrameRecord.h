@@ -8,10 +8,12 @@
 // renderer's window surface), the two records are compared: draw calls found
 // in both, in the same order, are unchanged; the rectangles covered by calls
 // found in only one of them are dirty. Only the dirty rectangles are cleared
-// and drawn again, each with every call of the new frame that touches it,
-// clipped to it. A pixel outside them is covered by the same calls in the same
-// order as in the previous frame, so it already holds its value: the picture
-// is the one a full redraw gives. When too much changed, the whole frame is drawn.
+// and drawn again, each with every call of the new frame that touches it (a
+// scaled quad among them is drawn whole, and what it drew around the rectangle
+// is put back: see Execute). A pixel outside them is covered by the same calls
+// in the same order as in the previous frame, so it already holds its value:
+// the picture is the one a full redraw gives. When too much changed, the
+// whole frame is drawn.
 
 #include <SDL.h>
 
@@ -40,6 +42,8 @@ struct SdlDrawCall {
 /// the clear, so those calls are not drawn again, and a scaled blit among them is never cut by a clip.
 struct SdlCheckpoint {
     SDL_Surface* pixels = nullptr;  // owned by the device
+    /// Where the target's pixels around a redrawn rectangle are kept while it is drawn (owned by the device).
+    SDL_Surface* aside = nullptr;
     int calls = 0;
     std::uint64_t prefix = 0;  // hash of those calls
 };
@@ -62,10 +66,13 @@ public:
 
 private:
     void DrawCall(SDL_Renderer* renderer, const SdlDrawCall& call, const SDL_Rect* within) const;
+    /// Draws what of `call` reaches the dirty rectangle `r`, whose work area is `work`.
+    void DrawCallInside(SDL_Renderer* renderer, const SdlDrawCall& call, const SDL_Rect& r, const SDL_Rect& work,
+                        std::vector<SDL_Vertex>& picked) const;
     /// Dirty rectangles against `previous`; false when the whole frame must be drawn.
-    bool DirtyRects(const SdlFrameRecord& previous, int firstDrawn, std::vector<SDL_Rect>& out) const;
-    /// Grows `r` over every axis-aligned textured quad from call `firstDrawn` on that it cuts; true when it grew.
-    bool GrowOverCutQuads(SDL_Rect& r, int firstDrawn) const;
+    bool DirtyRects(const SdlFrameRecord& previous, std::vector<SDL_Rect>& out) const;
+    /// `r` grown over every axis-aligned textured quad from call `firstDrawn` on that touches it (on the target).
+    SDL_Rect WorkArea(const SDL_Rect& r, int firstDrawn) const;
     /// Hash of the first `count` calls.
     std::uint64_t PrefixHash(int count) const;
     /// Calls at the start that the previous frame had too, in the same places.

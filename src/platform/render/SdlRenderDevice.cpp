@@ -88,15 +88,16 @@ struct SdlRenderDevice::Impl {
     void PrepareCheckpoint() {
         SDL_Surface* t = keepsPixels ? Target() : nullptr;
         if (!t) return;
-        SDL_Surface*& c = checkpoint.pixels;
-        if (c && (c->w != t->w || c->h != t->h || c->format->format != t->format->format)) {
-            SDL_FreeSurface(c);
-            c = nullptr;
-            checkpoint.calls = 0;
-        }
-        if (!c) {
-            c = SDL_CreateRGBSurfaceWithFormat(0, t->w, t->h, 32, t->format->format);
-            if (c) SDL_SetSurfaceBlendMode(c, SDL_BLENDMODE_NONE);
+        for (SDL_Surface** c : {&checkpoint.pixels, &checkpoint.aside}) {
+            if (*c && ((*c)->w != t->w || (*c)->h != t->h || (*c)->format->format != t->format->format)) {
+                SDL_FreeSurface(*c);
+                *c = nullptr;
+                checkpoint.calls = 0;
+            }
+            if (!*c) {
+                *c = SDL_CreateRGBSurfaceWithFormat(0, t->w, t->h, 32, t->format->format);
+                if (*c) SDL_SetSurfaceBlendMode(*c, SDL_BLENDMODE_NONE);
+            }
         }
         SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_NONE);
     }
@@ -117,6 +118,7 @@ struct SdlRenderDevice::Impl {
         if (surface) SDL_FreeSurface(surface);
         if (retained) SDL_FreeSurface(retained);
         if (checkpoint.pixels) SDL_FreeSurface(checkpoint.pixels);
+        if (checkpoint.aside) SDL_FreeSurface(checkpoint.aside);
         fonts.reset();  // fonts are closed before TTF_Quit
         if (ttfInit) TTF_Quit();
         if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);

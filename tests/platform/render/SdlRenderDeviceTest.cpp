@@ -124,17 +124,25 @@ TEST(RenderFontSet, MixedLatinAndHangulSplitsIntoRunsOfTheRightFont) {
 
 namespace {
 /// One frame of a small moving scene: tiled textured background, moving and rotating shapes, additive glows,
-/// text, a clipped element that comes and goes, and frames that repeat.
-void DrawScene(RenderDevice& d, TextureId checker, TextureId soft, int f) {
+/// text, a clipped element that comes and goes, and frames that repeat. With `glowUnderTiles` a glow moves
+/// under the tiles (at fractional positions, so the tiles' edges fall between pixels), and the scaled tiles
+/// over it are drawn again where it went.
+void DrawScene(RenderDevice& d, TextureId checker, TextureId soft, int f, bool glowUnderTiles = false) {
     d.BeginFrame(Color{0.05f, 0.05f, 0.1f, 1.0f});
+    const int t = f < 12 ? f : 12;  // from frame 12 on the scene stands still
     std::vector<Vertex> v;
+    if (glowUnderTiles) {
+        ShapeTessellator::Quad({20.0f + 9.0f * t, 150.0f + 4.0f * t, 40.0f, 40.0f}, Color{1, 0.8f, 0.3f, 1}, v);
+        d.DrawGeometry(v, {}, soft, BlendMode::Additive);
+        v.clear();
+    }
+    const float shift = glowUnderTiles ? 0.4f : 0.0f;
     for (int ty = 0; ty < 5; ++ty) {
         for (int tx = 0; tx < 3; ++tx) {
-            ShapeTessellator::Quad({tx * 70.0f, ty * 65.0f, 70.0f, 65.0f}, Color{1, 1, 1, 0.6f}, v);
+            ShapeTessellator::Quad({tx * 70.0f + shift, ty * 65.0f - shift, 70.0f, 65.0f}, Color{1, 1, 1, 0.6f}, v);
         }
     }
     d.DrawGeometry(v, {}, checker, BlendMode::Alpha);
-    const int t = f < 12 ? f : 12;  // from frame 12 on the scene stands still
     d.DrawGeometry(ShapeTessellator::Circle({30.0f + 5.0f * t, 80.0f}, 12, Color{1, 0.3f, 0.2f, 0.8f}), {}, 0,
                    BlendMode::Alpha);
     v.clear();
@@ -204,15 +212,18 @@ TEST(RenderSdlRenderDevice, RedrawingOnlyWhatChangedGivesThePictureOfAFullRedraw
     const TextureId checkerA = Checker(*reference), softA = Soft(*reference);
     const TextureId checkerB = Checker(*partial), softB = Soft(*partial);
     ASSERT_EQ(checkerA, checkerB);
-    double smallest = 1.0;
-    for (int f = 0; f < 16; ++f) {
-        SCOPED_TRACE(f);
-        DrawScene(*reference, checkerA, softA, f);
-        DrawScene(*partial, checkerB, softB, f);
-        EXPECT_EQ(reference->LastRedrawShare(), 1.0);
-        if (f > 0) smallest = std::min(smallest, partial->LastRedrawShare());
-        ASSERT_TRUE(reference->CopyPixels() == partial->CopyPixels()) << "the pictures differ";
+    for (const bool glowUnderTiles : {false, true}) {
+        SCOPED_TRACE(glowUnderTiles ? "a glow under the tiles" : "everything moving over the tiles");
+        double smallest = 1.0;
+        for (int f = 0; f < 16; ++f) {
+            SCOPED_TRACE(f);
+            DrawScene(*reference, checkerA, softA, f, glowUnderTiles);
+            DrawScene(*partial, checkerB, softB, f, glowUnderTiles);
+            EXPECT_EQ(reference->LastRedrawShare(), 1.0);
+            if (f > 0) smallest = std::min(smallest, partial->LastRedrawShare());
+            ASSERT_TRUE(reference->CopyPixels() == partial->CopyPixels()) << "the pictures differ";
+        }
+        EXPECT_LT(smallest, 0.5) << "moving parts redraw only their surroundings";
+        EXPECT_EQ(partial->LastRedrawShare(), 0.0) << "a frame that repeats the last one draws nothing";
     }
-    EXPECT_LT(smallest, 0.5) << "moving parts redraw only their surroundings";
-    EXPECT_EQ(partial->LastRedrawShare(), 0.0) << "a frame that repeats the last one draws nothing";
 }

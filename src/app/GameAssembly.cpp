@@ -6,9 +6,10 @@
 #include "ads/RewardedAdView.h"
 #include "app/BootAuditor.h"
 #include "app/LoadingSpinner.h"
-#include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
 #include "audio/ButtonAudioPlayer.h"
+#include "balance/BalanceDataFormat.h"
+#include "balance/DataLibrary.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "bonus/BonusTemplates.h"
@@ -24,8 +25,6 @@
 #include "fx/UITweenTemplates.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
-#include "balance/BalanceDataFormat.h"
-#include "balance/DataLibrary.h"
 #include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -179,7 +178,6 @@ void BuildGameScene(Engine::Scene& scene) {
 }  // namespace
 
 void BootGame(Engine::Runtime& runtime) {
-    LinkSubsystems();
     // The player's larger-text and motion choices hold from the first screen on.
     Accessibility::ApplyTextScale();
     Accessibility::ApplyMotion();

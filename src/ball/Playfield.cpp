@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ball/BallContentReader.h"
+#include "ball/BallSeams.h"
 #include "ball/BallSpawnController.h"
 #include "ball/BallTemplates.h"
 #include "ball/CatchZoneJudge.h"
@@ -336,7 +337,7 @@ struct Builder {
                    {0.0f, r.Float(mz, "Bottom", -6.6f, -1000.0f, 1000.0f, "ModeChangeZone")}, ELayer::Judge);
         Trigger(mode, {r.Float(mz, "HalfWidth", 6.9f, 0.1f, 100.0f, "ModeChangeZone") * 2.0f, 1.0f}, {0.0f, 0.5f});
         field.ModeChangeZone = Ref<GameObject>(&mode);
-        if (Playfield::AttachModeChanger) Playfield::AttachModeChanger(mode, EControlMode::Hyper);
+        PlayfieldControls().AttachModeChanger(mode, EControlMode::Hyper);
     }
 };
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "content/Library.h"
+#include "controls/ControlSeams.h"
+#include "controls/ControlledBall.h"
 #include "controls/HyperInputControllerState.h"
-#include "controls/InputControllerHooks.h"
 #include "controls/InputStateManager.h"
 #include "controls/TouchInputManager.h"
 #include "controls/TouchInputPad.h"
@@ -85,7 +86,7 @@ void HyperInputController::OnTouchDown(Engine::Vec2) {
         valid = true;
         validHyper = false;
         SlowForHyper();
-    } else if (InputControllerHooks::CallHasHyperShot()) {
+    } else if (ControlsRun().HasHyperShot()) {
         valid = true;
         validHyper = true;
         SlowForHyper();
@@ -101,7 +102,7 @@ void HyperInputController::OnTouchDown(Engine::Vec2) {
 
 void HyperInputController::OnBeginDrag(Engine::Vec2 pointerPixels) {
     if (!valid || State().onTouchCount >= 2) return;
-    if (validHyper) InputControllerHooks::CallSetMusicSlow(true);
+    if (validHyper) ControlsFeel().SetMusicSlow(true);
     startPosition = ToScreenUp(pointerPixels);
     endPosition = startPosition;
     PlaceMarker(BeginPointMarker, startPosition);
@@ -134,7 +135,7 @@ void HyperInputController::LateUpdate() {
     direction = DragVector(startPosition, endPosition, TouchInputManager::IsFlipped());
     Engine::GameObject* arrow = DirectionMarker.Get();
     if (!arrow) return;
-    if (Engine::GameObject* ball = InputControllerHooks::LiveBall()) {
+    if (Engine::GameObject* ball = ControlledBall::Live()) {
         arrow->GetTransform().SetPosition(ball->GetTransform().Position());
     }
     arrow->GetTransform().SetEulerAngles({0.0f, 0.0f, std::atan2(direction.y, direction.x) * Engine::Rad2Deg});
@@ -151,7 +152,7 @@ void HyperInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
             if (SPEND_HYPERGAUGE_IN_CATCH_ZONE) {
                 Events().QV.SendHyperDirection.Invoke(d);
             } else {
-                const float force = (1.0f + InputControllerHooks::CallAdditionalBallSpeedRate()) * CatchPushVelocity;
+                const float force = (1.0f + ControlsRun().AdditionalBallSpeedRate()) * CatchPushVelocity;
                 Events().Ball.FastMove.Invoke(d, force);
             }
             TimeScaleManager::ResetCatchSlow();
@@ -176,7 +177,7 @@ void HyperInputController::OnTouchUp() {
 }
 
 void HyperInputController::HideMarkers() {
-    InputControllerHooks::CallSetMusicSlow(false);
+    ControlsFeel().SetMusicSlow(false);
     valid = false;
     validHyper = false;
     ending = false;
@@ -227,7 +228,7 @@ void HyperInputController::ModeUpdate() {
 
 void HyperInputController::SpawnHoldParticle() {
     DropHoldParticle();
-    Engine::GameObject* ball = InputControllerHooks::LiveBall();
+    Engine::GameObject* ball = ControlledBall::Live();
     if (!ball || HyperHoldParticle.empty()) return;
     Engine::GameObject* spawned = Engine::Instantiate(HyperHoldParticle, &ball->GetTransform());
     if (spawned) {

@@ -1,7 +1,9 @@
 #include "controls/TouchInputControls.h"
 
 #include <cassert>
+#include <memory>
 
+#include "ball/BallSeams.h"
 #include "ball/Playfield.h"
 #include "controls/BlockInputController.h"
 #include "controls/CannonInputController.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -92,11 +95,15 @@ T& Controller(Engine::Scene& scene, const char* name, Engine::Transform& parent)
 }  // namespace
 
 void InstallControlHooks() {
-    Playfield::AttachModeChanger = [](Engine::GameObject& zone, EControlMode mode) {
-        ModeChanger* changer = zone.GetComponent<ModeChanger>();
-        if (!changer) changer = &zone.AddComponent<ModeChanger>();
-        changer->TargetMode = mode;
+    // The playfield's mode-change zone switches the control mode through the touch controls' mode changer.
+    struct ZoneModeChanger final : IPlayfieldControls {
+        void AttachModeChanger(Engine::GameObject& zone, EControlMode mode) override {
+            ModeChanger* changer = zone.GetComponent<ModeChanger>();
+            if (!changer) changer = &zone.AddComponent<ModeChanger>();
+            changer->TargetMode = mode;
+        }
     };
+    InstallSeam<IPlayfieldControls>(std::make_unique<ZoneModeChanger>());
 }
 
 Engine::GameObject& BuildTouchInput(Engine::Scene& scene, Engine::Transform* parent, Engine::Transform* worldParent) {

@@ -11,6 +11,7 @@ target_sources(${target} PRIVATE
   src/data/PlayDataClock.cpp
   src/data/PlayDataManager.cpp
   src/data/PlayDataRecords.cpp
+  src/data/PlayDataSeams.cpp
   src/data/PlayDataSettings.cpp
   src/data/RecordManager.cpp
   src/data/SaveContainer.cpp

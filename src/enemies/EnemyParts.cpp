@@ -3,8 +3,8 @@
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyChapterSkin.h"
-#include "enemies/EnemyHooks.h"
 #include "enemies/EnemyPartEffector.h"
+#include "enemies/EnemySeams.h"
 #include "enemies/PartPattern.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -89,7 +89,7 @@ void EnemyParts::ApplySharedSolidHit(const Engine::Collision2D& collision,
             break;
         case ELayer::Pass:
             hit(&other->GetTransform());
-            EnemyHooks::CallSubtractPenetration(*other);
+            EnemyStage().SubtractPenetration(*other);
             break;
         default:
             break;

@@ -234,7 +234,7 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
 }
 
 // The ball that rises through the stage-move cut scene: a glowing body the
-// ball subsystem may dress in the player's skin (EnemyHooks::SetupCutSceneBall).
+// ball subsystem may dress in the player's skin (IEnemyStage::SetupCutSceneBall).
 void BuildCutSceneBall(GameObject& root, const EnemyLooks& looks) {
     const SpriteLook& l = looks.CutSceneBall;
     root.SetLayer(LayerIndex(ELayer::CutScene));

@@ -90,9 +90,6 @@ public:
     /// What this class keeps for the life of the Runtime: a part of the GameState.
     static PlayManagerState& State();
 
-    /// Sets up the stage-progress display. Default: nothing.
-    static inline std::function<void(const StageTransition&)> SetupLocation;
-
     /// Upward speed above which leaving a flipper fires the flipper-push trigger.
     static constexpr float FlipperPushSpeed = 14.8f;
     static constexpr float ClearSlowDuration = 0.4f;

@@ -24,7 +24,7 @@
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Area.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "framework/RoutineStop.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
@@ -133,7 +133,7 @@ void PlayManager::CheckTutorialPopup() {
     if (State().CurrentChapter != EChapter::Chapter0) return;
     const int stage = StageManager::StageNumber();
     if (stage < 1 || stage > 3) return;
-    if (FrameworkHooks::CallWatchedTutorial(stage)) return;
+    if (TutorialRecords().WatchedTutorial(stage)) return;
     RunPopups().ShowPopup("Tuto" + std::to_string(stage) + "Popup");
 }
 
@@ -339,7 +339,7 @@ void PlayManager::OnEndFadeOutToFly() {
     bool bonusAfter = false;
     if (info.Chapter != EChapter::Chapter0) {
         bonusAfter = info.IsBoss;
-    } else if (info.IsBoss && !FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1)) {
+    } else if (info.IsBoss && !ChapterRecords().IsChapterOpen(EChapter::Chapter1)) {
         Events().Node.OnAbandon.Invoke();
         RunLobby().RegisterLastTutorialPopup();
         SendUIFlowMessage(UIFlowMessage::ForceToLobby);
@@ -389,7 +389,7 @@ void PlayManager::OnEndFadeOutToFly() {
                       chapterChanged ? "CHAPTER " + ChapterNumber(to.Chapter)
                                      : (toText == "!" ? std::string("BOSS STAGE") : "STAGE " + toText),
                       caption};
-    if (SetupLocation) SetupLocation(State().LastTransition);
+    StageLocation().SetupLocation(State().LastTransition);
 
     if (bonusAfter || TEST_ALWAYS_BONUSGAME) {
         SendUIFlowMessage(UIFlowMessage::BonusGame);

@@ -1,14 +1,18 @@
 #include "play/PlayParts.h"
 
+#include "ball/BallSeams.h"
 #include "ball/CatcherAreaViewerState.h"
 #include "ball/CloneBallState.h"
 #include "ball/MainBallState.h"
 #include "camera/CamState.h"
 #include "controls/CannonInputControllerState.h"
+#include "controls/ControlSeams.h"
 #include "controls/HyperInputControllerState.h"
 #include "controls/InputStateManagerState.h"
 #include "controls/TouchInputManagerState.h"
 #include "enemies/EnemyCoreState.h"
+#include "enemies/EnemySeams.h"
+#include "items/ItemSeams.h"
 #include "play/HeartCounterControllerState.h"
 #include "play/PlayManagerState.h"
 #include "play/ResultHooksState.h"
@@ -44,6 +48,10 @@ void InstallPlayParts(GameState& state) {
     state.Install<RunHudState>();
     state.Install<ResultHooksState>();
     state.Install<TimeAttackClockState>();
+    DeclareBallSeams(state);
+    DeclareControlSeams(state);
+    DeclareEnemySeams(state);
+    DeclareItemSeams(state);
     DeclareRunSeams(state);
 }
 

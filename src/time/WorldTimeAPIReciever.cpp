@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "framework/FrameworkHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -59,8 +58,16 @@ void WorldTimeAPIReciever::Awake() {
         serviceUrl = configured;
     }
 
-    previousHook = FrameworkHooks::TrustedTimeIsValid;
-    FrameworkHooks::TrustedTimeIsValid = [] { return WorldTimeAPIReciever::IsValid(); };
+    // The loading screen goes on once a trusted time is known, or once the request has ended whatever
+    // its answer.
+    struct Gate final : ITrustedClockGate {
+        bool TrustedTimeIsValid() override { return WorldTimeAPIReciever::IsValid(); }
+        bool TrustedTimeRequestEnded() override {
+            const ENIMTimeRequest state = WorldTimeAPIReciever::State();
+            return state != ENIMTimeRequest::NotInitialized && state != ENIMTimeRequest::Connecting;
+        }
+    };
+    previousGate = GameState::Current().Seams.Swap<ITrustedClockGate>(std::make_shared<Gate>());
     ownsHook = true;
 }
 
@@ -69,7 +76,7 @@ void WorldTimeAPIReciever::OnDestroy() {
     if (!ownsHook) return;
     // A fetch cut short can never end: waiting handlers must hear that it failed.
     if (Trusted().state == ENIMTimeRequest::Connecting) Trusted().state = ENIMTimeRequest::Failed;
-    FrameworkHooks::TrustedTimeIsValid = std::move(previousHook);
+    GameState::Current().Seams.Swap<ITrustedClockGate>(std::move(previousGate));
     ownsHook = false;
 }
 

@@ -21,13 +21,16 @@
 // - At most one fetch and one retry sequence run at a time.
 // - Until the first answer UTC() and Local() both give the device's local
 //   clock; consumers check IsValid() first.
-// - While it is the single instance, the framework's trusted-time hook reads
-//   IsValid(); the previous hook is put back when it is destroyed.
+// - While it is the single instance it answers the framework's trusted-clock
+//   gate (ITrustedClockGate: IsValid(), and whether the request has ended);
+//   the gate installed before it is put back when it is destroyed.
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/ITrustedClockGate.h"
 #include "framework/NIMSingleton.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Routine.h"
@@ -113,7 +116,8 @@ private:
     Engine::RoutineHandle retrying;
     Engine::HttpRequest request;
     bool ownsHook = false;
-    std::function<bool()> previousHook;
+    /// The clock gate installed before this receiver, put back when it goes.
+    std::shared_ptr<ITrustedClockGate> previousGate;
 };
 
 }  // namespace Quorvel

@@ -7,9 +7,9 @@
 #include "content/ChapterSkinData.h"
 #include "content/Library.h"
 #include "data/GameSettings.h"
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/PlayDataManagerState.h"
+#include "data/PlayDataSeams.h"
 #include "data/RecordManager.h"
 #include "events/AudioEvent.h"
 #include "events/GameEvents.h"
@@ -70,9 +70,18 @@ void LobbyManager::Awake() {
     flow.Bind(std::string(ShowFinishBinding), [self] {
         if (LobbyManager* lobby = self.Get()) lobby->OnShowFinish();
     });
-    PlayDataHooks::ShowRankUpdated = [self] {
-        if (LobbyManager* lobby = self.Get()) lobby->ShowRankUpdated = true;
+    // The player data tells the lobby to show the rank-updated popup on its next show.
+    class LobbyRankNotice final : public IRankNotice {
+    public:
+        explicit LobbyRankNotice(Engine::Ref<LobbyManager> lobby) : lobby(std::move(lobby)) {}
+        void ShowRankUpdated() override {
+            if (LobbyManager* l = lobby.Get()) l->ShowRankUpdated = true;
+        }
+
+    private:
+        Engine::Ref<LobbyManager> lobby;
     };
+    InstallSeam<IRankNotice>(std::make_unique<LobbyRankNotice>(self));
 }
 
 void LobbyManager::OnDestroy() {
@@ -80,7 +89,7 @@ void LobbyManager::OnDestroy() {
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     flow.Unbind(RunBinding);
     flow.Unbind(ShowFinishBinding);
-    PlayDataHooks::ShowRankUpdated = nullptr;
+    UninstallSeam<IRankNotice>();
 }
 
 void LobbyManager::Start() {

@@ -1,7 +1,6 @@
 #include "time/TrustedClockFixture.h"
 
 #include "CoreTestRuntime.h"
-#include "framework/FrameworkHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpSystem.h"
@@ -38,7 +37,6 @@ void TrustedClockFixture::Restart(std::unique_ptr<Engine::HttpClient> client) {
 
 void TrustedClockFixture::TearDown() {
     runtime.reset();
-    FrameworkHooks::RestoreDefaults();
     Engine::Reachability::ClearOverride();
     Engine::DataDirectory::ClearOverride();
     Engine::SettingsStore::ResetDefault();

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "framework/FrameworkHooks.h"
+#include "SeamFakes.h"
+#include "framework/FrameworkSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -50,20 +51,25 @@ TEST_F(TimeWorldTimeAPIReciever, AnswerIsTrustedAndAdvancesByDeviceTimeEvenWithA
     LocalTimeServer server;
     UseHttp();
     int previousHookCalls = 0;
-    FrameworkHooks::TrustedTimeIsValid = [&] { return ++previousHookCalls, false; };
+    struct Earlier final : ITrustedClockGate {
+        explicit Earlier(int& calls) : calls(calls) {}
+        bool TrustedTimeIsValid() override { return ++calls, false; }
+        int& calls;
+    };
+    InstallFake<ITrustedClockGate, Earlier>(previousHookCalls);
 
     WorldTimeAPIReciever& receiver = MakeReceiver(server.Url(), AnswerSoon);
     EXPECT_EQ(receiver.ServiceUrl(), server.Url());
     // Before any answer both reads give the device's local clock.
     EXPECT_EQ(WorldTimeAPIReciever::Local(), Device().Now());
     EXPECT_EQ(WorldTimeAPIReciever::UTC(), Device().Now());
-    EXPECT_FALSE(FrameworkHooks::CallTrustedTimeIsValid());
+    EXPECT_FALSE(TrustedClockGate().TrustedTimeIsValid());
 
     Rt().RunFrame();
     EXPECT_TRUE(WorldTimeAPIReciever::IsConnecting());
     ASSERT_TRUE(RunUntilSettled());
     ASSERT_TRUE(WorldTimeAPIReciever::IsValid());
-    EXPECT_TRUE(FrameworkHooks::CallTrustedTimeIsValid()) << "the loading screen reads the receiver";
+    EXPECT_TRUE(TrustedClockGate().TrustedTimeIsValid()) << "the loading screen reads the receiver";
     EXPECT_EQ(previousHookCalls, 0);
     EXPECT_EQ(server.Hits(), 1);
     // Read in the frame of the answer: exactly the service's time.
@@ -79,8 +85,8 @@ TEST_F(TimeWorldTimeAPIReciever, AnswerIsTrustedAndAdvancesByDeviceTimeEvenWithA
 
     receiver.Owner().Destroy();
     Rt().RunFrame();
-    EXPECT_FALSE(FrameworkHooks::CallTrustedTimeIsValid());
-    EXPECT_EQ(previousHookCalls, 1) << "the hook in place before the receiver is back";
+    EXPECT_FALSE(TrustedClockGate().TrustedTimeIsValid());
+    EXPECT_EQ(previousHookCalls, 1) << "the gate in place before the receiver is back";
 }
 
 TEST_F(TimeWorldTimeAPIReciever, FailedAnswersLeaveTheTimeUntrustedLogTheReasonAndFallBack) {
@@ -310,7 +316,7 @@ TEST_F(TimeWorldTimeAPIReciever, LosingFocusInvalidatesUntilTheAnswerAfterRegain
 
     Rt().SetFocus(false);
     EXPECT_FALSE(WorldTimeAPIReciever::IsValid());
-    EXPECT_FALSE(FrameworkHooks::CallTrustedTimeIsValid());
+    EXPECT_FALSE(TrustedClockGate().TrustedTimeIsValid());
     EXPECT_EQ(text.TMP()->GetText(), CurrentTimeElement::ConnectingText);
     Rt().RunFrames(120);
     EXPECT_EQ(text.TMP()->GetText(), CurrentTimeElement::ConnectingText) << "the countdown stopped";

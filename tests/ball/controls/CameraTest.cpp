@@ -12,7 +12,7 @@
 #include "camera/CameraRescaler.h"
 #include "camera/CameraRig.h"
 #include "camera/CanvasMatcher.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/ControlledBall.h"
 #include "data/GameSettings.h"
 #include "events/BallEvent.h"
 #include "events/GameEvents.h"
@@ -36,9 +36,7 @@ struct RigScene {
         rig = &BuildCameraRig(runtime.GetScene(), nullptr);
         runtime.RunFrame();
     }
-    ~RigScene() {
-        InputControllerHooks::RestoreDefaults();
-    }
+    ~RigScene() {}
     BallFollower& Follower() { return *Cam::Follower(); }
     Engine::Transform& Smooth() { return Cam::Damp()->GetTransform(); }
 };
@@ -86,7 +84,7 @@ TEST(BallBallFollower, FollowsTheBallFromItsAppearanceToItsDisappearance) {
     RigScene s;
     s.Follower().SetMaxYByStageHeight(80.0f);
     Engine::GameObject& ball = s.runtime.GetScene().CreateObject("Ball");
-    InputControllerHooks::Ball = Engine::Ref<Engine::GameObject>(&ball);
+    ControlledBall::Override(Engine::Ref<Engine::GameObject>(&ball));
     Events().Ball.OnAppear.Invoke({});
     ball.GetTransform().SetPosition({2.0f, 12.0f, 0.0f});
     s.runtime.RunFrame();

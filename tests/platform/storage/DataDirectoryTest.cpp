@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "TempDir.h"
 #include "platform/storage/DataDirectory.h"
@@ -15,9 +16,15 @@ TEST(PlatformStorageDataDirectory, OverrideIsCreatedAndTheDefaultIsThePerUserDir
     DataDirectory::ClearOverride();
 
     // The per-user directory follows XDG_DATA_HOME; pointed here so the test writes nowhere else.
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string kept = previous ? previous : "";
     setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
     const auto path = DataDirectory::Path();
-    unsetenv("XDG_DATA_HOME");
+    if (previous) {
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
     EXPECT_NE(path.string().find("Quorvel"), std::string::npos) << path;
     EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
 }

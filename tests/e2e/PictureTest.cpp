@@ -179,9 +179,9 @@ void CheckScreen(const Screen& screen) {
     const bool same = share <= MostDifferingShare && unmatched <= MostUnmatchedShare;
     EXPECT_TRUE(same) << screen.name << ": " << d.pixels << " pixels differ (" << share * 100.0 << " %, at most "
                       << MostDifferingShare * 100.0 << " % may), " << d.unmatched
-                      << " of them not found within one pixel (at most " << MostUnmatchedShare * 100.0 << " % may:" << d.where
-                      << "); largest channel difference "
-                      << d.largest << ". The picture drawn is " << actual << ", where it differs " << diff;
+                      << " of them not found within one pixel (at most " << MostUnmatchedShare * 100.0
+                      << " % may:" << d.where << "); largest channel difference " << d.largest
+                      << ". The picture drawn is " << actual << ", where it differs " << diff;
     if (same) {
         std::filesystem::remove(actual, ec);
         std::filesystem::remove(diff, ec);

@@ -38,17 +38,15 @@ bool BackdropCache::Compose(RenderContext& ctx, Color clear, std::span<Renderer*
     Release(ctx.device);
     const int viewW = static_cast<int>(std::ceil(ctx.viewport.width));
     const int viewH = static_cast<int>(std::ceil(ctx.viewport.height));
-    const int side = std::max(LeastSideMargin, static_cast<int>(std::ceil(static_cast<float>(viewW) * SideMarginShare)));
+    const int side =
+        std::max(LeastSideMargin, static_cast<int>(std::ceil(static_cast<float>(viewW) * SideMarginShare)));
     const int w = viewW + 2 * side, h = viewH * 3;
     const TextureId id = ctx.device.BeginPicture(w, h, clear);
     if (!id) return false;
     // The picture is centred on where the camera looks now, at the camera's scale.
-    RenderContext picture{ctx.device,
-                          ctx.camera,
-                          ctx.textures,
-                          RectF{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)},
-                          ctx.cameraCenter,
-                          ctx.pixelsPerUnit,
+    RenderContext picture{ctx.device,       ctx.camera,
+                          ctx.textures,     RectF{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)},
+                          ctx.cameraCenter, ctx.pixelsPerUnit,
                           ctx.scratch};
     for (Renderer* r : backdrops) r->Draw(picture);
     ctx.device.EndPicture();

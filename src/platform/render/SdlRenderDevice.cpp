@@ -317,7 +317,7 @@ void SdlRenderDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<c
     }
     // Drawn when the frame ends (see SdlFrameRecord).
     impl->Record().Add(tex, texture, ToSdl(blend), sv.data(), static_cast<int>(sv.size()),
-                                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(count / 3);
 }

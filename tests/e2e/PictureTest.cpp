@@ -42,13 +42,17 @@ constexpr int MatchDifference = 32;
 /// The sharp tips of a pattern resampled at another phase may stray further: a handful of pixels, where a
 /// missing or moved sprite leaves hundreds.
 constexpr double MostUnmatchedShare = 0.00002;
+/// A pixel moved keeps its colour on the screen, only elsewhere: on average a channel changes by at most this
+/// (a faint layer a little brighter or fainter everywhere changes it by a level or so).
+constexpr double MostMeanDrift = 0.1;
 
 struct Difference {
-    long pixels = 0;  // pixels with any channel different
-    int largest = 0;  // largest difference of one channel
+    long pixels = 0;     // pixels with any channel different
+    int largest = 0;     // largest difference of one channel
     long unmatched = 0;  // pixels differing by more than FaintDifference and not found within a pixel
     long total = 0;
     std::string where;  // the first unmatched pixels
+    double drift = 0;   // the largest mean signed difference of a channel over the picture
     std::string error;
 };
 
@@ -88,17 +92,22 @@ Difference Compare(const std::filesystem::path& actual, const std::filesystem::p
         d.total = static_cast<long>(w) * h;
         // The largest channel difference of each pixel, then a look at the strong ones' neighbours.
         std::vector<int> worst(static_cast<std::size_t>(d.total), 0);
+        long long sums[4] = {0, 0, 0, 0};
         for (int y = 0; y < h; ++y) {
             const auto* pa = static_cast<const Uint8*>(ac->pixels) + y * ac->pitch;
             const auto* pe = static_cast<const Uint8*>(ec->pixels) + y * ec->pitch;
             for (int x = 0; x < w; ++x) {
                 int m = 0;
-                for (int c = 0; c < 4; ++c) m = std::max(m, std::abs(pa[x * 4 + c] - pe[x * 4 + c]));
+                for (int c = 0; c < 4; ++c) {
+                    m = std::max(m, std::abs(pa[x * 4 + c] - pe[x * 4 + c]));
+                    sums[c] += pa[x * 4 + c] - pe[x * 4 + c];
+                }
                 worst[static_cast<std::size_t>(y) * w + x] = m;
                 if (m > 0) ++d.pixels;
                 d.largest = std::max(d.largest, m);
             }
         }
+        for (long long sum : sums) d.drift = std::max(d.drift, std::abs(static_cast<double>(sum) / d.total));
         auto pixel = [](const SDL_Surface* p, int x, int y) {
             return static_cast<const Uint8*>(p->pixels) + y * p->pitch + x * 4;
         };
@@ -150,7 +159,8 @@ protected:
 void CheckScreen(const Screen& screen) {
     SCOPED_TRACE(screen.name);
     const std::filesystem::path dataDir = Testing::ReturningPlayerDirectory();
-    const std::filesystem::path actual = dataDir.parent_path() / (dataDir.filename().string() + "-" + screen.name + ".png");
+    const std::filesystem::path actual =
+        dataDir.parent_path() / (dataDir.filename().string() + "-" + screen.name + ".png");
     {
         App::GameHarness game({.dataDir = dataDir, .offscreen = true});
         ASSERT_TRUE(game.Started());
@@ -176,12 +186,13 @@ void CheckScreen(const Screen& screen) {
     ASSERT_TRUE(d.error.empty()) << d.error;
     const double share = static_cast<double>(d.pixels) / static_cast<double>(d.total);
     const double unmatched = static_cast<double>(d.unmatched) / static_cast<double>(d.total);
-    const bool same = share <= MostDifferingShare && unmatched <= MostUnmatchedShare;
+    const bool same = share <= MostDifferingShare && unmatched <= MostUnmatchedShare && d.drift <= MostMeanDrift;
     EXPECT_TRUE(same) << screen.name << ": " << d.pixels << " pixels differ (" << share * 100.0 << " %, at most "
                       << MostDifferingShare * 100.0 << " % may), " << d.unmatched
                       << " of them not found within one pixel (at most " << MostUnmatchedShare * 100.0
-                      << " % may:" << d.where << "); largest channel difference " << d.largest
-                      << ". The picture drawn is " << actual << ", where it differs " << diff;
+                      << " % may:" << d.where << "), mean change of a channel " << d.drift << " (at most "
+                      << MostMeanDrift << " may); largest channel difference " << d.largest << ". The picture drawn is "
+                      << actual << ", where it differs " << diff;
     if (same) {
         std::filesystem::remove(actual, ec);
         std::filesystem::remove(diff, ec);

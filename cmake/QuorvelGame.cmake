@@ -37,7 +37,7 @@ quorvel_game_library(core
   FOLDERS types events state content balance framework data time
   LINKS quorvel_engine)
 quorvel_game_library(play
-  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage ads play bonus
+  FOLDERS ball camera controls walls fx enemies gimmicks items hyper stage ads play bonus replay
   LINKS quorvel_game_core)
 quorvel_game_library(meta
   FOLDERS progression shop ui audio services editor

@@ -9,9 +9,10 @@
 #include <string>
 #include <system_error>
 
+#include "SeamFakes.h"
 #include "app/GameHarness.h"
-#include "framework/FrameworkHooks.h"
 #include "events/UIFlowMessage.h"
+#include "framework/ITrustedClockGate.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputTypes.h"
@@ -46,7 +47,10 @@ inline bool ViewSettled(std::string_view view) {
 inline bool BootToLobby(App::GameHarness& game) {
     Engine::Runtime& rt = game.Runtime();
     game.RunFrames(1);
-    FrameworkHooks::TrustedTimeIsValid = [] { return true; };
+    struct TrustedNow final : ITrustedClockGate {
+        bool TrustedTimeIsValid() override { return true; }
+    };
+    InstallFake<ITrustedClockGate, TrustedNow>();
     if (!game.RunUntil([&] { return rt.Scenes().ActiveSceneName() == "Game"; }, 6 * 60)) return false;
     return game.RunUntil([] { return ViewSettled("Lobby"); }, 240);
 }

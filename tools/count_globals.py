@@ -7,8 +7,9 @@ Run from anywhere in the repository:
   python3 tools/count_globals.py --list          also every declaration with its file and line
   python3 tools/count_globals.py --json out.json every declaration, machine-readable
   python3 tools/count_globals.py --selftest      checks the scanner on a table of tricky declarations
-  python3 tools/count_globals.py --check         exits 1 when a global is not in the allow-list
-                                                 (tools/globals-allow.json; CTest GameGlobals)
+  python3 tools/count_globals.py --check [FILE]  exits 1 when a global is not in the allow-list
+                                                 (FILE, default tools/globals-allow.json; CTest
+                                                 GameGlobals), or an entry matches no global
 
 The game layer is every .h/.cpp under src/ except src/platform/ (the engine)
 and src/app/ (the executable's assembly); --exclude replaces that list and
@@ -703,8 +704,9 @@ def main():
     ap.add_argument('--max-files', type=int, default=0, help='print only the N largest files (0: all)')
     ap.add_argument('--allow', default=None,
                     help='allow-list JSON (default: tools/globals-allow.json of the scanned checkout)')
-    ap.add_argument('--check', action='store_true',
-                    help='exit 1 when a global is not in the allow-list (or an entry matches nothing)')
+    ap.add_argument('--check', nargs='?', const='', default=None, metavar='ALLOW_LIST',
+                    help='exit 1 when a global is not in the allow-list (or an entry matches nothing); '
+                         'the allow-list may be given here instead of with --allow')
     args = ap.parse_args()
     excludes = args.exclude if args.exclude is not None else ['platform', 'app']
 
@@ -755,7 +757,7 @@ def main():
         print('\nNotes (not counted):')
         for n in notes:
             print('  ' + n)
-    allow_path = args.allow or os.path.join(args.repo, 'tools', 'globals-allow.json')
+    allow_path = args.check or args.allow or os.path.join(args.repo, 'tools', 'globals-allow.json')
     allowed = load_allow_list(allow_path)
     keys = {f'{d.file}:{d.owner}::{d.name}': d for d in decls}
     unlisted = sorted(k for k in keys if k not in allowed)
@@ -772,7 +774,7 @@ def main():
             json.dump({'total': len(decls), 'by_category': dict(total),
                        'event_aliases': sorted(aliases),
                        'decls': [asdict(d) for d in decls]}, fh, indent=1)
-    if args.check and (unlisted or stale):
+    if args.check is not None and (unlisted or stale):
         print('\nA mutable global of the game layer belongs in the GameState (see docs/ARCHITECTURE.md, '
               '"The game state"); list it in the allow-list only with a reason it must be program-wide.')
         sys.exit(1)
@@ -783,11 +785,20 @@ def load_allow_list(path: str) -> dict[str, str]:
     if not os.path.exists(path):
         return {}
     with open(path, encoding='utf-8') as fh:
-        data = json.load(fh)
+        try:
+            data = json.load(fh)
+        except json.JSONDecodeError as e:
+            raise SystemExit(f'{path}:{e.lineno}:{e.colno}: not valid JSON: {e.msg}')
+    if not isinstance(data, dict) or not isinstance(data.get('allowed', []), list):
+        raise SystemExit(f'{path}: expected {{"allowed": [{{"global": ..., "why": ...}}, ...]}}')
     out = {}
-    for entry in data.get('allowed', []):
-        if not entry.get('why'):
-            raise SystemExit(f'{path}: entry {entry.get("global")} has no "why"')
+    for i, entry in enumerate(data.get('allowed', [])):
+        if not isinstance(entry, dict) or not entry.get('global'):
+            raise SystemExit(f'{path}: entry {i} has no "global"')
+        if not str(entry.get('why', '')).strip():
+            raise SystemExit(f'{path}: entry {entry["global"]} has no "why"')
+        if entry['global'] in out:
+            raise SystemExit(f'{path}: entry {entry["global"]} is listed twice')
         out[entry['global']] = entry['why']
     return out
 

@@ -29,6 +29,9 @@ DEFAULT_EXE_CANDIDATES = [
     "build/playtest/quorvel",
 ]
 LOW_CLEAR_RATE = 0.5
+TIMINGS_PATH = os.path.join(ROOT, "tools", "stagegen", "timings.py")
+# A layout's clear time is measured once this many of its tries cleared; fewer say little about its pace.
+MIN_TIMED_CLEARS = 3
 
 
 class Layout:
@@ -126,6 +129,60 @@ def write_atomically(path, text):
         raise
 
 
+def measured_clear(tries):
+    """A layout's median clear time in seconds over its tries, or None when too few cleared to tell or half
+    of them ran out of time. A try that ran out of time would have cleared later, if at all: it counts as
+    slower than every clear. Balls lost say nothing about the pace and are left out."""
+    clears = sorted(t["seconds_used"] for t in tries if t.get("cleared"))
+    if len(clears) < MIN_TIMED_CLEARS:
+        return None
+    times = clears + [float("inf")] * sum(1 for t in tries if t.get("end") == "time_out")
+    middle = len(times) // 2
+    median = times[middle] if len(times) % 2 else (times[middle - 1] + times[middle]) / 2
+    return None if median == float("inf") else median
+
+
+def timings_text(layouts):
+    """tools/stagegen/timings.py with the clear times of the layouts played: each normal layout's median clear
+    time, keyed as the generator keys it (name, and redraw count once drawn again). Layouts not played keep
+    their entries; a played one cleared too rarely, or timed out in half its tries, loses its entry."""
+    sys.path.insert(0, os.path.join(ROOT, "tools", "stagegen"))
+    sys.dont_write_bytecode = True
+    from redraws import REDRAWS
+    from timings import CLEAR_SECONDS
+    with open(TIMINGS_PATH, encoding="utf-8") as f:
+        head = f.read().split("CLEAR_SECONDS = ", 1)[0]
+    measured = dict(CLEAR_SECONDS)
+    for l in layouts:
+        if l.boss:
+            continue
+        key = l.name + ("/redraw%d" % REDRAWS[l.name] if REDRAWS.get(l.name) else "")
+        for old in [k for k in measured if k.split("/")[0] == l.name]:
+            del measured[old]
+        median = measured_clear(l.tries)
+        if median is not None:
+            measured[key] = median
+    lines = [head + "CLEAR_SECONDS = {"]
+    lines += ['    "%s": %.1f,' % (key, measured[key]) for key in sorted(measured)]
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+NOTES_HEADING = "## Notes"
+
+
+def with_notes(text, path):
+    """The report with the hand-written notes (from a `## Notes` heading on) of the report now at path kept
+    at its end: the before-and-after figures and what the bot models outlive a fresh play-test."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+    except OSError:
+        return text
+    at = old.find("\n" + NOTES_HEADING + "\n")
+    return text if at < 0 else text.rstrip("\n") + "\n" + old[at:]
+
+
 def seconds(value):
     return "%.1f" % value
 
@@ -146,10 +203,11 @@ def lodged_text(layout):
 
 
 LODGE_SECONDS = 10.0
-# The designed curve for the human model, per chapter: the share of one-ball tries of normal layouts cleared,
-# and the mean share of the time limit the clears take. The chapters' pace (tools/stagegen/stagegen.py PACE)
-# is tuned until the measured curve follows it.
-TARGETS = {1: (0.75, 0.33), 2: (0.68, 0.40), 3: (0.64, 0.46), 4: (0.60, 0.52), 5: (0.56, 0.57), 6: (0.52, 0.60)}
+# The designed curve for the human model, per chapter: the share of one-ball first tries of normal layouts
+# cleared, and the mean share of the time limit the clears take. Clear rates fall by six points a chapter from
+# 95 % to 65 %; time used rises from a third to three quarters. The generator's per-chapter knobs and pace
+# (tools/stagegen) are tuned until the measured curve follows it.
+TARGETS = {1: (0.95, 0.33), 2: (0.89, 0.41), 3: (0.83, 0.50), 4: (0.77, 0.58), 5: (0.71, 0.67), 6: (0.65, 0.75)}
 
 
 def lodged(t):
@@ -304,6 +362,9 @@ def main():
     parser.add_argument("--timeout", type=int, default=1800, help="seconds one layout's tries may take")
     parser.add_argument("--from-results", metavar="JSONL",
                         help="write the report from earlier raw results instead of playing")
+    parser.add_argument("--write-timings", action="store_true",
+                        help="also write the layouts' median clear times to tools/stagegen/timings.py (their time "
+                             "limits follow them on the next regeneration)")
     parser.add_argument("--out", default=os.path.join(ROOT, "tools", "playtest-report.md"),
                         help="report path; the raw JSON lines go next to it (playtest-results.jsonl for the "
                              "default report, else the report's name with .jsonl)")
@@ -335,9 +396,12 @@ def main():
                 if t.get("stage") in by_name:
                     by_name[t["stage"]].tries.append(t)
         layouts = [l for l in layouts if l.tries]
-        write_atomically(args.out, report(layouts, args, "tools/playtest.py --tries %d --seed %d %s" % (
-            args.tries, args.seed, " ".join(model_options(args)))))
+        write_atomically(args.out, with_notes(report(layouts, args, "tools/playtest.py --tries %d --seed %d %s" % (
+            args.tries, args.seed, " ".join(model_options(args)))), args.out))
         print("playtest: wrote %s from %s" % (args.out, args.from_results), file=sys.stderr)
+        if args.write_timings:
+            write_atomically(TIMINGS_PATH, timings_text(layouts))
+            print("playtest: wrote %s" % TIMINGS_PATH, file=sys.stderr)
         return 0
 
     print("playtest: %d layouts x %d tries with %d jobs (%s)" % (len(layouts), args.tries, args.jobs, exe),
@@ -356,10 +420,13 @@ def main():
     command = "tools/playtest.py --tries %d --seed %d " % (args.tries, args.seed) + " ".join(model_options(args))
     command += "".join(" --chapter %d" % c for c in args.chapter or [])
     command += "".join(" --stage %s" % s for s in args.stage or [])
-    write_atomically(args.out, report(layouts, args, command))
+    write_atomically(args.out, with_notes(report(layouts, args, command), args.out))
     raw = raw_path(args.out)
     write_atomically(raw, "".join(json.dumps(t, sort_keys=True) + "\n" for l in layouts for t in l.tries))
     print("playtest: wrote %s and %s" % (args.out, raw), file=sys.stderr)
+    if args.write_timings:
+        write_atomically(TIMINGS_PATH, timings_text(layouts))
+        print("playtest: wrote %s" % TIMINGS_PATH, file=sys.stderr)
     return 0
 
 

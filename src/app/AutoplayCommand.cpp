@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/Bot.h"
+#include "app/CommandChecks.h"
 #include "app/Commands.h"
 #include "app/GameHarness.h"
 #include "content/ContentDirectory.h"
@@ -197,14 +198,14 @@ void AddAutoplayCommand(CLI::App& app, CommandAction& run) {
     cmd->add_option("--aim-error", options->aimError,
                     "Error of the bot's aimed shots in degrees: the widest either way for the exact model (default "
                     "1.5), the standard deviation for the human one (default 3)")
-        ->check(CLI::Range(0.0f, 45.0f));
+        ->check(FiniteRange(0.0, 45.0));
     cmd->add_option("--reaction", options->reaction,
                     "Seconds between what happens on the field and the bot's hands acting on it (exact 0, human "
                     "0.25)")
-        ->check(CLI::Range(0.0f, 2.0f));
+        ->check(FiniteRange(0.0, 2.0));
     cmd->add_option("--missed-flips", options->missedFlips,
                     "Share of due flips the bot does not make (exact 0, human 0.1)")
-        ->check(CLI::Range(0.0f, 1.0f));
+        ->check(FiniteRange(0.0, 1.0));
     cmd->add_option("--screenshots", options->shotDir,
                     "With --stage: write a picture of the play every --screenshot-every frames into this directory");
     cmd->add_option("--screenshot-every", options->shotEvery, "Frames between two pictures (default 60)")

@@ -37,6 +37,8 @@ int RunJourneyScript(const PlayOptions& options);
 void AddAutoplayCommand(CLI::App& app, CommandAction& run);
 void AddSaveCommand(CLI::App& app, CommandAction& run);
 void AddContentCommand(CLI::App& app, CommandAction& run);
+/// `replay FILE`: plays a kept run back; `--verify` compares its end with the recorded one.
+void AddReplayCommand(CLI::App& app, CommandAction& run);
 /// `edit`: the stage editor, a developer command.
 void AddEditCommand(CLI::App& app, CommandAction& run);
 

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CommandChecks.h"
 #include "app/Commands.h"
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
@@ -32,11 +33,23 @@ struct EditOptions {
 };
 
 int RunEdit(const EditOptions& o) {
-    if (!o.content.empty()) Engine::SetContentDirectory(o.content);
-    if (!o.dataDir.empty()) {
-        Engine::DataDirectory::SetOverride(o.dataDir);
-        Engine::SettingsStore::ResetDefault();
+    if (!o.content.empty()) {
+        if (const auto problem = ContentDirectoryProblem(o.content)) {
+            std::cerr << "edit: --content " << o.content << " " << *problem << "\n";
+            return 2;
+        }
+        Engine::SetContentDirectory(o.content);
     }
+    // The editor's test plays keep their progress in a scratch directory unless one is given.
+    std::optional<ScratchDataDirectory> scratch;
+    if (o.dataDir.empty()) scratch.emplace();
+    const std::string dataDir = scratch ? scratch->Path().string() : o.dataDir;
+    if (const auto problem = DataDirectoryProblem(dataDir)) {
+        std::cerr << "edit: --data-dir " << dataDir << " " << *problem << "\n";
+        return 2;
+    }
+    Engine::DataDirectory::SetOverride(dataDir);
+    Engine::SettingsStore::ResetDefault();
     StageEditRequest request;
     if (o.isNew) {
         if (o.chapter < 0 || o.chapter > 6) {
@@ -98,7 +111,7 @@ void AddEditCommand(CLI::App& app, CommandAction& run) {
     edit->add_option("--content", o.content, "Directory of the game's content (saves go there)");
     edit->add_option("--data-dir", o.dataDir, "Directory for save files and settings");
     edit->add_flag("--headless", o.headless, "Run without a window on the virtual clock");
-    edit->add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::NonNegativeNumber);
+    edit->add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::PositiveNumber);
     edit->add_option("--screenshot", o.screenshot, "Write the last frame as PNG to this path");
     edit->callback([&run, options] {
         if (options->isNew) {

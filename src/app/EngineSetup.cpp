@@ -11,6 +11,7 @@
 #include "platform/services/ServicesSystem.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayParts.h"
 #include "state/GameState.h"
@@ -54,6 +55,8 @@ void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& op
     });
     app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::TweenSystem>(); });
     app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::UISystem>(); });
+    // After the UI: it reads the tap targets the UI laid out.
+    app.AddSystemFactory([](Engine::Runtime& rt) { rt.AddSystem<Engine::FocusNavigator>(); });
     const bool nullAudio = options.nullAudio;
     app.AddSystemFactory([nullAudio](Engine::Runtime& rt) {
         rt.AddSystem<Engine::AudioSystem>(nullAudio ? Engine::AudioOutput::Null : Engine::AudioOutput::Device);

@@ -6,24 +6,25 @@
 #include "ads/RewardedAdView.h"
 #include "app/BootAuditor.h"
 #include "app/LoadingSpinner.h"
-#include "app/SubsystemLinks.h"
 #include "audio/AudioTemplates.h"
 #include "audio/ButtonAudioPlayer.h"
+#include "balance/BalanceDataFormat.h"
+#include "balance/DataLibrary.h"
 #include "ball/BallTemplates.h"
 #include "ball/ForceBalanceData.h"
 #include "bonus/BonusTemplates.h"
+#include "content/ContentDirectory.h"
+#include "content/Library.h"
+#include "data/Accessibility.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "enemies/EnemyTemplates.h"
-#include "content/ContentDirectory.h"
-#include "content/Library.h"
 #include "framework/LoadingManager.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
+#include "fx/UITweenTemplates.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "hyper/HyperTemplates.h"
-#include "balance/BalanceDataFormat.h"
-#include "balance/DataLibrary.h"
 #include "items/ItemTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -36,6 +37,7 @@
 #include "play/PlayField.h"
 #include "play/PlayTemplates.h"
 #include "play/ResultViews.h"
+#include "play/ScoreCalcBalanceData.h"
 #include "progression/BallSkinFloor.h"
 #include "progression/DayPassChecker.h"
 #include "progression/HyperViewBuilder.h"
@@ -47,17 +49,17 @@
 #include "progression/QuestViewBuilder.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
+#include "progression/RankViewer.h"
+#include "replay/ReplayKeeper.h"
 #include "services/GameServiceManager.h"
 #include "services/SocialSdkManager.h"
-#include "play/ScoreCalcBalanceData.h"
-#include "time/WorldTimeAPIReciever.h"
-#include "time/WorldTimeReceiverBuilder.h"
 #include "shop/ShopViewBuilder.h"
 #include "shop/UIFirework.h"
+#include "time/WorldTimeAPIReciever.h"
+#include "time/WorldTimeReceiverBuilder.h"
 #include "ui/ChapterEffectTemplates.h"
 #include "ui/MainViewBuilder.h"
 #include "ui/StatusViewerController.h"
-#include "fx/UITweenTemplates.h"
 
 namespace Quorvel::App {
 namespace {
@@ -132,6 +134,8 @@ void BuildGameScene(Engine::Scene& scene) {
     playData.AddComponent<PlayDataManager>();
     playData.AddComponent<RecordManager>();
     scene.CreateObject("RunManager").AddComponent<RunManager>();
+    // Closes every run's recording and keeps its replay beside the saves.
+    scene.CreateObject("ReplayKeeper").AddComponent<ReplayKeeper>();
     // Keeps a rewarded advertisement loaded for the shop and the result pages; its view draws the simulated ones.
     scene.CreateObject("AdsManager").AddComponent<AdsManager>();
     BuildRewardedAdView(scene);
@@ -159,7 +163,9 @@ void BuildGameScene(Engine::Scene& scene) {
     StyleQuestManager(quests);
     progression.AddComponent<QuestListenerUpdater>();
     progression.AddComponent<RankPassManager>().GachaController = Engine::Ref<ItemBoxResultController>(&gacha);
-    progression.AddComponent<RankController>();
+    // The score rank shows in the quest list's panel.
+    progression.AddComponent<RankController>().Viewer =
+        Engine::Ref<RankViewer>(scene.FindObjectOfType<RankViewer>(true));
     progression.AddComponent<DayPassChecker>();
     // The bonus track sits away from the playfield with a camera of its own.
     BuildBonusGame(scene, nullptr);
@@ -172,7 +178,9 @@ void BuildGameScene(Engine::Scene& scene) {
 }  // namespace
 
 void BootGame(Engine::Runtime& runtime) {
-    LinkSubsystems();
+    // The player's larger-text and motion choices hold from the first screen on.
+    Accessibility::ApplyTextScale();
+    Accessibility::ApplyMotion();
     InstallBalanceData();
     InstallProgressionContent();
     Engine::TemplateRegistry& templates = runtime.Templates();

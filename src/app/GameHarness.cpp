@@ -91,6 +91,7 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     ao.width = options.width;
     ao.height = options.height;
     ao.seed = options.seed;
+    ao.gamepads = options.gamepads;
     app = std::make_unique<Engine::Application>(ao);
     InstallEngineSystems(*app, setup);
     InstallGame(*app);

@@ -50,6 +50,8 @@ struct GameHarnessOptions {
     /// The world-time service answers that it is this UTC instant (the zone is the device's), without a
     /// network: the trusted clock becomes valid at boot. Every fetch gets the same answer. Unset: no service.
     std::optional<Engine::DateTime> timeServiceUtc;
+    /// Read gamepads (real ones and Engine::VirtualGamepad) as a windowed run does.
+    bool gamepads = false;
     /// How the simulated rewarded advertisements behave: load times, no-fill and failure rates, length.
     Engine::SimulatedAdSettings ads;
 };

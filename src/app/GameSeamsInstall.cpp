@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AssembledRunPresentation.h"
+#include "app/SubsystemLinks.h"
 #include "items/ItemDispatchRunItems.h"
 #include "progression/ProgressionLobbyButtons.h"
 #include "stage/TestManagerStageTester.h"
@@ -21,6 +22,7 @@ void InstallGameSeams(GameState& state) {
     state.Seams.Install<IStageTester>(std::make_unique<TestManagerStageTester>());
     state.Seams.Install<IRunPresentation>(std::make_unique<AssembledRunPresentation>());
     state.Seams.Install<ILobbyProgress>(std::make_unique<ProgressionLobbyButtons>());
+    LinkSubsystems(state);
 }
 
 }  // namespace Quorvel::App

@@ -1,17 +1,12 @@
 #pragma once
 // The boot check of the game's wiring. A lower layer reaches a higher one
-// through a seam (an interface in the game state with a fallback) or, where not
-// yet converted, a hook (a static std::function of a *Hooks struct); the UI flow
-// graph reaches managers through named bindings. A seam left on its fallback,
-// a hook nobody assigns or a binding nobody registers would let the game pass
-// its tests and still miss half its rules, so the boot audit names every seam,
-// hook, binding, view and popup with nothing behind it, and the game refuses
-// to start while any is missing.
-//
-// Seams are listed by the game state itself (GameSeams::Missing); AuditedHooks
-// is the one list of the remaining hooks.
+// through a seam (an interface in the game state with a fallback); the UI flow
+// graph reaches managers through named bindings. A seam left on its fallback
+// or a binding nobody registers would let the game pass its tests and still
+// miss half its rules, so the boot audit names every seam, binding, view and
+// popup with nothing behind it, and the game refuses to start while any is
+// missing. Seams are listed by the game state itself (GameSeams::Missing).
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,18 +17,8 @@ class UIFlow;
 
 namespace Quorvel::App {
 
-struct AuditedHook {
-    /// "Struct::Field", as written in the code.
-    std::string_view Name;
-    /// True once something has assigned the hook.
-    bool (*IsInstalled)();
-};
-
-/// Every hook the game's rules call.
-std::span<const AuditedHook> AuditedHooks();
-
-/// What is missing now, one line each: "seam IRunPopups", "hook TimerController::RequestPause",
-/// "binding LobbyManager.Run", "view Lobby", "popup Tuto1Popup". Empty when the game is wired.
+/// What is missing now, one line each: "seam IRunPopups", "binding LobbyManager.Run", "view Lobby",
+/// "popup Tuto1Popup". Empty when the game is wired.
 std::vector<std::string> FindMissingWiring(const Engine::UIFlow& flow);
 
 /// Logs every missing piece by name; true when nothing is missing.

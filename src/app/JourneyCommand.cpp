@@ -1,13 +1,12 @@
 // `quorvel play --headless --script FILE`: reads a journey script, then plays
 // it through the journey driver on the virtual clock, one line per step.
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/Commands.h"
 #include "app/JourneyDriver.h"
 #include "platform/host/ContentPaths.h"
+#include "platform/storage/BoundedFile.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace Quorvel::App {
@@ -35,14 +34,14 @@ int RunJourneyScript(const PlayOptions& o) {
         std::cerr << "play: --lang \"" << o.lang << "\" is not a language of the game (en, ko)\n";
         return 2;
     }
-    std::ifstream file(o.script, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        std::cerr << "play: the script \"" << o.script << "\" cannot be read\n";
+    std::string readError;
+    const std::optional<std::string> text =
+        Engine::BoundedFile::ReadText(o.script, Engine::BoundedFile::ScriptBytes, &readError);
+    if (!text) {
+        std::cerr << "play: the script \"" << o.script << "\" cannot be read: " << readError << "\n";
         return 2;
     }
-    const JourneyScript script = ParseJourneyScript(text.str());
+    const JourneyScript script = ParseJourneyScript(*text);
     if (!script.Ok()) {
         for (const JourneyScriptError& e : script.Errors)
             std::cerr << o.script << ":" << e.Line << ": " << e.Message << "\n    " << e.Text << "\n";
@@ -53,7 +52,7 @@ int RunJourneyScript(const PlayOptions& o) {
 
     if (!o.content.empty()) Engine::SetContentDirectory(o.content);
     JourneyOptions options;
-    // Without --data-dir the script plays on the usual data directory, as `play` does.
+    // `play` gives a scratch directory when no --data-dir was given.
     options.DataDir = o.dataDir.empty() ? Engine::DataDirectory::Path() : std::filesystem::path(o.dataDir);
     options.Language = o.lang;
     options.Seed = o.seed;

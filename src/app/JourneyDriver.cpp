@@ -61,6 +61,7 @@ std::string JourneyDriver::Boot() {
     ho.offscreen = options.Offscreen;
     ho.width = options.Width;
     ho.height = options.Height;
+    ho.gamepads = options.Gamepads;
     ho.language = options.Language;
     ho.worldTimeUtc = options.WorldTime;
     ho.deviceUtc = options.DeviceUtc;

@@ -56,6 +56,8 @@ struct JourneyOptions {
     std::optional<Engine::DateTime> TimeServiceUtc;
     /// How the simulated rewarded advertisements behave.
     Engine::SimulatedAdSettings Ads;
+    /// Read gamepads (an Engine::VirtualGamepad the test plugs in) as a windowed game does.
+    bool Gamepads = false;
 };
 
 struct JourneyResult {

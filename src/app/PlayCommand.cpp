@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/CommandChecks.h"
 #include "app/Commands.h"
 #include "app/EngineSetup.h"
 #include "app/GameAssembly.h"
 #include "app/ShowcaseScene.h"
 #include "content/ContentDirectory.h"
 #include "content/ContentErrors.h"
+#include "data/GameSettings.h"
 #include "events/UIFlowMessage.h"
 #include "framework/LoadingManager.h"
 #include "platform/core/EngineSystem.h"
@@ -16,15 +18,16 @@
 #include "platform/host/Application.h"
 #include "platform/host/ContentPaths.h"
 #include "platform/net/NetworkReachability.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "stage/ChapterLibraryFormat.h"
 #include "stage/TestManager.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 namespace {
@@ -89,13 +92,15 @@ bool StageIsListed(const std::string& stage) {
 
 CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& o, CommandAction& run) {
     CLI::App* play = app.add_subcommand("play", "Play the game (the default command)");
-    play->add_option("--data-dir", o.dataDir, "Directory for save files and settings");
+    play->add_option("--data-dir", o.dataDir,
+                     "Directory for save files and settings (with --stage, --script or --showcase: a fresh temporary "
+                     "one unless given)");
     play->add_option("--seed", o.seed, "Seed of the random generator");
     play->add_option("--window", o.window, "Window size in pixels, WxH (default 720x1480, fitted to the display)");
     play->add_option("--lang", o.lang, "Language of the texts (en, ko)");
     play->add_flag("--mute", o.mute, "Start with sound and music muted");
     play->add_flag("--headless", o.headless, "Run without a window on the virtual clock");
-    play->add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::NonNegativeNumber);
+    play->add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::PositiveNumber);
     play->add_option("--screenshot", o.screenshot, "Write the last frame as PNG to this path");
     play->add_option("--content", o.content, "Directory of the game's content");
     play->add_flag("--showcase", o.showcase, "Show the engine showcase scene instead of the game");
@@ -110,16 +115,47 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayOptions& o, CommandAction& run) {
 }
 
 int RunPlay(const PlayOptions& o) {
-    if (!o.script.empty()) return RunJourneyScript(o);
+    // Developer runs play on a scratch data directory unless one is given, so
+    // they never change the player's own saves.
+    std::optional<ScratchDataDirectory> scratch;
+    if (o.dataDir.empty() && (!o.stage.empty() || !o.script.empty() || o.showcase)) scratch.emplace();
+    const std::string dataDir = scratch ? scratch->Path().string() : o.dataDir;
+    if (!o.content.empty()) {
+        if (const auto problem = ContentDirectoryProblem(o.content)) {
+            std::cerr << "play: --content " << o.content << " " << *problem << "\n";
+            return 2;
+        }
+    }
+    if (!dataDir.empty()) {
+        if (const auto problem = DataDirectoryProblem(dataDir)) {
+            std::cerr << "play: --data-dir " << dataDir << " " << *problem << "\n";
+            return 2;
+        }
+    }
+    if (!o.script.empty()) {
+        PlayOptions journey = o;
+        journey.dataDir = dataDir;
+        return RunJourneyScript(journey);
+    }
     Engine::ApplicationOptions ao;
     if (!o.window.empty() && !ParseWindow(o.window, ao.width, ao.height)) {
         std::cerr << "play: --window \"" << o.window << "\" is not WIDTHxHEIGHT (for example 720x1480)\n";
         return 2;
     }
     if (!o.content.empty()) Engine::SetContentDirectory(o.content);
-    if (!o.dataDir.empty()) {
-        Engine::DataDirectory::SetOverride(o.dataDir);
+    if (!dataDir.empty()) {
+        Engine::DataDirectory::SetOverride(dataDir);
         Engine::SettingsStore::ResetDefault();
+    }
+    const std::filesystem::path data = Engine::DataDirectory::Path();
+    if (!scratch && o.dataDir.empty()) {
+        if (const auto problem = DataDirectoryProblem(data)) {
+            std::cerr << "play: the data directory " << data.string() << " " << *problem << "\n";
+            return 2;
+        }
+    }
+    if (const int orphans = Engine::AtomicFile::RemoveOrphans(data); orphans > 0) {
+        Engine::Log::Info("Storage", "removed {} unfinished temporary file(s) of an interrupted write", orphans);
     }
     if (!o.stage.empty() && !StageIsListed(o.stage)) {
         std::cerr << "play: --stage " << o.stage << " is not a stage layout listed by the chapter library ("
@@ -132,6 +168,8 @@ int RunPlay(const PlayOptions& o) {
     ao.frames = o.frames;
     ao.screenshotPath = o.screenshot;
     ao.seed = o.seed;
+    ao.letterbox = true;
+    ao.vsync = GameSettings::Get(GameSettings::VSync) != 0;
     Engine::Application app(ao);
     InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
     InstallGame(app);

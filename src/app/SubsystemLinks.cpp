@@ -1,25 +1,26 @@
 #include "app/SubsystemLinks.h"
 
+#include <memory>
+
 #include "audio/AudioManager.h"
 #include "ball/BallController.h"
-#include "ball/BallHooks.h"
 #include "ball/BallMover.h"
 #include "ball/BallParent.h"
+#include "ball/BallSeams.h"
 #include "ball/BallSkinLibrary.h"
 #include "ball/BallViewer.h"
 #include "ball/ForceBalanceData.h"
 #include "camera/Cam.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/ControlSeams.h"
 #include "enemies/AttackableObject.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemySeams.h"
 #include "enemies/IEnemyPart.h"
-#include "framework/LoadingManager.h"
 #include "fx/FullScreenFader.h"
-#include "items/ItemHooks.h"
+#include "items/ItemSeams.h"
 #include "platform/core/GameObject.h"
 #include "play/HeartCounterController.h"
 #include "play/HeartCounterControllerState.h"
-#include "time/WorldTimeAPIReciever.h"
+#include "state/GameState.h"
 
 namespace Quorvel::App {
 namespace {
@@ -31,41 +32,41 @@ FullScreenFader* ScreenFader() {
     return fader ? fader->GetComponent<FullScreenFader>() : nullptr;
 }
 
-}  // namespace
+class LinkedBallContacts final : public IBallContacts {
+public:
+    std::optional<EEnemyPart> EnemyPartOf(Engine::GameObject& object) override { return EnemyPartKindOf(object); }
+    bool DisableAttacker(Engine::GameObject& object) override { return DisableAttackableObject(object); }
+};
 
-void LinkSubsystems() {
-    // The loading screen goes on once the trusted clock's request has ended, whatever its answer.
-    LoadingManager::TrustedTimeRequestEnded = [] {
-        const ENIMTimeRequest state = WorldTimeAPIReciever::State();
-        return state != ENIMTimeRequest::NotInitialized && state != ENIMTimeRequest::Connecting;
-    };
-    BallHooks::EnemyPartOf = [](Engine::GameObject& object) { return EnemyPartKindOf(object); };
-    BallHooks::DisableAttacker = [](Engine::GameObject& object) { return DisableAttackableObject(object); };
-
-    // The launch and the hyper shot push with the force balance's impulse; aiming slows the music.
-    InputControllerHooks::HyperVelocity = [] { return ForceBalanceData::Current().HyperVelocity; };
-    InputControllerHooks::SetMusicSlow = [](bool slow) {
+// The launch and the hyper shot push with the force balance's impulse; aiming slows the music.
+class LinkedControlsFeel final : public IControlsFeel {
+public:
+    float HyperVelocity() override { return ForceBalanceData::Current().HyperVelocity; }
+    void SetMusicSlow(bool slow) override {
         if (slow)
             AudioManager::SetBGMSpeedSlow();
         else
             AudioManager::SetBGMSpeedNormal();
-    };
+    }
+};
 
+class LinkedEnemyStage final : public IEnemyStage {
+public:
     // A piercing ball loses one penetration for every core or layer it goes through.
-    EnemyHooks::SubtractPenetration = [](Engine::GameObject& attacker) {
+    void SubtractPenetration(Engine::GameObject& attacker) override {
         if (BallParent* ball = attacker.GetComponentInParent<BallParent>()) ball->SubtractPenatrationCount();
-    };
+    }
     // The stage warp and the cut scene fade the whole screen through the camera rig's fader.
-    EnemyHooks::FadeScreen = [](bool out, float seconds) {
+    void FadeScreen(bool out, float seconds) override {
         FullScreenFader* fader = ScreenFader();
         if (!fader) return;
         if (out)
             fader->FadeOut(seconds);
         else
             fader->FadeIn(seconds);
-    };
+    }
     // The cut-scene ball wears the player's skin, lit, and flies faster than a played ball may.
-    EnemyHooks::SetupCutSceneBall = [](Engine::GameObject& ball) {
+    void SetupCutSceneBall(Engine::GameObject& ball) override {
         BallController* controller = ball.GetComponent<BallController>();
         if (!controller) return;
         if (BallViewer* viewer = controller->Viewer.Get()) {
@@ -73,12 +74,24 @@ void LinkSubsystems() {
             viewer->SetMode(EBallMode::On);
         }
         if (BallMover* mover = controller->Mover.Get()) mover->SetMaxVelocity(CutSceneBallMaxVelocity);
-    };
+    }
+};
 
-    // The heart item revives once its counter has counted the kills down.
-    ItemHooks::HeartCharged = [] { return HeartCounterController::State().Work; };
-    ItemHooks::HeartUsed = [] { return HeartCounterController::State().Used; };
-    ItemHooks::MarkHeartUsed = [] { HeartCounterController::State().Used = true; };
+// The heart item revives once its counter has counted the kills down.
+class LinkedHeartCounter final : public IHeartCounter {
+public:
+    bool HeartCharged() override { return HeartCounterController::State().Work; }
+    bool HeartUsed() override { return HeartCounterController::State().Used; }
+    void MarkHeartUsed() override { HeartCounterController::State().Used = true; }
+};
+
+}  // namespace
+
+void LinkSubsystems(GameState& state) {
+    state.Seams.Install<IBallContacts>(std::make_unique<LinkedBallContacts>());
+    state.Seams.Install<IControlsFeel>(std::make_unique<LinkedControlsFeel>());
+    state.Seams.Install<IEnemyStage>(std::make_unique<LinkedEnemyStage>());
+    state.Seams.Install<IHeartCounter>(std::make_unique<LinkedHeartCounter>());
 }
 
 }  // namespace Quorvel::App

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     AddSaveCommand(app, run);
     AddContentCommand(app, run);
     AddEditCommand(app, run);
+    AddReplayCommand(app, run);
 
     try {
         app.parse(argc, argv);

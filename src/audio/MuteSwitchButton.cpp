@@ -24,4 +24,10 @@ void MuteSwitchButton::Refresh(bool muted) {
     if (Icon) Icon->Tint = lit ? LitColor : DimColor;
 }
 
+void MuteSwitchButton::Light(const Engine::Ref<Engine::Button>& choice, bool lit) {
+    Engine::Button* b = choice.Get();
+    if (!b) return;
+    if (auto* face = dynamic_cast<Engine::Image*>(b->TargetGraphic.Get())) face->Tint = lit ? LitColor : DimColor;
+}
+
 }  // namespace Quorvel

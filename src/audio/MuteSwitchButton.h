@@ -25,8 +25,18 @@ public:
     void OnEnable() override;
     void Start() override;
 
+    /// Tints a settings choice's face: lit for the stored choice, dimmed for the others.
+    static void Light(const Engine::Ref<Engine::Button>& choice, bool lit);
+
     /// True when this button shows the current state.
     bool IsLit() const { return lit; }
+
+    /// Lights (or dims) a choice button of a settings row the way these switches are lit.
+    static void LightChoice(const Engine::Ref<Engine::Button>& choice, bool lit) {
+        Engine::Button* b = choice.Get();
+        if (auto* face = b ? dynamic_cast<Engine::Image*>(b->TargetGraphic.Get()) : nullptr)
+            face->Tint = lit ? LitColor : DimColor;
+    }
 
 protected:
     virtual BoolEvent& SwitchEvent() const = 0;

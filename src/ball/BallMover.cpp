@@ -1,6 +1,6 @@
 #include "ball/BallMover.h"
 
-#include "ball/BallHooks.h"
+#include "ball/BallSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Body2D.h"
@@ -51,7 +51,7 @@ void BallMover::FixedUpdate() {
     Engine::Body2D* body = rb.Get();
     if (!body) return;
     const Engine::Vec2 impulse =
-        SpeedCapImpulse(body->Velocity(), MaxVelocity, BallHooks::CallBallSpeedWeight(), body->Mass());
+        SpeedCapImpulse(body->Velocity(), MaxVelocity, BallRun().BallSpeedWeight(), body->Mass());
     if (impulse.x != 0.0f || impulse.y != 0.0f) body->AddImpulse(impulse);
 }
 

@@ -1,6 +1,6 @@
 #include "ball/BallViewer.h"
 
-#include "ball/BallHooks.h"
+#include "ball/BallSeams.h"
 #include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
@@ -125,7 +125,7 @@ void BallViewer::AppearFromDark(std::function<void()> onEnd) {
     RoutineStop::Stop(*this, appearing);
     // The ball's root already carries the ball scale (its collider grows with it),
     // so the body's local target is what makes its world scale equal BallScale.
-    Engine::Vec3 target = BallHooks::CallBallScale();
+    Engine::Vec3 target = BallRun().BallScale();
     if (Engine::SpriteRenderer* r = Body.Get()) {
         if (Engine::Transform* parent = r->Owner().GetTransform().Parent()) {
             const Engine::Vec3 s = parent->LossyScale();

@@ -2,11 +2,13 @@
 
 #include <memory>
 
-#include "ball/BallHooks.h"
+#include "ball/BallSeams.h"
+#include "ball/CatcherAreaViewerState.h"
 #include "ball/MainBall.h"
 #include "content/Library.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ZoneEvent.h"
 #include "framework/TimeScaleManager.h"
@@ -14,9 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ball/CatcherAreaViewerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -56,11 +56,11 @@ void CatcherAreaViewer::UpdateCatchZoneState(EZoneState state) {
             Engine::Vec3 p = anchor->GetTransform().Position();
             if (ball) p.x = ball->GetTransform().Position().x;
             anchor->GetTransform().SetPosition(p);
-            BallHooks::CallShowChargeNotice(p + Engine::Vec3{0.0f, 1.0f, 0.0f});
+            BallEffects().ShowChargeNotice(p + Engine::Vec3{0.0f, 1.0f, 0.0f});
         }
         if (line) line->Play(true);
         Events().Audio.Play.Invoke(EClip::SFX_IntoCatchZone);
-        TimeScaleManager::SetCatchSlow(Library::TimeScale().InCatch - BallHooks::CallCatchZoneAdditionalSlowenValue());
+        TimeScaleManager::SetCatchSlow(Library::TimeScale().InCatch - BallRun().CatchZoneAdditionalSlowenValue());
     }
     if (zone) zone->Tint = ZoneInColor;
     Events().Ball.SetBallMode.Invoke(EBallMode::On);

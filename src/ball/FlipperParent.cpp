@@ -25,6 +25,28 @@ void FlipperParent::OnEnable() {
     Lock();
 }
 
+void FlipperParent::Rest() {
+    onFlipping = false;
+    onHold = false;
+    Lock();
+    GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    if (Engine::Body2D* body = GetComponent<Engine::Body2D>()) {
+        // The body's angle is set outright: a teleport to neutral would carry the rounding of the angle
+        // it came from.
+        body->SetRotation(GetTransform().EulerAngles().z);
+        body->SetAngularVelocity(0.0f);
+        body->SetVelocity({0.0f, 0.0f});
+        // Awake, with its sleep timer restarted: a flipper that dozed off in the lobby and one still
+        // moving start alike.
+        body->WakeUp();
+    }
+    // A fresh hinge forgets the impulses of the last swing (its solver starts from them).
+    if (Engine::HingeJoint2D* j = joint.Get(); j && j->IsConnected()) {
+        j->SetEnabled(false);
+        j->SetEnabled(true);
+    }
+}
+
 void FlipperParent::Lock() {
     onRelease = true;
     // The lock alone holds the flipper at neutral. A motor pushing it against a stop,

@@ -30,6 +30,9 @@ public:
     void FlipUp();
     void FlipHold() { onHold = true; }
     void FlipDown() { onHold = false; }
+    /// Puts the flipper at rest now: down, locked at neutral and still. A run starts from here, whatever
+    /// taps swung it before, so every run starts from the same flippers.
+    void Rest();
     bool IsMaxFlip() const { return InInterval(LocalAngle(), OverFlipDegree); }
     bool IsMinFlip() const { return InInterval(LocalAngle(), BelowFlipDegree); }
     bool IsStucked() const { return onRelease; }

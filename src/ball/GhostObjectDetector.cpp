@@ -1,6 +1,6 @@
 #include "ball/GhostObjectDetector.h"
 
-#include "ball/BallHooks.h"
+#include "ball/BallSeams.h"
 #include "ball/GhostDisabler.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -13,7 +13,7 @@ void GhostObjectDetector::OnTriggerEnter(Engine::Collider2D& other) {
     if (o.Layer() == LayerIndex(ELayer::Ghost) && o.GetComponent<GhostDisabler>()) {
         o.SetActive(false);
     } else if (o.Layer() == LayerIndex(ELayer::Weapon)) {
-        BallHooks::CallDisableAttacker(o);
+        BallContacts().DisableAttacker(o);
     }
 }
 

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "ball/BallHooks.h"
 #include "ball/BallMover.h"
+#include "ball/BallSeams.h"
 #include "ball/BallViewer.h"
+#include "ball/MainBallState.h"
 #include "ball/ReactObject.h"
 #include "events/BallEvent.h"
-#include "types/ELayer.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
-#include "ball/MainBallState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
@@ -86,7 +86,7 @@ void MainBall::AppearFromHole() {
 
 void MainBall::ShowBackBlast(Engine::Vec2 direction) {
     const float degrees = std::atan2(direction.y, direction.x) * Engine::Rad2Deg;
-    BallHooks::CallShowBackBlast(GetTransform().Position(), degrees);
+    BallEffects().ShowBackBlast(GetTransform().Position(), degrees);
 }
 
 ReactObject* MainBall::FindReact(const Engine::Collider2D* collider) {
@@ -127,7 +127,7 @@ void MainBall::OnCollisionExit(const Engine::Collision2D& collision) {
 }
 
 void MainBall::EnemyPartStep(Engine::GameObject& touched) {
-    const std::optional<EEnemyPart> part = BallHooks::CallEnemyPartOf(touched);
+    const std::optional<EEnemyPart> part = BallContacts().EnemyPartOf(touched);
     if (!part) return;
     Events().Ball.OnMainBallHitEnemyPart.Invoke();
     if (*part == EEnemyPart::Core) Events().Ball.OnMainBallHitEnemyCore.Invoke();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ball/BallContentReader.h"
+#include "ball/BallSeams.h"
 #include "ball/BallSpawnController.h"
 #include "ball/BallTemplates.h"
 #include "ball/CatchZoneJudge.h"
@@ -243,9 +244,9 @@ struct Builder {
 
     GameObject& CatchZone(GameObject& root, Playfield& field) {
         const json& c = r.Member(doc, "CatchZone", "");
-        const Vec2 origin = r.Vec2(c, "Origin", {0.0f, -10.4f}, "CatchZone");
+        const Vec2 origin = r.Vec2(c, "Origin", {0.0f, -10.7f}, "CatchZone");
         const float width = r.Float(c, "Width", 8.6f, 0.5f, 100.0f, "CatchZone");
-        const float height = r.Float(c, "Height", 3.8f, 0.1f, 100.0f, "CatchZone");
+        const float height = r.Float(c, "Height", 4.1f, 0.1f, 100.0f, "CatchZone");
         GameObject& zone = Object("CatchZone", &root.GetTransform(), origin, ELayer::Judge);
         auto& box = Trigger(zone, {width, height}, {0.0f, height * 0.5f});
         zone.AddComponent<CatchZoneJudge>();
@@ -336,7 +337,7 @@ struct Builder {
                    {0.0f, r.Float(mz, "Bottom", -6.6f, -1000.0f, 1000.0f, "ModeChangeZone")}, ELayer::Judge);
         Trigger(mode, {r.Float(mz, "HalfWidth", 6.9f, 0.1f, 100.0f, "ModeChangeZone") * 2.0f, 1.0f}, {0.0f, 0.5f});
         field.ModeChangeZone = Ref<GameObject>(&mode);
-        if (Playfield::AttachModeChanger) Playfield::AttachModeChanger(mode, EControlMode::Hyper);
+        PlayfieldControls().AttachModeChanger(mode, EControlMode::Hyper);
     }
 };
 

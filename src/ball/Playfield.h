@@ -42,10 +42,6 @@ public:
     Engine::Ref<Engine::GameObject> DeathZone;
     /// The zone above the catch zone where the ball is back in normal play.
     Engine::Ref<Engine::GameObject> ModeChangeZone;
-
-    /// Set by the control modes: makes `zone` switch to `mode` when the ball passes
-    /// (their mode-change component). Unset, the zone is an inert trigger.
-    static inline std::function<void(Engine::GameObject& zone, EControlMode mode)> AttachModeChanger;
 };
 
 /// Builds the playfield under `parent` (null: a scene root) and returns its root,

@@ -5,6 +5,7 @@ target_sources(${target} PRIVATE
   src/ball/BallMover.cpp
   src/ball/BallParent.cpp
   src/ball/BallPenatrator.cpp
+  src/ball/BallSeams.cpp
   src/ball/BallSkinLibrary.cpp
   src/ball/BallSlider.cpp
   src/ball/BallSpawnController.cpp

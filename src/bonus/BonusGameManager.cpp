@@ -7,6 +7,7 @@
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/UIFlowMessage.h"
@@ -21,10 +22,10 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
-#include "types/ECutsceneUIState.h"
-#include "events/GameEvents.h"
 #include "play/PlayManagerState.h"
 #include "framework/RoutineStop.h"
+#include "replay/ReplayTape.h"
+#include "types/ECutsceneUIState.h"
 #include "types/ELayer.h"
 
 namespace Quorvel {
@@ -46,12 +47,19 @@ FullScreenFader* ScreenFader() {
 
 void BonusGameManager::Awake() {
     if (!ClaimInstance(this)) return;
+    ReplayTape::AddReceiver(*this);
     Events().QV.RunBonusGame.AddListener(this, &BonusGameManager::ResetGameBoard);
     Events().Node.OnAbandon.AddListener(this, &BonusGameManager::BlockInteractions);
 }
 
 void BonusGameManager::Start() {
-    if (Engine::Button* button = StartButton.Get()) button->OnClick.AddListener(this, [this] { StartBonusGame(); });
+    // The sign's tap is one of the run's actions: recorded, and taken from the tape during a replay.
+    if (Engine::Button* button = StartButton.Get())
+        button->OnClick.AddListener(this, [this] {
+            if (ReplayTape::Playing()) return;
+            ReplayTape::Record(EReplayAction::BonusStart);
+            StartBonusGame();
+        });
     JoinCameraSnapshots();
     // The bonus view's bindings of the UI flow graph: its set-up only makes sure the
     // bonus camera takes part in the snapshots; the game itself starts on RunBonusGame.

@@ -23,10 +23,13 @@
 #include "platform/core/Singleton.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Button.h"
+#include "replay/IReplayReceiver.h"
 
 namespace Quorvel {
 
-class BonusGameManager final : public Engine::Component, public Engine::SingleInstance<BonusGameManager> {
+class BonusGameManager final : public Engine::Component,
+                               public Engine::SingleInstance<BonusGameManager>,
+                               public IReplayReceiver {
 public:
     /// Objects more than this far above the ball burst when the game ends.
     static constexpr float BurstAboveBall = 1.26f;
@@ -70,6 +73,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// During a replay's playback: taps the start sign when the recorded player did.
+    bool TakesReplayInput(const ReplayInput& input) const override { return input.Action == EReplayAction::BonusStart; }
+    void TakeReplayInput(const ReplayInput&) override { StartBonusGame(); }
     void OnDestroy() override;
 
 private:

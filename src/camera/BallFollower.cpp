@@ -4,10 +4,10 @@
 
 #include "ball/MainBall.h"
 #include "camera/Cam.h"
-#include "controls/InputControllerHooks.h"
+#include "camera/CamState.h"
+#include "controls/ControlledBall.h"
 #include "events/BallEvent.h"
 #include "events/GameEvents.h"
-#include "camera/CamState.h"
 
 namespace Quorvel {
 
@@ -18,7 +18,7 @@ void BallFollower::Awake() {
 
 void BallFollower::OnBallAppear(Engine::Ref<MainBall> ball) {
     MainBall* appeared = ball.Get();
-    SetFollow(true, appeared ? &appeared->Owner() : InputControllerHooks::LiveBall());
+    SetFollow(true, appeared ? &appeared->Owner() : ControlledBall::Live());
 }
 
 void BallFollower::SetFollow(bool follow, Engine::GameObject* mainBall) {

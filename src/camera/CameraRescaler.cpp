@@ -11,10 +11,21 @@ void CameraRescaler::Start() {
     Apply({static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())});
 }
 
+void CameraRescaler::LateUpdate() {
+    Engine::Runtime& rt = Owner().GetScene().GetRuntime();
+    const Engine::Vec2 screen{static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())};
+    if (!(screen == appliedTo) && screen.x > 0.0f && screen.y > 0.0f) Apply(screen);
+}
+
 void CameraRescaler::Apply(Engine::Vec2 screen) {
+    appliedTo = screen;
     if (!ApplyWhenHeightOver && !ApplyWhenWidthOver) return;
     Engine::Camera* cam = GetComponent<Engine::Camera>();
     if (!cam || screen.x <= 0.0f || screen.y <= 0.0f || FixedRatio.x <= 0.0f || FixedRatio.y <= 0.0f) return;
+    // Each fit starts from the authored camera, so a screen that changes shape never stacks two fits.
+    if (authoredSize <= 0.0f) authoredSize = cam->OrthographicSize;
+    cam->Viewport = {0.0f, 0.0f, 1.0f, 1.0f};
+    cam->OrthographicSize = authoredSize;
     const float a = (screen.x / screen.y) / (FixedRatio.x / FixedRatio.y);
     if (a == 1.0f) return;
     if (a > 1.0f) {

@@ -1,5 +1,6 @@
 #pragma once
-// Fits a camera to a fixed ratio when first run: wider screens are pillarboxed,
+// Fits a camera to a fixed ratio when first run and again whenever the screen
+// changes size (a resized or fullscreen window): wider screens are pillarboxed,
 // taller ones letterboxed (ApplyWhenHeightOver) or shown with a larger view.
 
 #include "platform/core/Component.h"
@@ -15,8 +16,13 @@ public:
 
     /// Applies the rule to the running screen (first run, after the fields are authored).
     void Start() override;
+    void LateUpdate() override;
     /// Applies the rule for a screen of this size to the camera on this object.
     void Apply(Engine::Vec2 screenSize);
+
+private:
+    Engine::Vec2 appliedTo;
+    float authoredSize = 0.0f;  // the camera's own half-height, before any rescale
 };
 
 }  // namespace Quorvel

@@ -1,6 +1,7 @@
 #include "camera/CameraRig.h"
 
 #include "camera/Cam.h"
+#include "camera/CameraRescaler.h"
 
 namespace Quorvel {
 
@@ -16,6 +17,11 @@ Engine::GameObject& BuildCameraRig(Engine::Scene& scene, Engine::Transform* pare
     auto& shaker = shakerObject.AddComponent<CameraShaker>();
     Engine::GameObject& cameraObject = scene.CreateObject("MainCamera", &shakerObject.GetTransform());
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    // The playfield is as wide as the reference screen shows it: a taller phone sees more of the table above
+    // (the reset position keeps the bottom edge put) instead of losing its sides, a wider one is pillarboxed.
+    auto& rescaler = cameraObject.AddComponent<CameraRescaler>();
+    rescaler.FixedRatio = {1440.0f, 2960.0f};
+    rescaler.ApplyWhenHeightOver = false;
     auto& enabler = cameraObject.AddComponent<CameraStartEnabler>();
     enabler.EnableOnStart = true;
     enabler.EnableSnapshot = ECameraSnapshot::Game | ECameraSnapshot::Hyper | ECameraSnapshot::Bonus;

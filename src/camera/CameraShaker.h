@@ -1,7 +1,8 @@
 #pragma once
 // Shakes a transform (the rig's shake stage) by a random offset scaled by a
 // curve over a real-time duration, then puts it back at rest. A new shake
-// replaces the running one.
+// replaces the running one. Under reduced motion the transform stays at rest
+// while the shake runs its course.
 
 #include <functional>
 

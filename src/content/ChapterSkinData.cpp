@@ -7,6 +7,7 @@
 #include "content/Library.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/ui/RichText.h"
 
 namespace Quorvel {
@@ -53,7 +54,7 @@ struct SkinReader {
                 out.push_back(name.get<std::string>());
             else
                 Engine::Log::Error(Category, "{}: {}.{} holds a value that is not a name: {}", source, where, field,
-                                   name.dump());
+                                   Engine::BoundedJson::Describe(name));
         }
     }
     void Bool(const nlohmann::json& o, const char* field, bool& out, const std::string& where) const {

@@ -1,38 +1,37 @@
 #include "content/JsonContent.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/BoundedJson.h"
 
 namespace Quorvel::JsonContent {
 
 using Engine::Log::Error;
 
 std::optional<nlohmann::json> ReadFile(const std::string& path, std::string_view category) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Error(category, "{}: cannot open the file", path);
+    std::string error;
+    const std::optional<std::string> text =
+        Engine::BoundedFile::ReadText(path, Engine::BoundedFile::ContentBytes, &error);
+    if (!text) {
+        Error(category, "{}: cannot open the file ({})", path, error);
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path, category);
+    return Parse(*text, path, category);
 }
 
 std::optional<nlohmann::json> Parse(std::string_view text, std::string_view sourceName, std::string_view category) {
-    try {
-        nlohmann::json doc = nlohmann::json::parse(text);
-        if (!doc.is_object()) {
-            Error(category, "{}: the document must be a JSON object", sourceName);
-            return std::nullopt;
-        }
-        return doc;
-    } catch (const nlohmann::json::parse_error& e) {
-        Error(category, "{}: malformed JSON at byte {}: {}", sourceName, e.byte, e.what());
+    std::string error;
+    std::optional<nlohmann::json> doc = Engine::BoundedJson::Parse(text, &error);
+    if (!doc) {
+        Error(category, "{}: malformed JSON: {}", sourceName, error);
         return std::nullopt;
     }
+    if (!doc->is_object()) {
+        Error(category, "{}: the document must be a JSON object", sourceName);
+        return std::nullopt;
+    }
+    return doc;
 }
 
 float ReadFloat(const nlohmann::json& doc, std::string_view field, float fallback, float min, float max,

@@ -3,37 +3,34 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/BoundedJson.h"
 
 namespace Quorvel {
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& path, const std::string& label, ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.Add(label, "", "file is missing or cannot be read");
+    const Engine::BoundedFile::Result read = Engine::BoundedFile::Read(path, Engine::BoundedFile::ContentBytes);
+    if (!read.Bytes) {
+        errors.Add(label, "",
+                   read.Failure == Engine::BoundedFile::EFailure::Missing
+                       ? std::string("file is missing or cannot be read")
+                       : fmt::format("file cannot be used: {}", read.Error));
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::exception& e) {
-        errors.Add(label, "", fmt::format("not valid JSON: {}", e.what()));
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<Json> document = Engine::BoundedJson::Parse<Json>(*read.Bytes, &error);
+    if (!document) errors.Add(label, "", fmt::format("not valid JSON: {}", error));
+    return document;
 }
 
 std::optional<Json> ParseJsonText(const std::string& text, const std::string& label, const std::string& field,
                                   ContentErrors& errors) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        errors.Add(label, field, fmt::format("not valid JSON text: {}", e.what()));
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<Json> document = Engine::BoundedJson::Parse<Json>(text, &error);
+    if (!document) errors.Add(label, field, fmt::format("not valid JSON text: {}", error));
+    return document;
 }
 
 bool WriteJsonFile(const std::filesystem::path& path, const Json& document) {

@@ -1,33 +1,30 @@
 #include "content/ProgressionContent.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Runtime.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UISystem.h"
 
 namespace Quorvel {
 
 std::optional<nlohmann::json> ProgressionContent::Read() const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error(Category, "{}: cannot open the file; its table stays empty", file);
+    std::string error;
+    const std::optional<std::string> text =
+        Engine::BoundedFile::ReadText(file, Engine::BoundedFile::ContentBytes, &error);
+    if (!text) {
+        Engine::Log::Error(Category, "cannot read the file ({}); its table stays empty", error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse(*text);
 }
 
 std::optional<nlohmann::json> ProgressionContent::Parse(std::string_view text) const {
-    try {
-        return nlohmann::json::parse(QuoteBareIntegerKeys(text));
-    } catch (const nlohmann::json::exception& e) {
-        Engine::Log::Error(Category, "{}: not a JSON document ({}); its table stays empty", file, e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> document = Engine::BoundedJson::Parse(QuoteBareIntegerKeys(text), &error);
+    if (!document) Engine::Log::Error(Category, "{}: not a JSON document ({}); its table stays empty", file, error);
+    return document;
 }
 
 std::string ProgressionContent::QuoteBareIntegerKeys(std::string_view text) {

@@ -1,11 +1,11 @@
 #include "controls/CannonInputController.h"
 
-#include "controls/InputControllerHooks.h"
-#include "controls/TouchInputPad.h"
-#include "events/QVEvent.h"
 #include "controls/CannonInputControllerState.h"
-#include "state/GameState.h"
+#include "controls/ControlSeams.h"
+#include "controls/TouchInputPad.h"
 #include "events/GameEvents.h"
+#include "events/QVEvent.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -15,12 +15,13 @@ void CannonInputController::Awake() {
 
 void CannonInputController::SetTargetCannon(Engine::Ref<CannonGimmick> cannon) {
     State().Cannon = cannon;
-    InputControllerHooks::CallSetupCannon(cannon);
+    CannonControl().SetupCannon(cannon);
 }
 
 void CannonInputController::Initialize() {
     Engine::GameObject* area = CannonInputArea.Get();
     if (TouchInputPad* pad = area ? area->GetComponent<TouchInputPad>() : nullptr) {
+        pad->Pad = EReplayPad::Cannon;
         pad->Down = [this](const Engine::PointerEventData&) { Fire(); };
     }
 }
@@ -34,7 +35,7 @@ void CannonInputController::OnModeOut() {
 }
 
 void CannonInputController::Fire() {
-    InputControllerHooks::CallFireCannon(State().Cannon);
+    CannonControl().FireCannon(State().Cannon);
 }
 
 CannonInputControllerState& CannonInputController::State() { return CurrentPart<CannonInputControllerState>(); }

@@ -3,17 +3,20 @@
 #include "ball/BallMover.h"
 #include "ball/FlipperParent.h"
 #include "ball/MainBall.h"
+#include "controls/PadShotInput.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
-#include "events/GameEvents.h"
+#include "replay/ReplayTape.h"
 
 namespace Quorvel {
 
 using Engine::Key;
+using Engine::PadButton;
 
 void FlipTouchListener::Awake() {
     Events().QV.SetControlMode.AddListener(this, &FlipTouchListener::LeftMode);
@@ -75,6 +78,8 @@ void FlipTouchListener::Update() {
     const float half = static_cast<float>(rt.ScreenWidth()) * 0.5f;
     const auto sideAt = [half](Engine::Vec2 p) { return p.x < half ? Side::Left : Side::Right; };
     for (const Engine::PointerEvent& e : input->PointerEvents()) {
+        // The gamepad's finger aims shots; its flippers are the shoulder buttons.
+        if (e.pointerId == PadShotInput::PointerId) continue;
         auto it = fingers.find(e.pointerId);
         switch (e.phase) {
             case Engine::PointerPhase::Down:
@@ -109,6 +114,25 @@ void FlipTouchListener::Update() {
     };
     keys(Side::Left, {Key::Left, Key::A, Key::Z});
     keys(Side::Right, {Key::Right, Key::D, Key::M});
+    const auto pads = [&](Side side, std::initializer_list<PadButton> list) {
+        for (PadButton b : list) {
+            at(side).down |= input->GetPadDown(b);
+            at(side).held |= input->GetPad(b);
+            at(side).up |= input->GetPadUp(b);
+        }
+    };
+    pads(Side::Left, {PadButton::LeftShoulder, PadButton::LeftTrigger});
+    pads(Side::Right, {PadButton::RightShoulder, PadButton::RightTrigger});
+
+    // The sense of each side is the run's flipper action: the replay tape records it, or replaces it
+    // with the recorded one during playback.
+    for (Side side : {Side::Left, Side::Right}) {
+        Sense& s = at(side);
+        const std::uint8_t bits =
+            ReplayTape::PassLevel(EReplayAction::Flip, side == Side::Left ? 0 : 1,
+                                  static_cast<std::uint8_t>((s.down ? 1 : 0) | (s.held ? 2 : 0) | (s.up ? 4 : 0)));
+        s = {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+    }
 
     const bool flippersLive = mode == EControlMode::None || mode == EControlMode::Hyper;
     for (Side side : {Side::Left, Side::Right}) {

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "content/Library.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/ControlSeams.h"
+#include "controls/ControlledBall.h"
+#include "controls/HyperInputControllerState.h"
 #include "controls/InputStateManager.h"
 #include "controls/TouchInputManager.h"
 #include "controls/TouchInputPad.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "hyper/HyperCounterController.h"
@@ -17,9 +20,8 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UISystem.h"
-#include "controls/HyperInputControllerState.h"
+#include "replay/ReplayTape.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -48,6 +50,7 @@ void HyperInputController::Initialize() {
     Engine::GameObject* pad = TargetInputPadUI.Get();
     TouchInputPad* touch = pad ? pad->GetComponent<TouchInputPad>() : nullptr;
     if (!touch) return;
+    touch->Pad = EReplayPad::Hyper;
     touch->Down = [this](const Engine::PointerEventData& e) { OnTouchDown(e.position); };
     touch->Up = [this](const Engine::PointerEventData&) { OnTouchUp(); };
     touch->BeginDrag = [this](const Engine::PointerEventData& e) { OnBeginDrag(e.position); };
@@ -83,7 +86,7 @@ void HyperInputController::OnTouchDown(Engine::Vec2) {
         valid = true;
         validHyper = false;
         SlowForHyper();
-    } else if (InputControllerHooks::CallHasHyperShot()) {
+    } else if (ControlsRun().HasHyperShot()) {
         valid = true;
         validHyper = true;
         SlowForHyper();
@@ -99,7 +102,7 @@ void HyperInputController::OnTouchDown(Engine::Vec2) {
 
 void HyperInputController::OnBeginDrag(Engine::Vec2 pointerPixels) {
     if (!valid || State().onTouchCount >= 2) return;
-    if (validHyper) InputControllerHooks::CallSetMusicSlow(true);
+    if (validHyper) ControlsFeel().SetMusicSlow(true);
     startPosition = ToScreenUp(pointerPixels);
     endPosition = startPosition;
     PlaceMarker(BeginPointMarker, startPosition);
@@ -132,7 +135,7 @@ void HyperInputController::LateUpdate() {
     direction = DragVector(startPosition, endPosition, TouchInputManager::IsFlipped());
     Engine::GameObject* arrow = DirectionMarker.Get();
     if (!arrow) return;
-    if (Engine::GameObject* ball = InputControllerHooks::LiveBall()) {
+    if (Engine::GameObject* ball = ControlledBall::Live()) {
         arrow->GetTransform().SetPosition(ball->GetTransform().Position());
     }
     arrow->GetTransform().SetEulerAngles({0.0f, 0.0f, std::atan2(direction.y, direction.x) * Engine::Rad2Deg});
@@ -149,7 +152,7 @@ void HyperInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
             if (SPEND_HYPERGAUGE_IN_CATCH_ZONE) {
                 Events().QV.SendHyperDirection.Invoke(d);
             } else {
-                const float force = (1.0f + InputControllerHooks::CallAdditionalBallSpeedRate()) * CatchPushVelocity;
+                const float force = (1.0f + ControlsRun().AdditionalBallSpeedRate()) * CatchPushVelocity;
                 Events().Ball.FastMove.Invoke(d, force);
             }
             TimeScaleManager::ResetCatchSlow();
@@ -174,7 +177,7 @@ void HyperInputController::OnTouchUp() {
 }
 
 void HyperInputController::HideMarkers() {
-    InputControllerHooks::CallSetMusicSlow(false);
+    ControlsFeel().SetMusicSlow(false);
     valid = false;
     validHyper = false;
     ending = false;
@@ -203,13 +206,19 @@ bool HyperInputController::MouseHeld() const {
 }
 
 void HyperInputController::ModeUpdate() {
-    const int deviceCount = DeviceTouchCount();
+    // What the devices say is an input like the touches themselves: the tape keeps it, so a playback
+    // settles a lost touch on the frame the recorded run did.
+    const std::uint8_t level =
+        ReplayTape::PassLevel(EReplayAction::TouchCount, 0,
+                              static_cast<std::uint8_t>(std::min(DeviceTouchCount(), 127) | (MouseHeld() ? 128 : 0)));
+    const int deviceCount = level & 127;
+    const bool mouseHeld = (level & 128) != 0;
     if (inputErrorCheck && deviceCount != State().onTouchCount) {
         Engine::Log::Warning("Input", "터치 개수 불일치 확정");
         inputErrorCheck = false;
         HideMarkers();
         while (State().onTouchCount > 0) OnTouchUp();
-    } else if (valid && State().onTouchCount == 1 && deviceCount != State().onTouchCount && !MouseHeld()) {
+    } else if (valid && State().onTouchCount == 1 && deviceCount != State().onTouchCount && !mouseHeld) {
         Engine::Log::Info("Input", "터치 개수 불일치 검토 요청");
         inputErrorCheck = true;
     } else {
@@ -219,7 +228,7 @@ void HyperInputController::ModeUpdate() {
 
 void HyperInputController::SpawnHoldParticle() {
     DropHoldParticle();
-    Engine::GameObject* ball = InputControllerHooks::LiveBall();
+    Engine::GameObject* ball = ControlledBall::Live();
     if (!ball || HyperHoldParticle.empty()) return;
     Engine::GameObject* spawned = Engine::Instantiate(HyperHoldParticle, &ball->GetTransform());
     if (spawned) {

@@ -1,15 +1,16 @@
 #include "controls/StartInputController.h"
 
-#include "ball/BallHooks.h"
-#include "controls/InputControllerHooks.h"
+#include "ball/BallSeams.h"
+#include "controls/ControlSeams.h"
+#include "controls/ControlledBall.h"
 #include "controls/TouchInputManager.h"
 #include "controls/TouchInputPad.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "hyper/HyperArrowRecolor.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -31,6 +32,7 @@ void StartInputController::Initialize() {
     Engine::GameObject* pad = TargetInputPadUI.Get();
     TouchInputPad* touch = pad ? pad->GetComponent<TouchInputPad>() : nullptr;
     if (!touch) return;
+    touch->Pad = EReplayPad::Start;
     touch->Down = [this](const Engine::PointerEventData&) { OnTouchBegin(); };
     touch->BeginDrag = [this](const Engine::PointerEventData& e) { OnBeginDrag(e.position); };
     touch->Drag = [this](const Engine::PointerEventData& e) { OnDragging(e.position); };
@@ -38,12 +40,12 @@ void StartInputController::Initialize() {
 }
 
 void StartInputController::OnModeIn() {
-    InputControllerHooks::CallRefillHyper();
+    ControlsRun().RefillHyper();
     valid = false;
     ending = false;
     startPosition = {};
     endPosition = {};
-    InputControllerHooks::SetBallGravityScale(0.0f);
+    ControlledBall::SetGravityScale(0.0f);
     Events().Ball.SetVelocityZero.Invoke();
     SetActive(TargetInputPadUI, true);
 }
@@ -52,12 +54,12 @@ void StartInputController::OnModeOut() {
     HideMarkers();
     TimeScaleManager::ResetHyperSlow();
     TimeScaleManager::ResetCatchSlow();
-    InputControllerHooks::SetBallGravityScale(BallGravityScale);
+    ControlledBall::SetGravityScale(BallGravityScale);
     SetActive(TargetInputPadUI, false);
 }
 
 void StartInputController::OnTouchBegin() {
-    if (Engine::GameObject* ball = InputControllerHooks::LiveBall()) {
+    if (Engine::GameObject* ball = ControlledBall::Live()) {
         const Engine::Vec3 at = ball->GetTransform().Position();
         if (Engine::ParticleEffect* e = ChargeExplosionParticle.Get()) {
             e->GetTransform().SetPosition(at);
@@ -108,7 +110,7 @@ void StartInputController::LateUpdate() {
     PlaceMarker(DragPointMarker, lastPointer);
     direction = DragVector(startPosition, endPosition, TouchInputManager::IsFlipped());
     Engine::GameObject* arrow = DirectionMarker.Get();
-    Engine::GameObject* ball = InputControllerHooks::LiveBall();
+    Engine::GameObject* ball = ControlledBall::Live();
     if (!arrow) return;
     if (ball) arrow->GetTransform().SetPosition(ball->GetTransform().Position());
     const float degrees = std::atan2(direction.y, direction.x) * Engine::Rad2Deg;
@@ -125,13 +127,13 @@ void StartInputController::OnEndDrag(Engine::Vec2 pointerPixels) {
         TimeScaleManager::ResetHyperSlow();
         TimeScaleManager::ResetCatchSlow();
         if (valid && ending && !(startPosition == endPosition)) {
-            const float force = InputControllerHooks::CallHyperVelocity() * BallHooks::CallBallSpeedWeight();
+            const float force = ControlsFeel().HyperVelocity() * BallRun().BallSpeedWeight();
             Events().Ball.FastMove.Invoke(arrowDir, force);
             Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
         }
         SetArrowColor(false);
-        InputControllerHooks::CallRunTimer();
-        InputControllerHooks::CallSetTimeCalculating(true);
+        ControlsRun().RunTimer();
+        ControlsRun().SetTimeCalculating(true);
     }
     valid = false;
     ending = false;

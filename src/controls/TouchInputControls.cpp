@@ -1,7 +1,9 @@
 #include "controls/TouchInputControls.h"
 
 #include <cassert>
+#include <memory>
 
+#include "ball/BallSeams.h"
 #include "ball/Playfield.h"
 #include "controls/BlockInputController.h"
 #include "controls/CannonInputController.h"
@@ -9,6 +11,7 @@
 #include "controls/InputDirectionButton.h"
 #include "controls/InputStateManager.h"
 #include "controls/ModeChanger.h"
+#include "controls/PadShotInput.h"
 #include "controls/StartInputController.h"
 #include "controls/TouchInputManager.h"
 #include "controls/TouchInputPad.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -91,11 +95,15 @@ T& Controller(Engine::Scene& scene, const char* name, Engine::Transform& parent)
 }  // namespace
 
 void InstallControlHooks() {
-    Playfield::AttachModeChanger = [](Engine::GameObject& zone, EControlMode mode) {
-        ModeChanger* changer = zone.GetComponent<ModeChanger>();
-        if (!changer) changer = &zone.AddComponent<ModeChanger>();
-        changer->TargetMode = mode;
+    // The playfield's mode-change zone switches the control mode through the touch controls' mode changer.
+    struct ZoneModeChanger final : IPlayfieldControls {
+        void AttachModeChanger(Engine::GameObject& zone, EControlMode mode) override {
+            ModeChanger* changer = zone.GetComponent<ModeChanger>();
+            if (!changer) changer = &zone.AddComponent<ModeChanger>();
+            changer->TargetMode = mode;
+        }
     };
+    InstallSeam<IPlayfieldControls>(std::make_unique<ZoneModeChanger>());
 }
 
 Engine::GameObject& BuildTouchInput(Engine::Scene& scene, Engine::Transform* parent, Engine::Transform* worldParent) {
@@ -146,6 +154,7 @@ Engine::GameObject& BuildTouchInput(Engine::Scene& scene, Engine::Transform* par
     cannon.CannonInputArea = Engine::Ref<Engine::GameObject>(&cannonPad);
 
     root.Owner().AddComponent<InputStateManager>();
+    root.Owner().AddComponent<PadShotInput>();
     auto& manager = root.Owner().AddComponent<TouchInputManager>();
     manager.Controllers = {Engine::Ref<InputControllerParent>(&start), Engine::Ref<InputControllerParent>(&hyper),
                            Engine::Ref<InputControllerParent>(&block), Engine::Ref<InputControllerParent>(&cannon)};

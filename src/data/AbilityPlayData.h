@@ -14,7 +14,8 @@ struct AbilityPlayData {
     std::int32_t Level = 0;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("Ability", &AbilityPlayData::Ability), JsonField("Level", &AbilityPlayData::Level)};
+        return std::tuple{JsonField("Ability", &AbilityPlayData::Ability),
+                          JsonField("Level", &AbilityPlayData::Level, 0, MaxLevel)};
     }
 };
 

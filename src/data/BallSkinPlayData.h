@@ -14,7 +14,8 @@ struct BallSkinPlayData {
     EHave Have = EHave::None;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("Ball", &BallSkinPlayData::Ball), JsonField("Have", &BallSkinPlayData::Have)};
+        return std::tuple{JsonField("Ball", &BallSkinPlayData::Ball),
+                          JsonField("Have", &BallSkinPlayData::Have, NamedOnly{})};
     }
 };
 

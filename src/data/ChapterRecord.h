@@ -36,10 +36,10 @@ struct ChapterRecord : SaveableData<ChapterRecord> {
     static constexpr auto JsonFields() {
         return std::tuple{JsonField("ListCleared", &ChapterRecord::ListCleared),
                           JsonField("ListOpened", &ChapterRecord::ListOpened),
-                          JsonField("HighestChapter", &ChapterRecord::HighestChapter),
-                          JsonField("HighestStageNumber", &ChapterRecord::HighestStageNumber),
-                          JsonField("HighestBlockBossClear", &ChapterRecord::HighestBlockBossClear),
-                          JsonField("CumulativeBossClearCount", &ChapterRecord::CumulativeBossClearCount)};
+                          JsonField("HighestChapter", &ChapterRecord::HighestChapter, NamedOnly{}),
+                          JsonField("HighestStageNumber", &ChapterRecord::HighestStageNumber, 0, MaxLevel),
+                          JsonField("HighestBlockBossClear", &ChapterRecord::HighestBlockBossClear, -1, MaxLevel),
+                          JsonField("CumulativeBossClearCount", &ChapterRecord::CumulativeBossClearCount, 0, MaxCount)};
     }
 };
 

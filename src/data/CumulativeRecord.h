@@ -19,9 +19,9 @@ struct CumulativeRecord : SaveableData<CumulativeRecord> {
     std::int32_t CumPlayCount = 0;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("CumulativeScore", &CumulativeRecord::CumulativeScore),
-                          JsonField("CumBossClear", &CumulativeRecord::CumBossClear),
-                          JsonField("CumPlayCount", &CumulativeRecord::CumPlayCount)};
+        return std::tuple{JsonField("CumulativeScore", &CumulativeRecord::CumulativeScore, 0, MaxTotal),
+                          JsonField("CumBossClear", &CumulativeRecord::CumBossClear, 0, MaxCount),
+                          JsonField("CumPlayCount", &CumulativeRecord::CumPlayCount, 0, MaxCount)};
     }
 };
 

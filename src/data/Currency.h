@@ -13,7 +13,8 @@ struct Currency {
     std::int32_t Gem = 0;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("Gold", &Currency::Gold), JsonField("Gem", &Currency::Gem)};
+        return std::tuple{JsonField("Gold", &Currency::Gold, 0, MaxCount),
+                          JsonField("Gem", &Currency::Gem, 0, MaxCount)};
     }
 };
 

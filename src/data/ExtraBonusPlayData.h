@@ -19,7 +19,7 @@ struct ExtraBonusPlayData : SaveableData<ExtraBonusPlayData> {
 
     static constexpr auto JsonFields() {
         return std::tuple{JsonField("GetTutoBonus", &ExtraBonusPlayData::GetTutoBonus),
-                          JsonField("GetComingSoonBonus", &ExtraBonusPlayData::GetComingSoonBonus)};
+                          JsonField("GetComingSoonBonus", &ExtraBonusPlayData::GetComingSoonBonus, 0, MaxCount)};
     }
 };
 

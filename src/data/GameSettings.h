@@ -56,6 +56,18 @@ inline constexpr FloatSetting BgmMute{"bgmmute", 0.0f};
 inline constexpr FloatSetting SfxMute{"sfxmute", 0.0f};
 // App events for the social SDK's event log: 1 reported, 0 switched off by the player.
 inline constexpr IntSetting AppEventLog{"appeventlog", 1};
+/// Accessibility, 1 on and 0 off: enemy parts told apart by shape and pattern as well as colour; no camera
+/// shake or full-screen flashes and gentler punches; larger UI texts.
+inline constexpr IntSetting ColorBlindPalette{"colorBlindPalette", 0};
+inline constexpr IntSetting ReducedMotion{"reducedMotion", 0};
+inline constexpr IntSetting LargerText{"largerText", 0};
+
+// Display. The game in a fullscreen window: 1 on, 0 a normal window.
+inline constexpr IntSetting Fullscreen{"fullscreen", 0};
+// Frames presented in step with the display's refresh: 1 on, 0 off.
+inline constexpr IntSetting VSync{"vsync", 1};
+// Frames per second the game is held to; 0 lets the display's refresh set the pace.
+inline constexpr IntSetting FrameCap{"frameCap", 0};
 
 std::string Get(const TextSetting& setting, const Engine::SettingsStore& store = Engine::SettingsStore::Default());
 int Get(const IntSetting& setting, const Engine::SettingsStore& store = Engine::SettingsStore::Default());

@@ -21,7 +21,7 @@ struct HighScorePlayData : SaveableData<HighScorePlayData> {
     std::map<EChapter, Engine::TimeSpan> DicChapterMinimumTime;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("NormalHighScore", &HighScorePlayData::NormalHighScore),
+        return std::tuple{JsonField("NormalHighScore", &HighScorePlayData::NormalHighScore, 0, MaxCount),
                           JsonField("DicChapterMinimumTime", &HighScorePlayData::DicChapterMinimumTime)};
     }
 };

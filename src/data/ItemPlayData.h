@@ -20,7 +20,8 @@ struct ItemPlayData {
 
     static constexpr auto JsonFields() {
         return std::tuple{JsonField("Item", &ItemPlayData::Item), JsonField("Known", &ItemPlayData::Known),
-                          JsonField("Level", &ItemPlayData::Level), JsonField("Count", &ItemPlayData::Count)};
+                          JsonField("Level", &ItemPlayData::Level, 0, MaxLevel),
+                          JsonField("Count", &ItemPlayData::Count)};
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/storage/BoundedJson.h"
+
 namespace Quorvel {
 
 namespace {
@@ -80,10 +82,15 @@ std::string QuoteBareIntegerKeys(std::string_view text) {
 }
 
 std::optional<SaveJsonValue> ParseSaveJson(std::string_view text, std::string* error) {
+    // No record nests deeper than a few levels or holds thousands of members.
+    if (auto breach = Engine::BoundedJson::Breach(text, {.MaxDepth = 32, .MaxMembers = 10000})) {
+        if (error) *error = fmt::format("malformed JSON: {}", *breach);
+        return std::nullopt;
+    }
     try {
         return SaveJsonValue::parse(QuoteBareIntegerKeys(text));
     } catch (const nlohmann::json::exception& e) {
-        if (error) *error = fmt::format("malformed JSON: {}", e.what());
+        if (error) *error = fmt::format("malformed JSON: {}", Engine::BoundedJson::Excerpt(e.what(), 200));
         return std::nullopt;
     }
 }
@@ -106,7 +113,8 @@ std::string JsonReadContext::Path() const {
 }
 
 JsonReadContext::Scope::Scope(JsonReadContext& context, std::string_view member) : context(context) {
-    context.path.emplace_back(member);
+    // Dictionary keys come from the file; the path names them only briefly.
+    context.path.emplace_back(Engine::BoundedJson::Excerpt(member, 40));
 }
 
 JsonReadContext::Scope::Scope(JsonReadContext& context, std::size_t index) : context(context) {

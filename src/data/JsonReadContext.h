@@ -16,7 +16,9 @@
 
 namespace Quorvel {
 
-using SaveJsonValue = nlohmann::ordered_json;
+// Members are looked up by name, never by their order, so the tree keeps them
+// in a sorted map: a large object loads in n log n, not n squared.
+using SaveJsonValue = nlohmann::json;
 
 /// The document tree, or nullopt with `error` naming what is wrong and where.
 std::optional<SaveJsonValue> ParseSaveJson(std::string_view text, std::string* error = nullptr);

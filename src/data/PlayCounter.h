@@ -16,8 +16,8 @@ struct PlayCounter {
     std::int64_t cumulative = 0;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("Today", &PlayCounter::Today), JsonField("count", &PlayCounter::count),
-                          JsonField("cumulative", &PlayCounter::cumulative)};
+        return std::tuple{JsonField("Today", &PlayCounter::Today), JsonField("count", &PlayCounter::count, 0, MaxCount),
+                          JsonField("cumulative", &PlayCounter::cumulative, 0, MaxTotal)};
     }
 };
 

@@ -1,12 +1,12 @@
 #include "data/PlayDataClock.h"
 
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "time/WorldTimeAPIReciever.h"
 
 namespace Quorvel::PlayDataClock {
 
 bool IsValid() {
-    return FrameworkHooks::CallTrustedTimeIsValid();
+    return TrustedClockGate().TrustedTimeIsValid();
 }
 
 Engine::DateTime Local() {

@@ -6,18 +6,17 @@
 #include "balance/DataLibrary.h"
 #include "content/Library.h"
 #include "data/GameSettings.h"
-#include "data/PlayDataHooks.h"
+#include "data/PlayDataManagerState.h"
+#include "data/PlayDataSeams.h"
 #include "data/SaveManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/UIEvent.h"
-#include "framework/FrameworkHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "types/EnumNames.h"
-#include "data/PlayDataManagerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 
@@ -85,14 +84,15 @@ void PlayDataManager::Awake() {
 
     LoadAll();
 
-    State().previousWatchedTutorial = FrameworkHooks::WatchedTutorial;
-    FrameworkHooks::WatchedTutorial = [](int index) { return WatchedTutorial(index); };
+    struct Tutorials final : ITutorialRecords {
+        bool WatchedTutorial(int index) override { return PlayDataManager::WatchedTutorial(index); }
+    };
+    State().previousTutorialRecords = GameState::Current().Seams.Swap<ITutorialRecords>(std::make_shared<Tutorials>());
 }
 
 void PlayDataManager::OnDestroy() {
     if (Instance() != this) return;
-    FrameworkHooks::WatchedTutorial = std::move(State().previousWatchedTutorial);
-    State().previousWatchedTutorial = nullptr;
+    GameState::Current().Seams.Swap<ITutorialRecords>(std::move(State().previousTutorialRecords));
 }
 
 
@@ -246,7 +246,7 @@ void PlayDataManager::LevelUpItem(EItem item) {
 }
 
 void PlayDataManager::OnClickItemLevelUpButton(Engine::Ref<ItemSlotElement> slot) {
-    const std::optional<EItem> item = PlayDataHooks::CallItemOfSlot(slot);
+    const std::optional<EItem> item = UpgradeSlots().ItemOfSlot(slot);
     if (!item) {
         Engine::Log::Error(LogCategory, "level-up button: the slot names no item; nothing levelled up");
         return;

@@ -2,7 +2,7 @@
 // What PlayDataManager keeps for the life of the Runtime (Currency, LastSelected, QuestPlayData,
 // RankPassPlayData, HighScorePlayData, ExtraBonusPlayData, ListAbilities, ListItems, ListBallSkins,
 // ListWatchedTutorialIndexes, isCurrencyDataDirty, isAbilityDataDirty, isItemDataDirty, isBallDataDirty,
-// previousWatchedTutorial): a part of the GameState, installed with its layer's parts and read through
+// previousTutorialRecords): a part of the GameState, installed with its layer's parts and read through
 // PlayDataManager::State().
 
 #include "data/AbilityPlayData.h"
@@ -14,20 +14,23 @@
 #include "data/LastSelectedData.h"
 #include "data/QuestPlayData.h"
 #include "data/RankPassPlayData.h"
+#include "framework/ITutorialRecords.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
+#include "state/GamePart.h"
 #include "types/EAbility.h"
 #include "types/EBallName.h"
 #include "types/EChapter.h"
 #include "types/EHave.h"
 #include "types/EItem.h"
-#include "state/GamePart.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,7 +54,11 @@ struct PlayDataManagerState : GamePart {
     bool isAbilityDataDirty = false;
     bool isItemDataDirty = false;
     bool isBallDataDirty = false;
-    std::function<bool(int)> previousWatchedTutorial;
+    /// The tutorial records installed before the store, put back when it goes.
+    std::shared_ptr<ITutorialRecords> previousTutorialRecords;
+    /// Save files found damaged this session and moved aside ("<name>.damaged"),
+    /// for the one notice the player gets; emptied once the notice is shown.
+    std::vector<std::string> KeptAsideSaves;
 };
 
 }  // namespace Quorvel

@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "data/PlayDataClock.h"
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataSeams.h"
 #include "data/SaveManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/Chance.h"
 #include "platform/core/Log.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -88,12 +88,12 @@ void PlayDataManager::CheckAllQuestIsRewarded() {
 
 void PlayDataManager::AddRankScore(int amount) {
     if (amount <= 0) return;
-    const int before = PlayDataHooks::CallRankOfScore(State().RankPassPlayData.RankScore);
+    const int before = RankTable().RankOfScore(State().RankPassPlayData.RankScore);
     const std::int64_t sum = static_cast<std::int64_t>(State().RankPassPlayData.RankScore) + amount;
     State().RankPassPlayData.RankScore =
         static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
     WriteNow(State().RankPassPlayData);
-    if (PlayDataHooks::CallRankOfScore(State().RankPassPlayData.RankScore) > before) PlayDataHooks::CallShowRankUpdated();
+    if (RankTable().RankOfScore(State().RankPassPlayData.RankScore) > before) RankNotice().ShowRankUpdated();
 }
 
 void PlayDataManager::AddRewardedRankPass(int index) {

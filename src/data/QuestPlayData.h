@@ -24,7 +24,7 @@ struct QuestPlayData : SaveableData<QuestPlayData> {
 
     static constexpr auto JsonFields() {
         return std::tuple{JsonField("Date", &QuestPlayData::Date), JsonField("SubQuests", &QuestPlayData::SubQuests),
-                          JsonField("AllClearState", &QuestPlayData::AllClearState)};
+                          JsonField("AllClearState", &QuestPlayData::AllClearState, NamedOnly{})};
     }
 };
 

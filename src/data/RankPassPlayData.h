@@ -19,7 +19,7 @@ struct RankPassPlayData : SaveableData<RankPassPlayData> {
     std::vector<std::int32_t> RewardedList;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("RankScore", &RankPassPlayData::RankScore),
+        return std::tuple{JsonField("RankScore", &RankPassPlayData::RankScore, 0, MaxCount),
                           JsonField("RewardedList", &RankPassPlayData::RewardedList)};
     }
 };

@@ -1,13 +1,12 @@
 #include "data/RecordManager.h"
 
 #include "data/PlayDataManager.h"
+#include "data/RecordManagerState.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
-#include "framework/FrameworkHooks.h"
 #include "platform/core/Log.h"
-#include "data/RecordManagerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -26,8 +25,10 @@ void RecordManager::Awake() {
 
     LoadRecords();
 
-    previousIsChapterOpen = FrameworkHooks::IsChapterOpen;
-    FrameworkHooks::IsChapterOpen = [](EChapter chapter) { return IsChapterOpen(chapter); };
+    struct Records final : IChapterRecords {
+        bool IsChapterOpen(EChapter chapter) override { return RecordManager::IsChapterOpen(chapter); }
+    };
+    previousChapterRecords = GameState::Current().Seams.Swap<IChapterRecords>(std::make_shared<Records>());
 }
 
 void RecordManager::Start() {
@@ -38,8 +39,7 @@ void RecordManager::Start() {
 
 void RecordManager::OnDestroy() {
     if (Instance() != this) return;
-    FrameworkHooks::IsChapterOpen = std::move(previousIsChapterOpen);
-    previousIsChapterOpen = nullptr;
+    GameState::Current().Seams.Swap<IChapterRecords>(std::move(previousChapterRecords));
 }
 
 void RecordManager::LoadRecords() {

@@ -23,15 +23,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "data/ChapterRecord.h"
 #include "data/CumulativeRecord.h"
+#include "data/RecordManagerState.h"
+#include "framework/IChapterRecords.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Singleton.h"
 #include "types/EChapter.h"
 #include "types/StageForm.h"
-#include "data/RecordManagerState.h"
 
 namespace Quorvel {
 
@@ -78,7 +80,8 @@ private:
     /// Whether `chapter` counts as passed its stage milestone.
     static bool ReachedStageMilestone(EChapter chapter);
 
-    std::function<bool(EChapter)> previousIsChapterOpen;
+    /// The chapter records installed before this manager, put back when it goes.
+    std::shared_ptr<IChapterRecords> previousChapterRecords;
 };
 
 }  // namespace Quorvel

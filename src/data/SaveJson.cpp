@@ -1,6 +1,13 @@
 #include "data/SaveJson.h"
 
+#include "platform/core/Log.h"
+
 namespace Quorvel::SaveJsonDetail {
+
+void WarnClamped(std::string_view where, std::int64_t stored, std::int64_t min, std::int64_t max) {
+    Engine::Log::Warning("Save", "{}: {} is outside [{}, {}]; {} is used", where, stored, min, max,
+                         stored < min ? min : max);
+}
 
 std::optional<std::int64_t> ParseDecimal(std::string_view text) {
     std::size_t pos = 0;

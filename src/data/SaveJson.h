@@ -32,6 +32,7 @@
 #include "data/JsonWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
+#include "platform/storage/BoundedJson.h"
 #include "types/EnumNames.h"
 
 namespace Quorvel {
@@ -118,11 +119,13 @@ template <class K>
 bool ReadKey(std::string_view text, K& key, JsonReadContext& context) {
     if constexpr (NamedEnum<K>) {
         auto value = EnumFromText<K>(text);
-        if (!value) return context.Fail(fmt::format("\"{}\" is not a value of the enum", text));
+        if (!value)
+            return context.Fail(fmt::format("\"{}\" is not a value of the enum", Engine::BoundedJson::Excerpt(text)));
         key = *value;
     } else if constexpr (Integer<K>) {
         auto value = ParseDecimal(text);
-        if (!value || !FitsIn<K>(*value)) return context.Fail(fmt::format("\"{}\" is not an integer key", text));
+        if (!value || !FitsIn<K>(*value))
+            return context.Fail(fmt::format("\"{}\" is not an integer key", Engine::BoundedJson::Excerpt(text)));
         key = static_cast<K>(*value);
     } else {
         key = std::string(text);
@@ -202,6 +205,19 @@ bool ReadSaveJsonValue(const SaveJsonValue& j, T& out, JsonReadContext& context)
 
 namespace SaveJsonDetail {
 
+/// Logs the clamp of a stored integer outside its record's range.
+void WarnClamped(std::string_view where, std::int64_t stored, std::int64_t min, std::int64_t max);
+
+template <class I>
+void ClampMember(I& member, std::int64_t min, std::int64_t max, std::string_view name, JsonReadContext& context) {
+    const auto value = static_cast<std::int64_t>(member);
+    if (value >= min && value <= max) return;
+    const std::int64_t clamped = value < min ? min : max;
+    JsonReadContext::Scope scope(context, name);
+    WarnClamped(context.Path(), value, min, max);
+    member = static_cast<I>(clamped);
+}
+
 template <JsonRecord T>
 bool ReadRecord(const SaveJsonValue& j, T& out, JsonReadContext& context) {
     if (j.is_null()) return true;
@@ -214,7 +230,21 @@ bool ReadRecord(const SaveJsonValue& j, T& out, JsonReadContext& context) {
         JsonReadContext::Scope scope(context, name);
         ok = ReadSaveJsonValue(*it, member, context);
     };
-    std::apply([&](const auto&... field) { (readMember(field.Name, out.*(field.Member)), ...); }, T::JsonFields());
+    auto readField = [&](const auto& field) {
+        auto& member = out.*(field.Member);
+        readMember(field.Name, member);
+        using Member = std::remove_cvref_t<decltype(member)>;
+        if constexpr (Integer<Member>) {
+            if (ok && field.Ranged) ClampMember(member, field.Min, field.Max, field.Name, context);
+        } else if constexpr (NamedEnum<Member>) {
+            // A number the enum does not name (a chapter 99, a quest state 99) is no value of it.
+            if (ok && field.Ranged && EnumName(member).empty()) {
+                JsonReadContext::Scope scope(context, field.Name);
+                ok = context.Fail(fmt::format("{} is not a value of the enum", static_cast<std::int64_t>(member)));
+            }
+        }
+    };
+    std::apply([&](const auto&... field) { (readField(field), ...); }, T::JsonFields());
     if constexpr (std::derived_from<T, SaveableDataBase>) {
         readMember("IsDirty", static_cast<SaveableDataBase&>(out).IsDirty);
     }
@@ -223,10 +253,11 @@ bool ReadRecord(const SaveJsonValue& j, T& out, JsonReadContext& context) {
 
 template <class T>
 bool ReadInteger(const SaveJsonValue& j, T& out, JsonReadContext& context) {
-    if (!j.is_number_integer()) return context.Fail(fmt::format("expected an integer, found {}", j.dump()));
+    if (!j.is_number_integer())
+        return context.Fail(fmt::format("expected an integer, found {}", Engine::BoundedJson::Describe(j)));
     if (j.is_number_unsigned() &&
         j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        return context.Fail(fmt::format("{} is out of range", j.dump()));
+        return context.Fail(fmt::format("{} is out of range", Engine::BoundedJson::Describe(j)));
     }
     const auto value = j.get<std::int64_t>();
     if (!FitsIn<T>(value)) return context.Fail(fmt::format("{} is out of range", value));
@@ -235,7 +266,8 @@ bool ReadInteger(const SaveJsonValue& j, T& out, JsonReadContext& context) {
 }
 
 inline bool ReadFloat(const SaveJsonValue& j, float& out, JsonReadContext& context) {
-    if (!j.is_number()) return context.Fail(fmt::format("expected a number, found {}", j.dump()));
+    if (!j.is_number())
+        return context.Fail(fmt::format("expected a number, found {}", Engine::BoundedJson::Describe(j)));
     out = j.get<float>();
     return true;
 }
@@ -243,7 +275,8 @@ inline bool ReadFloat(const SaveJsonValue& j, float& out, JsonReadContext& conte
 // A vector object; missing components keep their values, like missing members of a record.
 inline bool ReadVector(const SaveJsonValue& j, float* components, int count, JsonReadContext& context) {
     if (j.is_null()) return true;
-    if (!j.is_object()) return context.Fail(fmt::format("expected a vector object, found {}", j.dump()));
+    if (!j.is_object())
+        return context.Fail(fmt::format("expected a vector object, found {}", Engine::BoundedJson::Describe(j)));
     static constexpr const char* names[] = {"x", "y", "z"};
     for (int i = 0; i < count; ++i) {
         const auto it = j.find(names[i]);
@@ -260,14 +293,15 @@ bool ReadEnum(const SaveJsonValue& j, T& out, JsonReadContext& context) {
     if (j.is_string()) {
         const auto& text = j.get_ref<const std::string&>();
         value = EnumFromText<T>(text);
-        if (!value) return context.Fail(fmt::format("\"{}\" is not a value of the enum", text));
+        if (!value)
+            return context.Fail(fmt::format("\"{}\" is not a value of the enum", Engine::BoundedJson::Excerpt(text)));
     } else if (j.is_number_integer()) {
         std::int64_t number = 0;
         if (!ReadInteger(j, number, context)) return false;
         value = EnumFromNumber<T>(number);
         if (!value) return context.Fail(fmt::format("{} is out of range for the enum", number));
     } else {
-        return context.Fail(fmt::format("expected an enum name, found {}", j.dump()));
+        return context.Fail(fmt::format("expected an enum name, found {}", Engine::BoundedJson::Describe(j)));
     }
     out = *value;
     return true;
@@ -279,7 +313,8 @@ template <class T>
 bool ReadSaveJsonValue(const SaveJsonValue& j, T& out, JsonReadContext& context) {
     using namespace SaveJsonDetail;
     if constexpr (std::same_as<T, bool>) {
-        if (!j.is_boolean()) return context.Fail(fmt::format("expected true or false, found {}", j.dump()));
+        if (!j.is_boolean())
+            return context.Fail(fmt::format("expected true or false, found {}", Engine::BoundedJson::Describe(j)));
         out = j.get<bool>();
         return true;
     } else if constexpr (NamedEnum<T>) {
@@ -299,17 +334,22 @@ bool ReadSaveJsonValue(const SaveJsonValue& j, T& out, JsonReadContext& context)
         out = {c[0], c[1], c[2]};
         return true;
     } else if constexpr (std::same_as<T, std::string>) {
-        if (!j.is_string()) return context.Fail(fmt::format("expected a string, found {}", j.dump()));
+        if (!j.is_string())
+            return context.Fail(fmt::format("expected a string, found {}", Engine::BoundedJson::Describe(j)));
         out = j.get<std::string>();
         return true;
     } else if constexpr (std::same_as<T, Engine::DateTime>) {
         auto value = j.is_string() ? ParseSaveDateTime(j.get_ref<const std::string&>()) : std::nullopt;
-        if (!value) return context.Fail(fmt::format("{} is not a date-time \"yyyy-MM-dd HH:mm:ss\"", j.dump()));
+        if (!value)
+            return context.Fail(
+                fmt::format("{} is not a date-time \"yyyy-MM-dd HH:mm:ss\"", Engine::BoundedJson::Describe(j)));
         out = *value;
         return true;
     } else if constexpr (std::same_as<T, Engine::TimeSpan>) {
         auto value = j.is_string() ? ParseSaveTimeSpan(j.get_ref<const std::string&>()) : std::nullopt;
-        if (!value) return context.Fail(fmt::format("{} is not a time span \"[-][d.]hh:mm:ss[.fffffff]\"", j.dump()));
+        if (!value)
+            return context.Fail(
+                fmt::format("{} is not a time span \"[-][d.]hh:mm:ss[.fffffff]\"", Engine::BoundedJson::Describe(j)));
         out = *value;
         return true;
     } else if constexpr (IsOptional<T>::value) {
@@ -323,7 +363,8 @@ bool ReadSaveJsonValue(const SaveJsonValue& j, T& out, JsonReadContext& context)
         return true;
     } else if constexpr (IsVector<T>::value) {
         if (j.is_null()) return true;
-        if (!j.is_array()) return context.Fail(fmt::format("expected an array, found {}", j.dump()));
+        if (!j.is_array())
+            return context.Fail(fmt::format("expected an array, found {}", Engine::BoundedJson::Describe(j)));
         T values;
         values.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
@@ -336,7 +377,9 @@ bool ReadSaveJsonValue(const SaveJsonValue& j, T& out, JsonReadContext& context)
         return true;
     } else if constexpr (IsMap<T>::value) {
         if (j.is_null()) return true;
-        if (!j.is_object()) return context.Fail(fmt::format("expected a dictionary object, found {}", j.dump()));
+        if (!j.is_object())
+            return context.Fail(
+                fmt::format("expected a dictionary object, found {}", Engine::BoundedJson::Describe(j)));
         T values;
         for (const auto& [name, element] : j.items()) {
             JsonReadContext::Scope scope(context, name);

@@ -4,8 +4,11 @@
 
 #include <cassert>
 #include <cctype>
+#include <system_error>
 
 #include "data/AESEncryption.h"
+#include "data/PlayDataManagerState.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -44,6 +47,29 @@ std::string SaveManager::WarningFor(const SaveFileText& failure) {
     // A missing file's reason already is the game's warning line.
     if (failure.Status == ESaveFileRead::Missing) return failure.Error;
     return std::string(InvalidDataWarning);
+}
+
+bool SaveManager::KeepAside(const std::filesystem::path& directory, std::string_view fileName) {
+    const std::filesystem::path path = directory / std::string(fileName);
+    std::error_code ec;
+    std::filesystem::path aside;
+    for (int n = 1; n <= 99; ++n) {
+        aside = directory / (n == 1 ? fmt::format("{}.damaged", fileName) : fmt::format("{}.damaged{}", fileName, n));
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        // The file stays where it is; the game plays on without it, and every
+        // later write replaces it only through a complete new file.
+        Engine::Log::Error("Save", "cannot keep the damaged {} aside as {}: {}", path.string(), aside.string(),
+                           ec.message());
+        return false;
+    }
+    Engine::Log::Warning("Save", "the damaged {} is kept as {}", fileName, aside.filename().string());
+    if (GameState* state = GameState::CurrentOrNull()) {
+        if (auto* data = state->Find<PlayDataManagerState>()) data->KeptAsideSaves.emplace_back(fileName);
+    }
+    return true;
 }
 
 void SaveManager::LogLoadFailure(const SaveFileText& failure) {

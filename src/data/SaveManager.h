@@ -6,7 +6,8 @@
 // Nothing is cached: every Load reads its file, every Save rewrites it whole.
 // A load that fails for any reason gives nothing after logging the game's
 // warning (and a second line saying what was wrong and where); the caller
-// starts from a fresh record. A damaged file stays until its next write.
+// starts from a fresh record. A damaged file is moved aside as
+// "<name>.damaged" at once, so the fresh record's first write loses nothing.
 
 #include <filesystem>
 #include <optional>
@@ -41,15 +42,18 @@ public:
     template <class T>
     static std::optional<T> Load(ESaveData key) {
         const std::string fileName = KeyToPath(key);
-        SaveFileText text = LoadPlainText(Engine::DataDirectory::Path(), fileName);
+        const std::filesystem::path directory = Engine::DataDirectory::Path();
+        SaveFileText text = LoadPlainText(directory, fileName);
         if (text.Status != ESaveFileRead::Read) {
             LogLoadFailure(text);
+            if (text.Status == ESaveFileRead::Damaged) KeepAside(directory, fileName);
             return std::nullopt;
         }
         std::string error;
         auto record = FromSaveJson<T>(text.Text, &error);
         if (!record) {
-            LogLoadFailure(InvalidContent(Engine::DataDirectory::Path(), fileName, error));
+            LogLoadFailure(InvalidContent(directory, fileName, error));
+            KeepAside(directory, fileName);
             return std::nullopt;
         }
         return record;
@@ -65,6 +69,10 @@ public:
     /// A Damaged result for a document that does not read as its record.
     static SaveFileText InvalidContent(const std::filesystem::path& directory, std::string_view fileName,
                                        std::string_view error);
+    /// Moves a damaged save to "<name>.damaged" ("<name>.damaged2", ... when
+    /// that is taken) before anything can write over it, and notes it for the
+    /// player's notice. False when it cannot be moved.
+    static bool KeepAside(const std::filesystem::path& directory, std::string_view fileName);
     /// The warning lines the game logs for a failed load.
     static void LogLoadFailure(const SaveFileText& failure);
     /// The game's warning line for a failed load: the missing-file or the invalid-data text.

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <system_error>
-
 #include "data/SaveContainer.h"
 #include "data/SaveManager.h"
+#include "platform/storage/BoundedFile.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace Quorvel {
@@ -43,17 +42,13 @@ std::string SaveSystem::Load(std::string_view fileName) {
 
 SaveFileText SaveSystem::Read(const std::filesystem::path& directory, std::string_view fileName) {
     const std::filesystem::path path = Join(directory, fileName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        if (std::filesystem::exists(path, ec)) {
-            return {ESaveFileRead::Damaged, {}, fmt::format("{}: not a regular file", path.string())};
-        }
+    Engine::BoundedFile::Result read = Engine::BoundedFile::Read(path, Engine::BoundedFile::SaveBytes);
+    if (read.Failure == Engine::BoundedFile::EFailure::Missing) {
         return {ESaveFileRead::Missing, {}, fmt::format("{}{}", FileNotFoundWarning, path.string())};
     }
+    if (!read.Bytes) return {ESaveFileRead::Damaged, {}, std::move(read.Error)};
     std::string error;
-    const auto bytes = Engine::AtomicFile::Read(path, &error);
-    if (!bytes) return {ESaveFileRead::Damaged, {}, fmt::format("{}: {}", path.string(), error)};
-    auto text = SaveContainer::Read(*bytes, &error);
+    auto text = SaveContainer::Read(*read.Bytes, &error);
     if (!text) return {ESaveFileRead::Damaged, {}, fmt::format("{}: {}", path.string(), error)};
     return {ESaveFileRead::Read, std::move(*text), {}};
 }

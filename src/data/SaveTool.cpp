@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
 #include "data/SaveManager.h"
 #include "data/SaveRecordRegistry.h"
+#include "platform/storage/BoundedFile.h"
 
 namespace Quorvel {
 
@@ -70,9 +70,17 @@ int SaveEncode(const std::filesystem::path& file, std::istream& in, std::ostream
         return ExitUsage;
     }
     const std::string fileName = file.filename().string();
-    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) {
+    // No more than a save file may hold, plus one byte to tell a longer input.
+    std::string input(Engine::BoundedFile::SaveBytes + 1, '\0');
+    in.read(input.data(), static_cast<std::streamsize>(input.size()));
+    input.resize(static_cast<std::size_t>(in.gcount()));
+    if (!in.eof() && in.fail() && input.size() <= Engine::BoundedFile::SaveBytes) {
         err << fileName << ": cannot read the document from standard input; nothing written\n";
+        return ExitDamaged;
+    }
+    if (input.size() > Engine::BoundedFile::SaveBytes) {
+        err << fileName << ": standard input holds more than the " << Engine::BoundedFile::SaveBytes
+            << " bytes a save file may hold; nothing written\n";
         return ExitDamaged;
     }
     const std::string document = CompactJsonText(input);

@@ -16,8 +16,9 @@ struct SubQuestPlayData {
     std::int32_t Count = 0;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField("Quest", &SubQuestPlayData::Quest), JsonField("State", &SubQuestPlayData::State),
-                          JsonField("Count", &SubQuestPlayData::Count)};
+        return std::tuple{JsonField("Quest", &SubQuestPlayData::Quest, NamedOnly{}),
+                          JsonField("State", &SubQuestPlayData::State, NamedOnly{}),
+                          JsonField("Count", &SubQuestPlayData::Count, 0, MaxCount)};
     }
 };
 

@@ -3,6 +3,7 @@
 # of play.
 target_sources(${target} PRIVATE
   src/data/AESEncryption.cpp
+  src/data/Accessibility.cpp
   src/data/GameSettings.cpp
   src/data/JsonReadContext.cpp
   src/data/JsonTextForms.cpp
@@ -10,6 +11,7 @@ target_sources(${target} PRIVATE
   src/data/PlayDataClock.cpp
   src/data/PlayDataManager.cpp
   src/data/PlayDataRecords.cpp
+  src/data/PlayDataSeams.cpp
   src/data/PlayDataSettings.cpp
   src/data/RecordManager.cpp
   src/data/SaveContainer.cpp

@@ -3,7 +3,7 @@
 #include "data/SaveJson.h"
 #include "enemies/CircleFollowEnemyCell.h"
 #include "enemies/EnemyControllerData.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemySeams.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Quorvel {
@@ -21,7 +21,7 @@ void AroundingEnemyController::SetData(const std::string& json) {
         }
     }
     if (Engine::GameObject* a = anchor.Get()) {
-        const Engine::Color color = EnemyHooks::CallCurrentChapterSkin().EnemyBodyColor;
+        const Engine::Color color = EnemyRun().CurrentChapterSkin().EnemyBodyColor;
         for (Engine::SpriteRenderer* sprite : a->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
             sprite->Tint = color.WithAlpha(sprite->Tint.a);
         }

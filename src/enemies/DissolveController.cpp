@@ -1,10 +1,11 @@
 #include "enemies/DissolveController.h"
 
 #include "content/Library.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemySeams.h"
 #include "enemies/FlyingStarParticle.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/UIFlowMessage.h"
@@ -19,7 +20,6 @@
 #include "platform/physics/CircleCollider.h"
 #include "types/EControlMode.h"
 #include "types/ELayer.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -38,7 +38,7 @@ float DissolveController::UnscaledStep() {
 }
 
 void DissolveController::OnDestroyLastEnemyCore() {
-    if (EnemyHooks::CallIsStageEditMode()) return;
+    if (EnemyRun().IsStageEditMode()) return;
     StopRoutine(warping);
     warping = StartRoutine(Warp());
 }
@@ -65,10 +65,10 @@ void DissolveController::OnAbandonOrDeath() {
 Engine::Routine DissolveController::Warp() {
     TimeScaleManager::ResetHyperSlow();
     TimeScaleManager::ResetCatchSlow();
-    EnemyHooks::CallSetCameraFollow(false);
+    EnemyCamera().SetCameraFollow(false);
     Events().QV.SetControlMode.Invoke(EControlMode::Block);
 
-    const Engine::Vec3 centre{0.0f, EnemyHooks::CallCameraFollowHeight(), 0.0f};
+    const Engine::Vec3 centre{0.0f, EnemyCamera().CameraFollowHeight(), 0.0f};
     if (const ParticleLibrary* particles = Library::Particle()) {
         if (auto name = Chance::Pick(particles->Portals)) {
             portal = Engine::Ref<Engine::GameObject>(Engine::Instantiate(*name, nullptr, centre));
@@ -77,7 +77,7 @@ Engine::Routine DissolveController::Warp() {
     Events().Audio.Play.Invoke(EClip::SFX_Wormhole);
     Events().Ball.SetLayer.Invoke(ELayer::Air);
 
-    Engine::GameObject* ball = EnemyHooks::CallMainBall();
+    Engine::GameObject* ball = EnemyRun().MainBall();
     Engine::Body2D* body = ball ? ball->GetComponent<Engine::Body2D>() : nullptr;
     const Engine::Vec2 velocity = body ? body->Velocity() : Engine::Vec2{};
     if (body) body->SetVelocity({});
@@ -101,7 +101,7 @@ Engine::Routine DissolveController::Warp() {
         t.SetLocalScale(Engine::Mathf::Lerp(keepScale, Engine::Vec3{}, f));
     }
     if (Engine::GameObject* b = ballRef.Get()) b->SetActive(false);
-    EnemyHooks::CallFadeScreen(true, FadeDuration);
+    EnemyStage().FadeScreen(true, FadeDuration);
     co_await Engine::Wait::RealSeconds(FadeDuration);
     if (Engine::GameObject* p = portal.Get()) p->Destroy();
     Events().Node.OnEndFadeOutToFly.Invoke();
@@ -162,15 +162,15 @@ Engine::GameObject* DissolveController::EnsureCutSceneBall() {
     Engine::Body2D* body = ball->GetComponent<Engine::Body2D>();
     if (!body) body = &ball->AddComponent<Engine::Body2D>();
     body->SetGravityScale(0.0f);
-    EnemyHooks::CallSetupCutSceneBall(*ball);
+    EnemyStage().SetupCutSceneBall(*ball);
     cutSceneBall = Engine::Ref<Engine::GameObject>(ball);
     return ball;
 }
 
 Engine::Routine DissolveController::CutScene(ECutsceneUIState state) {
-    EnemyHooks::CallSetTutorialButtonVisible(false);
-    EnemyHooks::CallCameraSnapshot("CutScene");
-    EnemyHooks::CallFadeScreen(false, FadeDuration);
+    EnemyRun().SetTutorialButtonVisible(false);
+    EnemyCamera().CameraSnapshot("CutScene");
+    EnemyStage().FadeScreen(false, FadeDuration);
     SendUIFlowMessage(UIFlowMessage::CutScene);
     ShowViews(state);
 
@@ -205,20 +205,20 @@ Engine::Routine DissolveController::CutScene(ECutsceneUIState state) {
         }
     }
     if (Engine::GameObject* b = ballRef.Get()) b->SetActive(false);
-    EnemyHooks::CallFadeScreen(true, FadeDuration);
+    EnemyStage().FadeScreen(true, FadeDuration);
     co_await Engine::Wait::RealSeconds(FadeDuration);
     SendUIFlowMessage(UIFlowMessage::EndCutScene);
     ShowViews(ECutsceneUIState::HideAll);
     Events().Ball.SetLayer.Invoke(ELayer::Ball);
-    if (Engine::GameObject* main = EnemyHooks::CallMainBall()) main->GetTransform().SetLocalScale(keepScale);
-    EnemyHooks::CallSetCameraFollow(true);
+    if (Engine::GameObject* main = EnemyRun().MainBall()) main->GetTransform().SetLocalScale(keepScale);
+    EnemyCamera().SetCameraFollow(true);
     Events().Node.OnEndCutScene.Invoke();
 }
 
 Engine::Routine DissolveController::BackToStage() {
-    EnemyHooks::CallCameraSnapshot("Game");
+    EnemyCamera().CameraSnapshot("Game");
     Events().Node.OnPrepareStage.Invoke();
-    EnemyHooks::CallFadeScreen(false, FadeDuration);
+    EnemyStage().FadeScreen(false, FadeDuration);
     co_await Engine::Wait::Seconds(DropDelay);
     Events().Node.OnReadyToDropBall.Invoke();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The part of a chapter's look that enemies read: which sprite of each part's
 // skin to show, the body colour and the break-effect templates. The chapter
-// skin record of the lobby fills one of these (EnemyHooks::CurrentChapterSkin).
+// skin record of the lobby fills one of these (IEnemyRun::CurrentChapterSkin).
 
 #include <string>
 

@@ -3,8 +3,9 @@
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyChapterSkin.h"
-#include "enemies/EnemyHooks.h"
 #include "enemies/EnemyPartEffector.h"
+#include "enemies/EnemySeams.h"
+#include "enemies/PartPattern.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -45,6 +46,8 @@ void EnemyParts::SetSkin(const EnemyChapterSkin& chapterSkin) {
     const float alpha = EnemyPart == EEnemyPart::Layer ? 0.5f : 1.0f;
     sprite->Tint = chapterSkin.EnemyBodyColor.WithAlpha(alpha);
     sprite->GlowColor = chapterSkin.EnemyBodyColor.WithAlpha(1.0f);
+    // The colour-blind palette takes the chapter's colour's place where the player chose it.
+    if (PartPattern* pattern = GetComponent<PartPattern>()) pattern->Apply();
 }
 
 void EnemyParts::OnBreak(Engine::Transform* other) {
@@ -86,7 +89,7 @@ void EnemyParts::ApplySharedSolidHit(const Engine::Collision2D& collision,
             break;
         case ELayer::Pass:
             hit(&other->GetTransform());
-            EnemyHooks::CallSubtractPenetration(*other);
+            EnemyStage().SubtractPenetration(*other);
             break;
         default:
             break;

@@ -26,6 +26,7 @@
 #include "enemies/LayerExploParticle.h"
 #include "enemies/MovingEnemyController.h"
 #include "enemies/NormalEnemy.h"
+#include "enemies/PartPattern.h"
 #include "enemies/QueueFollowEnemyCell.h"
 #include "enemies/ShieldEnemyController.h"
 #include "framework/TemplateBuild.h"
@@ -83,6 +84,7 @@ EnemyWeakpoint& AddSpot(GameObject& part, Vec2 localPosition, float colliderRadi
     spotObject.AddComponent<ReactObject>(ESolidType::Enemy, ETriggerType::Enemy);
     AddSprite(spotObject, Engine::Sprite::Circle(looks.Spot.Radius), looks.Spot.Tint, looks.Spot.SortingOrder,
               {.Size = looks.Spot.GlowSize, .Intensity = looks.Spot.GlowIntensity});
+    PartPattern::BuildSpot(spotObject, looks.Spot.Radius, looks.Spot.SortingOrder);
     auto& spot = spotObject.AddComponent<EnemyWeakpoint>();
     spot.WeakpointHere = Engine::Ref<GameObject>(Child(spotObject, "WeakpointHere", {}));
     return spot;
@@ -108,6 +110,7 @@ void BuildPart(GameObject& root, EEnemyShape shape, EEnemyPart kind, const Enemy
     skin->SpriteSets = {
         {ESpriteType::Normal, filled}, {ESpriteType::ShapeOnly, edge}, {ESpriteType::PreColored, filled}};
     AddSprite(root, filled, p.Tint, p.SortingOrder, {.Size = p.GlowSize, .Intensity = p.GlowIntensity});
+    PartPattern::Build(root, kind, outline, p.Width, p.SortingOrder);
 
     EnemyParts* part = nullptr;
     switch (kind) {
@@ -231,7 +234,7 @@ void BuildController(GameObject& root, EEnemyType type, const EnemyLooks& looks)
 }
 
 // The ball that rises through the stage-move cut scene: a glowing body the
-// ball subsystem may dress in the player's skin (EnemyHooks::SetupCutSceneBall).
+// ball subsystem may dress in the player's skin (IEnemyStage::SetupCutSceneBall).
 void BuildCutSceneBall(GameObject& root, const EnemyLooks& looks) {
     const SpriteLook& l = looks.CutSceneBall;
     root.SetLayer(LayerIndex(ELayer::CutScene));

@@ -4,7 +4,7 @@
 #include "data/SaveJson.h"
 #include "enemies/DottedLine.h"
 #include "enemies/EnemyControllerData.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemySeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
@@ -32,7 +32,7 @@ void MovingEnemyController::SetData(const std::string& json) {
     LinePointers.clear();
 
     const std::string markerTemplate = MarkerTemplate();
-    const Engine::Color color = EnemyHooks::CallCurrentChapterSkin().EnemyBodyColor;
+    const Engine::Color color = EnemyRun().CurrentChapterSkin().EnemyBodyColor;
     for (std::size_t i = 0; i < data->List.size(); ++i) {
         Engine::GameObject* spawned = Engine::Instantiate(markerTemplate, &GetTransform(), {data->List[i], 0.0f});
         DottedLine* marker = spawned ? spawned->GetComponentInChildren<DottedLine>(true) : nullptr;

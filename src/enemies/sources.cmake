@@ -14,11 +14,11 @@ target_sources(${target} PRIVATE
   src/enemies/EnemyController.cpp
   src/enemies/EnemyControllerData.cpp
   src/enemies/EnemyCore.cpp
-  src/enemies/EnemyHooks.cpp
   src/enemies/EnemyLayer.cpp
   src/enemies/EnemyLooks.cpp
   src/enemies/EnemyPartEffector.cpp
   src/enemies/EnemyParts.cpp
+  src/enemies/EnemySeams.cpp
   src/enemies/EnemyShield.cpp
   src/enemies/EnemyTemplates.cpp
   src/enemies/EnemyWeakpoint.cpp
@@ -26,6 +26,7 @@ target_sources(${target} PRIVATE
   src/enemies/FragmentParticle.cpp
   src/enemies/LayerEffector.cpp
   src/enemies/MovingEnemyController.cpp
+  src/enemies/PartPattern.cpp
   src/enemies/QueueFollowEnemyCell.cpp
   src/enemies/ShieldEnemyController.cpp
   src/enemies/StageWarpBuilder.cpp

@@ -6,11 +6,13 @@
 // instances reaches the most shown at once and stays there.
 //
 // The queue holds Refs, so instances destroyed with their anchor (a stage or
-// scene change) simply drop out of it.
+// scene change) simply drop out of it. The queues live in the game state
+// (EffectPoolsState), so every Runtime starts with empty pools.
 
 #include <deque>
 #include <string_view>
 
+#include "framework/EffectPoolsState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
@@ -30,6 +32,7 @@ public:
     /// template is unknown or builds no T.
     static T* Take(std::string_view templateName, Engine::Transform* parent, Engine::Vec3 position,
                    Engine::Vec3 eulerDegrees = {}) {
+        std::deque<Engine::Ref<T>>& idle = Idle();
         while (!idle.empty()) {
             Engine::Ref<T> ref = idle.front();
             idle.pop_front();
@@ -56,6 +59,7 @@ public:
     /// Appends an idle instance (once; a destroying instance is not kept).
     static void Return(T& instance) {
         if (instance.Owner().IsDestroying()) return;
+        std::deque<Engine::Ref<T>>& idle = Idle();
         for (const Engine::Ref<T>& r : idle) {
             if (r == &instance) return;
         }
@@ -65,15 +69,15 @@ public:
     /// Idle instances that are still alive.
     static int IdleCount() {
         int n = 0;
-        for (const Engine::Ref<T>& r : idle) n += r ? 1 : 0;
+        for (const Engine::Ref<T>& r : Idle()) n += r ? 1 : 0;
         return n;
     }
 
     /// Forgets every idle instance (the instances themselves belong to their anchors).
-    static void Clear() { idle.clear(); }
+    static void Clear() { Idle().clear(); }
 
 private:
-    static inline std::deque<Engine::Ref<T>> idle;
+    static std::deque<Engine::Ref<T>>& Idle() { return EffectPoolsState::Current<T, std::deque<Engine::Ref<T>>>(); }
 };
 
 }  // namespace Quorvel

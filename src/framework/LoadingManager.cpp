@@ -1,6 +1,6 @@
 #include "framework/LoadingManager.h"
 
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -18,7 +18,7 @@ bool LoadingManager::IsLoadComplete() const {
     const bool loaded = ao && ao->Progress() >= 0.9f;
     if (!loaded) return false;
     // Waiting longer than the request does gains nothing: a failed request is retried from the main scene.
-    return FrameworkHooks::CallTrustedTimeIsValid() || (TrustedTimeRequestEnded && TrustedTimeRequestEnded());
+    return TrustedClockGate().TrustedTimeIsValid() || TrustedClockGate().TrustedTimeRequestEnded();
 }
 
 Engine::Routine LoadingManager::Watchdog(float seconds) {

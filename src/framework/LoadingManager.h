@@ -24,10 +24,6 @@ public:
 
     static constexpr const char* MainSceneName = "Game";
 
-    /// Set by the trusted clock's owner: true once its first request has ended, answered or failed.
-    /// Default (unset): the screen waits for a valid time or its time limit.
-    static inline std::function<bool()> TrustedTimeRequestEnded;
-
     void Start() override;
 
     /// The pending load of the main scene (null before Start or for an unknown scene).

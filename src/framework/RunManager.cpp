@@ -1,10 +1,10 @@
 #include "framework/RunManager.h"
 
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Time.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -14,8 +14,7 @@ void RunManager::Awake() {
 
 void RunManager::Start() {
     Engine::Time::SetTargetFrameRate(TargetFrameRate);
-    if (!FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1) &&
-        !FrameworkHooks::CallWatchedTutorial(FirstTutorialIndex)) {
+    if (!ChapterRecords().IsChapterOpen(EChapter::Chapter1) && !TutorialRecords().WatchedTutorial(FirstTutorialIndex)) {
         Events().Node.PlayTutorialChapterDirectly.Invoke();
     }
 }

@@ -2,6 +2,7 @@
 # text formats, chance rolls, placement, routine stop and template building.
 target_sources(${target} PRIVATE
   src/framework/Chance.cpp
+  src/framework/FrameworkSeams.cpp
   src/framework/GameVersion.cpp
   src/framework/LoadingManager.cpp
   src/framework/ManagerParent.cpp

@@ -3,8 +3,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace Quorvel {
+
+namespace {
+/// A pop's scale with the motion sizes applied: a reduced-motion player sees a gentler one.
+float Gentle(float scale) {
+    return 1.0f + (scale - 1.0f) * Engine::TweenSystem::Current().PunchShare;
+}
+}  // namespace
 
 void PunchTextEffect::SetScale(const Engine::Ref<Engine::Graphic>& g, float scale) {
     if (g) g->Owner().GetTransform().SetLocalScale({scale, scale, 1.0f});
@@ -61,8 +69,9 @@ Engine::Routine PunchTextEffect::Over(float duration, std::function<void(float)>
 }
 
 Engine::Routine PunchTextEffect::BaseScale() {
+    const float from = Gentle(FromScale);
     co_await Over(EnlargeDuration,
-                  [this](float t) { SetScale(Base, Engine::Mathf::Lerp(FromScale, 1.0f, InCurve.Evaluate(t))); });
+                  [this, from](float t) { SetScale(Base, Engine::Mathf::Lerp(from, 1.0f, InCurve.Evaluate(t))); });
     co_await Engine::Wait::RealSeconds(Delay);
     co_await Over(HideDuration,
                   [this](float t) { SetScale(Base, Engine::Mathf::Lerp(1.0f, HideScale, InCurve.Evaluate(t))); });
@@ -81,7 +90,9 @@ Engine::Routine PunchTextEffect::BaseOpacity() {
 Engine::Routine PunchTextEffect::GhostScale() {
     co_await Engine::Wait::RealSeconds(GhostDelay);
     SetShown(Ghost, true);
-    co_await Over(GhostDuration, [this](float t) { SetScale(Ghost, Engine::Mathf::Lerp(1.0f, GhostEndScale, t)); });
+    const float ghostEnd = Gentle(GhostEndScale);
+    co_await Over(GhostDuration,
+                  [this, ghostEnd](float t) { SetScale(Ghost, Engine::Mathf::Lerp(1.0f, ghostEnd, t)); });
     co_await Over(HideDuration, [this](float t) { SetScale(Ghost, Engine::Mathf::Lerp(1.0f, HideScale, t)); });
 }
 

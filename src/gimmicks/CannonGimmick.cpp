@@ -1,15 +1,17 @@
 #include "gimmicks/CannonGimmick.h"
 
 #include <cmath>
+#include <memory>
 
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
-#include "controls/InputControllerHooks.h"
+#include "ball/BallSeams.h"
+#include "controls/ControlSeams.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
-#include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "events/GameEvents.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -49,12 +51,15 @@ void CannonGimmick::StartMove() {
 }
 
 void CannonGimmick::ConnectInput() {
-    InputControllerHooks::SetupCannon = [](Ref<CannonGimmick> cannon) {
-        if (cannon) cannon->StartMove();
+    struct Cannons final : ICannonControl {
+        void SetupCannon(Ref<CannonGimmick> cannon) override {
+            if (cannon) cannon->StartMove();
+        }
+        void FireCannon(Ref<CannonGimmick> cannon) override {
+            if (cannon) cannon->Fire();
+        }
     };
-    InputControllerHooks::FireCannon = [](Ref<CannonGimmick> cannon) {
-        if (cannon) cannon->Fire();
-    };
+    InstallSeam<ICannonControl>(std::make_unique<Cannons>());
 }
 
 void CannonGimmick::Fire() {
@@ -70,7 +75,7 @@ void CannonGimmick::Fire() {
     if (Guide) ball->GetTransform().SetPosition(Guide->GetTransform().Position());
     ball->Mover->SetGravityScale(BallMover::FreeGravityScale);
     Play(EClip::SFX_GimmickCannonFire);
-    ball->Mover->MoveImpulsive(direction, CannonPower * GimmickHooks::CallBounceScaler());
+    ball->Mover->MoveImpulsive(direction, CannonPower * BallRun().BounceScaler());
     Events().QV.SetControlMode.Invoke(EControlMode::Hyper);
 }
 

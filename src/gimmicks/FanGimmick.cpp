@@ -4,8 +4,8 @@
 
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
+#include "ball/BallSeams.h"
 #include "gimmicks/GimmickData.h"
-#include "gimmicks/GimmickHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -33,7 +33,7 @@ Vec2 FanGimmick::ForceAt(Vec2 worldPosition) const {
 void FanGimmick::OnBounce(Transform& other, int) {
     BallController* ball = BallOf(other.Owner());
     if (ball == nullptr) return;
-    const Vec2 force = ForceAt(other.Position().XY()) * GimmickHooks::CallBounceScaler();
+    const Vec2 force = ForceAt(other.Position().XY()) * BallRun().BounceScaler();
     const float power = force.Length();
     if (power <= 0.0f) return;
     ball->Mover->AddForce({force / power, 0.0f}, power);

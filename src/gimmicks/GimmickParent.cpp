@@ -2,14 +2,14 @@
 
 #include "ball/BallController.h"
 #include "ball/BallMover.h"
+#include "ball/BallSeams.h"
 #include "events/AudioEvent.h"
-#include "types/ELayer.h"
-#include "gimmicks/GimmickHooks.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tweens.h"
-#include "events/GameEvents.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 
@@ -66,7 +66,7 @@ void GimmickParent::Kick(BallController& ball, Vec2 direction) const {
     const Vec2 v = mover.Velocity();
     const float mass = mover.rb->Mass();
     mover.Stop();
-    mover.MoveImpulsive(direction, v.Length() * Bounciness * mass * GimmickHooks::CallBounceScaler());
+    mover.MoveImpulsive(direction, v.Length() * Bounciness * mass * BallRun().BounceScaler());
 }
 
 void GimmickParent::PunchScale(GameObject* anchor, Vec3 strength) {

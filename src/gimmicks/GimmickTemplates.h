@@ -23,7 +23,7 @@ namespace Quorvel {
 std::string GimmickTemplateName(EGimmickType type);
 
 /// Registers every gimmick template with the looks read from the content folder,
-/// and connects the cannons to the cannon input mode (InputControllerHooks).
+/// and connects the cannons to the cannon input mode (ICannonControl).
 void RegisterGimmickTemplates(Engine::TemplateRegistry& registry);
 /// The same with looks given by the caller.
 void RegisterGimmickTemplates(Engine::TemplateRegistry& registry, GimmickLook look);

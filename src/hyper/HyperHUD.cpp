@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "controls/InputControllerHooks.h"
-#include "events/QVEvent.h"
+#include "controls/ControlledBall.h"
 #include "events/GameEvents.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 
@@ -38,7 +38,7 @@ void HyperHUD::StopFollowing() {
 }
 
 void HyperHUD::FollowBall() {
-    Engine::GameObject* ball = InputControllerHooks::LiveBall();
+    Engine::GameObject* ball = ControlledBall::Live();
     if (!ball) return;
     const Engine::Vec3 at = ball->GetTransform().Position();
     GetTransform().SetPosition({at.x, at.y, 0.0f});

@@ -1,9 +1,10 @@
 #include "hyper/HyperTemplates.h"
 
 #include <cassert>
+#include <memory>
 #include <string>
 
-#include "ball/BallHooks.h"
+#include "ball/BallSeams.h"
 #include "framework/TemplateBuild.h"
 #include "hyper/ChargeNoticer.h"
 #include "hyper/HyperArrowRecolor.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -118,9 +120,12 @@ void RegisterHyperTemplates(Engine::TemplateRegistry& registry) {
     registry.Register(HyperHoldParticleTemplate, BuildHoldParticle);
     registry.Register(ChargeNoticerTemplate, BuildChargeNoticer);
     registry.Register(BallHyperBackBlastTemplate, BuildBackBlast);
-    // The ball and the catch-zone display show these effects through their hooks.
-    BallHooks::ShowBackBlast = [](Engine::Vec3 position, float degrees) { ShowHyperBackBlast(position, degrees); };
-    BallHooks::ShowChargeNotice = [](Engine::Vec3 position) { ShowChargeNotice(position); };
+    // The ball and the catch-zone display show these effects through their seam.
+    struct HyperEffects final : IBallEffects {
+        void ShowBackBlast(Engine::Vec3 position, float degrees) override { ShowHyperBackBlast(position, degrees); }
+        void ShowChargeNotice(Engine::Vec3 position) override { Quorvel::ShowChargeNotice(position); }
+    };
+    InstallSeam<IBallEffects>(std::make_unique<HyperEffects>());
 }
 
 Engine::GameObject& BuildHyperGauge(Engine::Scene& scene, Engine::Transform* parent) {

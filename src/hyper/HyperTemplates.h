@@ -24,7 +24,7 @@ inline constexpr const char* ChargeNoticerTemplate = "Hyper.ChargeNoticer";
 inline constexpr const char* BallHyperBackBlastTemplate = "Effect.BallHyperBackBlast";
 
 /// Registers the templates and connects the ball's back-blast and charge-notice
-/// hooks (BallHooks) to the pooled effects.
+/// seam (IBallEffects) to the pooled effects.
 void RegisterHyperTemplates(Engine::TemplateRegistry& registry);
 
 /// `parent` must be a UI element (have a RectTransform). The gauge is anchored at the top centre.

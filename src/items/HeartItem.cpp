@@ -1,19 +1,19 @@
 #include "items/HeartItem.h"
 
 #include "ball/MainBall.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/TimerEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
-#include "items/ItemHooks.h"
+#include "items/ItemSeams.h"
 #include "items/TimedItemEffect.h"
 #include "platform/core/GameObject.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "types/EControlMode.h"
-#include "events/GameEvents.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 
@@ -25,11 +25,11 @@ void HeartItem::Use() {
         return;
     }
     if (IsReviving()) return;
-    if (ItemHooks::CallHeartUsed() || !ItemHooks::CallHeartCharged()) {
+    if (HeartCounter().HeartUsed() || !HeartCounter().HeartCharged()) {
         Events().Node.ToGameOverProcess.Invoke();
         return;
     }
-    ItemHooks::CallMarkHeartUsed();
+    HeartCounter().MarkHeartUsed();
     reviving = StartRoutine(Revive());
 }
 

@@ -17,6 +17,7 @@ target_sources(${target} PRIVATE
   src/items/ItemBase.cpp
   src/items/ItemDispatch.cpp
   src/items/ItemDispatchRunItems.cpp
+  src/items/ItemSeams.cpp
   src/items/ItemTemplates.cpp
   src/items/ItemTriggerCounter.cpp
   src/items/KnifeItem.cpp

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "content/Library.h"
+#include "events/GameEvents.h"
 #include "events/ScoreEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
@@ -10,8 +11,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "play/AddScoreDisplayer.h"
+#include "play/RunSeams.h"
 #include "play/ScoreCalcBalanceData.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -57,7 +58,7 @@ void AddScoreManager::FlushQueue() {
     if (QueueScore.empty()) return;
     const int sum = std::accumulate(QueueScore.begin(), QueueScore.end(), 0);
     QueueScore.clear();
-    const std::optional<Engine::Vec3> at = MainBallPosition ? MainBallPosition() : std::nullopt;
+    const std::optional<Engine::Vec3> at = PlayRun().MainBallPosition();
     if (!at) return;
     if (AddScoreDisplayer* text = EffectPool<AddScoreDisplayer>::Take(ScoreUITemplate, Area::BallEffect(), *at)) text->Show(sum);
 }

@@ -26,9 +26,6 @@ public:
     std::string ScoreUITemplate = "AddScoreText";
     Engine::Ref<Engine::Text> Scoreboard;
 
-    /// Where the live main ball is, if there is one; set by the run controller.
-    static inline std::function<std::optional<Engine::Vec3>()> MainBallPosition;
-
     void Awake() override;
     void OnDestroy() override;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ball/BallHooks.h"
 #include "ball/BallMover.h"
+#include "ball/BallSeams.h"
 #include "ball/MainBall.h"
 #include "camera/Cam.h"
 #include "camera/CameraShaker.h"
@@ -115,7 +115,7 @@ void BallSearch::GiveCharge(Engine::Vec2 ball) {
     Events().QV.ChargeHyperCount.Invoke(1);
     if (PlayManager::HasHyperShot()) Events().Ball.SetBallMode.Invoke(EBallMode::On);
     Events().Audio.Play.Invoke(EClip::ItemSFX_Battery);
-    BallHooks::CallShowChargeNotice({ball.x, ball.y, 0.0f});
+    BallEffects().ShowChargeNotice({ball.x, ball.y, 0.0f});
     ++charges;
 }
 

@@ -17,7 +17,7 @@
 #include "content/ContentErrors.h"
 #include "content/Library.h"
 #include "controls/TouchInputControls.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemySeams.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/StageWarpBuilder.h"
 #include "framework/Area.h"
@@ -51,6 +51,7 @@
 #include "play/TimerController.h"
 #include "play/TimerElement.h"
 #include "stage/ChapterLibraryFormat.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 
@@ -93,18 +94,20 @@ Engine::Text& HudText(Engine::Scene& scene, Engine::Canvas& canvas, const char* 
     return text;
 }
 
-void SetEnemyCameraHooks() {
-    EnemyHooks::CameraFollowHeight = [] {
+// The stage warp moves the camera rig through the enemies' camera seam.
+class CameraRigForEnemies final : public IEnemyCamera {
+public:
+    float CameraFollowHeight() override {
         BallFollower* follower = Cam::Follower();
         Engine::Camera* main = Cam::Main();
         if (!follower || !main) return 0.0f;
         return follower->ClampedPosition(main->GetTransform().Position()).y;
-    };
-    EnemyHooks::SetCameraFollow = [](bool follow) {
+    }
+    void SetCameraFollow(bool follow) override {
         if (BallFollower* follower = Cam::Follower())
-            follower->SetFollow(follow, follow ? EnemyHooks::CallMainBall() : nullptr);
-    };
-    EnemyHooks::CameraSnapshot = [](const char* snapshot) {
+            follower->SetFollow(follow, follow ? EnemyRun().MainBall() : nullptr);
+    }
+    void CameraSnapshot(const char* snapshot) override {
         const std::string_view name(snapshot ? snapshot : "");
         if (name == "CutScene")
             Cam::SetSnapshot(ECameraSnapshot::CutScene);
@@ -112,7 +115,11 @@ void SetEnemyCameraHooks() {
             Cam::SetSnapshot(ECameraSnapshot::Game);
         else
             Engine::Log::Warning("Play", "unknown camera snapshot '{}' asked for", name);
-    };
+    }
+};
+
+void SetEnemyCameraHooks() {
+    InstallSeam<IEnemyCamera>(std::make_unique<CameraRigForEnemies>());
 }
 
 // The ball search on the managers' object, with its ring and label among the ball's effects.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "balance/DataLibrary.h"
-#include "ball/BallHooks.h"
 #include "ball/BallMover.h"
+#include "ball/BallSeams.h"
 #include "ball/BallSpawnController.h"
 #include "ball/BallViewer.h"
 #include "ball/CatcherAreaViewer.h"
@@ -12,27 +12,30 @@
 #include "ball/MainBall.h"
 #include "camera/BallFollower.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "camera/SmoothCamera.h"
 #include "content/Library.h"
 #include "content/TemplateLibrary.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/ControlSeams.h"
 #include "data/PlayDataManager.h"
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyCore.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemyCoreState.h"
 #include "enemies/EnemyParts.h"
+#include "enemies/EnemySeams.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Area.h"
+#include "framework/RunManager.h"
 #include "fx/BackgroundGridOverlayController.h"
 #include "fx/ChapterSkinTextures.h"
 #include "fx/TutorialBackPictures.h"
-#include "gimmicks/GimmickHooks.h"
 #include "gimmicks/GimmickParent.h"
 #include "gimmicks/GimmickSkin.h"
 #include "hyper/HyperCounterController.h"
@@ -52,23 +55,20 @@
 #include "play/IRunPopups.h"
 #include "play/IRunPresentation.h"
 #include "play/IStageTester.h"
+#include "play/PlayManagerState.h"
 #include "play/RunHud.h"
 #include "play/RunSeams.h"
-#include "framework/RunManager.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimeAttackManager.h"
 #include "play/TimerController.h"
+#include "replay/ReplayTape.h"
 #include "stage/StagePieceBuilder.h"
+#include "state/GameState.h"
 #include "types/ECameraSnapshot.h"
 #include "types/EClip.h"
 #include "types/EnumNames.h"
 #include "walls/WallResizer.h"
-#include "play/PlayManagerState.h"
-#include "state/GameState.h"
-#include "events/GameEvents.h"
-#include "enemies/EnemyCoreState.h"
-#include "camera/CamState.h"
 
 namespace Quorvel {
 
@@ -80,45 +80,60 @@ constexpr std::array<EAbility, 5> AbilityOrder = {EAbility::TIMELIMIT, EAbility:
 }  // namespace
 
 void PlayManager::Awake() {
+    // A replay's pause-button taps reach the run controller as the button's did.
+    ReplayTape::AddReceiver(*this);
     if (!ClaimInstance(this)) return;
     if (!BallSpawnController_)
         BallSpawnController_ = Engine::Ref<BallSpawnController>(GetComponent<BallSpawnController>());
 
-    // The seams other subsystems read the run through.
-    TimerController::IsTimeAttackRun = [] { return HasInstance() && Instance()->IsTimeAttackMode; };
-    TimerController::IsTutorialPopupShowing = [] { return RunPopups().IsTutorialPopupShowing(); };
-    TimerController::RequestPause = [] {
-        if (HasInstance()) Instance()->OnClickBackButtonInGame();
+    // The seams other subsystems read the run through, installed while this run controller lives. Local
+    // classes of a member function share its access to the controller.
+    struct PlayRunSeam final : IPlayRun {
+        bool IsTimeAttackRun() override { return HasInstance() && Instance()->IsTimeAttackMode; }
+        bool IsTutorialPopupShowing() override { return RunPopups().IsTutorialPopupShowing(); }
+        void RequestPause() override {
+            if (HasInstance()) Instance()->OnClickBackButtonInGame();
+        }
+        std::optional<Engine::Vec3> MainBallPosition() override {
+            if (MainBall* ball = State().MainBall_.Get()) return ball->GetTransform().Position();
+            return std::nullopt;
+        }
     };
-    AddScoreManager::MainBallPosition = []() -> std::optional<Engine::Vec3> {
-        if (MainBall* ball = State().MainBall_.Get()) return ball->GetTransform().Position();
-        return std::nullopt;
+    struct BallRunSeam final : IBallRun {
+        float BallSpeedWeight() override { return PlayManager::BallSpeedWeight(); }
+        Engine::Vec3 BallScale() override { return State().ballScale; }
+        float CatchZoneAdditionalSlowenValue() override { return State().CatchZoneAdditionalSlowenValue; }
+        float BounceScaler() override { return State().BounceScaler; }
     };
-    BallHooks::BallSpeedWeight = [] { return BallSpeedWeight(); };
-    BallHooks::BallScale = [] { return State().ballScale; };
-    BallHooks::CatchZoneAdditionalSlowenValue = [] { return State().CatchZoneAdditionalSlowenValue; };
-    InputControllerHooks::HasHyperShot = [] { return HasHyperShot(); };
-    InputControllerHooks::RefillHyper = [] {
-        if (HasInstance()) Instance()->RefillHyper();
+    struct ControlsRunSeam final : IControlsRun {
+        bool HasHyperShot() override { return PlayManager::HasHyperShot(); }
+        void RefillHyper() override {
+            if (HasInstance()) Instance()->RefillHyper();
+        }
+        void RunTimer() override {
+            if (HasInstance()) Instance()->RunTimer();
+        }
+        void SetTimeCalculating(bool value) override { State().TimeCalculating = value; }
+        float AdditionalBallSpeedRate() override { return AbilityValues().AdditionalBallSpeedRate; }
     };
-    InputControllerHooks::RunTimer = [] {
-        if (HasInstance()) Instance()->RunTimer();
+    struct EnemyRunSeam final : IEnemyRun {
+        EnemyChapterSkin CurrentChapterSkin() override {
+            const auto& skin = State().CurrentChapterSkinData;
+            return skin ? StagePieceBuilder::EnemySkinOf(*skin) : EnemyChapterSkin{};
+        }
+        Engine::GameObject* MainBall() override {
+            Quorvel::MainBall* ball = State().MainBall_.Get();
+            return ball ? &ball->Owner() : nullptr;
+        }
+        bool IsStageEditMode() override { return RunManager::IsEditMode(); }
+        void SetTutorialButtonVisible(bool visible) override {
+            if (HasInstance()) Instance()->SetTutorialButtonVisible(visible);
+        }
     };
-    InputControllerHooks::SetTimeCalculating = [](bool value) { State().TimeCalculating = value; };
-    InputControllerHooks::AdditionalBallSpeedRate = [] { return AbilityValues().AdditionalBallSpeedRate; };
-    GimmickHooks::BounceScaler = [] { return State().BounceScaler; };
-    EnemyHooks::CurrentChapterSkin = [] {
-        const auto& skin = State().CurrentChapterSkinData;
-        return skin ? StagePieceBuilder::EnemySkinOf(*skin) : EnemyChapterSkin{};
-    };
-    EnemyHooks::MainBall = []() -> Engine::GameObject* {
-        MainBall* ball = State().MainBall_.Get();
-        return ball ? &ball->Owner() : nullptr;
-    };
-    EnemyHooks::IsStageEditMode = [] { return RunManager::IsEditMode(); };
-    EnemyHooks::SetTutorialButtonVisible = [](bool visible) {
-        if (HasInstance()) Instance()->SetTutorialButtonVisible(visible);
-    };
+    InstallSeam<IPlayRun>(std::make_unique<PlayRunSeam>());
+    InstallSeam<IBallRun>(std::make_unique<BallRunSeam>());
+    InstallSeam<IControlsRun>(std::make_unique<ControlsRunSeam>());
+    InstallSeam<IEnemyRun>(std::make_unique<EnemyRunSeam>());
 
     // The play view's bindings of the UI flow graph.
     if (Engine::Runtime* rt = Engine::Runtime::CurrentOrNull(); rt && Engine::UISystem::Of(*rt)) {
@@ -181,27 +196,17 @@ void PlayManager::OnDestroy() {
               "PlayManager.OnHidePausePopup", "PlayManager.ForceOpenTutorialPopup"})
             flow.Unbind(binding);
     }
-    // The hub keeps handlers of destroyed owners out; the seams go back to their defaults.
-    TimerController::IsTimeAttackRun = nullptr;
-    TimerController::IsTutorialPopupShowing = nullptr;
-    TimerController::RequestPause = nullptr;
-    AddScoreManager::MainBallPosition = nullptr;
-    BallHooks::BallSpeedWeight = nullptr;
-    BallHooks::BallScale = nullptr;
-    BallHooks::CatchZoneAdditionalSlowenValue = nullptr;
-    InputControllerHooks::HasHyperShot = nullptr;
-    InputControllerHooks::RefillHyper = nullptr;
-    InputControllerHooks::RunTimer = nullptr;
-    InputControllerHooks::SetTimeCalculating = nullptr;
-    InputControllerHooks::AdditionalBallSpeedRate = nullptr;
-    GimmickHooks::BounceScaler = nullptr;
-    EnemyHooks::CurrentChapterSkin = nullptr;
-    EnemyHooks::MainBall = nullptr;
-    EnemyHooks::IsStageEditMode = nullptr;
-    EnemyHooks::SetTutorialButtonVisible = nullptr;
+    // The hub keeps handlers of destroyed owners out; the seams go back to their fallbacks.
+    UninstallSeam<IPlayRun>();
+    UninstallSeam<IBallRun>();
+    UninstallSeam<IControlsRun>();
+    UninstallSeam<IEnemyRun>();
 }
 
 void PlayManager::Setup() {
+    // Every run is recorded from here (or played back from a replay): the tape reseeds the generator
+    // before the stage is chosen and built, so the run's randomness depends on its seed alone.
+    ReplayTape::BeginRun(static_cast<int>(StageManager::StartChapter()), IsTimeAttackMode);
     ++State().SetupCount;
     State().OnPause = false;
     State().CurrentStage = StageManager::StartStage();

@@ -11,6 +11,7 @@
 // a reference. Handlers are registered when created and kept for the scene.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,13 +27,14 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Subscription.h"
 #include "platform/tween/AnimationCurve.h"
+#include "play/PlayManagerState.h"
+#include "replay/IReplayReceiver.h"
 #include "stage/ChapterStageDataLibrary.h"
 #include "types/AbilityValues.h"
 #include "types/EAbility.h"
 #include "types/EChapter.h"
 #include "types/ECutsceneUIState.h"
 #include "types/StageForm.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel::Engine {
 class GameObject;
@@ -51,7 +53,7 @@ class MainBall;
 class TimerController;
 class WallResizer;
 
-class PlayManager : public Engine::Component, public Engine::SingleInstance<PlayManager> {
+class PlayManager : public Engine::Component, public Engine::SingleInstance<PlayManager>, public IReplayReceiver {
 public:
     // Authored references (set by the play view's builder).
     bool IsTimeAttackMode = false;
@@ -88,9 +90,6 @@ public:
     /// What this class keeps for the life of the Runtime: a part of the GameState.
     static PlayManagerState& State();
 
-    /// Sets up the stage-progress display. Default: nothing.
-    static inline std::function<void(const StageTransition&)> SetupLocation;
-
     /// Upward speed above which leaving a flipper fires the flipper-push trigger.
     static constexpr float FlipperPushSpeed = 14.8f;
     static constexpr float ClearSlowDuration = 0.4f;
@@ -99,6 +98,9 @@ public:
     static constexpr int TimeoutSteps = 50;
 
     void Awake() override;
+    /// During a replay's playback: the recorded pause-button taps.
+    bool TakesReplayInput(const ReplayInput& input) const override;
+    void TakeReplayInput(const ReplayInput&) override { Back(); }
     void Update() override;
     void OnDestroy() override;
 
@@ -117,6 +119,7 @@ public:
     void SetBallScale(float additiveScaleValue);
     void UpdateBossHP();
     void FlowListenerBallDestroy();
+    /// The back key and the pause button: pauses, or resumes when paused (recorded for the replay).
     void OnClickBackButtonInGame();
     void OnShowPausePopup() { State().OnPause = true; }
     void OnHidePausePopup() { State().OnPause = false; }
@@ -134,6 +137,12 @@ public:
     float BossHPRatio() const;
 
 private:
+    /// The back step itself, from the player or from a replay's tape.
+    void Back();
+    /// The replay channels of the back step: a tap on the pause button (delivered with the frame's
+    /// input) and the back key (read during the frame's update).
+    static constexpr std::uint8_t BackFromUI = 0;
+    static constexpr std::uint8_t BackFromKey = 1;
     friend class PlayManagerTestAccess;
 
     void SetupAbilityValues();
@@ -197,7 +206,6 @@ private:
     Engine::RoutineHandle dragging;
     Engine::RoutineHandle timeoutDelay;
     Engine::RoutineHandle retryDrop;
-
 };
 
 }  // namespace Quorvel

@@ -16,6 +16,7 @@
 #include "data/RecordManager.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/QuestEvent.h"
@@ -23,7 +24,7 @@
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Area.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "framework/RoutineStop.h"
 #include "framework/RunManager.h"
 #include "framework/TimeScaleManager.h"
@@ -46,14 +47,14 @@
 #include "play/IRunPopups.h"
 #include "play/IRunPresentation.h"
 #include "play/IStageTester.h"
+#include "play/PlayManager.h"
 #include "play/RunHud.h"
 #include "play/RunSeams.h"
-#include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
+#include "replay/ReplayTape.h"
 #include "types/EClip.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -85,6 +86,10 @@ std::string ChapterNumber(EChapter chapter) {
 
 // --- Per frame: the back key ---
 
+bool PlayManager::TakesReplayInput(const ReplayInput& in) const {
+    return in.Action == EReplayAction::Back && in.Channel == BackFromUI && DuringStage;
+}
+
 void PlayManager::Update() {
     // The HUD's pause and tutorial buttons act only during a stage; between stages, and while the ready and go
     // signs show, they are greyed out rather than taking taps that do nothing.
@@ -94,13 +99,28 @@ void PlayManager::Update() {
             button->Interactable = DuringStage;
     }
     if (!DuringStage) return;
+    if (ReplayTape::Playing()) {
+        ReplayTape::TakeDue(EReplayAction::Back, EReplayAction::Back, BackFromKey,
+                            [this](const ReplayInput&) { Back(); });
+        return;
+    }
     Engine::InputSystem* input = Engine::InputSystem::Of(Engine::Runtime::Current());
-    if (input && input->BackReleased() && !RunPopups().IsTutorialPopupShowing())
-        OnClickBackButtonInGame();
+    // Start on a gamepad pauses and resumes, as the back key does.
+    const bool back = input && (input->BackReleased() || input->GetPadUp(Engine::PadButton::Start));
+    if (back && !RunPopups().IsTutorialPopupShowing()) {
+        ReplayTape::Record(EReplayAction::Back, BackFromKey);
+        Back();
+    }
 }
 
 void PlayManager::OnClickBackButtonInGame() {
-    if (!DuringStage) return;
+    // A replay's pauses come from its tape, not from the player's taps.
+    if (!DuringStage || ReplayTape::Playing()) return;
+    ReplayTape::Record(EReplayAction::Back, BackFromUI);
+    Back();
+}
+
+void PlayManager::Back() {
     if (State().OnPause)
         RunPopups().HidePopup("PausePopup");
     else
@@ -113,7 +133,7 @@ void PlayManager::CheckTutorialPopup() {
     if (State().CurrentChapter != EChapter::Chapter0) return;
     const int stage = StageManager::StageNumber();
     if (stage < 1 || stage > 3) return;
-    if (FrameworkHooks::CallWatchedTutorial(stage)) return;
+    if (TutorialRecords().WatchedTutorial(stage)) return;
     RunPopups().ShowPopup("Tuto" + std::to_string(stage) + "Popup");
 }
 
@@ -319,7 +339,7 @@ void PlayManager::OnEndFadeOutToFly() {
     bool bonusAfter = false;
     if (info.Chapter != EChapter::Chapter0) {
         bonusAfter = info.IsBoss;
-    } else if (info.IsBoss && !FrameworkHooks::CallIsChapterOpen(EChapter::Chapter1)) {
+    } else if (info.IsBoss && !ChapterRecords().IsChapterOpen(EChapter::Chapter1)) {
         Events().Node.OnAbandon.Invoke();
         RunLobby().RegisterLastTutorialPopup();
         SendUIFlowMessage(UIFlowMessage::ForceToLobby);
@@ -369,7 +389,7 @@ void PlayManager::OnEndFadeOutToFly() {
                       chapterChanged ? "CHAPTER " + ChapterNumber(to.Chapter)
                                      : (toText == "!" ? std::string("BOSS STAGE") : "STAGE " + toText),
                       caption};
-    if (SetupLocation) SetupLocation(State().LastTransition);
+    StageLocation().SetupLocation(State().LastTransition);
 
     if (bonusAfter || TEST_ALWAYS_BONUSGAME) {
         SendUIFlowMessage(UIFlowMessage::BonusGame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Accessibility.h"
 #include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -169,7 +170,8 @@ Engine::Routine ResultViewer::SpinArrow() {
 
 Engine::Routine ResultViewer::FadeFlash() {
     Engine::Image* flash = Flash.Get();
-    if (!flash) co_return;
+    // Reduced motion: the results come in without the full-screen flash.
+    if (!flash || Accessibility::ReducedMotion()) co_return;
     flash->Owner().SetActive(true);
     const Engine::Color base = flash->Tint;
     constexpr float Duration = 0.45f;

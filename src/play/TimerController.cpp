@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/TimerEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "play/RunSeams.h"
 #include "play/TimerElement.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -58,7 +59,7 @@ Engine::Routine TimerController::CountDownSequence() {
         spendTime = step;
         RestTime -= step;
         Refresh(RestTime);
-        if (IsTimeAttackRun && IsTimeAttackRun()) Events().QV.AddTimeOnAttackMode.Invoke(step);
+        if (PlayRun().IsTimeAttackRun()) Events().QV.AddTimeOnAttackMode.Invoke(step);
         co_await Engine::Wait::RealSeconds(TickSeconds);
     }
     Events().Audio.PlayUI.Invoke(EClip::SFX_TimerCountdown);
@@ -101,8 +102,8 @@ void TimerController::OnApplicationFocus(bool focused) {
         return;
     }
     focusTimeScaler = 0.0f;
-    const bool tutorialShowing = IsTutorialPopupShowing && IsTutorialPopupShowing();
-    if (running.IsRunning() && !tutorialShowing && RequestPause) RequestPause();
+    const bool tutorialShowing = PlayRun().IsTutorialPopupShowing();
+    if (running.IsRunning() && !tutorialShowing) PlayRun().RequestPause();
 }
 
 }  // namespace Quorvel

@@ -28,13 +28,6 @@ public:
     Engine::TimeSpan RestTime;
     Engine::TimeSpan MaxTime;
 
-    // Answers of the run controller, set by whoever owns the run: whether this
-    // is a time-attack run, whether a tutorial popup is open, and the pause
-    // request made when the app loses focus while the clock runs.
-    static inline std::function<bool()> IsTimeAttackRun;
-    static inline std::function<bool()> IsTutorialPopupShowing;
-    static inline std::function<void()> RequestPause;
-
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;

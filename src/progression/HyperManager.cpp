@@ -4,8 +4,9 @@
 
 #include "balance/DataLibrary.h"
 #include "content/Library.h"
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataSeams.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
@@ -16,11 +17,10 @@
 #include "progression/AbilitySlotElement.h"
 #include "progression/BallSkinSelectorController.h"
 #include "progression/ChestDraw.h"
-#include "progression/ItemSlotElement.h"
-#include "ui/TabButton.h"
 #include "progression/HyperManagerState.h"
+#include "progression/ItemSlotElement.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
+#include "ui/TabButton.h"
 
 namespace Quorvel {
 
@@ -60,15 +60,19 @@ void HyperManager::Awake() {
         openItemTabOnShow = false;
         Events().UI.OnClickUpgradableTabButton.Invoke(ItemTabButton);
     });
-    PlayDataHooks::ItemOfSlot = [](const Engine::Ref<ItemSlotElement>& slot) -> std::optional<EItem> {
-        if (const ItemSlotElement* s = slot.Get()) return s->SlotItem;
-        return std::nullopt;
+    // The player data asks which item a pressed level-up button belongs to.
+    struct SlotItems final : IUpgradeSlots {
+        std::optional<EItem> ItemOfSlot(const Engine::Ref<ItemSlotElement>& slot) override {
+            if (const ItemSlotElement* s = slot.Get()) return s->SlotItem;
+            return std::nullopt;
+        }
     };
+    InstallSeam<IUpgradeSlots>(std::make_unique<SlotItems>());
 }
 
 void HyperManager::OnDestroy() {
     if (!isInstance) return;
-    PlayDataHooks::ItemOfSlot = nullptr;
+    UninstallSeam<IUpgradeSlots>();
     State().ListItemRows.clear();
 }
 

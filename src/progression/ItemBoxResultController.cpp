@@ -6,9 +6,13 @@
 
 #include "balance/DataLibrary.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
+#include "data/Accessibility.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
+#include "fx/IconPainter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,14 +23,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "fx/IconPainter.h"
+#include "progression/ItemBoxResultControllerState.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSkinLibrary.h"
-#include "types/EClip.h"
-#include "progression/ItemBoxResultControllerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
-#include "camera/CamState.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 
@@ -71,7 +72,8 @@ void ItemBoxResultController::Setup(EChest chest, std::vector<EItem> items) {
 }
 
 void ItemBoxResultController::SetWhite(float alpha) {
-    if (Engine::Image* white = WhiteMatte.Get()) white->Tint.a = alpha;
+    // Reduced motion: the screen never flashes white.
+    if (Engine::Image* white = WhiteMatte.Get()) white->Tint.a = Accessibility::ReducedMotion() ? 0.0f : alpha;
 }
 
 Engine::Routine ItemBoxResultController::Sequence() {
@@ -142,10 +144,8 @@ Engine::Routine ItemBoxResultController::Sequence() {
 
 void ItemBoxResultController::Reveal() {
     if (Engine::Image* white = BoxWhite.Get()) white->Tint.a = 0.0f;
-    if (Engine::Image* white = WhiteMatte.Get()) {
-        white->Owner().SetActive(true);
-        white->Tint.a = 1.0f;
-    }
+    if (Engine::Image* white = WhiteMatte.Get()) white->Owner().SetActive(true);
+    SetWhite(1.0f);
     PlayParticles(EnergyParticle, false);
     revealed = queue.front();
     queue.pop_front();

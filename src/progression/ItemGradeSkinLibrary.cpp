@@ -1,11 +1,9 @@
 #include "progression/ItemGradeSkinLibrary.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
+#include "platform/storage/BoundedFile.h"
 
 namespace Quorvel {
 
@@ -51,15 +49,14 @@ ItemGradeSkinLibrary ItemGradeSkinLibrary::LoadFromText(std::string_view text, c
 
 void ItemGradeSkinLibrary::Install() {
     const std::string path = ContentDirectory::PathOf("progression/upgradeskins.json");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    } else {
-        Engine::Log::Error(ProgressionContent::Category, "{}: cannot open the file; grades are shown white", path);
-        text << "{\"ItemGradeSkins\": []}";
+    std::string error;
+    std::string text =
+        Engine::BoundedFile::ReadText(path, Engine::BoundedFile::ContentBytes, &error).value_or(std::string());
+    if (text.empty()) {
+        Engine::Log::Error(ProgressionContent::Category, "cannot read the file ({}); grades are shown white", error);
+        text = "{\"ItemGradeSkins\": []}";
     }
-    Library::Set<ItemGradeSkinLibrary>(std::make_shared<const ItemGradeSkinLibrary>(LoadFromText(text.str(), path)));
+    Library::Set<ItemGradeSkinLibrary>(std::make_shared<const ItemGradeSkinLibrary>(LoadFromText(text, path)));
 }
 
 }  // namespace Quorvel

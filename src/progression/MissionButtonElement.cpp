@@ -44,6 +44,8 @@ void MissionButtonElement::Apply() {
     if (Engine::Image* bar = Bar.Get()) bar->FillAmount = look.Blocked ? 0.0f : look.Progress;
     if (Engine::GameObject* badge = IssueBadge.Get()) badge->SetActive(!look.Blocked && look.BadgeShown);
     if (Engine::GameObject* block = Block.Get()) block->SetActive(look.Blocked);
+    if (Engine::GameObject* face = Face.Get()) face->SetActive(!look.Blocked);
+    if (Engine::GameObject* meter = Meter.Get()) meter->SetActive(!look.Blocked);
 }
 
 }  // namespace Quorvel

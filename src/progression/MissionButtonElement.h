@@ -20,6 +20,9 @@ public:
     Engine::Ref<Engine::Image> Bar;
     Engine::Ref<Engine::GameObject> IssueBadge;
     Engine::Ref<Engine::GameObject> Block;
+    /// The caption and the bar, hidden while the cover shows.
+    Engine::Ref<Engine::GameObject> Face;
+    Engine::Ref<Engine::GameObject> Meter;
 
     void Start() override;
     void OnEnable() override;

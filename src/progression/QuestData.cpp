@@ -1,11 +1,9 @@
 #include "progression/QuestData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
+#include "platform/storage/BoundedFile.h"
 
 namespace Quorvel {
 
@@ -58,15 +56,15 @@ QuestDataLibrary QuestDataLibrary::LoadFromText(std::string_view text, const std
 
 void QuestDataLibrary::Install() {
     const std::string path = ContentDirectory::PathOf("progression/quests.json");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    } else {
-        Engine::Log::Error(ProgressionContent::Category, "{}: cannot open the file; every quest needs one event", path);
-        text << "{\"Data\": []}";
+    std::string error;
+    std::string text =
+        Engine::BoundedFile::ReadText(path, Engine::BoundedFile::ContentBytes, &error).value_or(std::string());
+    if (text.empty()) {
+        Engine::Log::Error(ProgressionContent::Category, "cannot read the file ({}); every quest needs one event",
+                           error);
+        text = "{\"Data\": []}";
     }
-    Library::Set<QuestDataLibrary>(std::make_shared<const QuestDataLibrary>(LoadFromText(text.str(), path)));
+    Library::Set<QuestDataLibrary>(std::make_shared<const QuestDataLibrary>(LoadFromText(text, path)));
 }
 
 }  // namespace Quorvel

@@ -5,9 +5,11 @@
 #include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
+#include "play/ScoreViewer.h"
 #include "progression/MissionButtonElement.h"
 #include "progression/QuestDetailPopup.h"
 #include "progression/QuestManager.h"
+#include "progression/RankViewer.h"
 #include "progression/SubQuestViewer.h"
 #include "ui/PopupFrameKit.h"
 
@@ -89,6 +91,28 @@ Row BuildRow(Engine::Scene& scene, Engine::RectTransform* panel, float y, const 
     return {viewer, claim};
 }
 
+// The score rank under the quests: hidden until the rank-score quest pays, then it rolls and slides in.
+void BuildScoreRankPanel(Engine::Scene& scene, Engine::RectTransform* panel) {
+    Engine::RectTransform& place = Element(scene, "ScoreRank", panel, Top, {0, -1420}, {760, 130});
+    auto& viewer = place.Owner().AddComponent<RankViewer>();
+    // The panel slides as one: the neon frame sits in a plain element that the viewer moves.
+    Engine::RectTransform& shift = Element(scene, "Shift", &place, Center, {}, {760, 130});
+    Engine::Image& face =
+        NeonPanel(scene, "Frame", &shift, Center, {}, {760, 130}, WithAlpha(Palette::Magenta, 0.8f), 40);
+    face.RaycastTarget = false;
+    Engine::Text& caption = Term(scene, "Caption", &face.Rect(), {0.0f, 0.5f}, {250, 0}, {420, 80}, "QUEST_SCORE_RANK",
+                                 44, Palette::TextDim, true);
+    caption.Alignment = Engine::TextAnchor::MiddleLeft;
+    Engine::Text& number =
+        Label(scene, "Rank", &face.Rect(), {1.0f, 0.5f}, {-170, 0}, {260, 100}, "0", 72, Palette::Magenta, true);
+    number.Alignment = Engine::TextAnchor::MiddleRight;
+    auto& score = number.Owner().AddComponent<ScoreViewer>();
+    score.Score = Engine::Ref<Engine::Text>(&number);
+    viewer.ScoreView = Engine::Ref<ScoreViewer>(&score);
+    viewer.Shift = Engine::Ref<Engine::RectTransform>(&shift);
+    shift.Owner().SetActive(false);
+}
+
 }  // namespace
 
 Engine::GameObject& BuildMissionButton(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 anchor,
@@ -96,14 +120,20 @@ Engine::GameObject& BuildMissionButton(Engine::Scene& scene, Engine::RectTransfo
     Engine::Button& button =
         NeonButton(scene, "MissionButton", parent, anchor, position, size, "", Palette::Lime, false, 44);
     Engine::RectTransform* face = button.Owner().GetComponent<Engine::RectTransform>();
-    Term(scene, "Caption", face, Center, {0, 22}, {size.x - 40, 60}, "LOBBY_MISSIONS", 44, Palette::Lime, true);
+    Engine::Text& caption =
+        Term(scene, "Caption", face, Center, {0, 22}, {size.x - 40, 60}, "LOBBY_MISSIONS", 44, Palette::Lime, true);
     auto& element = button.Owner().AddComponent<MissionButtonElement>();
-    element.Bar = Engine::Ref<Engine::Image>(
-        &ProgressBar(scene, face, Center, {0, -32}, {size.x - 100, 22}, Palette::Lime));
+    element.Face = Engine::Ref<Engine::GameObject>(&caption.Owner());
+    // The bar and its track sit in one element, so the cover hides both.
+    Engine::RectTransform& meter = Element(scene, "Meter", face, Center, {0, -32}, {size.x - 100, 22});
+    element.Bar =
+        Engine::Ref<Engine::Image>(&ProgressBar(scene, &meter, Center, {}, {size.x - 100, 22}, Palette::Lime));
+    element.Meter = Engine::Ref<Engine::GameObject>(&meter.Owner());
     Engine::GameObject& badge = Badge(scene, face, {-30, -30});
     badge.SetName("MissionBadge");
     element.IssueBadge = Engine::Ref<Engine::GameObject>(&badge);
-    // While the trusted day is unknown the button says so and takes no taps.
+    // While the trusted day is unknown the button says so and takes no taps; the caption and bar under the
+    // cover are hidden then, so only the cover's text reads.
     Engine::Image& block = Box(scene, "Block", face, Center, {}, size - Vec2{8, 8},
                                Engine::UISprite::Rounded(size.y * 0.5f), WithAlpha(Palette::Night, 0.82f));
     Term(scene, "Waiting", &block.Rect(), Center, {}, {size.x - 40, 60}, "LOBBY_MISSIONS_OFFLINE", 34,
@@ -145,6 +175,7 @@ void BuildQuestDetailPopup(Engine::Scene& scene, Engine::RectTransform* canvas) 
     Row allClear = BuildRow(scene, panel, -280 - 280.0f * 3 - 20, "AllClear", "QUEST_REWARD_ALLCLEAR", "QUEST_ALLCLEAR");
     popup.MissionAllClearController = Engine::Ref<SubQuestViewer>(&allClear.viewer);
     popup.AllClearButton = Engine::Ref<Engine::Button>(&allClear.claim);
+    BuildScoreRankPanel(scene, panel);
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_CLOSE", Palette::Lime));
 }

@@ -1,33 +1,25 @@
 #pragma once
 // The score rank shown when a quest reward raises UIEvent.ShowRank: the rank
-// of the cumulative score of every run, with its panel sliding in from the
-// left over 0.3 s.
+// of the cumulative score of every run, handed to its viewer (the quest
+// list's panel), which rolls the number and slides in.
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace Quorvel::Engine {
-class RectTransform;
-class Text;
-}  // namespace Quorvel::Engine
 
 namespace Quorvel {
 
+class RankViewer;
+
 class RankController : public Engine::Component {
 public:
-    Engine::Ref<Engine::RectTransform> Shift;
-    Engine::Ref<Engine::Text> ScoreView;
+    Engine::Ref<RankViewer> Viewer;
     /// The rank last shown.
     int ShownRank = 0;
 
     void Awake() override;
-    void Update() override;
+    void OnDestroy() override;
     /// Shows the rank of the current cumulative score.
     void ShowRank();
-
-private:
-    float frac = 1.0f;
 };
 
 }  // namespace Quorvel

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataSeams.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/ShopEvent.h"
@@ -12,8 +13,8 @@
 #include "platform/core/Log.h"
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
+#include "state/GameState.h"
 #include "ui/PopupManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -48,7 +49,10 @@ void RankPassManager::Awake() {
     if (!ClaimInstance(this)) return;
     isInstance = true;
     (void)Tables();
-    PlayDataHooks::RankOfScore = [](int score) { return GetRank(score); };
+    struct RankOfScoreTable final : IRankTable {
+        int RankOfScore(int score) override { return GetRank(score); }
+    };
+    InstallSeam<IRankTable>(std::make_unique<RankOfScoreTable>());
     // Rank score comes from finished runs and the third daily quest; the lobby's widget follows it at once.
     Events().Score.AddRankScore.AddListener(this, [this](int) { RefreshForLobby(); });
     Events().Score.AddFinalKillScore.AddListener(this, [this](int) { RefreshForLobby(); });
@@ -58,7 +62,7 @@ void RankPassManager::Awake() {
 
 void RankPassManager::OnDestroy() {
     if (!isInstance) return;
-    PlayDataHooks::RankOfScore = nullptr;
+    UninstallSeam<IRankTable>();
 }
 
 void RankPassManager::RefreshForLobby() {

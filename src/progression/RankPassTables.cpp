@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "content/ContentDirectory.h"
 #include "content/ProgressionContent.h"
+#include "platform/storage/BoundedJson.h"
 
 namespace Quorvel {
 
@@ -14,14 +13,13 @@ namespace {
 constexpr int TableRanks = 1000;
 
 std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error(ProgressionContent::Category, "{}: cannot open the file; its table stays empty", path);
+    std::string error;
+    std::optional<std::string> text = Engine::BoundedFile::ReadText(path, Engine::BoundedFile::ContentBytes, &error);
+    if (!text) {
+        Engine::Log::Error(ProgressionContent::Category, "cannot read the file ({}); its table stays empty", error);
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(*text);
 }
 }  // namespace
 
@@ -100,12 +98,12 @@ void RankPassTables::ReadCutlines(std::string_view text, const std::string& sour
     DicRankCut.clear();
     cutByRank.assign(TableRanks, -1);
     // Member order matters here (ranks ascend), so the document is read in stored order.
-    std::optional<nlohmann::ordered_json> doc;
-    try {
-        doc = nlohmann::ordered_json::parse(ProgressionContent::QuoteBareIntegerKeys(text));
-    } catch (const nlohmann::json::exception& e) {
+    std::string error;
+    const std::optional<nlohmann::ordered_json> doc =
+        Engine::BoundedJson::Parse<nlohmann::ordered_json>(ProgressionContent::QuoteBareIntegerKeys(text), &error);
+    if (!doc) {
         Engine::Log::Error(ProgressionContent::Category, "{}: not a JSON document ({}); there are no ranks", sourceName,
-                           e.what());
+                           error);
         return;
     }
     if (!doc->is_object()) {

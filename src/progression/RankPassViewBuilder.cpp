@@ -8,9 +8,12 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/ScrollView.h"
+#include "progression/RankPassArrow.h"
+#include "progression/RankPassBGWaver.h"
 #include "progression/RankPassButtonElement.h"
 #include "progression/RankPassController.h"
 #include "progression/RankPassDisplayRow.h"
+#include "progression/RankPassLaurelGlow.h"
 #include "progression/RankPassManager.h"
 #include "progression/RankPassRewardButtonElement.h"
 #include "progression/RankUpdatedPopup.h"
@@ -127,6 +130,39 @@ RankPassDisplayRow& BuildRow(Engine::Scene& scene, Engine::RectTransform* conten
     return row;
 }
 
+// Faint bands drifting down behind the ladder, one after another.
+void BuildWaves(Engine::Scene& scene, Engine::RectTransform* panel) {
+    constexpr Vec2 Band{1140, 150};
+    Engine::RectTransform& area = Element(scene, "Waves", panel, Top, {0, -420}, {1140, 1560});
+    auto& waver = area.Owner().AddComponent<RankPassBGWaver>();
+    waver.StartPosition = {0, -Band.y * 0.5f};
+    waver.LoopEndPosition = {0, -1560 + Band.y * 0.5f};
+    waver.LoopDuration = 6.0f;
+    for (int i = 0; i < 3; ++i) {
+        Engine::Image& wave = Box(scene, "Wave - " + std::to_string(i), &area, Top, waver.StartPosition, Band,
+                                  Engine::UISprite::Rounded(Band.y * 0.5f), WithAlpha(Palette::Cyan, 0.2f));
+        wave.Blend = Engine::BlendMode::Additive;
+        wave.RaycastTarget = false;
+        waver.Waves.emplace_back(&wave.Rect());
+    }
+}
+
+// The next order's glow: rays pulsing behind the row and a marker hopping over its rank.
+void DecorateGlow(Engine::Scene& scene, Engine::Image& glow) {
+    auto& laurel = glow.Owner().AddComponent<RankPassLaurelGlow>();
+    for (int i = 0; i < 6; ++i) {
+        Engine::Image& ray = Box(scene, "Ray - " + std::to_string(i), &glow.Rect(), Center, {}, {430, 20},
+                                 Engine::UISprite::Rounded(10), WithAlpha(Palette::Gold, 0.3f));
+        ray.Blend = Engine::BlendMode::Additive;
+        ray.RaycastTarget = false;
+        laurel.Glows.emplace_back(&ray);
+    }
+    Engine::Text& marker =
+        Label(scene, "RankPassArrow", &glow.Rect(), Center, {0, 110}, {110, 90}, "▼", 80, Palette::Gold, true);
+    marker.RaycastTarget = false;
+    marker.Owner().AddComponent<RankPassArrow>();
+}
+
 }  // namespace
 
 Engine::GameObject& BuildRankPassButton(Engine::Scene& scene, Engine::RectTransform* parent, Engine::Vec2 anchor,
@@ -191,6 +227,7 @@ void BuildRankPassPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
             &Label(scene, "CurrentRank", panel, Top, {250, -255}, {500, 80}, "", 60, Palette::Gold, true));
         Term(scene, "FreeHeading", panel, Top, {-360, -345}, {330, 60}, "RANKPASS_FREE", 40, Palette::Lime, true);
         Term(scene, "PaidHeading", panel, Top, {360, -345}, {330, 60}, "RANKPASS_PAID", 40, Palette::Magenta, true);
+        BuildWaves(scene, panel);
         Engine::RectTransform& viewport = Element(scene, "Ladder", panel, Top, {0, -420}, {1140, 1560});
         Engine::Image& hit = viewport.Owner().AddComponent<Engine::Image>();
         hit.Tint = Engine::Color::Clear();
@@ -212,6 +249,7 @@ void BuildRankPassPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
                                   Engine::UISprite::Rounded(50), WithAlpha(Palette::Gold, 0.35f));
         glow.Blend = Engine::BlendMode::Additive;
         glow.RaycastTarget = false;
+        DecorateGlow(scene, glow);
         ladder.RankLaurelGlow = Engine::Ref<Engine::RectTransform>(&glow.Rect());
         ladder.CloseButton =
             Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_CLOSE", Palette::Gold));

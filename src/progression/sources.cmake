@@ -36,14 +36,18 @@ target_sources(${target} PRIVATE
   src/progression/QuestViewBuilder.cpp
   src/progression/RandomBoxBalanceData.cpp
   src/progression/RankController.cpp
+  src/progression/RankPassArrow.cpp
+  src/progression/RankPassBGWaver.cpp
   src/progression/RankPassButtonElement.cpp
   src/progression/RankPassController.cpp
   src/progression/RankPassDisplayRow.cpp
+  src/progression/RankPassLaurelGlow.cpp
   src/progression/RankPassManager.cpp
   src/progression/RankPassRewardButtonElement.cpp
   src/progression/RankPassTables.cpp
   src/progression/RankPassTexts.cpp
   src/progression/RankPassViewBuilder.cpp
   src/progression/RankUpdatedPopup.cpp
+  src/progression/RankViewer.cpp
   src/progression/SkinPopupBuilder.cpp
   src/progression/SubQuestViewer.cpp)

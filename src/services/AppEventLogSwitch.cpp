@@ -7,15 +7,6 @@
 
 namespace Quorvel {
 
-namespace {
-void Light(const Engine::Ref<Engine::Button>& button, bool lit) {
-    Engine::Button* b = button.Get();
-    if (!b) return;
-    if (auto* face = dynamic_cast<Engine::Image*>(b->TargetGraphic.Get()))
-        face->Tint = lit ? MuteSwitchButton::LitColor : MuteSwitchButton::DimColor;
-}
-}  // namespace
-
 void AppEventLogSwitch::Awake() {
     if (Engine::Button* on = OnButton.Get()) on->OnClick.AddListener(this, [this] { Set(true); });
     if (Engine::Button* off = OffButton.Get()) off->OnClick.AddListener(this, [this] { Set(false); });
@@ -32,8 +23,8 @@ void AppEventLogSwitch::Set(bool allowed) {
 
 void AppEventLogSwitch::Refresh() {
     const bool allowed = SocialSdkManager::AppEventsAllowed();
-    Light(OnButton, allowed);
-    Light(OffButton, !allowed);
+    MuteSwitchButton::LightChoice(OnButton, allowed);
+    MuteSwitchButton::LightChoice(OffButton, !allowed);
 }
 
 }  // namespace Quorvel

@@ -1,6 +1,11 @@
 #include "stage/StageLayoutFormat.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "content/JsonFile.h"
+#include "platform/storage/BoundedJson.h"
 #include "stage/SetupDataCheck.h"
 
 namespace Quorvel {
@@ -98,11 +103,8 @@ Json Vec3Json(Engine::Vec3 v) {
 // Data texts are embedded as JSON values when they parse, so the files stay readable; otherwise kept as text.
 Json DataJson(const std::string& text) {
     if (text.empty()) return "";
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception&) {
-        return text;
-    }
+    std::optional<Json> document = Engine::BoundedJson::Parse<Json>(text);
+    return document ? std::move(*document) : Json(text);
 }
 
 }  // namespace
@@ -116,8 +118,68 @@ SerializedTransform ReadSerializedTransform(const JsonFieldReader& reader, std::
     t.LocalPosition = r.Vec2("LocalPosition", t.LocalPosition);
     t.LocalRotation = r.Vec3("LocalRotation", t.LocalRotation);
     t.LocalScale = r.Vec2("LocalScale", t.LocalScale);
+    // Values the physics world cannot hold are refused here, so a layout that loads never reaches it with them.
+    using Limits = StageLayoutLimits;
+    if (std::fabs(t.LocalPosition.x) > Limits::MaxCoordinate || std::fabs(t.LocalPosition.y) > Limits::MaxCoordinate) {
+        r.Error("LocalPosition", fmt::format("({}, {}) lies outside the playfield's world of +-{}", t.LocalPosition.x,
+                                             t.LocalPosition.y, Limits::MaxCoordinate));
+        t.LocalPosition = {};
+    }
+    if (std::fabs(t.LocalRotation.x) > Limits::MaxDegrees || std::fabs(t.LocalRotation.y) > Limits::MaxDegrees ||
+        std::fabs(t.LocalRotation.z) > Limits::MaxDegrees) {
+        r.Error("LocalRotation", fmt::format("an angle beyond +-{} degrees", Limits::MaxDegrees));
+        t.LocalRotation = {};
+    }
+    if (std::fabs(t.LocalScale.x) > Limits::MaxScale || std::fabs(t.LocalScale.y) > Limits::MaxScale) {
+        r.Error("LocalScale", fmt::format("({}, {}) is beyond the largest scale, {}", t.LocalScale.x, t.LocalScale.y,
+                                          Limits::MaxScale));
+        t.LocalScale = {1.0f, 1.0f};
+    }
     return t;
 }
+
+namespace {
+
+// What one stage may hold: several times the heaviest shipped layout, and
+// within what the physics world steps at full speed. Beyond it the records
+// are refused (and left out), not built.
+void CheckCounts(const JsonFieldReader& r, StageDesignData& s) {
+    using Limits = StageLayoutLimits;
+    if (s.ListGimmickSetups.size() > Limits::MaxGimmicks) {
+        r.Error("ListGimmickSetups", fmt::format("{} gimmicks, more than the {} a stage may hold",
+                                                 s.ListGimmickSetups.size(), Limits::MaxGimmicks));
+        s.ListGimmickSetups.resize(Limits::MaxGimmicks);
+    }
+    if (s.ListEnemySetups.size() > Limits::MaxEnemies) {
+        r.Error("ListEnemySetups", fmt::format("{} enemies, more than the {} a stage may hold",
+                                               s.ListEnemySetups.size(), Limits::MaxEnemies));
+        s.ListEnemySetups.resize(Limits::MaxEnemies);
+    }
+    std::size_t cells = 0;
+    std::size_t parts = 0;
+    for (EnemySetupData& enemy : s.ListEnemySetups) {
+        if (cells + enemy.ListEnemyCells.size() > Limits::MaxCells) {
+            r.Error("ListEnemySetups", fmt::format("more than the {} enemy cells a stage may hold", Limits::MaxCells));
+            enemy.ListEnemyCells.resize(Limits::MaxCells - cells);
+        }
+        cells += enemy.ListEnemyCells.size();
+        for (SerializedEnemyCell& cell : enemy.ListEnemyCells) {
+            if (parts + cell.ListEnemyParts.size() > Limits::MaxParts) {
+                r.Error("ListEnemySetups",
+                        fmt::format("more than the {} enemy parts a stage may hold", Limits::MaxParts));
+                cell.ListEnemyParts.resize(Limits::MaxParts - parts);
+            }
+            parts += cell.ListEnemyParts.size();
+        }
+    }
+    if (s.CeilingHeight > Limits::MaxCoordinate) {
+        r.Error("CeilingHeight",
+                fmt::format("{} is beyond the playfield's world of {}", s.CeilingHeight, Limits::MaxCoordinate));
+        s.CeilingHeight = 0.0f;
+    }
+}
+
+}  // namespace
 
 StageDesignData ReadStageDesign(const Json& root, const std::string& file, ContentErrors& errors) {
     StageDesignData s;
@@ -137,6 +199,7 @@ StageDesignData ReadStageDesign(const Json& root, const std::string& file, Conte
              [](const JsonFieldReader& er) { return std::optional<TutorialBGBundle>(ReadTutorialBack(er)); });
     ReadList(r, "ListGimmickSetups", s.ListGimmickSetups, ReadGimmick);
     ReadList(r, "ListEnemySetups", s.ListEnemySetups, ReadEnemy);
+    CheckCounts(r, s);
     return s;
 }
 

@@ -10,6 +10,7 @@
 // transforms as {"LocalPosition", "LocalRotation", "LocalScale"}. A `Data` member is the record's JSON text:
 // either a string holding it, or the JSON value itself (the reader turns it back into text).
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,18 @@
 #include "stage/StageDesignData.h"
 
 namespace Quorvel {
+
+/// The ranges a layout's values keep to; the reader refuses what lies beyond.
+struct StageLayoutLimits {
+    /// World units from the origin; the playfield spans a few dozen.
+    static constexpr float MaxCoordinate = 200.0f;
+    static constexpr float MaxScale = 50.0f;
+    static constexpr float MaxDegrees = 3600.0f;
+    static constexpr std::size_t MaxEnemies = 24;
+    static constexpr std::size_t MaxCells = 96;
+    static constexpr std::size_t MaxParts = 320;
+    static constexpr std::size_t MaxGimmicks = 48;
+};
 
 /// Reads one layout; every problem is recorded under `file`. A record that cannot be built (unknown gimmick,
 /// enemy, shape or part name) is left out; a Data text of the wrong shape is replaced by an empty text.

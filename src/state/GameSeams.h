@@ -33,6 +33,21 @@ public:
         assert(seam && "GameSeams::Install: null implementation");
         slot->installed = std::shared_ptr<void>(seam.release(), [](void* p) { delete static_cast<S*>(p); });
     }
+    /// Installs `seam` (null puts S back on its fallback) and hands back what was
+    /// installed before, so an owner that replaces a seam while it lives can put
+    /// the earlier one back when it goes.
+    template <class S>
+    std::shared_ptr<S> Swap(std::shared_ptr<S> seam) {
+        Slot* slot = FindSlot(typeid(S));
+        assert(slot && "GameSeams::Swap: the seam is not declared; its layer declares it when its parts install");
+        std::shared_ptr<S> previous = std::static_pointer_cast<S>(std::move(slot->installed));
+        slot->installed = std::move(seam);
+        return previous;
+    }
+    template <class S>
+    bool IsDeclared() const {
+        return FindSlot(typeid(S)) != nullptr;
+    }
     /// Puts seam S back on its fallback, as if nothing had installed it.
     template <class S>
     void Uninstall() {

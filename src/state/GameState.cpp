@@ -1,7 +1,10 @@
 #include "state/GameState.h"
 
 #include "data/PlayDataManagerState.h"
+#include "data/PlayDataSeams.h"
 #include "data/RecordManagerState.h"
+#include "framework/EffectPoolsState.h"
+#include "framework/FrameworkSeams.h"
 #include "framework/TimeScaleManagerState.h"
 #include "platform/core/Runtime.h"
 #include "time/WorldTimeAPIRecieverState.h"
@@ -27,6 +30,9 @@ GameState& InstallGameState(Engine::Runtime& runtime) {
     state.Install<WorldTimeAPIRecieverState>();
     state.Install<PlayDataManagerState>();
     state.Install<RecordManagerState>();
+    state.Install<EffectPoolsState>();
+    DeclareFrameworkSeams(state);
+    DeclarePlayDataSeams(state);
     return state;
 }
 

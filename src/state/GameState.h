@@ -80,4 +80,19 @@ P& CurrentPart() {
     return GameState::Current().Get<P>();
 }
 
+/// Installs seam S in the current state when there is one that declares it.
+/// Builders and owners use it: a scene built by a test runtime without the
+/// layer's parts just goes without the seam, as it would without the owner.
+template <class S>
+void InstallSeam(std::unique_ptr<S> seam) {
+    GameState* state = GameState::CurrentOrNull();
+    if (state && state->Seams.IsDeclared<S>()) state->Seams.Install<S>(std::move(seam));
+}
+/// Puts seam S of the current state (if any) back on its fallback.
+template <class S>
+void UninstallSeam() {
+    GameState* state = GameState::CurrentOrNull();
+    if (state && state->Seams.IsDeclared<S>()) state->Seams.Uninstall<S>();
+}
+
 }  // namespace Quorvel

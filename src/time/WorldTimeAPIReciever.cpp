@@ -1,9 +1,12 @@
 #include "time/WorldTimeAPIReciever.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 
-#include "framework/FrameworkHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -55,8 +58,16 @@ void WorldTimeAPIReciever::Awake() {
         serviceUrl = configured;
     }
 
-    previousHook = FrameworkHooks::TrustedTimeIsValid;
-    FrameworkHooks::TrustedTimeIsValid = [] { return WorldTimeAPIReciever::IsValid(); };
+    // The loading screen goes on once a trusted time is known, or once the request has ended whatever
+    // its answer.
+    struct Gate final : ITrustedClockGate {
+        bool TrustedTimeIsValid() override { return WorldTimeAPIReciever::IsValid(); }
+        bool TrustedTimeRequestEnded() override {
+            const ENIMTimeRequest state = WorldTimeAPIReciever::State();
+            return state != ENIMTimeRequest::NotInitialized && state != ENIMTimeRequest::Connecting;
+        }
+    };
+    previousGate = GameState::Current().Seams.Swap<ITrustedClockGate>(std::make_shared<Gate>());
     ownsHook = true;
 }
 
@@ -65,7 +76,7 @@ void WorldTimeAPIReciever::OnDestroy() {
     if (!ownsHook) return;
     // A fetch cut short can never end: waiting handlers must hear that it failed.
     if (Trusted().state == ENIMTimeRequest::Connecting) Trusted().state = ENIMTimeRequest::Failed;
-    FrameworkHooks::TrustedTimeIsValid = std::move(previousHook);
+    GameState::Current().Seams.Swap<ITrustedClockGate>(std::move(previousGate));
     ownsHook = false;
 }
 
@@ -169,18 +180,42 @@ void WorldTimeAPIReciever::OnAnswer(const Engine::HttpResponse& response, const 
         return;
     }
     std::string error;
-    const std::optional<WorldTimeAnswer> parsed = WorldTimeAnswer::Parse(response.body, Device().UtcOffset(), error);
-    if (!parsed) {
+    std::optional<WorldTimeAnswer> parsed;
+    if (response.body.size() > MaxAnswerBytes) {
+        error = fmt::format("the answer of {} bytes is longer than the {} bytes a time answer may be",
+                            response.body.size(), MaxAnswerBytes);
+    } else {
+        parsed = WorldTimeAnswer::Parse(response.body, Device().UtcOffset(), error);
+        if (parsed) error = Distrust(parsed->Utc);
+    }
+    if (!parsed || !error.empty()) {
         Log::Error(LogCategory, "GET {}: {}", url, error);
         OnFetchFailed();
         return;
     }
+    Engine::SettingsStore::Default().SetString(LastTrustedKey, fmt::format("{}", parsed->Utc.Ticks()));
     Trusted().utc = parsed->Utc;
     Trusted().local = parsed->Local;
     Trusted().stamp = Device().Now();
     Trusted().state = ENIMTimeRequest::Success;
     Log::Info(LogCategory, "trusted time {} UTC, {} local", Trusted().utc.ToDebugString(), Trusted().local.ToDebugString());
     StopRetry();
+}
+
+std::string WorldTimeAPIReciever::Distrust(DateTime utc) const {
+    const std::string stored = Engine::SettingsStore::Default().GetString(LastTrustedKey, "");
+    long long lastTicks = 0;
+    const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), lastTicks);
+    if (!stored.empty() && ec == std::errc() && end == stored.data() + stored.size() && utc.Ticks() < lastTicks) {
+        return fmt::format("the answer {} UTC is earlier than the last trusted time {} UTC", utc.ToDebugString(),
+                           DateTime(lastTicks, Engine::DateTimeKind::Utc).ToDebugString());
+    }
+    const double gapHours = std::abs((utc - Device().UtcNow()).TotalHours());
+    if (gapHours > MaxDeviceClockGapHours) {
+        return fmt::format("the answer {} UTC is {:.0f} hours from the device clock, more than the {} accepted",
+                           utc.ToDebugString(), gapHours, MaxDeviceClockGapHours);
+    }
+    return {};
 }
 
 void WorldTimeAPIReciever::OnFetchFailed() {

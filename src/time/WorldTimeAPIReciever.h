@@ -8,7 +8,12 @@
 //
 // Service address: the settings-store key "worldtimeurl", read when the
 // receiver is created; default "https://worldtimeapi.org/api/ip". Any service
-// answering a GET with the members "utc_datetime" and "datetime" serves.
+// answering a GET with the members "utc_datetime" and "datetime" serves; the
+// HTTP client fetches https:// addresses only.
+//
+// An answer is trusted only when it is a short, well-formed answer, not
+// earlier than the last trusted time stored, and within MaxDeviceClockGapHours
+// of the device clock; anything else is a failed fetch.
 //
 // Contracts:
 // - Requests go through the Runtime's HttpSystem and are polled once per
@@ -16,12 +21,16 @@
 // - At most one fetch and one retry sequence run at a time.
 // - Until the first answer UTC() and Local() both give the device's local
 //   clock; consumers check IsValid() first.
-// - While it is the single instance, the framework's trusted-time hook reads
-//   IsValid(); the previous hook is put back when it is destroyed.
+// - While it is the single instance it answers the framework's trusted-clock
+//   gate (ITrustedClockGate: IsValid(), and whether the request has ended);
+//   the gate installed before it is put back when it is destroyed.
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/ITrustedClockGate.h"
 #include "framework/NIMSingleton.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Routine.h"
@@ -50,6 +59,15 @@ public:
     bool AutoRetryConnection = true;
     /// Pause between retries in seconds, added to TimeoutSeconds (36 s with the defaults).
     int RetrialTimespan = 30;
+    /// An answer further than this from the device's clock is refused: a
+    /// wrong device clock is tolerated up to here, a far-off answer is not.
+    int MaxDeviceClockGapHours = 48;
+
+    /// The settings-store key of the last trusted UTC time (ticks as text):
+    /// an answer earlier than it is refused, so the clock never runs back.
+    static constexpr const char* LastTrustedKey = "lasttrustedtime";
+    /// Answers longer than this are no world-time answer.
+    static constexpr std::size_t MaxAnswerBytes = 64u * 1024u;
 
     // Program-wide state.
     static ENIMTimeRequest State() { return Trusted().state; }
@@ -87,6 +105,8 @@ private:
     void StopRetry();
     void OnAnswer(const Engine::HttpResponse& response, const std::string& url);
     void OnFetchFailed();
+    /// Empty when `utc` may be trusted, else why not.
+    std::string Distrust(Engine::DateTime utc) const;
 
     /// What this class keeps for the life of the Runtime: a part of the GameState.
     static WorldTimeAPIRecieverState& Trusted();
@@ -96,7 +116,8 @@ private:
     Engine::RoutineHandle retrying;
     Engine::HttpRequest request;
     bool ownsHook = false;
-    std::function<bool()> previousHook;
+    /// The clock gate installed before this receiver, put back when it goes.
+    std::shared_ptr<ITrustedClockGate> previousGate;
 };
 
 }  // namespace Quorvel

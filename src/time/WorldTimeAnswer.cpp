@@ -1,8 +1,11 @@
 #include "time/WorldTimeAnswer.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+
+#include "platform/storage/BoundedJson.h"
 
 namespace Quorvel {
 
@@ -90,8 +93,11 @@ std::optional<WorldTimeAnswer::IsoDateTime> WorldTimeAnswer::ParseIso(std::strin
 
 std::optional<WorldTimeAnswer> WorldTimeAnswer::Parse(std::string_view body, TimeSpan deviceUtcOffset,
                                                       std::string& error) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    // An answer is a flat object of a few short members.
+    const std::optional<nlohmann::json> parsed =
+        Engine::BoundedJson::Parse(body, nullptr, {.MaxDepth = 8, .MaxMembers = 64});
+    const nlohmann::json document = parsed ? *parsed : nlohmann::json();
+    if (!document.is_object()) {
         error = "the answer is not a JSON object";
         return std::nullopt;
     }
@@ -112,12 +118,14 @@ std::optional<WorldTimeAnswer> WorldTimeAnswer::Parse(std::string_view body, Tim
     const std::string_view utcWall = std::string_view(*utcText).substr(0, utcText->find('+'));
     const std::optional<IsoDateTime> utc = ParseIso(utcWall);
     if (!utc) {
-        error = "member \"utc_datetime\" is not an ISO 8601 date-time: \"" + *utcText + "\"";
+        error = fmt::format("member \"utc_datetime\" is not an ISO 8601 date-time: \"{}\"",
+                            Engine::BoundedJson::Excerpt(*utcText));
         return std::nullopt;
     }
     const std::optional<IsoDateTime> local = ParseIso(*localText);
     if (!local) {
-        error = "member \"datetime\" is not an ISO 8601 date-time: \"" + *localText + "\"";
+        error = fmt::format("member \"datetime\" is not an ISO 8601 date-time: \"{}\"",
+                            Engine::BoundedJson::Excerpt(*localText));
         return std::nullopt;
     }
 

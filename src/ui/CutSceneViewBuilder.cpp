@@ -1,5 +1,6 @@
 #include "ui/CutSceneViewBuilder.h"
 
+#include <memory>
 #include <string>
 
 #include "enemies/DissolveController.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/UISystem.h"
 #include "play/LocationController.h"
 #include "play/PlayManager.h"
+#include "play/RunSeams.h"
+#include "state/GameState.h"
 #include "ui/CutScenePathLayout.h"
 
 namespace Quorvel {
@@ -206,11 +209,22 @@ Engine::GameObject& BuildCutSceneView(Engine::Scene& scene, Engine::RectTransfor
 
     const Engine::Ref<LocationController> locationRef(&location);
     const Engine::Ref<CutScenePathLayout> layoutRef(&layout);
-    PlayManager::SetupLocation = [locationRef, layoutRef](const StageTransition& t) {
-        if (CutScenePathLayout* path = layoutRef.Get()) path->Arrange(t.From, t.To);
-        if (LocationController* l = locationRef.Get())
-            l->Setup(t.From, t.To, t.FromText, t.ToText, t.FromHeader, t.ToHeader);
+    // The run controller sets the stage-progress display up at every stage change.
+    class ViewLocation final : public IStageLocation {
+    public:
+        ViewLocation(Engine::Ref<LocationController> location, Engine::Ref<CutScenePathLayout> layout)
+            : location(location), layout(layout) {}
+        void SetupLocation(const StageTransition& t) override {
+            if (CutScenePathLayout* path = layout.Get()) path->Arrange(t.From, t.To);
+            if (LocationController* l = location.Get())
+                l->Setup(t.From, t.To, t.FromText, t.ToText, t.FromHeader, t.ToHeader);
+        }
+
+    private:
+        Engine::Ref<LocationController> location;
+        Engine::Ref<CutScenePathLayout> layout;
     };
+    InstallSeam<IStageLocation>(std::make_unique<ViewLocation>(locationRef, layoutRef));
     if (auto* dissolve = scene.FindObjectOfType<DissolveController>(true)) {
         dissolve->CutSceneUIViewColumn = Engine::Ref<Engine::GameObject>(&column);
         dissolve->CutSceneUIViewText = Engine::Ref<Engine::GameObject>(&text);

@@ -7,10 +7,12 @@
 #include "content/ChapterSkinData.h"
 #include "content/Library.h"
 #include "data/GameSettings.h"
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
+#include "data/PlayDataSeams.h"
 #include "data/RecordManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
@@ -24,16 +26,15 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/UIFlow.h"
-#include "play/TimeAttackClock.h"
-#include "ui/LobbySeams.h"
 #include "play/StageManager.h"
+#include "play/TimeAttackClock.h"
 #include "progression/ItemSkinLibrary.h"
+#include "state/GameState.h"
+#include "ui/LobbyManagerState.h"
+#include "ui/LobbySeams.h"
 #include "ui/LobbyTemplates.h"
 #include "ui/PopupManager.h"
 #include "ui/StatusViewerController.h"
-#include "ui/LobbyManagerState.h"
-#include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -69,9 +70,18 @@ void LobbyManager::Awake() {
     flow.Bind(std::string(ShowFinishBinding), [self] {
         if (LobbyManager* lobby = self.Get()) lobby->OnShowFinish();
     });
-    PlayDataHooks::ShowRankUpdated = [self] {
-        if (LobbyManager* lobby = self.Get()) lobby->ShowRankUpdated = true;
+    // The player data tells the lobby to show the rank-updated popup on its next show.
+    class LobbyRankNotice final : public IRankNotice {
+    public:
+        explicit LobbyRankNotice(Engine::Ref<LobbyManager> lobby) : lobby(std::move(lobby)) {}
+        void ShowRankUpdated() override {
+            if (LobbyManager* l = lobby.Get()) l->ShowRankUpdated = true;
+        }
+
+    private:
+        Engine::Ref<LobbyManager> lobby;
     };
+    InstallSeam<IRankNotice>(std::make_unique<LobbyRankNotice>(self));
 }
 
 void LobbyManager::OnDestroy() {
@@ -79,7 +89,7 @@ void LobbyManager::OnDestroy() {
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     flow.Unbind(RunBinding);
     flow.Unbind(ShowFinishBinding);
-    PlayDataHooks::ShowRankUpdated = nullptr;
+    UninstallSeam<IRankNotice>();
 }
 
 void LobbyManager::Start() {
@@ -135,6 +145,11 @@ void LobbyManager::Setup() {
     if (ShowRankUpdated) {
         PopupManager::ShowPopup("RankUpdatedPopup");
         ShowRankUpdated = false;
+    }
+    // A save found damaged at start was moved aside; the player hears of it once.
+    if (std::vector<std::string>& kept = PlayDataManager::State().KeptAsideSaves; !kept.empty()) {
+        kept.clear();
+        PopupManager::ShowPopup("SaveKeptAsidePopup");
     }
     Events().QV.UpdateBallSkinPossession.Invoke();
     Events().QV.UpdateIfItemIsFull.Invoke();

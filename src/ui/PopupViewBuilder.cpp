@@ -6,19 +6,22 @@
 #include "audio/SoundButton.h"
 #include "audio/SoundEffectButton.h"
 #include "fx/ViewBuilderKit.h"
-#include "services/AppEventLogSwitch.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LocalizedText.h"
 #include "progression/ItemDetailViewBuilder.h"
 #include "progression/QuestViewBuilder.h"
 #include "progression/RankPassViewBuilder.h"
 #include "progression/SkinPopupBuilder.h"
+#include "services/AppEventLogSwitch.h"
 #include "shop/ShopPopupBuilder.h"
+#include "ui/AccessibilityRows.h"
 #include "ui/ComingSoonPopup.h"
 #include "ui/CommonToastPopup.h"
+#include "ui/DisplaySettingsBlock.h"
 #include "ui/InfoPopup.h"
 #include "ui/LastTutorialPopup.h"
 #include "ui/LobbyManager.h"
+#include "ui/MenuFocusSwitch.h"
 #include "ui/PausePopup.h"
 #include "ui/PopupFrameKit.h"
 #include "ui/PopupManager.h"
@@ -180,9 +183,14 @@ void MuteButton(Engine::Scene& scene, Engine::Image& panel, const std::string& r
 }
 
 void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
-    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1600}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
+    // The panel grows by the display and accessibility blocks below the event log; the rows above keep
+    // their places from the top.
+    constexpr float DisplayStep = AccessibilityRowStep;
+    constexpr float Grown = 3 * DisplayStep + AccessibilityBlockHeight;
+    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1600 + Grown}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
     Engine::Image& panel = frame.panel;
-    const float rows[] = {300, 60, -180, -420};
+    constexpr float Lift = Grown * 0.5f;
+    const float rows[] = {300 + Lift, 60 + Lift, -180 + Lift, -420 + Lift};
     const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS", "SETTINGS_EVENT_LOG"};
     for (int r = 0; r < 4; ++r) {
         Term(scene, "Heading", &panel.Rect(), Center, {-300, rows[r]}, {460, 100}, headings[r], 50, Palette::TextDim,
@@ -207,6 +215,8 @@ void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
     eventLog.OnButton = Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOnButton", "SETTINGS_ON", {140, rows[3]}));
     eventLog.OffButton =
         Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOffButton", "SETTINGS_OFF", {420, rows[3]}));
+    DisplaySettingsBlock::Build(scene, panel, rows[3] - 220, DisplayStep);
+    BuildAccessibilityRows(scene, panel, rows[3] - 220 - 3 * DisplayStep);
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "CloseButton", "COMMON_CLOSE", Palette::Cyan));
 }
@@ -255,6 +265,8 @@ void RegisterPopup(std::string_view name, Engine::GameObject& root) {
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
     Engine::GameObject& manager = scene.CreateObject("PopupManager");
     manager.AddComponent<PopupManager>();
+    manager.AddComponent<MenuFocusSwitch>();
+    manager.AddComponent<DisplayOptions>();
     for (std::string_view name : PopupNames::Toasts) BuildToast(scene, canvas, name);
     for (std::string_view name : PopupNames::Messages) BuildMessage(scene, canvas, name);
     BuildTimeAttackActive(scene, canvas);

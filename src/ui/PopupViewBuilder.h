@@ -20,7 +20,7 @@ namespace PopupNames {
 inline constexpr std::array<std::string_view, 4> Toasts = {"LackOfCurrencyToast", "MaxLevelToast", "NoMoreAdsToast",
                                                            "TryAgainToast"};
 /// Titled message popups whose contents belong to other screens.
-inline constexpr std::array<std::string_view, 1> Messages = {"ChapterSelectPopup"};
+inline constexpr std::array<std::string_view, 2> Messages = {"ChapterSelectPopup", "SaveKeptAsidePopup"};
 }  // namespace PopupNames
 
 /// The shared frame of a popup: a dimmed screen with a glowing panel and its title. The root starts inactive,

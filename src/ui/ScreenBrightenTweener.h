@@ -1,7 +1,9 @@
 #pragma once
 // A white flash over the screen: the White image's opacity follows
-// BrightenCurve, and on arrival it jumps back to the (dark) origin.
+// BrightenCurve, and on arrival it jumps back to the (dark) origin. Under
+// reduced motion it stays dark.
 
+#include "data/Accessibility.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Image.h"
 #include "ui/UITween.h"
@@ -19,7 +21,8 @@ protected:
     void UpdateTween(float p) override {
         if (!White) return;
         Engine::Color c = White->Tint;
-        c.a = BrightenCurve.Evaluate(p);
+        // Reduced motion: the flash keeps its time but stays dark.
+        c.a = Accessibility::ReducedMotion() ? 0.0f : BrightenCurve.Evaluate(p);
         White->Tint = c;
     }
     void OnDestination() override { ToOriginDirectly(); }

@@ -19,6 +19,9 @@ target_sources(${target} PRIVATE
   src/ui/PadlockElement.cpp
   src/ui/PausePopup.cpp
   src/ui/PlaceholderViewBuilder.cpp
+  src/ui/DisplayOptions.cpp
+  src/ui/DisplaySettingsBlock.cpp
+  src/ui/MenuFocusSwitch.cpp
   src/ui/PopupManager.cpp
   src/ui/PopupFrameKit.cpp
   src/ui/PopupManagerResultPopups.cpp
@@ -27,6 +30,8 @@ target_sources(${target} PRIVATE
   src/ui/PopupViewBuilder.cpp
   src/ui/QuitPopup.cpp
   src/ui/SettingsPopup.cpp
+  src/ui/AccessibilityRows.cpp
+  src/ui/AccessibilitySwitch.cpp
   src/ui/StartChapterButton.cpp
   src/ui/TimeAttackActivePopup.cpp
   src/ui/TutorialCompletePopup.cpp

@@ -2,40 +2,35 @@
 
 #include <filesystem>
 
-#include "data/PlayDataHooks.h"
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "data/SaveManager.h"
-#include "framework/FrameworkHooks.h"
 #include "platform/storage/SettingsStore.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
 void PlayDataFixture::SetUp() {
     SaveDataDirectoryFixture::SetUp();
-    FrameworkHooks::RestoreDefaults();
-    PlayDataHooks::RestoreDefaults();
     Boot();
 }
 
 void PlayDataFixture::TearDown() {
     Shutdown();
-    FrameworkHooks::RestoreDefaults();
-    PlayDataHooks::RestoreDefaults();
     SaveDataDirectoryFixture::TearDown();
 }
 
 void PlayDataFixture::Boot() {
     // A new program reads the settings file again.
     Engine::SettingsStore::ResetDefault();
-    FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = deviceNow;
     runtime = std::make_unique<GameTestRuntime>(std::move(options));
+    InstallFake<ITrustedClockGate, TrustedClockFlag>(trustedTimeValid);
     Listen();
     store = &runtime->GetScene().CreateObject("PlayData");
     store->AddComponent<StatusViewerController>();

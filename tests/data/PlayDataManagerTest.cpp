@@ -6,25 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "SeamFakes.h"
 #include "balance/DataLibrary.h"
 #include "balance/LinearLevelData.h"
 #include "content/Library.h"
 #include "data/GameSettings.h"
 #include "data/PlayCounter.h"
 #include "data/PlayDataFixture.h"
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
+#include "data/PlayDataSeams.h"
 #include "data/SaveManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/UIEvent.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/GameState.h"
 #include "ui/StatusViewerController.h"
-#include "events/GameEvents.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 namespace {
@@ -89,7 +91,7 @@ TEST_F(DataPlayDataManager, ANewPlayerOwnsOnlyTheBasicSkinAndNothingElse) {
     EXPECT_EQ(PlayDataManager::GetLastAdWatchDateTime(), DateTime::MinValue());
     EXPECT_EQ(PlayDataManager::GetTodayPlayCount(deviceNow), 0);
     // The framework now asks the store, which has seen no tutorial.
-    EXPECT_FALSE(FrameworkHooks::CallWatchedTutorial(0));
+    EXPECT_FALSE(TutorialRecords().WatchedTutorial(0));
 
     // Loading wrote nothing of the player data.
     for (const char* file : {"currency.sav", "abilities.sav", "items.sav", "ballskins.sav", "quest.sav", "rankpass.sav",
@@ -214,8 +216,14 @@ TEST_F(DataPlayDataManager, SkinsGoFromLockedThroughUnveiledToOwnedAndAreSavedAt
 
 TEST_F(DataPlayDataManager, RankScoreGrowsOnlyByPositiveAmountsAndAnnouncesARankUp) {
     int announced = 0;
-    PlayDataHooks::RankOfScore = [](int score) { return score / 100; };
-    PlayDataHooks::ShowRankUpdated = [&] { ++announced; };
+    struct Ranks final : IRankTable, IRankNotice {
+        explicit Ranks(int& announced) : announced(announced) {}
+        int RankOfScore(int score) override { return score / 100; }
+        void ShowRankUpdated() override { ++announced; }
+        int& announced;
+    };
+    InstallFake<IRankTable, Ranks>(announced);
+    InstallFake<IRankNotice, Ranks>(announced);
 
     struct Case {
         const char* what;
@@ -334,13 +342,14 @@ TEST_F(DataPlayDataManager, AFinishedTutorialIsRecordedOnceAndAnsweredToTheFrame
 
     Restart();
     EXPECT_EQ(PlayDataManager::State().ListWatchedTutorialIndexes, (std::vector<int>{3, 1}));
-    EXPECT_TRUE(FrameworkHooks::CallWatchedTutorial(3));
-    EXPECT_FALSE(FrameworkHooks::CallWatchedTutorial(0));
+    EXPECT_TRUE(TutorialRecords().WatchedTutorial(3));
+    EXPECT_FALSE(TutorialRecords().WatchedTutorial(0));
 
     // Without the store the framework is back to its default answer.
-    Shutdown();
-    EXPECT_FALSE(static_cast<bool>(FrameworkHooks::WatchedTutorial));
-    EXPECT_TRUE(FrameworkHooks::CallWatchedTutorial(0));
+    store->Destroy();
+    runtime->RunFrame();
+    EXPECT_FALSE(GameState::Current().Seams.IsInstalled<ITutorialRecords>());
+    EXPECT_TRUE(TutorialRecords().WatchedTutorial(0));
 }
 
 TEST_F(DataPlayDataManager, BestScoresAndOneTimeFlagsAreWrittenAtOnce) {
@@ -401,15 +410,20 @@ TEST_F(DataPlayDataManager, StoredListsMergeOntoTheDefaultsByKey) {
     EXPECT_EQ(PlayDataManager::GetAbilityPlayData(EAbility::GOLDGAIN)->Level, 4);
 }
 
-TEST_F(DataPlayDataManager, ADamagedFileFallsBackToAFreshRecordAndIsReplacedAtTheNextWrite) {
+TEST_F(DataPlayDataManager, ADamagedFileIsKeptAsideNotedForThePlayerAndAFreshRecordStarts) {
     WriteBytes("currency.sav", "not a save file");
     ASSERT_TRUE(SaveManager::SavePlainText(dir, "rankpass.sav", R"({"RankScore":"lots"})").ok);
+    PlayDataManager::Save();
+    const std::string items = ReadBytes("items.sav");
     LogCapture logs;
     Restart();
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Invalid. Error occurs on loading data from saved file."));
     EXPECT_EQ(PlayDataManager::Gold(), 0);
     EXPECT_EQ(PlayDataManager::RankPass().RankScore, 0);
-    EXPECT_EQ(ReadBytes("currency.sav"), "not a save file");  // kept until the next write
+    EXPECT_EQ(ReadBytes("currency.sav.damaged"), "not a save file") << "kept aside before anything writes";
+    EXPECT_TRUE(std::filesystem::exists(File("rankpass.sav.damaged")));
+    EXPECT_EQ(PlayDataManager::State().KeptAsideSaves, (std::vector<std::string>{"currency.sav", "rankpass.sav"}));
+    EXPECT_EQ(ReadBytes("items.sav"), items) << "the other saves are untouched";
 
     PlayDataManager::UpdateGold(40, false);
     PlayDataManager::Save();
@@ -430,7 +444,10 @@ protected:
                                   R"({"TargetLevel":3,"CountPrice":7,"GoldPrice":0}]})";
         library->Entries.push_back(std::move(knife));
         Library::Set<ItemDataLibrary>(library);
-        PlayDataHooks::ItemOfSlot = [](const Engine::Ref<ItemSlotElement>&) { return std::optional(EItem::KNIFE); };
+        struct Knife final : IUpgradeSlots {
+            std::optional<EItem> ItemOfSlot(const Engine::Ref<ItemSlotElement>&) override { return EItem::KNIFE; }
+        };
+        InstallFake<IUpgradeSlots, Knife>();
     }
     void TearDown() override {
         Library::Set<ItemDataLibrary>(nullptr);

@@ -7,13 +7,13 @@
 #include "data/PlayDataFixture.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "data/RecordManagerState.h"
 #include "data/SaveManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "platform/core/Log.h"
-#include "events/GameEvents.h"
-#include "data/RecordManagerState.h"
 
 namespace Quorvel {
 namespace {
@@ -34,7 +34,7 @@ protected:
 TEST_F(DataRecordManager, ANewPlayerHasOnlyTheTutorialChapterOpen) {
     for (const auto& e : EnumEntries<EChapter>()) {
         EXPECT_EQ(RecordManager::IsChapterOpen(e.value), e.value == EChapter::Chapter0) << e.name;
-        EXPECT_EQ(FrameworkHooks::CallIsChapterOpen(e.value), e.value == EChapter::Chapter0) << e.name;
+        EXPECT_EQ(ChapterRecords().IsChapterOpen(e.value), e.value == EChapter::Chapter0) << e.name;
         EXPECT_FALSE(RecordManager::IsChapterCleared(e.value)) << e.name;
     }
     const ChapterRecord& chapters = RecordManager::State().ChapterPlayRecord;
@@ -52,8 +52,9 @@ TEST_F(DataRecordManager, ANewPlayerHasOnlyTheTutorialChapterOpen) {
               R"({"ListCleared":[],"ListOpened":["Chapter0"],"HighestChapter":"Chapter0","HighestStageNumber":1,)"
               R"("HighestBlockBossClear":-1,"CumulativeBossClearCount":0,"IsDirty":true})");
 
-    Shutdown();
-    EXPECT_FALSE(FrameworkHooks::CallIsChapterOpen(EChapter::Chapter0));  // back to the framework's default
+    store->Destroy();
+    runtime->RunFrame();
+    EXPECT_FALSE(ChapterRecords().IsChapterOpen(EChapter::Chapter0));  // back to the framework's default
 }
 
 TEST_F(DataRecordManager, TheHighestStageMovesOnlyForward) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "data/SaveManager.h"
 #include "data/SaveRecordRegistry.h"
 #include "data/SaveTool.h"
+#include "platform/storage/BoundedFile.h"
 
 namespace Quorvel {
 namespace {
@@ -63,10 +66,14 @@ TEST_F(DataSaveTool, EncodeRejectsDocumentsTheGameCouldNotLoadAndKeepsTheOldFile
         const char* document;
         const char* errorPart;
     };
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string huge = "{\"Gold\":\"" + std::string(Engine::BoundedFile::SaveBytes, 'x') + "\"}";
     const Case cases[] = {
         {"currency.sav", R"({"Gold":1,)", "malformed JSON"},
         {"currency.sav", R"({"Gold":"one"})", "does not load as this file's record: Gold: expected an integer"},
         {"items.sav", R"([{"Item":"SPOON"}])", R"([0].Item: "SPOON" is not a value of the enum)"},
+        {"currency.sav", deep.c_str(), "nested deeper than 32 levels"},
+        {"currency.sav", huge.c_str(), "more than the 1048576 bytes a save file may hold"},
     };
     for (const Case& c : cases) {
         err.str("");
@@ -109,6 +116,18 @@ TEST_F(DataSaveTool, CheckReportsDamagedFilesAndFailsButReadsTheRest) {
     EXPECT_NE(err.str().find("cumulative.sav: damaged container"), std::string::npos) << err.str();
 
     EXPECT_EQ(SaveCheck(File("no-such-dir"), out, err), 2);
+}
+
+TEST_F(DataSaveTool, CheckSurvivesHostileFilesAndNamesEach) {
+    ASSERT_EQ(mkfifo(File("currency.sav").c_str(), 0600), 0);
+    ASSERT_TRUE(SaveManager::SavePlainText(dir, "items.sav", std::string(100000, '[') + std::string(100000, ']')).ok);
+    std::ofstream(File("quest.sav")).put('x');
+    std::filesystem::resize_file(File("quest.sav"), 100u << 20);
+    EXPECT_EQ(SaveCheck(dir, out, err), 1);
+    EXPECT_NE(err.str().find("currency.sav: not a regular file"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("items.sav: malformed JSON: nested deeper"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("quest.sav: 104857600 bytes"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(File("items.sav"))) << "the check moves nothing";
 }
 
 TEST_F(DataSaveTool, ARecordRegisteredLaterTakesItsKeysPlace) {

@@ -4,37 +4,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "e2e/JourneySaves.h"
+#include "e2e/QuorvelCommand.h"
 
 using namespace Quorvel;
+using Testing::CommandRun;
 using testing::HasSubstr;
 using testing::Not;
+using Testing::RunQuorvel;
 
 namespace {
-
-struct CommandRun {
-    int Status = -1;
-    std::string Output;
-};
-
-CommandRun RunQuorvel(const std::string& arguments) {
-    CommandRun run;
-    const std::string command = std::string(QUORVEL_EXECUTABLE) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.Output += buffer.data();
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 std::string WriteScript(const std::filesystem::path& dir, const char* name, const std::string& text) {
     const std::filesystem::path path = dir / name;

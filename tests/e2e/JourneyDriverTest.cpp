@@ -35,11 +35,13 @@ TEST(E2EJourneyDriver, LobbyControlsAreFoundByTheirLabelsAndAPopupCoversThem) {
     EXPECT_EQ(r.StepsRun, 4);
 
     // A failing step names its line and step, and says why.
-    r = driver.Run("expect 한국어\n# music, effects and the event log each have an On\ntap On");
+    r = driver.Run(
+        "expect 한국어\n# music, effects, the event log, fullscreen, vsync and the three accessibility rows each "
+        "have an On\ntap On");
     EXPECT_FALSE(r);
     EXPECT_EQ(r.Line, 3);
     EXPECT_EQ(r.Step, "tap On");
-    EXPECT_THAT(r.Message, HasSubstr("fits 3 visible controls"));
+    EXPECT_THAT(r.Message, HasSubstr("fits 8 visible controls"));
     EXPECT_EQ(r.StepsRun, 1);
 
     r = driver.Run("tap START");

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/ShotSession.h"
 #include "data/Currency.h"
 #include "data/ItemPlayData.h"
 #include "data/QuestPlayData.h"
 #include "data/RankPassPlayData.h"
 #include "e2e/JourneySaves.h"
+#include "e2e/ShotSession.h"
 
 using namespace Quorvel;
 
@@ -40,6 +40,30 @@ void WritePlayer(const std::filesystem::path& dir) {
     Testing::WriteSave(dir, ESaveData::Items, std::vector<ItemPlayData>{clock});
 }
 
+// Without the trusted day the mission button is covered and says so.
+bool OfflineLobby(const std::filesystem::path& out, const std::string& lang) {
+    Testing::JourneyDataDir dir;
+    WritePlayer(dir.Path);
+    Testing::ShotSession session(out, lang, {.DataDir = dir.Path});
+    return session.Run("until StartButton 600\nwait 60") && session.Shot("lobby_offline");
+}
+
+// A run launched and left to end by itself (no flips: the ball drains), its result page, and the lobby it
+// returns to.
+bool LobbyAfterARun(const std::filesystem::path& out, const std::string& lang) {
+    Testing::JourneyDataDir dir;
+    WritePlayer(dir.Path);
+    Testing::ShotSession session(out, lang, {.DataDir = dir.Path, .WorldTime = Today});
+    // The result page's home control is one of two (with or without the advertisement), both captioned alike.
+    const std::string home = lang == "ko" ? "홈" : "Home";
+    return session.Run(
+               "until StartButton 600\nwait 30\ntap Chapter1\ntap StartButton\nuntil StartInputPad 300\n"
+               "wait 20\ndrag 360 1000 360 1300 20\nuntil " +
+               home + " 1800\nwait 200") &&
+           session.Shot("result") && session.Run("tap " + home + "\nuntil StartButton 600\nwait 90") &&
+           session.Shot("lobby_after_run");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,17 +76,23 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     Testing::JourneyDataDir dir;
     WritePlayer(dir.Path);
-    Testing::ShotSession session(out, argv[2], {.DataDir = dir.Path, .WorldTime = Today});
-    // The item tab is found by its caption, the only control here not named after its role.
-    const std::string itemTab = std::string(argv[2]) == "ko" ? "아이템" : "Items";
-    const bool shot =
-        session.Run("until StartButton 600\nwait 60") && session.Shot("lobby") &&
-        session.Run("tap MissionButton\nwait 30") && session.Shot("QuestDetailPopup") &&
-        session.Run("tap Quest3ClaimButton\nwait 20\ntap CloseButton\nwait 30") &&
-        session.Run("tap HyperButton\nwait 40\ntap " + itemTab + "\nwait 30\ntap InfoButton - CLOCK\nwait 30") &&
-        session.Shot("ItemDetailPopup") && session.Run("tap CloseButton\nwait 20\ntap BackButton") &&
-        session.Run("until RankUpdatedPopup 60\nwait 30") && session.Shot("RankUpdatedPopup") &&
-        session.Run("tap CloseButton\nwait 40") && session.Shot("lobby_reward_ready") &&
-        session.Run("tap RankPassButton\nwait 40") && session.Shot("RankPassDetailPopup");
-    return shot ? 0 : 1;
+    bool shot = false;
+    {
+        Testing::ShotSession session(out, argv[2], {.DataDir = dir.Path, .WorldTime = Today});
+        // The item tab is found by its caption, the only control here not named after its role.
+        const std::string itemTab = std::string(argv[2]) == "ko" ? "아이템" : "Items";
+        shot = session.Run("until StartButton 600\nwait 60") && session.Shot("lobby") &&
+               session.Run("tap MissionButton\nwait 30") && session.Shot("QuestDetailPopup") &&
+               // The rank-score quest's reward slides the score rank in: caught halfway and settled.
+               session.Run("tap Quest3ClaimButton\nwait 8") && session.Shot("ScoreRankSlideIn") &&
+               session.Run("wait 60") && session.Shot("ScoreRank") && session.Run("tap CloseButton\nwait 30") &&
+               session.Run("tap HyperButton\nwait 40\ntap " + itemTab + "\nwait 30\ntap InfoButton - CLOCK\nwait 30") &&
+               session.Shot("ItemDetailPopup") && session.Run("tap CloseButton\nwait 20\ntap BackButton") &&
+               session.Run("until RankUpdatedPopup 60\nwait 30") && session.Shot("RankUpdatedPopup") &&
+               session.Run("tap CloseButton\nwait 40") && session.Shot("lobby_reward_ready") &&
+               session.Run("tap RankPassButton\nwait 40") && session.Shot("RankPassDetailPopup") &&
+               session.Run("wait 25") && session.Shot("RankPassDetailPopup_later");
+    }
+    // One game runs at a time: each further journey boots its own after the last has ended.
+    return shot && OfflineLobby(out, argv[2]) && LobbyAfterARun(out, argv[2]) ? 0 : 1;
 }

@@ -152,7 +152,7 @@ struct Screen {
 
 class E2EPictures : public ::testing::Test {
 protected:
-    void TearDown() override { FrameworkHooks::RestoreDefaults(); }
+    void TearDown() override {}
 };
 
 /// Draws one screen and compares it with its reference (or writes the reference).
@@ -168,7 +168,6 @@ void CheckScreen(const Screen& screen) {
         game.RunFrames(screen.framesAfter);
         ASSERT_TRUE(game.Screenshot(actual.string()));
     }
-    FrameworkHooks::RestoreDefaults();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 

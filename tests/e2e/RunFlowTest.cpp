@@ -167,7 +167,13 @@ TEST(E2ERunFlow, AFallWithoutFlippingEndsInGameOver) {
     g.Record(Events().Node.OnEndGameOverSign, "GameOverSignEnd");
     g.StartRun(EChapter::Chapter1);
     g.Launch();
-    ASSERT_TRUE(g.game.RunUntil([&] { return g.Logged("GameOverSignEnd"); }, 80 * 60));
+    // The launch may carry the ball into a cannon, which holds it until a tap: fire it, never flip.
+    ASSERT_TRUE(g.game.RunUntil(
+        [&] {
+            if (TouchInputManager::Instance()->CurrentMode == EControlMode::Cannon) g.game.Tap({360, 740});
+            return g.Logged("GameOverSignEnd");
+        },
+        80 * 60));
     EXPECT_TRUE(g.Logged("FallDown"));
     EXPECT_FALSE(g.Logged("TimerEnd"));
     EXPECT_EQ(g.Count("Death"), 1);

@@ -139,7 +139,7 @@ TEST(E2EShop, EachGoldPackPaysItsGoldWithThePurchasePopupAndAShortfallChangesNot
 TEST(E2EShop, ABallSkinBoughtOnTheSkinBoardIsOwnedAndEquippedAfterARestart) {
     Testing::JourneyDataDir dir;
     Testing::WriteReturningPlayer(dir.Path);
-    Testing::WriteSave(dir.Path, ESaveData::Currency, Currency{.Gold = 3500, .Gem = 0});
+    Testing::WriteSave(dir.Path, ESaveData::Currency, Currency{.Gold = 8500, .Gem = 0});
     constexpr const char* ToTheSkins =
         "until START 600\n"
         "wait 30\n"
@@ -158,7 +158,7 @@ TEST(E2EShop, ABallSkinBoughtOnTheSkinBoardIsOwnedAndEquippedAfterARestart) {
                                           "expect Triangle\n"
                                           "tap Get\n"
                                           "until YesButton 30\n"
-                                          "expect 3,000\n"
+                                          "expect 8,000\n"
                                           "tap NoButton\n"
                                           "wait 30\n"
                                           "expect-not YesButton\n"

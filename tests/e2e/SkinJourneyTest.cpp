@@ -45,7 +45,7 @@ TEST(E2ESkins, TheBoardTellsHowToGetEachSkinAndAMilestoneSkinIsUnveiledAndWorn) 
             "tap CheckButton\nwait 30\n"
             "tap RightButton\nwait 30\n"
             "tap RightButton\nwait 30\n"
-            "expect Locked 3,000 Gold\n"
+            "expect Locked 8,000 Gold\n"
             "tap RightButton\nwait 30\n"
             "expect Unlocked!\n"
             "expect-not SkinIssueBadge\n"

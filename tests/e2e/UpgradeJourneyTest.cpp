@@ -94,8 +94,8 @@ TEST(E2EUpgrade, AnItemLevelsUpFromItsDetailPopupThenOffersTheShopAndIsEquippedF
 TEST(E2EUpgrade, AnAbilityLevelsUpForGoldUntilTheGoldRunsShortAndTheToastSaysSo) {
     Testing::JourneyDataDir dir;
     Testing::WriteReturningPlayer(dir.Path);
-    // The first level of the time limit costs 200 gold, the second 400.
-    Testing::WriteSave(dir.Path, ESaveData::Currency, Currency{.Gold = 500, .Gem = 0});
+    // The first level of the time limit costs 300 gold, the second 600.
+    Testing::WriteSave(dir.Path, ESaveData::Currency, Currency{.Gold = 800, .Gem = 0});
     std::ostringstream steps;
     {
         App::JourneyDriver driver({.DataDir = dir.Path, .Out = &steps});
@@ -103,17 +103,17 @@ TEST(E2EUpgrade, AnAbilityLevelsUpForGoldUntilTheGoldRunsShortAndTheToastSaysSo)
             "until START 600\nwait 30\n"
             "tap Upgrade\nuntil Abilities 60\nwait 30\n"
             "tap UpButton - TIMELIMIT\nwait 20\n"
-            "expect 300\n"
+            "expect 500\n"
             "tap UpButton - TIMELIMIT\nwait 10\n"
             "until LackOfCurrencyToast 30\n"
-            "expect 300\n"
+            "expect 500\n"
             "restart\nuntil START 600\nwait 30\n"
-            "expect 300\n");
+            "expect 500\n");
         ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
     }
     const auto purse = Testing::ReadSave<Currency>(dir.Path, ESaveData::Currency);
     ASSERT_TRUE(purse);
-    EXPECT_EQ(purse->Gold, 300);
+    EXPECT_EQ(purse->Gold, 500);
     const auto abilities = Testing::ReadSave<std::vector<AbilityPlayData>>(dir.Path, ESaveData::Abilities);
     ASSERT_TRUE(abilities);
     const AbilityPlayData* timeLimit = Find(*abilities, EAbility::TIMELIMIT, &AbilityPlayData::Ability);

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "ball/BallHooks.h"
+#include "SeamFakes.h"
+#include "ball/BallSeams.h"
 #include "ball/BallTemplates.h"
 #include "content/ContentDirectory.h"
+#include "enemies/EnemySeams.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/EnemyTestScene.h"
 #include "enemies/IEnemyPart.h"
 #include "events/BallEvent.h"
-#include "platform/core/TemplateRegistry.h"
 #include "events/GameEvents.h"
+#include "platform/core/TemplateRegistry.h"
+#include "state/GameState.h"
 
 namespace Quorvel {
 namespace {
@@ -231,10 +234,13 @@ namespace {
 
 TEST(EnemiesEnemyParts, TheGameBallRaisesItsPartEventsAndBreaksTemplateParts) {
     Testing::EnemyScene s;
-    EnemyHooks::SubtractPenetration = nullptr;  // the ball's own penetration counter answers
+    UninstallSeam<IEnemyStage>();  // the ball's own penetration counter answers
     RegisterBallTemplates(s.rt.Templates());
     RegisterEnemyTemplates(s.rt.Templates(), ContentDirectory::PathOf("templates/enemies.json"));
-    BallHooks::EnemyPartOf = [](Engine::GameObject& o) { return EnemyPartKindOf(o); };
+    struct Parts final : IBallContacts {
+        std::optional<EEnemyPart> EnemyPartOf(Engine::GameObject& o) override { return EnemyPartKindOf(o); }
+    };
+    InstallFake<IBallContacts, Parts>();
     int partHits = 0, coreHits = 0;
     Events().Ball.OnMainBallHitEnemyPart.AddListener(s.spy, [&] { ++partHits; });
     Events().Ball.OnMainBallHitEnemyCore.AddListener(s.spy, [&] { ++coreHits; });
@@ -256,7 +262,6 @@ TEST(EnemiesEnemyParts, TheGameBallRaisesItsPartEventsAndBreaksTemplateParts) {
     EXPECT_EQ(partHits, 1);
     EXPECT_EQ(coreHits, 1);
     EXPECT_EQ(s.spy->Count("OnEnemyDeath:0"), 1);
-    BallHooks::RestoreDefaults();
 }
 
 }  // namespace

@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "content/ContentDirectory.h"
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyArmor.h"
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyCore.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemyCoreState.h"
 #include "enemies/EnemyLayer.h"
+#include "enemies/EnemySeams.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
@@ -28,9 +32,6 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "types/ELayer.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel::Testing {
 
@@ -73,12 +74,14 @@ struct EnemyScene {
     EnemyScene()
         : physics(rt.AddSystem<Engine::PhysicsSystem>(
               Engine::PhysicsSettings::LoadFile(ContentDirectory::PathOf("physics.json")))) {
-        EnemyHooks::SubtractPenetration = [this](Engine::GameObject&) { ++penetrationsTaken; };
+        struct Penetrations final : IEnemyStage {
+            explicit Penetrations(int& taken) : taken(taken) {}
+            void SubtractPenetration(Engine::GameObject&) override { ++taken; }
+            int& taken;
+        };
+        InstallFake<IEnemyStage, Penetrations>(penetrationsTaken);
         spy = &rt.GetScene().CreateObject("spy").AddComponent<EnemyEventSpy>();
         rt.Templates().Register("Enemy.WeakPointMarker", [](Engine::GameObject&) {});
-    }
-    ~EnemyScene() {
-        EnemyHooks::RestoreDefaults();
     }
 
     Engine::GameObject& Object(const std::string& name, Engine::Vec2 position, Engine::Transform* parent = nullptr,

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "content/ContentDirectory.h"
 #include "enemies/DissolveController.h"
-#include "enemies/EnemyHooks.h"
+#include "enemies/EnemySeams.h"
 #include "enemies/FlyingStarParticle.h"
 #include "enemies/StageWarpBuilder.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -18,8 +21,6 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -40,6 +41,15 @@ struct FlowSpy : Engine::Component {
     }
 };
 
+// The run's side of the warp: the scene's ball, and whether the stage editor runs the stage.
+struct WarpRun final : IEnemyRun {
+    explicit WarpRun(Engine::GameObject& ball) : ball(ball) {}
+    Engine::GameObject* MainBall() override { return &ball; }
+    bool IsStageEditMode() override { return editMode; }
+    Engine::GameObject& ball;
+    bool editMode = false;
+};
+
 struct WarpScene {
     GameTestRuntime rt;
     Engine::GameObject& warp;
@@ -47,6 +57,7 @@ struct WarpScene {
     FlowSpy& spy;
     Engine::GameObject& ball;
     Engine::Body2D& body;
+    WarpRun* run = nullptr;
 
     WarpScene()
         : warp((rt.AddSystem<Engine::PhysicsSystem>(
@@ -59,11 +70,13 @@ struct WarpScene {
         ball.SetLayer(LayerIndex(ELayer::Ball));
         ball.AddComponent<Engine::CircleCollider>(0.3f);
         body.SetGravityScale(0.0f);
-        EnemyHooks::MainBall = [this] { return &ball; };
-        EnemyHooks::CameraFollowHeight = [] { return 5.0f; };
+        struct Camera final : IEnemyCamera {
+            float CameraFollowHeight() override { return 5.0f; }
+        };
+        run = &InstallFake<IEnemyRun, WarpRun>(ball);
+        InstallFake<IEnemyCamera, Camera>();
         rt.RunFrame();
     }
-    ~WarpScene() { EnemyHooks::RestoreDefaults(); }
 
     int Active(const std::vector<Engine::Ref<FlyingStarParticle>>& stars) const {
         int n = 0;
@@ -104,7 +117,7 @@ TEST(EnemiesDissolveController, FastBallDriftsWhilePulledIntoThePortalAndVanishe
 
 TEST(EnemiesDissolveController, StageEditModeStartsNoWarp) {
     WarpScene s;
-    EnemyHooks::IsStageEditMode = [] { return true; };
+    s.run->editMode = true;
     Events().Node.OnDestroyLastEnemyCore.Invoke();
     s.rt.RunFrames(120);
     EXPECT_TRUE(s.spy.events.empty());

@@ -25,11 +25,9 @@ struct SlotMark : Component {};
 class FrameworkEffectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EffectPool<Sparkle>::Clear();
         rt.Templates().Register("Sparkle", [](GameObject& root) { root.AddComponent<Sparkle>(); });
         rt.Templates().Register("Plain", [](GameObject&) {});
     }
-    void TearDown() override { EffectPool<Sparkle>::Clear(); }
     CoreTestRuntime rt;
 };
 }  // namespace
@@ -123,4 +121,23 @@ TEST(FrameworkSlotPooler, PrepareOnlyGrowsAndHidesEverySlot) {
 
     pooler.Prepare(6);
     EXPECT_EQ(built, 6);
+}
+
+// The idle queues belong to the game state: a runtime made while another holds idle instances starts with an
+// empty pool and spawns its own, instead of reusing objects of the other runtime's scene.
+TEST(FrameworkEffectPoolState, EachRuntimeHasItsOwnIdleQueue) {
+    CoreTestRuntime first;
+    first.Templates().Register("Sparkle", [](GameObject& root) { root.AddComponent<Sparkle>(); });
+    Sparkle* old = EffectPool<Sparkle>::Take("Sparkle", nullptr, {});
+    ASSERT_NE(old, nullptr);
+    old->Finish();
+    ASSERT_EQ(EffectPool<Sparkle>::IdleCount(), 1);
+
+    CoreTestRuntime second;
+    second.Templates().Register("Sparkle", [](GameObject& root) { root.AddComponent<Sparkle>(); });
+    EXPECT_EQ(EffectPool<Sparkle>::IdleCount(), 0);
+    Sparkle* fresh = EffectPool<Sparkle>::Take("Sparkle", nullptr, {});
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(&fresh->Owner().GetScene(), &second.GetScene());
 }

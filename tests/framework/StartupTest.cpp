@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "CoreTestRuntime.h"
+#include "SeamFakes.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "framework/DoNotDestroyer.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "framework/LoadingManager.h"
 #include "framework/ManagerParent.h"
 #include "framework/NIMSingleton.h"
@@ -14,20 +16,25 @@
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-#include "events/GameEvents.h"
+#include "state/GameState.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Engine;
 
 namespace {
-// Restores the framework hooks whatever a test set.
+// The trusted clock and the records as a test wants them; each test's runtime takes its fakes with it.
 class FrameworkStartup : public ::testing::Test {
 protected:
-    void TearDown() override {
-        FrameworkHooks::RestoreDefaults();
-        LoadingManager::TrustedTimeRequestEnded = nullptr;
-    }
+    // Valid from a given second of real time, or ended at one.
+    struct ClockAt final : ITrustedClockGate {
+        ClockAt(double validFrom, double endedAt) : validFrom(validFrom), endedAt(endedAt) {}
+        bool TrustedTimeIsValid() override { return Time::Realtime() >= validFrom; }
+        bool TrustedTimeRequestEnded() override { return Time::Realtime() >= endedAt; }
+        double validFrom;
+        double endedAt;
+    };
 };
+constexpr double Never = 1e9;
 
 /// Runs frames until scene "Game" is active; returns the real time at which it activated (or -1).
 double ActivationTime(Runtime& rt, int maxFrames) {
@@ -72,7 +79,7 @@ TEST_F(FrameworkStartup, AValidTrustedTimeLetsTheSceneActivateEarlier) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.validFrom);
         CoreTestRuntime rt;
-        FrameworkHooks::TrustedTimeIsValid = [v = c.validFrom] { return Time::Realtime() >= v; };
+        InstallFake<ITrustedClockGate, ClockAt>(c.validFrom, Never);
         int built = 0;
         StartLoadingScene(rt, built);
         const double at = ActivationTime(rt, 600);
@@ -92,8 +99,8 @@ TEST_F(FrameworkStartup, AnEndedTrustedTimeRequestLetsTheSceneActivateWithoutAVa
     const Case cases[] = {{0.0, 0.0, 4.0 / 60.0}, {1.5, 1.5, 1.5 + 3.0 / 60.0}, {8.0, 5.0, 5.0 + 3.0 / 60.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endedAt);
-        Runtime rt;
-        LoadingManager::TrustedTimeRequestEnded = [at = c.endedAt] { return Time::Realtime() >= at; };
+        CoreTestRuntime rt;
+        InstallFake<ITrustedClockGate, ClockAt>(Never, c.endedAt);
         int built = 0;
         StartLoadingScene(rt, built);
         const double at = ActivationTime(rt, 600);
@@ -149,14 +156,24 @@ TEST_F(FrameworkStartup, AFirstTimePlayerIsSentToTheTutorialExactlyOnce) {
         CoreTestRuntime rt;
         std::vector<EChapter> askedChapters;
         std::vector<int> askedTutorials;
-        FrameworkHooks::IsChapterOpen = [&](EChapter ch) {
-            askedChapters.push_back(ch);
-            return c.chapter1Open;
+        struct Records final : IChapterRecords, ITutorialRecords {
+            Records(std::vector<EChapter>& chapters, std::vector<int>& tutorials, bool open, bool watched)
+                : chapters(chapters), tutorials(tutorials), open(open), watched(watched) {}
+            bool IsChapterOpen(EChapter ch) override {
+                chapters.push_back(ch);
+                return open;
+            }
+            bool WatchedTutorial(int index) override {
+                tutorials.push_back(index);
+                return watched;
+            }
+            std::vector<EChapter>& chapters;
+            std::vector<int>& tutorials;
+            bool open;
+            bool watched;
         };
-        FrameworkHooks::WatchedTutorial = [&](int index) {
-            askedTutorials.push_back(index);
-            return c.tutorial4Watched;
-        };
+        InstallFake<IChapterRecords, Records>(askedChapters, askedTutorials, c.chapter1Open, c.tutorial4Watched);
+        InstallFake<ITutorialRecords, Records>(askedChapters, askedTutorials, c.chapter1Open, c.tutorial4Watched);
         Time::SetTargetFrameRate(30);
         auto& lobby = rt.GetScene().CreateObject("Lobby").AddComponent<Lobby>();
         rt.GetScene().CreateObject("Run").AddComponent<RunManager>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/ControlSeams.h"
 #include "gimmicks/GimmickTestScene.h"
 #include "gimmicks/SpinCannonGimmick.h"
 #include "gimmicks/SwingCannonGimmick.h"
@@ -21,7 +22,7 @@ float Angle(const CannonGimmick& c) {
 void StartTargetCannon(GimmickTestScene& s) {
     ASSERT_EQ(s.targetCannons.size(), 1u);
     ASSERT_TRUE(s.targetCannons[0]);
-    InputControllerHooks::CallSetupCannon(s.targetCannons[0]);
+    CannonControl().SetupCannon(s.targetCannons[0]);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ TEST(GimmicksSpinCannonGimmick, CatchesTheBallSpinsOneTurnPerCycleAndShootsAlong
         s.rt.RunFrames(10);
         const Vec2 barrel = cannon.BarrelDirection();
         const Vec2 muzzle = cannon.Guide->GetTransform().Position().XY();
-        InputControllerHooks::CallFireCannon(s.targetCannons[0]);  // the player's tap
+        CannonControl().FireCannon(s.targetCannons[0]);  // the player's tap
         EXPECT_FALSE(cannon.IsWorking());
         EXPECT_NEAR(s.body.Velocity().Normalized().x, barrel.x, 1e-4f);
         EXPECT_NEAR(s.body.Velocity().Normalized().y, barrel.y, 1e-4f);

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "ball/BallMover.h"
 #include "ball/BallTemplates.h"
 #include "ball/MainBall.h"
 #include "content/ContentDirectory.h"
-#include "controls/InputControllerHooks.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "gimmicks/CannonGimmick.h"
-#include "gimmicks/GimmickHooks.h"
 #include "gimmicks/GimmickParent.h"
 #include "gimmicks/GimmickTemplates.h"
 #include "platform/core/Runtime.h"
@@ -24,8 +24,6 @@
 #include "platform/physics/Body2D.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenSystem.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -59,8 +57,6 @@ public:
     }
 
     ~GimmickTestScene() {
-        GimmickHooks::RestoreDefaults();
-        InputControllerHooks::RestoreDefaults();
         const Engine::Object* owner = &listener;
         Events().QV.SetControlMode.RemoveListeners(owner);
         Events().QV.SetTargetCannon.RemoveListeners(owner);

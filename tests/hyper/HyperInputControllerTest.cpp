@@ -3,16 +3,18 @@
 #include <cmath>
 #include <vector>
 
+#include "SeamFakes.h"
 #include "ball/controls/ControlsTestScene.h"
 #include "content/Library.h"
+#include "controls/ControlSeams.h"
+#include "controls/HyperInputControllerState.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ZoneEvent.h"
 #include "hyper/HyperArrowRecolor.h"
 #include "hyper/NoHyperWarningElement.h"
 #include "platform/ui/Image.h"
-#include "events/GameEvents.h"
-#include "controls/HyperInputControllerState.h"
 
 namespace Quorvel {
 namespace {
@@ -108,7 +110,10 @@ TEST(HyperHyperInputController, CatchZoneShotGoesThroughTheGaugeOrIsAFreePush) {
     for (bool spend : {true, false}) {
         HyperScene s(0);
         s.Hyper().SPEND_HYPERGAUGE_IN_CATCH_ZONE = spend;
-        InputControllerHooks::AdditionalBallSpeedRate = [] { return 0.5f; };
+        struct Faster final : IControlsRun {
+            float AdditionalBallSpeedRate() override { return 0.5f; }
+        };
+        InstallFake<IControlsRun, Faster>();
         Events().Zone.UpdateCatchZoneState.Invoke(EZoneState::Enter);
         TimeScaleManager::SetCatchSlow(0.25f);
         s.Pointer(PointerPhase::Down, {360, 700});

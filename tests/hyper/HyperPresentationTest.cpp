@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "controls/InputControllerHooks.h"
+#include "GameTestRuntime.h"
+#include "controls/ControlledBall.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/EffectPool.h"
 #include "framework/TimeScaleManager.h"
@@ -13,8 +15,6 @@
 #include "hyper/NoHyperWarningElement.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -26,11 +26,6 @@ struct PresentationScene {
     PresentationScene() {
         RegisterHyperTemplates(runtime.Templates());
         TimeScaleManager::SetHyperSlow(0.05f);  // the pieces below keep real-time pace in slow motion
-    }
-    ~PresentationScene() {
-        InputControllerHooks::RestoreDefaults();
-        EffectPool<ChargeNoticer>::Clear();
-        EffectPool<HyperBackBlastParticle>::Clear();
     }
 };
 
@@ -66,7 +61,7 @@ TEST(HyperHyperHUD, RidesOnTheBallWhileAimingAndLeansToTheCentre) {
     PresentationScene s;
     Engine::GameObject& ball = s.runtime.GetScene().CreateObject("Ball");
     ball.GetTransform().SetPosition({4.0f, -3.0f, 0.0f});
-    InputControllerHooks::Ball = Engine::Ref<Engine::GameObject>(&ball);
+    ControlledBall::Override(Engine::Ref<Engine::GameObject>(&ball));
     HyperHUD& hud = *BuildHyperHUD(s.runtime.GetScene(), nullptr).GetComponent<HyperHUD>();
     EXPECT_FALSE(hud.Offset->ActiveSelf());
 

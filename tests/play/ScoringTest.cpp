@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "content/Library.h"
+#include "events/GameEvents.h"
 #include "events/ScoreEvent.h"
 #include "framework/EffectPool.h"
 #include "platform/core/Runtime.h"
@@ -11,11 +14,11 @@
 #include "play/AddScoreManager.h"
 #include "play/EarningsManager.h"
 #include "play/PlayTemplates.h"
+#include "play/RunSeams.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManager.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 #include "play/ScoreManagerState.h"
+#include "state/GameState.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;
@@ -47,11 +50,10 @@ struct ScoringFixture {
         ScoreManager::ResetScore();
         floating->SetAsPlayingGame(true);
         earnings->ResetManager();
-        AddScoreManager::MainBallPosition = [] { return std::optional<Engine::Vec3>(Engine::Vec3{1, 2, 0}); };
-    }
-    ~ScoringFixture() {
-        AddScoreManager::MainBallPosition = nullptr;
-        EffectPool<AddScoreDisplayer>::Clear();
+        struct BallAt final : IPlayRun {
+            std::optional<Engine::Vec3> MainBallPosition() override { return Engine::Vec3{1, 2, 0}; }
+        };
+        InstallFake<IPlayRun, BallAt>();
     }
     int FloatingTexts() { return static_cast<int>(rt.GetScene().FindObjectsOfType<AddScoreDisplayer>().size()); }
 };

@@ -2,15 +2,18 @@
 
 #include <vector>
 
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/TimerEvent.h"
 #include "platform/core/Runtime.h"
+#include "play/RunSeams.h"
 #include "play/TimerController.h"
 #include "play/TimerElement.h"
+#include "state/GameState.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;
@@ -37,13 +40,16 @@ struct TimerFixture {
         Events().Timer.OnTimerEnd.AddListener(spy, [this] { ++ends; });
         Events().QV.AddTimeOnAttackMode.AddListener(spy, [this](TimeSpan t) { attackTime += t; });
     }
-    ~TimerFixture() { TimerController::IsTimeAttackRun = nullptr; }
+    ~TimerFixture() { UninstallSeam<IPlayRun>(); }
 };
 }  // namespace
 
 TEST(PlayTimerController, SixtySecondsRunOutAfterAboutOneHundredSecondsOfWallClock) {
     TimerFixture f;
-    TimerController::IsTimeAttackRun = [] { return true; };
+    struct TimeAttack final : IPlayRun {
+        bool IsTimeAttackRun() override { return true; }
+    };
+    InstallFake<IPlayRun, TimeAttack>();
     Events().Timer.SetTimer.Invoke(TimeSpan::FromSeconds(60));
     Events().Timer.RunTimer.Invoke();
     EXPECT_TRUE(f.rt.RunUntil([&] { return f.ends > 0; }, 60 * 120));
@@ -97,7 +103,12 @@ TEST(PlayTimerController, RunPauseAndFocusControlTheCountDown) {
     EXPECT_EQ(f.timer->RestTime, afterOneSecond);
 
     int pauses = 0;
-    TimerController::RequestPause = [&] { ++pauses; };
+    struct Pauses final : IPlayRun {
+        explicit Pauses(int& pauses) : pauses(pauses) {}
+        void RequestPause() override { ++pauses; }
+        int& pauses;
+    };
+    InstallFake<IPlayRun, Pauses>(pauses);
     Events().Timer.ResumeTimer.Invoke();
     f.rt.SetFocus(false);
     const TimeSpan atFocusLoss = f.timer->RestTime;
@@ -105,5 +116,5 @@ TEST(PlayTimerController, RunPauseAndFocusControlTheCountDown) {
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(f.timer->RestTime, atFocusLoss) << "without focus the ticks take nothing off";
     f.rt.SetFocus(true);
-    TimerController::RequestPause = nullptr;
+    UninstallSeam<IPlayRun>();
 }

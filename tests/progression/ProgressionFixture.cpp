@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "balance/BalanceDataFormat.h"
 #include "ball/BallSkinLibrary.h"
 #include "content/ContentDirectory.h"
 #include "content/Library.h"
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
-#include "framework/FrameworkHooks.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/ItemGradeSkinLibrary.h"
@@ -19,7 +19,6 @@
 #include "progression/RankPassTables.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 
@@ -28,8 +27,6 @@ void ProgressionFixture::SetUp() {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
     Engine::DataDirectory::SetOverride(dir);
-    FrameworkHooks::RestoreDefaults();
-    PlayDataHooks::RestoreDefaults();
     BallSkinLibrary::Install();
     QuestDataLibrary::Install();
     RandomBoxBalanceData::Install();
@@ -46,8 +43,6 @@ void ProgressionFixture::SetUp() {
 void ProgressionFixture::TearDown() {
     store = nullptr;
     runtime.reset();
-    FrameworkHooks::RestoreDefaults();
-    PlayDataHooks::RestoreDefaults();
     Engine::DataDirectory::ClearOverride();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -55,11 +50,11 @@ void ProgressionFixture::TearDown() {
 
 void ProgressionFixture::Boot() {
     Engine::SettingsStore::ResetDefault();
-    FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = deviceNow;
     runtime = std::make_unique<GameTestRuntime>(std::move(options));
+    InstallFake<ITrustedClockGate, TrustedClockFlag>(trustedTimeValid);
     store = &runtime->GetScene().CreateObject("PlayData");
     store->AddComponent<StatusViewerController>();
     store->AddComponent<PlayDataManager>();

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "ProgressionFixture.h"
-#include "data/PlayDataHooks.h"
+#include "SeamFakes.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
+#include "data/PlayDataSeams.h"
 #include "data/RecordManager.h"
+#include "data/RecordManagerState.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/ShopEvent.h"
@@ -13,9 +17,6 @@
 #include "progression/ChestDraw.h"
 #include "progression/RankController.h"
 #include "progression/RankPassManager.h"
-#include "events/GameEvents.h"
-#include "data/PlayDataManagerState.h"
-#include "data/RecordManagerState.h"
 
 namespace Quorvel {
 
@@ -162,7 +163,12 @@ TEST_F(ProgressionRankPass, ARewardThatCannotBePaidStaysOpen) {
 TEST_F(ProgressionRankPass, SkinRewardUnlocksTheSkinAndRankUpsAreAnnounced) {
     auto& manager = store->AddComponent<RankPassManager>();
     int announced = 0;
-    PlayDataHooks::ShowRankUpdated = [&] { ++announced; };
+    struct Notice final : IRankNotice {
+        explicit Notice(int& announced) : announced(announced) {}
+        void ShowRankUpdated() override { ++announced; }
+        int& announced;
+    };
+    InstallFake<IRankNotice, Notice>(announced);
     EBallName got = EBallName::Basic;
     Events().QV.OnGetBallSkinByRankPass.AddListener(store, [&](EBallName ball) { got = ball; });
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "TempDir.h"
 #include "content/ContentDirectory.h"
+#include "content/JsonFieldReader.h"
 #include "stage/ContentCheck.h"
 
 using namespace Quorvel;
@@ -101,6 +103,58 @@ TEST(StageContentCheck, EachBreakIsNamedByFileAndField) {
         EXPECT_EQ(run.out, "") << c.fixture;
         EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.fixture << " reported:\n" << run.err;
         EXPECT_NE(run.err.find("content check failed: "), std::string::npos) << c.fixture;
+    }
+}
+
+TEST(StageContentCheck, LayoutsBeyondWhatThePlayfieldHoldsAreRefused) {
+    const Json base = Json::parse(R"({"Chapter": "Chapter1", "CeilingHeight": 14.8, "ListGimmickSetups": [],
+        "ListEnemySetups": [{"EnemyType": "Normal", "EnemyControllorTransform": {"LocalPosition": {"x": 0, "y": 5}},
+                             "ListEnemyCells": [{"EnemyShape": "Square", "ListEnemyParts": [{"EnemyPart": "Core"}]}]}]})");
+    auto withEnemyAt = [&](Json position, Json scale) {
+        Json layout = base;
+        layout["ListEnemySetups"][0]["EnemyControllorTransform"] = {{"LocalPosition", position}, {"LocalScale", scale}};
+        return layout;
+    };
+    auto withEnemies = [&](int count) {
+        Json layout = base;
+        for (int i = 1; i < count; ++i) layout["ListEnemySetups"].push_back(base["ListEnemySetups"][0]);
+        return layout;
+    };
+    auto withGimmicks = [&](int count) {
+        Json layout = base;
+        for (int i = 0; i < count; ++i) layout["ListGimmickSetups"].push_back({{"GimmickType", "Round"}});
+        return layout;
+    };
+    struct Case {
+        const char* what;
+        Json layout;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a coordinate of 1e308", withEnemyAt({{"x", 1e308}, {"y", 0}}, {{"x", 1}, {"y", 1}}),
+         "LocalPosition: (inf, 0) lies outside the playfield's world"},
+        {"a coordinate of 1e30", withEnemyAt({{"x", 1e30}, {"y", 0}}, {{"x", 1}, {"y", 1}}),
+         "lies outside the playfield's world of +-200"},
+        {"a scale of 1e30", withEnemyAt({{"x", 0}, {"y", 0}}, {{"x", 1e30}, {"y", 1}}),
+         "is beyond the largest scale, 50"},
+        {"10,000 enemies", withEnemies(10000), "10000 enemies, more than the 24 a stage may hold"},
+        {"1,000 enemies", withEnemies(1000), "1000 enemies, more than the 24"},
+        {"100 gimmicks", withGimmicks(100), "100 gimmicks, more than the 48"},
+        {"a ceiling of 1e9",
+         [&] {
+             Json layout = base;
+             layout["CeilingHeight"] = 1e9;
+             return layout;
+         }(),
+         "CeilingHeight: 1000000000 is beyond the playfield's world of 200"},
+    };
+    for (const Case& c : cases) {
+        ContentDir dir("");
+        std::ofstream(dir.Path() / "stages" / "ST_9_0_01.asset") << c.layout.dump();
+        CheckRun run = Check(dir.Path());
+        EXPECT_EQ(run.code, 1) << c.what;
+        EXPECT_NE(run.err.find(std::string("stages/ST_9_0_01.asset: ")), std::string::npos) << c.what;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.what << " reported:\n" << run.err.substr(0, 2000);
     }
 }
 

@@ -1,7 +1,8 @@
 #include "time/TrustedClockFixture.h"
 
-#include "framework/FrameworkHooks.h"
+#include "CoreTestRuntime.h"
 #include "platform/core/GameObject.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/DataDirectory.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "time/NIMTimeHandler.h"
-#include "CoreTestRuntime.h"
 
 namespace Quorvel::Testing {
 
@@ -37,7 +37,6 @@ void TrustedClockFixture::Restart(std::unique_ptr<Engine::HttpClient> client) {
 
 void TrustedClockFixture::TearDown() {
     runtime.reset();
-    FrameworkHooks::RestoreDefaults();
     Engine::Reachability::ClearOverride();
     Engine::DataDirectory::ClearOverride();
     Engine::SettingsStore::ResetDefault();
@@ -49,7 +48,8 @@ void TrustedClockFixture::UseHttp(std::unique_ptr<Engine::HttpClient> client) {
     if (client) {
         runtime->AddSystem<Engine::HttpSystem>(std::move(client));
     } else {
-        runtime->AddSystem<Engine::HttpSystem>();
+        runtime->AddSystem<Engine::HttpSystem>(std::make_unique<Engine::CurlHttpClient>(
+            &Engine::HttpSystem::FrameClock, Engine::CurlHttpClient::Options{.AllowLoopbackHttp = true}));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A runtime on the virtual clock whose device clock is years off the local
-// time service (2031-06-15 03:00 UTC, zone +02:00), a fresh data directory
+// A runtime on the virtual clock whose device clock is hours off the local
+// time service (2024-03-01 03:00 UTC, zone +02:00), a fresh data directory
 // for the settings store. Each runtime starts with a trusted clock that has
 // had no answer.
 
@@ -28,14 +28,15 @@ public:
     // pass much faster than the socket answers: requests that must be answered
     // get a time-out no test run can reach.
     static constexpr int kNeverTimesOut = 1'000'000;
-    static inline const Engine::DateTime kDeviceUtc{2031, 6, 15, 3, 0, 0, 0, Engine::DateTimeKind::Utc};
+    static inline const Engine::DateTime kDeviceUtc{2024, 3, 1, 3, 0, 0, 0, Engine::DateTimeKind::Utc};
     static inline const Engine::TimeSpan kDeviceOffset{2, 0, 0};
 
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Adds the HTTP system: the libcurl client, or the given one.
+    /// Adds the HTTP system: the libcurl client (which may also fetch plain
+    /// http:// from the loopback address, where the local service runs), or the given one.
     void UseHttp(std::unique_ptr<Engine::HttpClient> client = nullptr);
     /// Ends the runtime and starts a new one, as a new program does (the trusted clock has had no
     /// answer). A test that used HTTP gets the system again, with `client` or the libcurl one.

@@ -1,14 +1,17 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "framework/FrameworkHooks.h"
+#include "SeamFakes.h"
+#include "framework/FrameworkSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
+#include "platform/storage/SettingsStore.h"
 #include "time/LocalTimeServer.h"
 #include "time/TrustedClockFixture.h"
 
@@ -48,20 +51,25 @@ TEST_F(TimeWorldTimeAPIReciever, AnswerIsTrustedAndAdvancesByDeviceTimeEvenWithA
     LocalTimeServer server;
     UseHttp();
     int previousHookCalls = 0;
-    FrameworkHooks::TrustedTimeIsValid = [&] { return ++previousHookCalls, false; };
+    struct Earlier final : ITrustedClockGate {
+        explicit Earlier(int& calls) : calls(calls) {}
+        bool TrustedTimeIsValid() override { return ++calls, false; }
+        int& calls;
+    };
+    InstallFake<ITrustedClockGate, Earlier>(previousHookCalls);
 
     WorldTimeAPIReciever& receiver = MakeReceiver(server.Url(), AnswerSoon);
     EXPECT_EQ(receiver.ServiceUrl(), server.Url());
     // Before any answer both reads give the device's local clock.
     EXPECT_EQ(WorldTimeAPIReciever::Local(), Device().Now());
     EXPECT_EQ(WorldTimeAPIReciever::UTC(), Device().Now());
-    EXPECT_FALSE(FrameworkHooks::CallTrustedTimeIsValid());
+    EXPECT_FALSE(TrustedClockGate().TrustedTimeIsValid());
 
     Rt().RunFrame();
     EXPECT_TRUE(WorldTimeAPIReciever::IsConnecting());
     ASSERT_TRUE(RunUntilSettled());
     ASSERT_TRUE(WorldTimeAPIReciever::IsValid());
-    EXPECT_TRUE(FrameworkHooks::CallTrustedTimeIsValid()) << "the loading screen reads the receiver";
+    EXPECT_TRUE(TrustedClockGate().TrustedTimeIsValid()) << "the loading screen reads the receiver";
     EXPECT_EQ(previousHookCalls, 0);
     EXPECT_EQ(server.Hits(), 1);
     // Read in the frame of the answer: exactly the service's time.
@@ -77,8 +85,8 @@ TEST_F(TimeWorldTimeAPIReciever, AnswerIsTrustedAndAdvancesByDeviceTimeEvenWithA
 
     receiver.Owner().Destroy();
     Rt().RunFrame();
-    EXPECT_FALSE(FrameworkHooks::CallTrustedTimeIsValid());
-    EXPECT_EQ(previousHookCalls, 1) << "the hook in place before the receiver is back";
+    EXPECT_FALSE(TrustedClockGate().TrustedTimeIsValid());
+    EXPECT_EQ(previousHookCalls, 1) << "the gate in place before the receiver is back";
 }
 
 TEST_F(TimeWorldTimeAPIReciever, FailedAnswersLeaveTheTimeUntrustedLogTheReasonAndFallBack) {
@@ -89,18 +97,34 @@ TEST_F(TimeWorldTimeAPIReciever, FailedAnswersLeaveTheTimeUntrustedLogTheReasonA
         std::string body;
         const char* logged;
         bool useLocalTimeAsAlt;
+        std::string lastTrusted = "";  // the stored last trusted time, as ticks
     };
+    const std::string answer = LocalTimeServer::SeoulMorningBody;
     const Case cases[] = {
         {500, "boom", "HTTP 500", false},
+        {503, answer, "HTTP 503", false},
         {200, "<html>maintenance</html>", "not a JSON object", false},
         {200, R"({"utc_datetime":"2024-03-01T10:00:00+00:00"})", "\"datetime\"", false},
         {200, R"({"utc_datetime":"yesterday","datetime":"2024-03-01T19:00:00+09:00"})", "\"utc_datetime\"", false},
+        {200, std::string(10000, '[') + std::string(10000, ']'), "not a JSON object", false},
+        {200, answer + std::string(70000, ' '), "longer than the 65536 bytes", false},
+        {200, R"({"utc_datetime":"9999-12-31T23:59:59+00:00","datetime":"9999-12-31T23:59:59+00:00"})",
+         "hours from the device clock", false},
+        {200, R"({"utc_datetime":"2024-02-01T10:00:00+00:00","datetime":"2024-02-01T19:00:00+09:00"})",
+         "hours from the device clock", false},
+        {200, answer, "earlier than the last trusted time", false,
+         fmt::format("{}", (kAnsweredUtc + TimeSpan(1, 0, 0)).Ticks())},
         {500, "boom", "HTTP 500", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(c.body.substr(0, 80));
         Restart();
         server.Answer(c.status, c.body);
+        if (!c.lastTrusted.empty()) {
+            Engine::SettingsStore::Default().SetString(WorldTimeAPIReciever::LastTrustedKey, c.lastTrusted);
+        } else {
+            Engine::SettingsStore::Default().DeleteKey(WorldTimeAPIReciever::LastTrustedKey);
+        }
         LogCapture log;
         WorldTimeAPIReciever& receiver = MakeReceiver(server.Url(), [&](WorldTimeAPIReciever& r) {
             AnswerSoon(r);
@@ -127,6 +151,16 @@ TEST_F(TimeWorldTimeAPIReciever, FailedAnswersLeaveTheTimeUntrustedLogTheReasonA
         text.Owner().Destroy();
         Rt().RunFrame();
     }
+}
+
+TEST_F(TimeWorldTimeAPIReciever, ANonHttpsServiceAddressIsAFailureNotATime) {
+    UseHttp();
+    LogCapture log;
+    MakeReceiver("http://example.invalid/api/ip", AnswerSoon);
+    Rt().RunFrame();
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(WorldTimeAPIReciever::State(), ENIMTimeRequest::Failed);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "http://example.invalid/api/ip: refused: only https://"));
 }
 
 TEST_F(TimeWorldTimeAPIReciever, UnansweredRequestTimesOutOnTheFrameClock) {
@@ -282,7 +316,7 @@ TEST_F(TimeWorldTimeAPIReciever, LosingFocusInvalidatesUntilTheAnswerAfterRegain
 
     Rt().SetFocus(false);
     EXPECT_FALSE(WorldTimeAPIReciever::IsValid());
-    EXPECT_FALSE(FrameworkHooks::CallTrustedTimeIsValid());
+    EXPECT_FALSE(TrustedClockGate().TrustedTimeIsValid());
     EXPECT_EQ(text.TMP()->GetText(), CurrentTimeElement::ConnectingText);
     Rt().RunFrames(120);
     EXPECT_EQ(text.TMP()->GetText(), CurrentTimeElement::ConnectingText) << "the countdown stopped";

@@ -9,6 +9,7 @@ The same seed and options always give byte-identical files.
 """
 
 import argparse
+import math
 import os
 import sys
 
@@ -21,6 +22,7 @@ import fairness  # noqa: E402
 import layout  # noqa: E402
 import pieces as pieces_module  # noqa: E402
 from redraws import REDRAWS  # noqa: E402
+from timings import CLEAR_SECONDS  # noqa: E402
 
 CHAPTERS = range(1, 7)
 BLOCKS = range(3)
@@ -30,10 +32,13 @@ DEFAULT_SEED = "quorvel"
 
 # The time estimate's seconds for a chapter's stage before its own addition.
 BASE_SECONDS = {1: 45.0, 2: 50.0, 3: 50.0, 4: 55.0, 5: 55.0, 6: 60.0}
-# The share of the estimate a normal stage's limit gets: the chapter's pace, tuned on the human model's
-# play-test (tools/playtest-report.md) so that clears take about a third of the limit in chapter 1 and
-# about three fifths in chapter 6. Boss stages keep the whole estimate.
+# The share of the estimate a normal stage's limit gets while the layout has no measured clear time. Boss
+# stages keep the whole estimate.
 PACE = {1: 0.35, 2: 0.30, 3: 0.30, 4: 0.27, 5: 0.25, 6: 0.25}
+# A measured layout's limit as a multiple of its median clear on the human model (timings.py): the chapter's
+# place on the difficulty curve. Loose early, so a slow first try still clears; tight late, where the clock
+# is part of the challenge. Tuned on the play-test (tools/playtest-report.md).
+LIMIT_OVER_CLEAR = {1: 2.4, 2: 2.2, 3: 2.3, 4: 1.6, 5: 1.4, 6: 1.15}
 SECONDS_PER_HIT = 4.0       # a part to break, on average, for the time estimate
 SECONDS_PER_HEIGHT = 2.5    # each unit of field above one view
 
@@ -59,15 +64,26 @@ def chapter_base(chapter):
     return float(5 * round(BASE_SECONDS[chapter] * PACE[chapter] / 5))
 
 
-def additional_seconds(chapter, pieces, ceiling, boss_extra=None):
-    """Time on top of the chapter's base: the work of the stage beyond what the base covers, at the chapter's
-    pace. A boss (`boss_extra`, its own addition to the estimate) keeps the unpaced estimate."""
+def additional_seconds(chapter, pieces, ceiling, boss_extra=None, name=None):
+    """Time on top of the chapter's base. A layout with a measured clear time gets the chapter's multiple of
+    it, in whole seconds; one without, the work of the stage beyond what the base covers, at the chapter's
+    pace, in steps of 5 s. A boss (`boss_extra`, its own addition to the estimate) keeps the unpaced
+    estimate."""
     if boss_extra is not None:
         return boss_extra + BASE_SECONDS[chapter] - chapter_base(chapter)
+    measured = CLEAR_SECONDS.get(timing_key(name)) if name else None
+    if measured is not None:
+        return float(max(0, math.ceil(measured * LIMIT_OVER_CLEAR[chapter] - 1e-9) - chapter_base(chapter)))
     hits = sum(p.hits for p in pieces)
     need = hits * SECONDS_PER_HIT + (ceiling - compose.SCREEN) * SECONDS_PER_HEIGHT
     extra = max(0.0, need - BASE_SECONDS[chapter] * 0.4) * PACE[chapter]
     return float(5 * int((extra + 4.999) // 5))
+
+
+def timing_key(name):
+    """A layout's key in timings.py: its name and, once drawn again, its redraw count, so that a redrawn
+    layout never takes the clear time of the one it replaced."""
+    return name + ("/redraw%d" % REDRAWS[name] if REDRAWS.get(name) else "")
 
 
 def memo_of(pieces):
@@ -102,7 +118,7 @@ def build_block(seed, chapter, block):
         draw = "%s/%s" % (seed, name) + ("/redraw%d" % REDRAWS[name] if REDRAWS.get(name) else "")
         plan = compose.compose(draw, local_t, enemy_feature, gimmick_feature)
         memo = memo_of(plan.pieces)
-        seconds = additional_seconds(chapter, plan.pieces, plan.ceiling)
+        seconds = additional_seconds(chapter, plan.pieces, plan.ceiling, name=name)
         out.append((name, stage_record(chapter, first_number, memo, seconds, plan.ceiling, plan.pieces),
                     kinds_of(plan.pieces)))
     memo, ceiling, seconds, pieces = bosses.BOSSES[(chapter, block)]()

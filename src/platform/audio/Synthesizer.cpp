@@ -12,6 +12,7 @@
 #include "platform/audio/SynthesisQueue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace Quorvel::Engine {
@@ -283,23 +284,21 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const nlohmann::json& patch, std:
 
 std::shared_ptr<AudioClip> Synthesizer::RenderFile(const std::filesystem::path& path, int* problems) {
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Audio", "{}: cannot read the patch file; using silence", name);
+    std::string error;
+    const std::optional<std::string> text = BoundedFile::ReadText(path, BoundedFile::ContentBytes, &error);
+    if (!text) {
+        Log::Error("Audio", "{}: cannot read the patch file ({}); using silence", name, error);
         if (problems) ++*problems;
         return AudioClip::Silence(name, 0.1f);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(content);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Audio", "{}: not valid JSON at byte {} ({}); using silence", name, e.byte, e.what());
+    const std::string& content = *text;
+    std::optional<nlohmann::json> parsed = BoundedJson::Parse(content, &error);
+    if (!parsed) {
+        Log::Error("Audio", "{}: not valid JSON {}; using silence", name, error);
         if (problems) ++*problems;
         return AudioClip::Silence(name, 0.1f);
     }
+    const nlohmann::json j = std::move(*parsed);
     return RenderParsed(j, name, problems, content);
 }
 

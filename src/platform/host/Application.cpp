@@ -7,6 +7,7 @@
 
 #include "platform/host/ContentPaths.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SdlGamepadBackend.h"
 #include "platform/input/SdlInputBackend.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SdlRenderDevice.h"
@@ -35,7 +36,7 @@ void Application::FitWindowToDisplay() {
 bool Application::Initialize() {
     RuntimeOptions ro;
     ro.seed = options.seed;
-    if (!options.headless) ro.clock = std::make_unique<RealClock>();
+    if (!options.headless && !options.virtualClock) ro.clock = std::make_unique<RealClock>();
 
     std::unique_ptr<RenderDevice> device;
     std::unique_ptr<InputBackend> input;
@@ -47,6 +48,7 @@ bool Application::Initialize() {
         d.offscreen = options.headless;
         d.title = options.title;
         d.vsync = options.vsync;
+        d.letterbox = options.letterbox;
         d.fontPath = ContentPath("fonts/DejaVuSans.ttf").string();
         d.fallbackFontPath = ContentPath("fonts/NanumGothic.ttf").string();
         if (!options.headless) {
@@ -65,16 +67,27 @@ bool Application::Initialize() {
     }
 
     runtime = std::make_unique<Runtime>(std::move(ro));
-    runtime->AddSystem<InputSystem>(std::move(input));
+    InputSystem& inputSystem = runtime->AddSystem<InputSystem>(std::move(input));
+    if (options.gamepads || !options.headless) inputSystem.SetGamepadBackend(SdlGamepadBackend::Create());
     for (auto& f : factories) f(*runtime);
     render = &runtime->AddSystem<RenderSystem>(std::move(device));
     runtime->SetScreenSize(render->Device().Width(), render->Device().Height());
     return true;
 }
 
+void Application::SyncScreen() {
+    const RenderDevice& device = render->Device();
+    const RectF content = device.ContentRect();
+    runtime->SetScreenSize(device.Width(), device.Height());
+    if (InputSystem* input = InputSystem::Of(*runtime))
+        input->SetPointerMapping(device.PixelsPerPoint(), {content.x, content.y});
+}
+
 void Application::PaceFrame() {
     if (runtime->Clock().IsVirtual()) return;
-    const int fps = std::max(Time::TargetFrameRate(), 1);
+    const int cap = render->FrameCap;
+    if (cap == 0) return;  // the display's vsync paces the frames
+    const int fps = std::max(cap > 0 ? cap : Time::TargetFrameRate(), 1);
     const double period = 1.0 / fps;
     const double now = runtime->Clock().Now();
     if (nextDeadline <= 0.0 || now - nextDeadline > period) nextDeadline = now;  // first frame, or fell behind
@@ -91,6 +104,7 @@ int Application::Run() {
     while (!runtime->QuitRequested()) {
         const bool last = options.frames > 0 && framesRun + 1 >= static_cast<std::uint64_t>(options.frames);
         if (last && !options.screenshotPath.empty()) render->Device().RetainNextFrame();
+        if (!options.nullRenderer) SyncScreen();
         runtime->RunFrame();
         ++framesRun;
         if (framesRun == 1) {

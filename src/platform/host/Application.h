@@ -29,6 +29,13 @@ struct ApplicationOptions {
     std::string title = "Quorvel";
     std::uint64_t seed = 1;
     bool vsync = true;
+    /// Keep the portrait game whole in any window shape, with bars where it does not fill it.
+    bool letterbox = false;
+    /// Read gamepads through SDL's game-controller layer (windowed runs always do).
+    bool gamepads = false;
+    /// A window that still runs on the virtual clock (each frame's length set by its driver), for
+    /// programs that replay recorded frames; the driver paces them.
+    bool virtualClock = false;
     /// Tests: draw on a NullRenderDevice instead of SDL.
     bool nullRenderer = false;
 };
@@ -58,6 +65,8 @@ public:
 
 private:
     void PaceFrame();
+    /// The screen size and pointer mapping follow the device (window resized, fullscreen, letter-box).
+    void SyncScreen();
     void FitWindowToDisplay();
 
     ApplicationOptions options;

@@ -37,6 +37,27 @@ void InputSystem::ApplyPointer(const PointerEvent& e) {
     frameEvents.push_back(e);
 }
 
+void InputSystem::ReadPads() {
+    PadState now;
+    gamepadCount = padBackend ? padBackend->Poll(now) : 0;
+    for (std::size_t i = 0; i < padPressed.size(); ++i) {
+        const bool down = now.held[i] || injectedPad.held[i];
+        padPressed[i] = down && !pad.held[i];
+        padReleased[i] = !down && pad.held[i];
+        now.held[i] = down;
+    }
+    if (injectedPad.leftStick.Length() > now.leftStick.Length()) now.leftStick = injectedPad.leftStick;
+    // A radial dead zone, rescaled so that deflection still starts from zero at its edge.
+    const float length = now.leftStick.Length();
+    if (length < StickDeadZone) {
+        now.leftStick = {};
+    } else {
+        const float scaled = std::min((length - StickDeadZone) / (1.0f - StickDeadZone), 1.0f);
+        now.leftStick = now.leftStick * (scaled / length);
+    }
+    pad = now;
+}
+
 void InputSystem::OnInput(Runtime& runtime) {
     frameEvents.clear();
     pressed.fill(false);
@@ -51,6 +72,10 @@ void InputSystem::OnInput(Runtime& runtime) {
     if (backend) {
         backend->Poll(pointers, keys, quit, focus, width, height);
         backend->TakeText(typedText);
+    }
+    // Injected positions are already the game's pixels; the platform's are window points.
+    if (mapped) {
+        for (PointerEvent& e : pointers) e.position = e.position * pointScale - pointOrigin;
     }
     typedText += injectedText;
     injectedText.clear();
@@ -68,7 +93,8 @@ void InputSystem::OnInput(Runtime& runtime) {
         if (!down && held[i]) released[i] = true;
         held[i] = down;
     }
-    if (width > 0 && height > 0) runtime.SetScreenSize(width, height);
+    ReadPads();
+    if (width > 0 && height > 0 && !mapped) runtime.SetScreenSize(width, height);
     if (focus != 0) runtime.SetFocus(focus > 0);
     if (quit) runtime.RequestQuit();
 }

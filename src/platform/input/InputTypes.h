@@ -26,4 +26,31 @@ enum class Key {
     Count
 };
 
+/// Gamepad buttons by position (the usual layout: A bottom, B right, X left, Y top).
+/// The triggers count as buttons once pressed past half way.
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    LeftTrigger,
+    RightTrigger,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    Count
+};
+
+/// What every connected gamepad shows this frame, merged: a button is held when
+/// any pad holds it; the stick is the most deflected pad's, in [-1, 1] with y up.
+struct PadState {
+    bool held[static_cast<int>(PadButton::Count)] = {};
+    Vec2 leftStick;
+};
+
 }  // namespace Quorvel::Engine

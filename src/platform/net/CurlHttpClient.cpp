@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -20,9 +22,10 @@ CURLM* Multi(void* p) {
     return static_cast<CURLM*>(p);
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == std::tolower(static_cast<unsigned char>(t));
+           });
 }
 
 }  // namespace
@@ -31,8 +34,38 @@ struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     std::string url;
     std::string body;
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 };
+
+namespace {
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<CurlHttpClient::Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->maxBody) {
+        // Returning less than given makes libcurl end the transfer.
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+bool CurlHttpClient::Allows(const std::string& url, const Options& options, std::string* why) {
+    if (StartsWith(url, "https://")) return true;
+    if (options.AllowLoopbackHttp) {
+        for (std::string_view loopback : {"http://127.0.0.1:", "http://127.0.0.1/",
+                                          "http://localhost:", "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
+            if (StartsWith(url, loopback)) return true;
+        }
+    }
+    if (why) *why = "refused: only https:// addresses are fetched";
+    return false;
+}
 
 void CurlHttpClient::GlobalInit() {
     static std::once_flag once;
@@ -42,7 +75,9 @@ void CurlHttpClient::GlobalInit() {
     });
 }
 
-CurlHttpClient::CurlHttpClient(ClockFunction clock) : HttpClient(std::move(clock)) {
+CurlHttpClient::CurlHttpClient(ClockFunction clock) : CurlHttpClient(std::move(clock), Options{}) {}
+
+CurlHttpClient::CurlHttpClient(ClockFunction clock, Options options) : HttpClient(std::move(clock)), options(options) {
     GlobalInit();
     multi = curl_multi_init();
     if (!multi) Log::Error("Http", "libcurl multi handle could not be created; every request will fail");
@@ -58,8 +93,14 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::StartTransfer(std::uint64_t id, const std::string& url, double timeoutSeconds) {
+    std::string refused;
+    if (!Allows(url, options, &refused)) {
+        Finish(id, HttpResponse{0, {}, fmt::format("GET {}: {}", url, refused), false});
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->url = url;
+    transfer->maxBody = options.MaxBodyBytes;
     transfer->easy = multi ? curl_easy_init() : nullptr;
     if (!transfer->easy) {
         Finish(id, HttpResponse{0, {}, fmt::format("GET {}: cannot create a transfer", url), false});
@@ -71,13 +112,16 @@ void CurlHttpClient::StartTransfer(std::uint64_t id, const std::string& url, dou
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.AllowLoopbackHttp ? "https,http" : "https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBodyBytes));
     // No signals: the resolver may run on its own thread.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, safetyMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, safetyMs);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quorvel");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
 
@@ -123,7 +167,10 @@ void CurlHttpClient::PumpTransfers() {
             response.status = static_cast<int>(status);
             response.body = std::move(t.body);
         } else {
-            const std::string detail = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+            const std::string detail =
+                t.tooLarge || result == CURLE_FILESIZE_EXCEEDED
+                    ? fmt::format("the answer is larger than the {} bytes accepted", options.MaxBodyBytes)
+                    : (t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(result)));
             response.error = fmt::format("GET {}: {}", t.url, detail);
             response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         }

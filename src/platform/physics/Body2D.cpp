@@ -141,11 +141,19 @@ void Body2D::SetType(BodyType t) {
     RefreshMass();
 }
 
+bool Body2D::Accept(bool usable, const char* what, Vec2 value) const {
+    if (usable) return true;
+    Log::Error("Physics", "{}: {} ({}, {}) refused: not finite or beyond what the world holds", Owner().Name(), what,
+               value.x, value.y);
+    return false;
+}
+
 Vec2 Body2D::Velocity() const {
     return body ? FromB2(body->GetLinearVelocity()) : velocity;
 }
 
 void Body2D::SetVelocity(Vec2 v) {
+    if (!Accept(UsableMagnitude(v), "velocity", v)) return;
     velocity = v;
     if (body) body->SetLinearVelocity(ToB2(v));
 }
@@ -155,6 +163,7 @@ float Body2D::AngularVelocity() const {
 }
 
 void Body2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!Accept(UsableMagnitude({degreesPerSecond, 0.0f}), "angular velocity", {degreesPerSecond, 0.0f})) return;
     angularVelocity = degreesPerSecond;
     if (body) body->SetAngularVelocity(degreesPerSecond * Deg2Rad);
 }
@@ -208,31 +217,40 @@ void Body2D::SetInterpolate(bool value) {
 }
 
 void Body2D::AddForce(Vec2 force) {
+    if (!Accept(UsableMagnitude(force), "force", force)) return;
     if (body && type == BodyType::Dynamic) body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Body2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint) {
+    if (!Accept(UsableMagnitude(force), "force", force) || !Accept(UsablePoint(worldPoint), "point", worldPoint))
+        return;
     if (body && type == BodyType::Dynamic) body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 
 void Body2D::AddTorque(float torque) {
+    if (!Accept(UsableMagnitude({torque, 0.0f}), "torque", {torque, 0.0f})) return;
     if (body && type == BodyType::Dynamic) body->ApplyTorque(torque, true);
 }
 
 void Body2D::AddImpulse(Vec2 impulse) {
+    if (!Accept(UsableMagnitude(impulse), "impulse", impulse)) return;
     if (body && type == BodyType::Dynamic) body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
 }
 
 void Body2D::AddImpulseAtPosition(Vec2 impulse, Vec2 worldPoint) {
+    if (!Accept(UsableMagnitude(impulse), "impulse", impulse) || !Accept(UsablePoint(worldPoint), "point", worldPoint))
+        return;
     if (body && type == BodyType::Dynamic) body->ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true);
 }
 
 void Body2D::MovePosition(Vec2 worldPosition) {
+    if (!Accept(UsablePoint(worldPosition), "position", worldPosition)) return;
     hasMoveTarget = true;
     moveTarget = worldPosition;
 }
 
 void Body2D::MoveRotation(float worldDegrees) {
+    if (!Accept(UsableMagnitude({worldDegrees, 0.0f}), "rotation", {worldDegrees, 0.0f})) return;
     hasRotateTarget = true;
     rotateTarget = worldDegrees;
 }
@@ -246,6 +264,7 @@ float Body2D::Rotation() const {
 }
 
 void Body2D::SetPosition(Vec2 worldPosition) {
+    if (!Accept(UsablePoint(worldPosition), "position", worldPosition)) return;
     Transform& t = GetTransform();
     t.SetPosition({worldPosition, t.Position().z});
     if (!body) return;
@@ -256,6 +275,7 @@ void Body2D::SetPosition(Vec2 worldPosition) {
 }
 
 void Body2D::SetRotation(float worldDegrees) {
+    if (!Accept(UsableMagnitude({worldDegrees, 0.0f}), "rotation", {worldDegrees, 0.0f})) return;
     Transform& t = GetTransform();
     const Vec3 e = t.EulerAngles();
     t.SetEulerAngles({e.x, e.y, worldDegrees});
@@ -290,6 +310,11 @@ void Body2D::SyncBeforeStep(float dt) {
         // Moved by code: teleport, keeping the body's angle continuous so joint angles do not jump by 360.
         const Vec2 p = t.Position().XY();
         const float angle = body->GetAngle() + Mathf::DeltaAngle(body->GetAngle() * Rad2Deg, t.RotationZ()) * Deg2Rad;
+        // A transform moved to where the world cannot go keeps the body where it was.
+        if (!Accept(UsablePoint(p) && std::isfinite(angle), "position", p)) {
+            syncedVersion = t.Version();
+            return;
+        }
         body->SetTransform(ToB2(p), angle);
         if (type != BodyType::Static) body->SetAwake(true);
         syncedVersion = t.Version();

@@ -88,6 +88,9 @@ public:
     void OnDestroy() override;
 
 private:
+    /// True when `usable`; otherwise logs that `what` was refused and gives false.
+    bool Accept(bool usable, const char* what, Vec2 value) const;
+
     friend class PhysicsWorld;
     friend class Collider2D;
     friend class HingeJoint2D;

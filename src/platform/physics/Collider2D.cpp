@@ -29,6 +29,7 @@ bool MakePolygon(const std::vector<Vec2>& points, b2PolygonShape& out) {
     std::vector<Vec2> kept;
     const float weld = 0.5f * b2_linearSlop;
     for (Vec2 p : points) {
+        if (!UsablePoint(p)) return false;
         bool unique = true;
         for (Vec2 q : kept) unique = unique && (p - q).SqrLength() > weld * weld;
         if (unique) kept.push_back(p);
@@ -171,7 +172,7 @@ void Collider2D::CreateFixtures() {
         b2EdgeShape edge;
         switch (piece.Type) {
             case ShapePiece::Kind::Circle:
-                if (!(piece.Radius > b2_linearSlop)) {
+                if (!(piece.Radius > b2_linearSlop) || !UsableCoordinate(piece.Radius) || !UsablePoint(piece.Center)) {
                     ++skipped;
                     continue;
                 }
@@ -187,7 +188,8 @@ void Collider2D::CreateFixtures() {
                 def.shape = &polygon;
                 break;
             case ShapePiece::Kind::Segment:
-                if (piece.Points.size() != 2 || Vec2::Distance(piece.Points[0], piece.Points[1]) < b2_linearSlop) {
+                if (piece.Points.size() != 2 || !UsablePoint(piece.Points[0]) || !UsablePoint(piece.Points[1]) ||
+                    !(Vec2::Distance(piece.Points[0], piece.Points[1]) >= b2_linearSlop)) {
                     ++skipped;
                     continue;
                 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/BoundedJson.h"
 
 namespace Quorvel::Engine {
 
@@ -17,7 +18,8 @@ bool ReadIterations(const Json& doc, const char* key, std::string_view source, i
     if (!doc.contains(key)) return false;
     const Json& v = doc[key];
     if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > 100) {
-        Log::Error("Physics", "{}: {}: expected an integer in [1, 100], got {}; using {}", source, key, v.dump(), out);
+        Log::Error("Physics", "{}: {}: expected an integer in [1, 100], got {}; using {}", source, key,
+                   BoundedJson::Describe(v), out);
         return false;
     }
     out = v.get<int>();
@@ -28,7 +30,8 @@ void ReadGravity(const Json& doc, std::string_view source, Vec2& out) {
     if (!doc.contains("gravity")) return;
     const Json& g = doc["gravity"];
     if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number()) {
-        Log::Error("Physics", "{}: gravity: expected [x, y], got {}; using ({}, {})", source, g.dump(), out.x, out.y);
+        Log::Error("Physics", "{}: gravity: expected [x, y], got {}; using ({}, {})", source, BoundedJson::Describe(g),
+                   out.x, out.y);
         return;
     }
     out = {g[0].get<float>(), g[1].get<float>()};
@@ -89,7 +92,8 @@ void ReadLayers(const Json& doc, std::string_view source, PhysicsLayers& out) {
         for (std::size_t k = 0; k < with.size(); ++k) {
             const int other = with[k].is_string() ? layers.NameToLayer(with[k].get<std::string>()) : -1;
             if (other < 0) {
-                Log::Error("Physics", "{}[{}]: {} is not a layer name; ignored", where, k, with[k].dump());
+                Log::Error("Physics", "{}[{}]: {} is not a layer name; ignored", where, k,
+                           BoundedJson::Describe(with[k]));
                 continue;
             }
             layers.SetCollision(indexOf[i], other, true);
@@ -102,8 +106,9 @@ void ReadLayers(const Json& doc, std::string_view source, PhysicsLayers& out) {
 
 PhysicsSettings PhysicsSettings::FromJson(std::string_view text, std::string_view source) {
     PhysicsSettings settings;
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const std::optional<Json> parsed = BoundedJson::Parse<Json>(text);
+    const Json doc = parsed ? *parsed : Json();
+    if (!doc.is_object()) {
         Log::Error("Physics", "{}: not a JSON object; using the default physics settings", source);
         return settings;
     }
@@ -115,14 +120,13 @@ PhysicsSettings PhysicsSettings::FromJson(std::string_view text, std::string_vie
 }
 
 PhysicsSettings PhysicsSettings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warning("Physics", "{}: cannot be read; using the default physics settings", path);
+    std::string error;
+    const std::optional<std::string> text = BoundedFile::ReadText(path, BoundedFile::ContentBytes, &error);
+    if (!text) {
+        Log::Warning("Physics", "{}; using the default physics settings", error);
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), path);
+    return FromJson(*text, path);
 }
 
 }  // namespace Quorvel::Engine

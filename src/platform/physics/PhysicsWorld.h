@@ -15,6 +15,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,21 @@ class Runtime;
 
 inline b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
+}
+
+/// Box2D asserts on NaN, infinities and coordinates so large that its
+/// bounding boxes overflow; the world's entry points refuse such values.
+inline constexpr float MaxWorldCoordinate = 1.0e5f;
+inline constexpr float MaxWorldMagnitude = 1.0e7f;  // velocities, forces, impulses
+inline bool UsableCoordinate(float v) {
+    return std::isfinite(v) && std::fabs(v) <= MaxWorldCoordinate;
+}
+inline bool UsablePoint(Vec2 v) {
+    return UsableCoordinate(v.x) && UsableCoordinate(v.y);
+}
+inline bool UsableMagnitude(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= MaxWorldMagnitude &&
+           std::fabs(v.y) <= MaxWorldMagnitude;
 }
 inline Vec2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};

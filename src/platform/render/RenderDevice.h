@@ -52,8 +52,27 @@ class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
 
+    /// The size the game draws at (inside the bars of a letter-boxed window).
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    /// Where Width x Height sits on the output, in output pixels (the whole output unless letter-boxed).
+    virtual RectF ContentRect() const {
+        return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())};
+    }
+    /// Output pixels per window point: above 1 on a high-DPI screen, where pointer positions come in points.
+    virtual float PixelsPerPoint() const { return 1.0f; }
+
+    // The window, on devices that have one (false: nothing changed).
+    virtual bool SetFullscreen(bool on) {
+        (void)on;
+        return false;
+    }
+    virtual bool IsFullscreen() const { return false; }
+    /// Presents in step with the display's refresh.
+    virtual bool SetVSync(bool on) {
+        (void)on;
+        return false;
+    }
 
     virtual void BeginFrame(Color clearColor) = 0;
     /// Presents the frame (a window) or keeps it for ReadPixels/SavePng (offscreen).

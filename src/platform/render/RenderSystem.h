@@ -28,6 +28,10 @@ public:
 
     RenderDevice& Device() { return *device; }
 
+    /// Frames per second a windowed run is held to: 0 none (a vsync'd display paces the frames),
+    /// -1 the game's Time::TargetFrameRate.
+    int FrameCap = -1;
+
     /// Overlays draw after every camera in screen pixels, lowest order first
     /// (equal orders in the order added), until RemoveOverlay. The callback must
     /// not outlive what it captures: its owner removes it when it goes away.

@@ -13,6 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/PortraitFit.h"
 #include "platform/render/SdlFrameRecord.h"
 
 namespace Quorvel::Engine {
@@ -85,6 +86,31 @@ struct SdlRenderDevice::Impl {
 
     /// Where draw calls go: the picture being drawn, or the frame.
     SdlFrameRecord& Record() { return pictureTarget ? picture : records[current]; }
+
+    /// The whole output in pixels (the drawable size of a high-DPI window).
+    void OutputSize(int& w, int& h) const {
+        if (surface) {
+            w = surface->w;
+            h = surface->h;
+            return;
+        }
+        w = h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    }
+    /// The game's rectangle on the output.
+    SDL_Rect Content() const {
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        if (!options.letterbox) return {0, 0, w, h};
+        const RectF r = PortraitFit::Content(w, h);
+        return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    }
+    bool Letterboxed() const {
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        const SDL_Rect c = Content();
+        return c.w != w || c.h != h;
+    }
 
     /// The surface the renderer draws on, when it is one this device can read and write directly.
     SDL_Surface* Target() const {
@@ -169,8 +195,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
             return nullptr;
         }
         impl->videoInit = true;
+        // High-DPI: the renderer's output is then the drawable size, so the game draws crisply at full resolution.
         impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!impl->window) {
             Log::Error("Render", "cannot open a {}x{} window: {}", w, h, SDL_GetError());
             return nullptr;
@@ -210,18 +237,48 @@ SdlRenderDevice::~SdlRenderDevice() = default;
 
 int SdlRenderDevice::Width() const {
     if (impl->pictureTarget) return impl->pictureWidth;
-    if (impl->surface) return impl->surface->w;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl->renderer, &w, &h);
-    return w;
+    return impl->Content().w;
 }
 
 int SdlRenderDevice::Height() const {
     if (impl->pictureTarget) return impl->pictureHeight;
-    if (impl->surface) return impl->surface->h;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl->renderer, &w, &h);
-    return h;
+    return impl->Content().h;
+}
+
+RectF SdlRenderDevice::ContentRect() const {
+    const SDL_Rect c = impl->Content();
+    return {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)};
+}
+
+float SdlRenderDevice::PixelsPerPoint() const {
+    if (!impl->window) return 1.0f;
+    int points = 0, h = 0, pixels = 0;
+    SDL_GetWindowSize(impl->window, &points, &h);
+    impl->OutputSize(pixels, h);
+    return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+bool SdlRenderDevice::SetFullscreen(bool on) {
+    if (!impl->window || on == IsFullscreen()) return false;
+    // The desktop's own mode: no mode switch, and the letter-box keeps the game whole on any monitor.
+    if (SDL_SetWindowFullscreen(impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Render", "cannot switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderDevice::IsFullscreen() const {
+    return impl->window && (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlRenderDevice::SetVSync(bool on) {
+    if (!impl->window) return false;
+    if (SDL_RenderSetVSync(impl->renderer, on ? 1 : 0) != 0) {
+        Log::Warning("Render", "cannot switch vsync {}: {}", on ? "on" : "off", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool SdlRenderDevice::IsOffscreen() const {
@@ -248,20 +305,43 @@ void SdlRenderDevice::BeginFrame(Color c) {
 
 void SdlRenderDevice::EndFrame() {
     Impl& m = *impl;
-    const SdlFrameRecord* previous = m.previousOnTarget ? &m.records[1 - m.current] : nullptr;
-    m.PrepareCheckpoint();
-    lastRedrawShare = m.records[m.current].Execute(m.renderer, previous, m.keepsPixels ? m.Target() : nullptr,
-                                                   m.checkpoint);
+    const bool boxed = m.Letterboxed();
+    if (boxed) {
+        // Drawn whole inside the game's rectangle, then the bars. Redrawing only changes assumes the frame
+        // covers the target, so a letter-boxed frame always draws whole.
+        const SDL_Rect content = m.Content();
+        int w = 0, h = 0;
+        m.OutputSize(w, h);
+        SDL_RenderSetViewport(m.renderer, &content);
+        lastRedrawShare = m.records[m.current].Execute(m.renderer, nullptr, nullptr, m.checkpoint);
+        SDL_RenderSetViewport(m.renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+        const SDL_Rect bars[4] = {{0, 0, content.x, h},
+                                  {content.x + content.w, 0, w - content.x - content.w, h},
+                                  {content.x, 0, content.w, content.y},
+                                  {content.x, content.y + content.h, content.w, h - content.y - content.h}};
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(m.renderer, &bar);
+        }
+        SDL_RenderFlush(m.renderer);
+    } else {
+        const SdlFrameRecord* previous = m.previousOnTarget ? &m.records[1 - m.current] : nullptr;
+        m.PrepareCheckpoint();
+        lastRedrawShare =
+            m.records[m.current].Execute(m.renderer, previous, m.keepsPixels ? m.Target() : nullptr, m.checkpoint);
+    }
     m.inFrame = false;
     for (SDL_Texture* t : m.doomed) SDL_DestroyTexture(t);
     m.doomed.clear();
-    m.previousOnTarget = m.keepsPixels;
+    m.previousOnTarget = m.keepsPixels && !boxed;
     m.current = 1 - m.current;
     SDL_RenderSetClipRect(impl->renderer, nullptr);
     if (impl->window) {
         if (retainNext) {
             retainNext = false;
-            const int w = Width(), h = Height();
+            int w = 0, h = 0;
+            impl->OutputSize(w, h);
             if (impl->retained && (impl->retained->w != w || impl->retained->h != h)) {
                 SDL_FreeSurface(impl->retained);
                 impl->retained = nullptr;

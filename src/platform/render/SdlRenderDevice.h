@@ -28,6 +28,8 @@ struct SdlDeviceOptions {
     std::string fallbackFontPath;  // glyphs the main font lacks (Nanum Gothic)
     /// Text textures kept before the least recently used are destroyed.
     int textCacheSize = 256;
+    /// Keep the portrait game whole in a window of any shape, with bars where it does not fill it (PortraitFit).
+    bool letterbox = false;
     /// Off: every frame is drawn whole (to compare against, or to measure).
     bool redrawOnlyChanges = true;
 };
@@ -40,6 +42,11 @@ public:
 
     int Width() const override;
     int Height() const override;
+    RectF ContentRect() const override;
+    float PixelsPerPoint() const override;
+    bool SetFullscreen(bool on) override;
+    bool IsFullscreen() const override;
+    bool SetVSync(bool on) override;
     void BeginFrame(Color clearColor) override;
     void EndFrame() override;
 

@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -86,6 +87,25 @@ FileResult Write(const std::filesystem::path& path, std::string_view bytes) {
     }
     SyncDirectory(dir);
     return {true, {}};
+}
+
+int RemoveOrphans(const std::filesystem::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t tmp = name.rfind(".tmp");
+        if (tmp == std::string::npos || tmp == 0) continue;
+        long pid = 0;
+        unsigned counter = 0;
+        char end = 0;
+        if (std::sscanf(name.c_str() + tmp, ".tmp%ld-%u%c", &pid, &counter, &end) != 2 || pid <= 0) continue;
+        // A writer still running owns its file; only a dead writer's file is an orphan.
+        if (pid == static_cast<long>(::getpid()) || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (entry.is_regular_file(removeError) && std::filesystem::remove(entry.path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) {

@@ -22,6 +22,11 @@ FileResult Write(const std::filesystem::path& path, std::string_view bytes);
 /// Whole file as bytes; nullopt (and `error` filled) when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
 
+/// Removes the temporary files that writes cut short by a crash or a kill
+/// left in `dir` ("<name>.tmp<pid>-<n>" of a process no longer running);
+/// gives how many went.
+int RemoveOrphans(const std::filesystem::path& dir);
+
 /// Where the next Write is made to fail; tests use it to prove a failed write
 /// keeps the old file. `Write` fails after half the bytes reached the temporary file.
 enum class Fault { None, Open, Write, Sync, Rename };

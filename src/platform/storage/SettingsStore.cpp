@@ -7,6 +7,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/BoundedFile.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/DataDirectory.h"
 
 namespace Quorvel::Engine {
@@ -37,34 +39,30 @@ void SettingsStore::ResetDefault() {
 }
 
 void SettingsStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
+    const BoundedFile::Result read = BoundedFile::Read(file, BoundedFile::SettingsBytes);
+    if (read.Failure == BoundedFile::EFailure::Missing) return;
+    if (read.Failure == BoundedFile::EFailure::Unreadable) {
+        // Unreadable (permissions): nothing to preserve that a later write
+        // could destroy, since the write would fail as well.
+        Log::Warning(kCategory, "settings file unreadable, starting empty: {}", read.Error);
+        return;
+    }
+    if (!read.Bytes) {
+        Log::Warning(kCategory, "settings file is damaged ({}); starting empty", read.Error);
+        damaged = true;
+        return;
+    }
 
     std::string error;
-    std::optional<std::string> text = AtomicFile::Read(file, &error);
-    if (!text) {
-        // Unreadable (permissions, a directory in the way): nothing to preserve
-        // that a later write could destroy, since the write would fail as well.
-        Log::Warning(kCategory, "settings file unreadable, starting empty: {}", error);
+    const std::optional<nlohmann::json> root = BoundedJson::Parse(*read.Bytes, &error, {.MaxDepth = 16});
+    if (!root || !root->is_object()) {
+        Log::Warning(kCategory, "settings file '{}' is damaged ({}); starting empty", file.string(),
+                     root ? "top level is not an object" : error);
+        damaged = true;
         return;
     }
 
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Warning(kCategory, "settings file '{}' is damaged ({}); starting empty", file.string(), e.what());
-        damagedContent = std::move(*text);
-        return;
-    }
-    if (!root.is_object()) {
-        Log::Warning(kCategory, "settings file '{}' is damaged (top level is not an object); starting empty",
-                     file.string());
-        damagedContent = std::move(*text);
-        return;
-    }
-
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root->items()) {
         if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
@@ -73,8 +71,8 @@ void SettingsStore::Load() {
         } else if (value.is_number_float()) {
             values[key] = static_cast<float>(value.get<double>());
         } else {
-            Log::Warning(kCategory, "settings file '{}': key '{}' has an unusable value {}; ignored", file.string(),
-                         key, value.dump());
+            Log::Warning(kCategory, "settings file '{}': key '{}' has an unusable value ({}); ignored", file.string(),
+                         BoundedJson::Excerpt(key), BoundedJson::Describe(value));
         }
     }
 }
@@ -144,17 +142,20 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-    if (damagedContent) {
+    if (damaged) {
+        // Moved, not copied: a file too large to read or not a regular file
+        // is kept aside just the same.
         std::filesystem::path aside = file;
         aside += ".damaged";
-        FileResult kept = AtomicFile::Write(aside, *damagedContent);
-        if (!kept.ok) {
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        if (ec && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
             // Refuse to overwrite the only copy of the damaged file.
-            Log::Error(kCategory, "cannot keep damaged settings file aside, not saving: {}", kept.error);
+            Log::Error(kCategory, "cannot keep damaged settings file aside as '{}', not saving", aside.string());
             return false;
         }
         Log::Warning(kCategory, "damaged settings file kept as '{}'", aside.string());
-        damagedContent.reset();
+        damaged = false;
     }
 
     nlohmann::json root = nlohmann::json::object();

@@ -3,8 +3,9 @@
 // each read with a default. Every change is written atomically to
 // "settings.json" in the data directory (or the file given).
 // Each value keeps its kind: reading a key with another kind's getter gives
-// that getter's default. A damaged file is kept as it is until the first
-// change, which first copies it aside to "<file>.damaged" and then writes.
+// that getter's default. A damaged file (malformed, too large, nested too
+// deep, not a regular file) is kept as it is until the first change, which
+// first moves it aside to "<file>.damaged" and then writes.
 
 #include <filesystem>
 #include <map>
@@ -50,8 +51,8 @@ private:
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
-    // Bytes of a file that could not be read, preserved before the first write.
-    std::optional<std::string> damagedContent;
+    // The file could not be used: it is moved aside before the first write.
+    bool damaged = false;
 };
 
 }  // namespace Quorvel::Engine

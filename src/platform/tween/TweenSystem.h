@@ -45,6 +45,11 @@ public:
 
     void OnAfterUpdate(Runtime& runtime) override;
 
+    /// Motion sizes for the program's presentation choices: punches and shakes made from now on swing
+    /// by these shares of their strength (1: as asked; a reduced-motion player gets smaller ones).
+    float PunchShare = 1.0f;
+    float ShakeShare = 1.0f;
+
 private:
     void Advance(TweenCore& core, float dt);
     /// Applies the pose at `p` seconds after the delay (starting the tween if needed).

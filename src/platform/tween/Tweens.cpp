@@ -63,6 +63,7 @@ float PunchShape(float t, int vibrato, float elasticity) {
 }
 
 Tween Punch(GameObject& owner, Vec3Get get, Vec3Set set, Vec3 strength, float duration, int vibrato, float elasticity) {
+    strength = strength * TweenSystem::Current().PunchShare;
     auto start = std::make_shared<Vec3>();
     vibrato = std::max(1, vibrato);
     elasticity = Mathf::Clamp01(elasticity);
@@ -84,6 +85,7 @@ Tween Shake(GameObject& owner, Vec3Get get, Vec3Set set, float duration, Vec3 st
     const int interior = std::max(1, static_cast<int>(std::ceil(std::max(1, vibrato) * std::max(0.0f, duration))));
     // One draw from the Runtime's generator seeds this shake's own sequence.
     Random rng(Runtime::Current().Rng().Next());
+    strength = strength * TweenSystem::Current().ShakeShare;
     state->points.push_back({});
     for (int i = 0; i < interior; ++i) {
         state->points.push_back({strength.x * rng.Range(-1.0f, 1.0f), strength.y * rng.Range(-1.0f, 1.0f),

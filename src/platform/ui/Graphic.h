@@ -26,6 +26,9 @@ struct UIDrawContext {
     UITextMetrics metrics;
     /// Screen pixels per canvas unit.
     float scale = 1.0f;
+    /// How much larger texts are drawn (a player's larger-text choice); each text grows only as far as
+    /// it still fits its rectangle.
+    float textScale = 1.0f;
 };
 
 class Graphic : public Component {

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/ContentPaths.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/UISystem.h"
 
@@ -37,13 +38,13 @@ const Localization::Table* Localization::Find(std::string_view lang) const {
 }
 
 bool Localization::Parse(std::string_view lang, std::string_view jsonText, std::string_view sourceName) const {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Locale", "{}: not valid JSON ({})", sourceName, e.what());
+    std::string error;
+    std::optional<nlohmann::json> parsed = BoundedJson::Parse(jsonText, &error);
+    if (!parsed) {
+        Log::Error("Locale", "{}: not valid JSON ({})", sourceName, error);
         return false;
     }
+    const nlohmann::json doc = std::move(*parsed);
     if (!doc.is_object()) {
         Log::Error("Locale", "{}: the top level must be an object of \"term\": \"text\"", sourceName);
         return false;
@@ -64,14 +65,13 @@ bool Localization::EnsureLoaded(std::string_view lang) const {
     if (attempted.count(lang)) return false;
     attempted.emplace(lang);
     const std::string path = Directory() + "/" + std::string(lang) + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Locale", "{}: cannot open the language file", path);
+    std::string error;
+    const std::optional<std::string> text = BoundedFile::ReadText(path, BoundedFile::ContentBytes, &error);
+    if (!text) {
+        Log::Error("Locale", "cannot read the language file: {}", error);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(lang, ss.str(), path);
+    return Parse(lang, *text, path);
 }
 
 bool Localization::SetLanguage(std::string_view lang) {

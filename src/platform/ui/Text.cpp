@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 #include "platform/ui/RectTransform.h"
 
 namespace Quorvel::Engine {
@@ -17,8 +19,36 @@ const TextLayoutResult& Text::LayoutFor(const UITextMetrics& metrics, const Text
 }
 
 const TextLayoutResult& Text::GetLayout(const UITextMetrics& metrics, float scale) {
-    TextLayoutParams p{FontSize, scale, Bold, Wrap ? Rect().Rect().width : 0.0f, LineSpacing};
+    return LayoutAt(metrics, scale, FontSize);
+}
+
+const TextLayoutResult& Text::LayoutAt(const UITextMetrics& metrics, float scale, float fontSize) {
+    TextLayoutParams p{fontSize, scale, Bold, Wrap ? Rect().Rect().width : 0.0f, LineSpacing};
     return LayoutFor(metrics, p);
+}
+
+float Text::FittedFontSize(const UITextMetrics& metrics, float scale, float textScale) {
+    if (textScale <= 1.0f || Value.empty()) return FontSize;
+    const UIRect r = Rect().Rect();
+    FitKey key{Value, FontSize, textScale, scale, r.width, r.height};
+    if (key == fitKey) return fitted;
+    const auto fits = [&](float size) {
+        const TextLayoutResult& layout = LayoutAt(metrics, scale, size);
+        return layout.width <= r.width + 0.5f && layout.Height() <= r.height + 0.5f;
+    };
+    // Step down from the full scale until the text fits; one that overflows as authored keeps its size.
+    float size = FontSize;
+    if (fits(FontSize)) {
+        for (float s = FontSize * textScale; s > FontSize; s = std::max(FontSize, s - FontSize * 0.05f)) {
+            if (fits(s)) {
+                size = s;
+                break;
+            }
+        }
+    }
+    fitKey = std::move(key);
+    fitted = size;
+    return size;
 }
 
 Vec2 Text::PreferredSize(const UITextMetrics& metrics, float scale, float width) {
@@ -31,12 +61,13 @@ void Text::BuildBatches(const UIDrawContext& context, std::vector<UIBatch>& out)
     RenderDevice* device = context.metrics.Device();
     if (!device || Value.empty()) return;
     const float scale = context.scale;
-    const TextLayoutResult& layout = GetLayout(context.metrics, scale);
+    const float fontSize = FittedFontSize(context.metrics, scale, context.textScale);
+    const TextLayoutResult& layout = LayoutAt(context.metrics, scale, fontSize);
     const UIRect r = Rect().Rect();
     const Vec2 frac = AnchorFraction(Alignment);
     const float blockHeight = layout.Height();
     float lineTop = r.y + r.height - (r.height - blockHeight) * (1.0f - frac.y);
-    const TextRunStyle baseStyle{FontSize * scale, Bold};
+    const TextRunStyle baseStyle{fontSize * scale, Bold};
     for (const TextLine& line : layout.lines) {
         const float lineBottom = lineTop - layout.lineHeight;
         if (Overflow == VerticalOverflow::Truncate && lineBottom < r.y - 0.01f) break;

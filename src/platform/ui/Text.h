@@ -33,6 +33,9 @@ public:
 
     /// The layout for the current rectangle (wrapping at its width when Wrap is on).
     const TextLayoutResult& GetLayout(const UITextMetrics& metrics, float scale);
+    /// The font size drawn with a text scale above 1: FontSize grown by `textScale` as far as the text
+    /// still fits its rectangle (never below FontSize; a text that does not fit as authored stays so).
+    float FittedFontSize(const UITextMetrics& metrics, float scale, float textScale);
     /// Width and height the text needs; with wrapping, at `width` (0: unlimited).
     Vec2 PreferredSize(const UITextMetrics& metrics, float scale, float width = 0.0f);
 
@@ -47,6 +50,15 @@ private:
     };
     const TextLayoutResult& LayoutFor(const UITextMetrics& metrics, const TextLayoutParams& params);
 
+    struct FitKey {
+        std::string value;
+        float fontSize = 0.0f, textScale = 0.0f, scale = 0.0f, width = 0.0f, height = 0.0f;
+        bool operator==(const FitKey&) const = default;
+    };
+    const TextLayoutResult& LayoutAt(const UITextMetrics& metrics, float scale, float fontSize);
+
+    FitKey fitKey;
+    float fitted = 0.0f;
     CacheKey cachedKey;
     bool cacheValid = false;
     bool cachedWithDevice = false;

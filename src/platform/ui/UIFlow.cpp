@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/ContentPaths.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -93,15 +94,14 @@ void UIFlow::Clear() {
 }
 
 bool UIFlow::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("UI", "{}: cannot open the UI flow file", path);
+    std::string error;
+    const std::optional<std::string> text = BoundedFile::ReadText(path, BoundedFile::ContentBytes, &error);
+    if (!text) {
+        Log::Error("UI", "cannot read the UI flow file: {}", error);
         Clear();
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadFromText(ss.str(), path);
+    return LoadFromText(*text, path);
 }
 
 bool UIFlow::LoadContent() {
@@ -110,13 +110,13 @@ bool UIFlow::LoadContent() {
 
 bool UIFlow::LoadFromText(std::string_view text, std::string_view source) {
     Clear();
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        Log::Error("UI", "{}: not valid JSON ({})", source, e.what());
+    std::string error;
+    std::optional<Json> parsed = BoundedJson::Parse<Json>(text, &error);
+    if (!parsed) {
+        Log::Error("UI", "{}: not valid JSON ({})", source, error);
         return false;
     }
+    const Json doc = std::move(*parsed);
     Reader r(source);
     if (!doc.is_object()) {
         r.Fail("(top level)", "must be an object with \"messages\", \"views\" and \"popups\"");

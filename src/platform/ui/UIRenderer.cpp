@@ -31,6 +31,7 @@ void UIRenderer::DrawCanvas(Canvas& c) {
     canvas = &c;
     context.metrics = UITextMetrics(&device);
     context.scale = c.ScaleFactor();
+    context.textScale = TextScale;
     Visit(c.Rect(), Mat4::Identity(), State{});
     Flush();
     device.SetClipRect(nullptr);

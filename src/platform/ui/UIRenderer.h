@@ -23,6 +23,8 @@ public:
     explicit UIRenderer(RenderDevice& device) : device(device) {}
 
     void DrawCanvas(Canvas& canvas);
+    /// Texts are drawn this much larger where they still fit (1: as authored).
+    float TextScale = 1.0f;
 
     /// The topmost raycast target of `canvas` at `canvasPoint`, or null.
     static Graphic* Raycast(Canvas& canvas, Vec2 canvasPoint);

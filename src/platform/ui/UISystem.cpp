@@ -118,6 +118,7 @@ void UISystem::Draw(RenderDevice& target) {
     device = &target;
     UpdateLayout(target.Width(), target.Height());
     UIRenderer renderer(target);
+    renderer.TextScale = TextScale;
     for (Canvas* c : SortedCanvases()) renderer.DrawCanvas(*c);
 }
 

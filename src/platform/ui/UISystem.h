@@ -43,6 +43,8 @@ public:
 
     /// Screen pixels a pointer must travel from its press before it becomes a drag.
     float DragThreshold = 10.0f;
+    /// Texts are drawn this much larger where they still fit their rectangles (1: as authored).
+    float TextScale = 1.0f;
 
     /// Draws every canvas through an overlay of `render` (the UI goes over the world). Done on the
     /// first frame by itself when the Runtime has a RenderSystem and nobody attached the UI yet.

@@ -1,13 +1,14 @@
 #include "ball/ball/BallField.h"
 
-#include "ball/BallHooks.h"
+#include "ball/BallSeams.h"
 #include "ball/BallTemplates.h"
 #include "content/ContentDirectory.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "state/GameState.h"
 #include "walls/WallBoundWaveParticle.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel::Testing {
 
@@ -19,7 +20,6 @@ Engine::PhysicsSettings ProjectPhysics() {
 
 BallField::BallField(bool withPlayfield)
     : physics(rt.AddSystem<Engine::PhysicsSystem>(ProjectPhysics())), input(rt.AddSystem<Engine::InputSystem>()) {
-    ResetSharedState();
     RegisterBallTemplates(rt.Templates());
     Engine::GameObject& spyObject = rt.GetScene().CreateObject("TestSpy");
     spy = &spyObject.AddComponent<Engine::Component>();
@@ -30,16 +30,6 @@ BallField::BallField(bool withPlayfield)
             ball->SetActive(false);
     });
     if (withPlayfield) field = BuildPlayfield(rt.GetScene(), nullptr).GetComponent<Playfield>();
-}
-
-BallField::~BallField() {
-    ResetSharedState();
-}
-
-void BallField::ResetSharedState() {
-    BallHooks::RestoreDefaults();
-    EffectPool<WallBoundWaveParticle>::Clear();
-    Playfield::AttachModeChanger = nullptr;
 }
 
 MainBall& BallField::SpawnBall(Engine::Vec2 position) {

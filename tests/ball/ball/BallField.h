@@ -24,7 +24,6 @@ namespace Quorvel::Testing {
 class BallField {
 public:
     explicit BallField(bool withPlayfield = true);
-    ~BallField();
 
     GameTestRuntime rt;
     Engine::PhysicsSystem& physics;
@@ -54,7 +53,6 @@ public:
 
 private:
     Engine::Component* spy = nullptr;
-    static void ResetSharedState();
 };
 
 }  // namespace Quorvel::Testing

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ball/BallHooks.h"
+#include "SeamFakes.h"
 #include "ball/BallMover.h"
+#include "ball/BallSeams.h"
 #include "ball/BallSlider.h"
 #include "ball/ball/BallField.h"
 
@@ -22,7 +23,12 @@ TEST(BallBallMover, SpeedCapBringsTheBallDownToMaxVelocityInOneStep) {
     };
     for (const Case& c : cases) {
         BallField f(false);
-        BallHooks::BallSpeedWeight = [w = c.weight] { return w; };
+        struct Weight final : IBallRun {
+            explicit Weight(float w) : w(w) {}
+            float BallSpeedWeight() override { return w; }
+            float w;
+        };
+        InstallFake<IBallRun, Weight>(c.weight);
         MainBall& ball = f.SpawnBall({0, 0});
         ball.Mover->SetMaxVelocity(c.maxVelocity);
         ball.Mover->SetGravityScale(0.0f);

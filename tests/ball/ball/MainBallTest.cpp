@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "ball/BallHooks.h"
+#include "SeamFakes.h"
 #include "ball/BallPenatrator.h"
+#include "ball/BallSeams.h"
 #include "ball/BallViewer.h"
 #include "ball/ReactObject.h"
 #include "ball/ball/BallField.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
-#include "types/ELayer.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "events/GameEvents.h"
+#include "types/ELayer.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;
@@ -38,10 +39,15 @@ TEST(BallMainBall, ContactsWithMarkedObjectsBecomeBallEvents) {
     f.Record(Events().Ball.OnExitBouncer, "exitBouncer");
     Engine::GameObject& core = Block(f, "core", {-6, 0}, ELayer::Enemy, true);
     core.AddComponent<ReactObject>(ESolidType::None, ETriggerType::Enemy);
-    BallHooks::EnemyPartOf = [&core](Engine::GameObject& o) -> std::optional<EEnemyPart> {
-        if (&o == &core) return EEnemyPart::Core;
-        return std::nullopt;
+    struct CoreOnly final : IBallContacts {
+        explicit CoreOnly(Engine::GameObject& core) : core(core) {}
+        std::optional<EEnemyPart> EnemyPartOf(Engine::GameObject& o) override {
+            if (&o == &core) return EEnemyPart::Core;
+            return std::nullopt;
+        }
+        Engine::GameObject& core;
     };
+    InstallFake<IBallContacts, CoreOnly>(core);
     Block(f, "unmarked", {6, 0}, ELayer::Enemy, false);  // no ReactObject: ignored
     Block(f, "wall", {0, 6}, ELayer::Solid, false).AddComponent<ReactObject>(ESolidType::Wall, ETriggerType::None);
     Block(f, "bouncer", {0, -6}, ELayer::Enemy, true)
@@ -84,7 +90,10 @@ TEST(BallMainBall, ModeLayerAndImpulseCommandsReachTheBall) {
 
 TEST(BallMainBall, AppearFromHoleFadesTheBodyInThenAnnouncesIt) {
     BallField f(false);
-    BallHooks::BallScale = [] { return Engine::Vec3{1.5f, 1.5f, 1.0f}; };
+    struct Scaled final : IBallRun {
+        Engine::Vec3 BallScale() override { return {1.5f, 1.5f, 1.0f}; }
+    };
+    InstallFake<IBallRun, Scaled>();
     MainBall& ball = f.SpawnBall({0, 0});
     ball.Owner().SetActive(false);
     auto appeared = f.Count(Events().Ball.OnAppear);

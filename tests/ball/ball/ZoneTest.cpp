@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "ball/BallHooks.h"
+#include "SeamFakes.h"
+#include "ball/BallSeams.h"
 #include "ball/BallTemplates.h"
 #include "ball/CatcherAreaViewer.h"
 #include "ball/CloneBall.h"
 #include "ball/ball/BallField.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/ZoneEvent.h"
@@ -20,7 +22,6 @@
 #include "walls/FilterObject.h"
 #include "walls/WallBoundDetector.h"
 #include "walls/WallBoundWaveParticle.h"
-#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;
@@ -43,7 +44,12 @@ TEST(BallCatcherAreaViewer, OnlyReturnsAfterTheLaunchSlowTime) {
         {EZoneState::Exit, 0.0f, 1.0f},
     };
     for (const Step& s : steps) {
-        BallHooks::CatchZoneAdditionalSlowenValue = [v = s.additionalSlowen] { return v; };
+        struct Slowen final : IBallRun {
+            explicit Slowen(float v) : v(v) {}
+            float CatchZoneAdditionalSlowenValue() override { return v; }
+            float v;
+        };
+        InstallFake<IBallRun, Slowen>(s.additionalSlowen);
         Events().Zone.UpdateCatchZoneState.Invoke(s.state);
         EXPECT_NEAR(TimeScaleManager::Product(), s.timeScale, 1e-5f) << EnumName(s.state);
     }

@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "GameTestRuntime.h"
+#include "ScratchSettings.h"
 #include "camera/BallFollower.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "camera/CameraFollower.h"
 #include "camera/CameraRescaler.h"
 #include "camera/CameraRig.h"
 #include "camera/CanvasMatcher.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/ControlledBall.h"
+#include "data/GameSettings.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Canvas.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "camera/CamState.h"
 
 namespace Quorvel {
 namespace {
@@ -33,9 +36,7 @@ struct RigScene {
         rig = &BuildCameraRig(runtime.GetScene(), nullptr);
         runtime.RunFrame();
     }
-    ~RigScene() {
-        InputControllerHooks::RestoreDefaults();
-    }
+    ~RigScene() {}
     BallFollower& Follower() { return *Cam::Follower(); }
     Engine::Transform& Smooth() { return Cam::Damp()->GetTransform(); }
 };
@@ -57,10 +58,12 @@ TEST(BallBallFollower, StageHeightSetsTheLimitsTheBallIsClampedTo) {
     RigScene s(1080, 2400);
     BallFollower& f = s.Follower();
     // A boss stage keeps the field's top below the boss bar's band too.
+    // On this taller screen the view grows upwards by as much as the reset position rises.
+    const float halfHeight = 14.8f + Cam::State().ResetPosition.y;
     f.SetMaxYByStageHeight(60.0f, true);
-    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + f.TopUIPadding + f.BossBarPadding, 1e-4f);
+    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - halfHeight + f.TopUIPadding + f.BossBarPadding, 1e-4f);
     f.SetMaxYByStageHeight(60.0f);
-    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - 14.8f + f.TopUIPadding, 1e-4f);
+    EXPECT_NEAR(f.MaxY(), 60.0f - 14.8f - halfHeight + f.TopUIPadding, 1e-4f);
     EXPECT_NEAR(f.MinY(), Cam::State().ResetPosition.y, 1e-6f);
 
     struct Case {
@@ -81,7 +84,7 @@ TEST(BallBallFollower, FollowsTheBallFromItsAppearanceToItsDisappearance) {
     RigScene s;
     s.Follower().SetMaxYByStageHeight(80.0f);
     Engine::GameObject& ball = s.runtime.GetScene().CreateObject("Ball");
-    InputControllerHooks::Ball = Engine::Ref<Engine::GameObject>(&ball);
+    ControlledBall::Override(Engine::Ref<Engine::GameObject>(&ball));
     Events().Ball.OnAppear.Invoke({});
     ball.GetTransform().SetPosition({2.0f, 12.0f, 0.0f});
     s.runtime.RunFrame();
@@ -153,6 +156,39 @@ TEST(BallCameraShaker, ShakesWithinTheCurveAndEndsAtRest) {
     EXPECT_EQ(firstEnds, 0);
 }
 
+TEST(BallCameraShaker, ReducedMotionKeepsTheCameraStillForTheSameTimeAndDraws) {
+    // The shake's end (which the run may wait on) and its draws from the generator stay as they were, so a
+    // run plays out the same whichever the player chose; only the camera stays at rest.
+    struct Outcome {
+        int endFrame = -1;
+        std::uint64_t nextDraw = 0;
+        bool moved = false;
+    };
+    const auto shake = [](bool reduced) {
+        RigScene s;
+        GameSettings::Set(GameSettings::ReducedMotion, reduced ? 1 : 0);
+        CameraShaker& shaker = *Cam::Shaker();
+        Outcome out;
+        int frame = 0;
+        shaker.Shake(true, true, 0.5f, 0.3f, Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f),
+                     [&] { out.endFrame = frame; });
+        for (; frame < 40; ++frame) {
+            out.moved = out.moved || shaker.GetTransform().LocalPosition() != Vec3{};
+            s.runtime.RunFrame();
+        }
+        out.nextDraw = s.runtime.Rng().Next();
+        return out;
+    };
+    const Engine::Testing::ScratchSettings settings;
+    const Outcome full = shake(false);
+    const Outcome still = shake(true);
+    EXPECT_TRUE(full.moved);
+    EXPECT_FALSE(still.moved);
+    EXPECT_GE(full.endFrame, 0);
+    EXPECT_EQ(still.endFrame, full.endFrame);
+    EXPECT_EQ(still.nextDraw, full.nextDraw);
+}
+
 TEST(BallCam, SnapshotsSwitchTheListedCameras) {
     RigScene s;
     Engine::Camera& main = *Cam::Main();
@@ -201,6 +237,33 @@ TEST(BallCameraRescaler, FitsOtherScreenRatiosToTheFixedOne) {
         EXPECT_NEAR(camera.Viewport.height, c.viewport.height, 1e-5f) << c.name;
         EXPECT_NEAR(camera.OrthographicSize, c.halfHeight, 1e-4f) << c.name;
     }
+}
+
+// A window resized or switched to fullscreen fits again from the camera as authored, so fits never stack: the
+// playfield camera's rule widens the view on taller screens and pillarboxes wider ones.
+TEST(BallCameraRescaler, FitsAgainWhenTheScreenChangesShape) {
+    GameTestRuntime runtime;
+    runtime.SetScreenSize(900, 2100);  // 9:21
+    Engine::GameObject& o = runtime.GetScene().CreateObject("Camera");
+    auto& camera = o.AddComponent<Engine::Camera>();
+    auto& rescaler = o.AddComponent<CameraRescaler>();
+    rescaler.FixedRatio = {1440.0f, 2960.0f};
+    rescaler.ApplyWhenHeightOver = false;
+    runtime.RunFrame();
+    const float tall = 14.8f * (2100.0f / 900.0f) / (2960.0f / 1440.0f);
+    EXPECT_NEAR(camera.OrthographicSize, tall, 1e-4f);
+    // The view is exactly as wide as the reference screen's.
+    EXPECT_NEAR(camera.OrthographicSize * 900.0f / 2100.0f, 14.8f * 1440.0f / 2960.0f, 1e-4f);
+    runtime.SetScreenSize(900, 2100);
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.OrthographicSize, tall, 1e-4f) << "the same size fits the same";
+    runtime.SetScreenSize(900, 1600);  // 9:16: wider than the reference
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.OrthographicSize, 14.8f, 1e-4f) << "back to the authored view, not a stacked fit";
+    EXPECT_NEAR(camera.Viewport.width, (1440.0f / 2960.0f) / (900.0f / 1600.0f), 1e-5f) << "pillarboxed";
+    runtime.SetScreenSize(1440, 2960);
+    runtime.RunFrame();
+    EXPECT_NEAR(camera.Viewport.width, 1.0f, 1e-5f) << "the reference screen: the camera as authored";
 }
 
 TEST(BallCanvasMatcher, MatchesWidthOnTallerScreensAndHeightOtherwise) {

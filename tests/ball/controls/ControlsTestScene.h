@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "TempDir.h"
+#include "controls/ControlledBall.h"
 #include "controls/HyperInputController.h"
-#include "controls/InputControllerHooks.h"
+#include "controls/HyperInputControllerState.h"
 #include "controls/InputStateManager.h"
 #include "controls/TouchInputControls.h"
 #include "controls/TouchInputManager.h"
@@ -25,8 +27,6 @@
 #include "platform/ui/FakeRenderDevice.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
-#include "GameTestRuntime.h"
-#include "controls/HyperInputControllerState.h"
 
 namespace Quorvel::Testing {
 
@@ -59,13 +59,11 @@ struct ControlsScene {
         runtime.SetScreenSize(720, 1480);
         ui.SetDevice(&device);
         ball.GetTransform().SetPosition({0.0f, -8.0f, 0.0f});
-        InputControllerHooks::Ball = Engine::Ref<Engine::GameObject>(&ball);
+        ControlledBall::Override(Engine::Ref<Engine::GameObject>(&ball));
         touchInput = &BuildTouchInput(runtime.GetScene(), &canvas.Owner().GetTransform());
         runtime.RunFrame();
     }
-    ~ControlsScene() {
-        InputControllerHooks::RestoreDefaults();
-    }
+    ~ControlsScene() {}
 
     TouchInputManager& Manager() { return *TouchInputManager::Instance(); }
     HyperCounterController& Gauge() { return *HyperCounterController::Instance(); }

@@ -4,20 +4,23 @@
 #include <optional>
 #include <vector>
 
-#include "ball/BallHooks.h"
+#include "SeamFakes.h"
+#include "ball/BallSeams.h"
 #include "ball/BallTemplates.h"
 #include "ball/controls/ControlsTestScene.h"
 #include "content/ContentDirectory.h"
+#include "controls/ControlSeams.h"
+#include "controls/ControlledBall.h"
 #include "controls/StartInputController.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "hyper/HyperArrowRecolor.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {
@@ -34,13 +37,21 @@ struct LaunchScene : Testing::ControlsScene {
     LaunchScene() {
         Events().Ball.FastMove.AddListener(&spy, [this](Vec2 d, float f) { launches.emplace_back(d, f); });
         Events().Audio.Play.AddListener(&spy, [this](EClip c) { sounds.push_back(c); });
-        InputControllerHooks::RunTimer = [this] { ++timerRuns; };
-        InputControllerHooks::SetTimeCalculating = [this](bool v) { timeCalculating = v; };
-        BallHooks::BallSpeedWeight = [] { return 1.5f; };
-        InputControllerHooks::RefillHyper = [this] { ++refills; };
+        // The run controller's side, recorded.
+        struct Run final : IControlsRun {
+            explicit Run(LaunchScene& scene) : scene(scene) {}
+            void RunTimer() override { ++scene.timerRuns; }
+            void SetTimeCalculating(bool v) override { scene.timeCalculating = v; }
+            void RefillHyper() override { ++scene.refills; }
+            LaunchScene& scene;
+        };
+        struct Weight final : IBallRun {
+            float BallSpeedWeight() override { return 1.5f; }
+        };
+        InstallFake<IControlsRun, Run>(*this);
+        InstallFake<IBallRun, Weight>();
         Events().QV.SetControlMode.Invoke(EControlMode::Start);
     }
-    ~LaunchScene() { BallHooks::RestoreDefaults(); }
     bool Played(EClip clip) const { return std::find(sounds.begin(), sounds.end(), clip) != sounds.end(); }
 };
 
@@ -153,7 +164,7 @@ TEST(BallStartInputController, LaunchThrowsTheRealBallAlongTheAim) {
     (void)physics;
     RegisterBallTemplates(s.runtime.Templates());
     Engine::GameObject& ball = *Engine::Instantiate(BallTemplateNames::MainBall, nullptr, {0.0f, -8.0f, 0.0f});
-    InputControllerHooks::Ball = {};  // the live main ball is used
+    ControlledBall::Override({});  // the live main ball is used
     Engine::Body2D& body = *ball.GetComponent<Engine::Body2D>();
     Events().QV.SetControlMode.Invoke(EControlMode::Block);
     Events().QV.SetControlMode.Invoke(EControlMode::Start);

@@ -16,6 +16,7 @@
 #include "content/Library.h"
 #include "enemies/EnemyTestScene.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/TimerEvent.h"
 #include "framework/Area.h"
@@ -23,7 +24,7 @@
 #include "items/BombWeapon.h"
 #include "items/CrescentWeapon.h"
 #include "items/DrillWeapon.h"
-#include "items/ItemHooks.h"
+#include "items/ItemDispatchRunItems.h"
 #include "items/ItemTemplates.h"
 #include "items/LaserWeapon.h"
 #include "items/MissileWeapon.h"
@@ -32,9 +33,7 @@
 #include "items/ThrownBlade.h"
 #include "items/TimedItemEffect.h"
 #include "platform/physics/Body2D.h"
-#include "items/ItemDispatchRunItems.h"
 #include "play/PlayManager.h"
-#include "events/GameEvents.h"
 #include "play/PlayManagerState.h"
 
 namespace Quorvel::Testing {
@@ -74,7 +73,6 @@ struct ItemScene : EnemyScene {
     std::shared_ptr<ItemDataLibrary> data = std::make_shared<ItemDataLibrary>();
 
     ItemScene() {
-        ClearPools();
         RegisterBallTemplates(rt.Templates());
         RegisterItemTemplates(rt.Templates());
         // The run controller reaches the equipped item through the item dispatch, as in the game.
@@ -86,25 +84,7 @@ struct ItemScene : EnemyScene {
         area.WeaponsParent = Engine::Ref<Engine::GameObject>(weapons);
         Library::Set<ItemDataLibrary>(data);
     }
-    ~ItemScene() {
-        ItemHooks::RestoreDefaults();
-        Library::Set<ItemDataLibrary>(nullptr);
-        ClearPools();
-    }
-
-    static void ClearPools() {
-        EffectPool<KnifeWeapon>::Clear();
-        EffectPool<AxeWeapon>::Clear();
-        EffectPool<LaserWeapon>::Clear();
-        EffectPool<CrescentWeapon>::Clear();
-        EffectPool<ThornBullet>::Clear();
-        EffectPool<NinjaParticle>::Clear();
-        EffectPool<MissileWeapon>::Clear();
-        EffectPool<BombWeapon>::Clear();
-        EffectPool<DrillWeapon>::Clear();
-        EffectPool<HeartEffect>::Clear();
-        EffectPool<BatteryFillSign>::Clear();
-    }
+    ~ItemScene() { Library::Set<ItemDataLibrary>(nullptr); }
 
     /// A rate item (percent data) with `rate` at every level.
     void Rate(EItem item, float rate, const std::string& itemTemplate = "") {

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "SeamFakes.h"
 #include "ball/BallMover.h"
 #include "ball/BallPenatrator.h"
+#include "ball/CloneBallState.h"
+#include "events/GameEvents.h"
 #include "items/BatteryItem.h"
 #include "items/CloneItem.h"
 #include "items/ItemDispatch.h"
+#include "items/ItemSeams.h"
 #include "items/inplay/ItemTestScene.h"
-#include "events/GameEvents.h"
-#include "ball/CloneBallState.h"
 #include "play/PlayManagerState.h"
 #include "play/RunSeams.h"
 
@@ -33,9 +35,15 @@ TEST(ItemsHeartItem, RevivesTheBallOnceAndOnlyWhenItsCounterIsCharged) {
     MainBall& ball = s.Ball();
     bool work = false;
     bool used = false;
-    ItemHooks::HeartCharged = [&] { return work; };
-    ItemHooks::HeartUsed = [&] { return used; };
-    ItemHooks::MarkHeartUsed = [&] { used = true; };
+    struct Counter final : IHeartCounter {
+        Counter(bool& work, bool& used) : work(work), used(used) {}
+        bool HeartCharged() override { return work; }
+        bool HeartUsed() override { return used; }
+        void MarkHeartUsed() override { used = true; }
+        bool& work;
+        bool& used;
+    };
+    InstallFake<IHeartCounter, Counter>(work, used);
 
     Equip(EItem::HEART);
     EXPECT_EQ(s.items->events, (std::vector<std::string>{"ShowHeartCounterUI:3"}));

@@ -4,11 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/net/HttpSystem.h"
 
 using namespace Quorvel::Engine;
@@ -31,6 +35,11 @@ public:
             res.status = 500;
             res.set_content("boom", "text/plain");
         });
+        server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(4096, 'x'), "text/plain");
+        });
+        server.Get("/redirect",
+                   [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(Url("/ok")); });
         server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex);
             released.wait(lock, [this] { return release; });
@@ -93,12 +102,56 @@ struct Result {
     }
 };
 
+// The client with plain http:// allowed to the loopback address, where the local server runs.
+HttpClient& LoopbackClient(Runtime& rt, std::size_t maxBody = 1u << 20) {
+    return rt
+        .AddSystem<HttpSystem>(std::make_unique<CurlHttpClient>(
+            &HttpSystem::FrameClock, CurlHttpClient::Options{.AllowLoopbackHttp = true, .MaxBodyBytes = maxBody}))
+        .Client();
+}
+
 }  // namespace
+
+TEST(PlatformNetCurlHttpClient, OnlyHttpsIsFetchedRedirectsOnlyToHttpsAndBodiesAreBounded) {
+    LocalServer server;
+    Runtime rt;
+    HttpClient& client = LoopbackClient(rt, 1024);
+    struct Case {
+        const char* what;
+        std::string url;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a redirect to http://", server.Url("/redirect"), "GET "},
+        {"a body past the limit", server.Url("/huge"), "larger than the 1024 bytes accepted"},
+        {"gopher", "gopher://127.0.0.1:70/", "only https:// addresses"},
+        {"dict", "dict://127.0.0.1:2628/d:word", "only https:// addresses"},
+        {"file", "file:///etc/passwd", "only https:// addresses"},
+        {"plain http elsewhere than the loopback address", "http://example.invalid/api/ip", "only https://"},
+    };
+    std::vector<Result> results(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) client.Get(cases[i].url, kNeverTimesOut, results[i].Callback());
+    ASSERT_TRUE(rt.RunUntil(
+        [&] { return std::all_of(results.begin(), results.end(), [](const Result& r) { return r.arrived; }); },
+        kFrameCap));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_FALSE(results[i].response.Succeeded()) << cases[i].what;
+        EXPECT_NE(results[i].response.error.find(cases[i].error), std::string::npos)
+            << cases[i].what << ": " << results[i].response.error;
+        EXPECT_TRUE(results[i].response.body.empty()) << cases[i].what;
+    }
+
+    // Without the loopback switch, the game's client fetches no plain http:// at all.
+    std::string why;
+    EXPECT_FALSE(CurlHttpClient::Allows(server.Url("/ok"), {}, &why));
+    EXPECT_TRUE(CurlHttpClient::Allows("https://worldtimeapi.org/api/ip", {}));
+    EXPECT_TRUE(CurlHttpClient::Allows("HTTPS://worldtimeapi.org/api/ip", {}));
+}
 
 TEST(PlatformNetCurlHttpClient, AnswersWithBodyAndErrorStatuses) {
     LocalServer server;
     Runtime rt;
-    HttpClient& client = rt.AddSystem<HttpSystem>().Client();
+    HttpClient& client = LoopbackClient(rt);
 
     Result ok;
     Result fail;
@@ -118,7 +171,7 @@ TEST(PlatformNetCurlHttpClient, AnswersWithBodyAndErrorStatuses) {
 TEST(PlatformNetCurlHttpClient, UnansweredRequestTimesOutOnTheFrameClock) {
     LocalServer server;
     Runtime rt;
-    HttpClient& client = rt.AddSystem<HttpSystem>().Client();
+    HttpClient& client = LoopbackClient(rt);
 
     Result hang;
     client.Get(server.Url("/hang"), 2.0, hang.Callback());
@@ -134,7 +187,7 @@ TEST(PlatformNetCurlHttpClient, UnansweredRequestTimesOutOnTheFrameClock) {
 TEST(PlatformNetCurlHttpClient, RefusedConnectionIsATransportError) {
     RefusingPort refusing;
     Runtime rt;
-    HttpClient& client = rt.AddSystem<HttpSystem>().Client();
+    HttpClient& client = LoopbackClient(rt);
     Result refused;
     const std::string url = "http://127.0.0.1:" + std::to_string(refusing.port) + "/api/ip";
     client.Get(url, kNeverTimesOut, refused.Callback());

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
+#include "platform/core/Log.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsTestScene.h"
 
@@ -165,4 +169,72 @@ TEST(PhysicsBody, InterpolatedBodyRendersBetweenTheLastTwoStates) {
     ball.GetTransform().SetPosition({-3, 0, 0});
     s.rt.RunFrame();
     EXPECT_NEAR(ball.GetTransform().RenderLocalToWorld().GetTranslation().x, ball.GetTransform().Position().x, 0.25f);
+}
+
+TEST(PhysicsBody, ValuesTheWorldCannotHoldAreRefusedWithAClearError) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Body2D&)> apply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a NaN position",
+         [&](Body2D& b) {
+             b.SetPosition({nan, 0});
+         },
+         "position"},
+        {"a huge position",
+         [](Body2D& b) {
+             b.SetPosition({1e30f, 0});
+         },
+         "position"},
+        {"a NaN move target",
+         [&](Body2D& b) {
+             b.MovePosition({0, nan});
+         },
+         "position"},
+        {"an infinite velocity",
+         [&](Body2D& b) {
+             b.SetVelocity({inf, 0});
+         },
+         "velocity"},
+        {"a NaN force",
+         [&](Body2D& b) {
+             b.AddForce({nan, nan});
+         },
+         "force"},
+        {"a huge impulse",
+         [](Body2D& b) {
+             b.AddImpulse({0, 1e30f});
+         },
+         "impulse"},
+        {"a NaN rotation", [&](Body2D& b) { b.SetRotation(nan); }, "rotation"},
+        {"a transform moved to infinity",
+         [&](Body2D& b) {
+             b.GetTransform().SetPosition({inf, 0, 0});
+         },
+         "position"},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene s;
+        Body2D& ball = s.Ball("ball", {1, 2}, {0, 0});
+        s.Steps(1);
+        LogCapture log;
+        c.apply(ball);
+        s.Steps(3);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "ball: " + std::string(c.logged))) << c.what;
+        EXPECT_TRUE(std::isfinite(ball.Position().x) && std::isfinite(ball.Position().y)) << c.what;
+        EXPECT_LT(std::fabs(ball.Position().x - 1.0f), 0.01f) << c.what;
+    }
+    // Shapes of NaN or huge size are left out of the world rather than handed to it.
+    PhysicsScene s;
+    GameObject& huge = s.Object("huge", {0, 0});
+    huge.AddComponent<CircleCollider>(inf);
+    huge.AddComponent<Body2D>();
+    GameObject& box = s.Object("box", {0, 0});
+    box.AddComponent<BoxCollider>(Vec2{nan, 1.0f});
+    box.AddComponent<Body2D>();
+    s.Steps(3);
 }

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "TempDir.h"
 #include "platform/core/Log.h"
@@ -80,6 +86,47 @@ TEST(PlatformStorageSettingsStore, DamagedFileStartsEmptyAndIsKeptUntilTheFirstC
         EXPECT_EQ(AtomicFile::Read(dir / "settings.json.damaged"), content) << "the damaged bytes are kept aside";
         EXPECT_EQ(SettingsStore(path).GetInt("gamemode"), 1);
     }
+}
+
+TEST(PlatformStorageSettingsStore, HostileFilesNeitherCrashNorHangAndAreMovedAsideWhole) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"deeply nested brackets",
+         [](const std::filesystem::path& p) {
+             ASSERT_TRUE(AtomicFile::Write(p, std::string(200000, '[') + std::string(200000, ']')).ok);
+         }},
+        {"a deep value under a key",
+         [](const std::filesystem::path& p) {
+             ASSERT_TRUE(AtomicFile::Write(p, "{\"k\":" + std::string(10, '[') + std::string(10, ']') + "}").ok);
+         }},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a sparse 100 MB file",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p).put('{');
+             std::filesystem::resize_file(p, 100u << 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        Testing::TempDir dir;
+        const auto path = dir / "settings.json";
+        c.make(path);
+        LogCapture log;
+        SettingsStore store(path);
+        for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 500u) << c.what;
+        EXPECT_EQ(store.GetInt("gamemode", 5), 5) << c.what;
+        store.SetInt("gamemode", 1);
+        EXPECT_EQ(SettingsStore(path).GetInt("gamemode"), 1) << c.what;
+    }
+    Testing::TempDir dir;
+    const auto path = dir / "settings.json";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    SettingsStore(path).SetInt("gamemode", 1);
+    struct stat aside {};
+    ASSERT_EQ(::lstat((dir / "settings.json.damaged").c_str(), &aside), 0);
+    EXPECT_TRUE(S_ISFIFO(aside.st_mode)) << "what was there is moved aside as it is";
 }
 
 TEST(PlatformStorageSettingsStore, UnusableValuesAreSkippedOthersLoad) {

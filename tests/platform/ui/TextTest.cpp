@@ -130,3 +130,34 @@ TEST(PlatformUIText, SizeFitterGrowsToTheWrappedText) {
     EXPECT_FLOAT_EQ(rt.Size().y, 120.0f) << "three lines of 40";
     EXPECT_FLOAT_EQ(rt.Size().x, 200.0f);
 }
+
+TEST(PlatformUIText, ALargerTextScaleGrowsATextOnlyAsFarAsItStillFits) {
+    // Null metrics: a character is half the font size wide.
+    struct Case {
+        const char* what;
+        const char* value;
+        Vec2 size;
+        float textScale;
+        float atLeast, atMost;
+    };
+    const Case cases[] = {
+        {"room to spare: the full scale", "OK", {400, 200}, 1.3f, 52.0f, 52.0f},
+        {"no larger text: as authored", "OK", {400, 200}, 1.0f, 40.0f, 40.0f},
+        {"a tight line grows to its rectangle's width", "abcdefghij", {220, 200}, 1.3f, 42.0f, 44.0f},
+        {"a text that overflows as authored stays so", "abcdefghij", {150, 200}, 1.3f, 40.0f, 40.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UITestScene s;
+        RectTransform& rt = s.Element("label", {400, 400}, c.size);
+        Text& text = rt.Owner().AddComponent<Text>();
+        text.FontSize = 40;
+        text.Wrap = false;
+        text.Value = c.value;
+        const UITextMetrics metrics;
+        const float fitted = text.FittedFontSize(metrics, 1.0f, c.textScale);
+        EXPECT_GE(fitted, c.atLeast);
+        EXPECT_LE(fitted, c.atMost);
+        EXPECT_FLOAT_EQ(text.FontSize, 40.0f) << "the authored size is kept";
+    }
+}

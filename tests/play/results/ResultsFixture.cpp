@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "ads/AdsManager.h"
-#include "data/PlayDataHooks.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
-#include "framework/FrameworkHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/FakeGamesService.h"
 #include "platform/services/FakeRewardedAdService.h"
@@ -19,14 +20,12 @@
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/ResultHooks.h"
 #include "play/ScoreManager.h"
+#include "play/ScoreManagerState.h"
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/StatusViewerController.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "play/ScoreManagerState.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel::Testing {
 
@@ -36,14 +35,11 @@ void ResultsFixture::SetUp() {
     dir = pattern;
     Engine::DataDirectory::SetOverride(dir);
     Engine::SettingsStore::ResetDefault();
-    FrameworkHooks::RestoreDefaults();
-    PlayDataHooks::RestoreDefaults();
-    FrameworkHooks::TrustedTimeIsValid = [this] { return trustedTimeValid; };
-
     Engine::RuntimeOptions options;
     options.fixedDeviceTime = true;
     options.deviceUtcNow = deviceNow;
     runtime = std::make_unique<GameTestRuntime>(std::move(options));
+    InstallFake<ITrustedClockGate, TrustedClockFlag>(trustedTimeValid);
     auto adService = std::make_unique<Engine::FakeRewardedAdService>();
     auto gamesService = std::make_unique<Engine::FakeGamesService>();
     ads = adService.get();
@@ -72,8 +68,6 @@ void ResultsFixture::SetUp() {
 
 void ResultsFixture::TearDown() {
     runtime.reset();
-    PlayDataHooks::RestoreDefaults();
-    FrameworkHooks::RestoreDefaults();
     Engine::DataDirectory::ClearOverride();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -9,30 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
+#include "SeamFakes.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/QuestEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/TimerEvent.h"
 #include "events/UIFlowMessage.h"
-#include "framework/FrameworkHooks.h"
+#include "framework/FrameworkSeams.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/PlayField.h"
 #include "play/IRunItems.h"
 #include "play/IRunPopups.h"
 #include "play/IStageTester.h"
+#include "play/PlayField.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "types/ECutsceneUIState.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 
@@ -98,9 +99,7 @@ struct RunFlowScene {
             &spy, [this](EChapter c) { log.push_back("ChapterClear " + std::string(EnumName(c))); });
         rt.RunFrame();
     }
-    ~RunFlowScene() {
-        FrameworkHooks::RestoreDefaults();
-    }
+    ~RunFlowScene() {}
 
     template <class... A>
     void Record(Engine::Event<A...>& event, std::string name) {
@@ -225,7 +224,7 @@ TEST(PlayRunFlow, ClearingTheLastBossOfTheLastChapterEndsTheGame) {
 TEST(PlayRunFlow, TheTutorialBossLeadsToTheLobbyOrOnIntoChapterOne) {
     {
         RunFlowScene s;
-        FrameworkHooks::IsChapterOpen = [](EChapter) { return false; };
+        InstallFake<IChapterRecords, IChapterRecords>();  // nothing is open
         s.GoTo(EChapter::Chapter0, 2);
         Events().Node.OnEndFadeOutToFly.Invoke();
         EXPECT_TRUE(s.Logged("Abandon"));
@@ -234,7 +233,10 @@ TEST(PlayRunFlow, TheTutorialBossLeadsToTheLobbyOrOnIntoChapterOne) {
     }
     {
         RunFlowScene s;
-        FrameworkHooks::IsChapterOpen = [](EChapter) { return true; };
+        struct AllOpen final : IChapterRecords {
+            bool IsChapterOpen(EChapter) override { return true; }
+        };
+        InstallFake<IChapterRecords, AllOpen>();
         s.GoTo(EChapter::Chapter0, 2);
         Events().Node.OnEndFadeOutToFly.Invoke();
         EXPECT_FALSE(s.Logged("Abandon"));

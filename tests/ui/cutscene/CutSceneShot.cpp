@@ -14,6 +14,7 @@
 #include "ball/MainBall.h"
 #include "enemies/DissolveController.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -21,8 +22,8 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
 #include "play/PlayManager.h"
+#include "play/RunSeams.h"
 #include "play/StageManager.h"
-#include "enemies/EnemyCoreState.h"
 
 using namespace Quorvel;
 
@@ -83,13 +84,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the cut scene did not end\n");
         return 1;
     }
-    PlayManager::SetupLocation({{EChapter::Chapter1, 1, 20, true},
-                                {EChapter::Chapter1, 2, 21, false},
-                                "20",
-                                "21",
-                                "STAGE 20",
-                                "STAGE 21",
-                                ECutsceneUIState::ShowAll});
+    StageLocation().SetupLocation({{EChapter::Chapter1, 1, 20, true},
+                                   {EChapter::Chapter1, 2, 21, false},
+                                   "20",
+                                   "21",
+                                   "STAGE 20",
+                                   "STAGE 21",
+                                   ECutsceneUIState::ShowAll});
     flow.ShowView("CutScene");
     if (auto* dissolve = game.Runtime().GetScene().FindObjectOfType<DissolveController>(true)) {
         dissolve->CutSceneUIViewColumn->SetActive(true);
@@ -103,13 +104,13 @@ int main(int argc, char** argv) {
     // A chapter change shows the headers alone.
     flow.HideView("CutScene");
     if (!game.RunUntil([&] { return !flow.IsTransitioning("CutScene"); }, 120)) return 1;
-    PlayManager::SetupLocation({{EChapter::Chapter1, 2, 30, true},
-                                {EChapter::Chapter2, 0, 1, false},
-                                "30",
-                                "1",
-                                "CHAPTER 1",
-                                "CHAPTER 2",
-                                ECutsceneUIState::TextOnly});
+    StageLocation().SetupLocation({{EChapter::Chapter1, 2, 30, true},
+                                   {EChapter::Chapter2, 0, 1, false},
+                                   "30",
+                                   "1",
+                                   "CHAPTER 1",
+                                   "CHAPTER 2",
+                                   ECutsceneUIState::TextOnly});
     flow.ShowView("CutScene");
     if (auto* dissolve = game.Runtime().GetScene().FindObjectOfType<DissolveController>(true)) {
         dissolve->CutSceneUIViewColumn->SetActive(false);

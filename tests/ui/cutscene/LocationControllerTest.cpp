@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameTestRuntime.h"
 #include "content/ChapterSkinData.h"
 #include "content/Library.h"
 #include "platform/core/GameObject.h"
@@ -18,8 +19,9 @@
 #include "platform/ui/UISystem.h"
 #include "play/LocationController.h"
 #include "play/PlayManager.h"
+#include "play/RunSeams.h"
+#include "state/GameState.h"
 #include "ui/CutSceneViewBuilder.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -40,7 +42,7 @@ protected:
         ASSERT_NE(location, nullptr);
         rt.RunFrame();
     }
-    void TearDown() override { PlayManager::SetupLocation = nullptr; }
+    void TearDown() override { UninstallSeam<IStageLocation>(); }
 
     void SetupMove(StageForm from, StageForm to) {
         location->Setup(from, to, std::to_string(from.StageNumber),
@@ -149,8 +151,8 @@ TEST_F(UILocationController, HeadersShowInThePlayersLanguage) {
 }
 
 TEST_F(UILocationController, TheRunFlowAndTheFlowGraphReachTheController) {
-    ASSERT_TRUE(PlayManager::SetupLocation);
-    PlayManager::SetupLocation({Stage(2), Stage(3), "2", "3", "STAGE 2", "STAGE 3", ECutsceneUIState::ShowAll});
+    ASSERT_TRUE(GameState::Current().Seams.IsInstalled<IStageLocation>());
+    StageLocation().SetupLocation({Stage(2), Stage(3), "2", "3", "STAGE 2", "STAGE 3", ECutsceneUIState::ShowAll});
     EXPECT_EQ(location->StartPosition(), (Engine::Vec2{30, 120}));
     EXPECT_EQ(location->NextStage->GetText(), "STAGE 3");
 

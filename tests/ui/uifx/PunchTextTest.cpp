@@ -17,11 +17,7 @@ namespace {
 
 class UIPunchText : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ClearTextEffect::Queue::Clear();
-        RegisterUITweenTemplates(rt.Templates());
-    }
-    void TearDown() override { ClearTextEffect::Queue::Clear(); }
+    void SetUp() override { RegisterUITweenTemplates(rt.Templates()); }
     static float ScaleOf(const Engine::Ref<Engine::Graphic>& g) { return g->Owner().GetTransform().LocalScale().x; }
 
     GameTestRuntime rt;
@@ -83,7 +79,6 @@ TEST_F(UIPunchText, CountdownColoursFallTowardRed) {
 }
 
 TEST_F(UIPunchText, ParticlePlayLeavesThePoolAndChimes) {
-    ClearParticle::ListPool.clear();
     Engine::GameObject* go = Engine::Instantiate(UITweenTemplateNames::ClearParticle);
     ASSERT_NE(go, nullptr);
     auto* particle = go->GetComponent<ClearParticle>();
@@ -97,7 +92,7 @@ TEST_F(UIPunchText, ParticlePlayLeavesThePoolAndChimes) {
     EXPECT_EQ(chimes, std::vector<EClip>{EClip::SFX_TypoCombo});
     go->SetActive(false);
     EXPECT_EQ(ClearParticle::TakeIdle(), particle);
-    EXPECT_EQ(ClearParticle::ListPool.size(), 1u);
+    EXPECT_EQ(ClearParticle::ListPool().size(), 1u);
 }
 
 }  // namespace

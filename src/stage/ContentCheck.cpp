@@ -132,6 +132,37 @@ void CheckEditorTemplates(const std::filesystem::path& dir, ContentErrors& error
     }
 }
 
+// Both languages must name the same terms, each with a text: a term missing from one language shows its key
+// on screen there. A tree without a locale folder (a test fixture) has nothing to compare.
+void CheckLocales(const std::filesystem::path& dir, ContentErrors& errors) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir / "locale", ec)) return;
+    const char* const languages[] = {"en", "ko"};
+    std::vector<std::set<std::string>> terms;
+    for (const char* lang : languages) {
+        const std::string label = fmt::format("locale/{}.json", lang);
+        std::set<std::string>& keys = terms.emplace_back();
+        auto root = ReadJsonFile(dir / "locale" / fmt::format("{}.json", lang), label, errors);
+        if (!root) continue;
+        if (!root->is_object()) {
+            errors.Add(label, "", "expected an object of term: text");
+            continue;
+        }
+        for (const auto& [term, text] : root->items()) {
+            keys.insert(term);
+            if (!text.is_string()) errors.Add(label, term, "a text must be a string");
+        }
+    }
+    for (std::size_t a = 0; a < terms.size(); ++a) {
+        const std::size_t b = 1 - a;
+        for (const std::string& term : terms[a]) {
+            if (!terms[b].contains(term))
+                errors.Add(fmt::format("locale/{}.json", languages[b]), term,
+                           fmt::format("term has no text here but has one in {}.json", languages[a]));
+        }
+    }
+}
+
 }  // namespace
 
 ContentCheckReport CheckContent(const std::filesystem::path& contentDir) {
@@ -142,6 +173,7 @@ ContentCheckReport CheckContent(const std::filesystem::path& contentDir) {
     CheckLayoutsCanBeCleared(layouts, report.Errors);
     CheckEditorTemplates(contentDir, report.Errors);
     CheckBalance(contentDir, report.Errors);
+    CheckLocales(contentDir, report.Errors);
     report.Chapters = library.ChapterStages.size();
     for (const auto& c : library.ChapterStages) report.Blocks += c->StageBlocks.size();
     report.Layouts = layouts.size();

@@ -95,6 +95,8 @@ TEST(StageContentCheck, EachBreakIsNamedByFileAndField) {
          "balance/randombox.json: RandomBoxData: a chest can give grade Unique but no item has that grade"},
         {"ability_kind",
          "balance/abilities.json: AbilityData[0].Kind: TIMELIMIT adds a value of kind TimeSpanAbilityData"},
+        {"locale_gap", "locale/ko.json: Lobby.Play: term has no text here but has one in en.json"},
+        {"locale_gap", "locale/en.json: Lobby.Count: a text must be a string"},
     };
     for (const Case& c : cases) {
         ContentDir dir(c.fixture);

@@ -298,6 +298,8 @@ void ApplyBackTile(Engine::SpriteRenderer& renderer, ETilePattern pattern, float
     renderer.Tint.a = std::max(renderer.Tint.a, PatternOpacity);
     renderer.DrawMode = Engine::SpriteDrawMode::Tiled;
     renderer.TiledSize = area;
+    // The pattern lies still under everything else: a camera may keep it as a picture with its clear.
+    renderer.Backdrop = true;
 }
 
 }  // namespace ChapterSkinTextures

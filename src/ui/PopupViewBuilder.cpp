@@ -183,14 +183,18 @@ void MuteButton(Engine::Scene& scene, Engine::Image& panel, const std::string& r
 }
 
 void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
-    // The panel grows by the display and accessibility blocks below the event log; the rows above keep
-    // their places from the top.
-    constexpr float DisplayStep = AccessibilityRowStep;
-    constexpr float Grown = 3 * DisplayStep + AccessibilityBlockHeight;
-    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, 1600 + Grown}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
+    // Ten rows at one step: language, music, effects and the event log, then the display block (fullscreen,
+    // vsync, frame cap) and the accessibility block; the panel is as tall as they need, so it stays on a
+    // portrait screen.
+    constexpr float Step = AccessibilityRowStep;
+    constexpr float TopGap = 420;     // from the panel's top edge (its title) to the first row
+    constexpr float BottomGap = 460;  // from the last row to the bottom edge (the close button)
+    constexpr int RowCount = 10;
+    constexpr float Height = TopGap + (RowCount - 1) * Step + BottomGap;
+    Frame frame = PopupFrame(scene, "SettingsPopup", canvas, {1200, Height}, Palette::Cyan, "POPUP_SETTINGS_TITLE");
     Engine::Image& panel = frame.panel;
-    constexpr float Lift = Grown * 0.5f;
-    const float rows[] = {300 + Lift, 60 + Lift, -180 + Lift, -420 + Lift};
+    constexpr float FirstRow = Height * 0.5f - TopGap;
+    const float rows[] = {FirstRow, FirstRow - Step, FirstRow - 2 * Step, FirstRow - 3 * Step};
     const char* headings[] = {"SETTINGS_LANGUAGE", "SETTINGS_MUSIC", "SETTINGS_EFFECTS", "SETTINGS_EVENT_LOG"};
     for (int r = 0; r < 4; ++r) {
         Term(scene, "Heading", &panel.Rect(), Center, {-300, rows[r]}, {460, 100}, headings[r], 50, Palette::TextDim,
@@ -212,11 +216,12 @@ void BuildSettings(Engine::Scene& scene, Engine::RectTransform* canvas) {
     MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_ON", {140, rows[2]}, false);
     MuteButton<SoundEffectButton>(scene, panel, "Effects", "SETTINGS_OFF", {420, rows[2]}, true);
     auto& eventLog = panel.Owner().AddComponent<AppEventLogSwitch>();
-    eventLog.OnButton = Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOnButton", "SETTINGS_ON", {140, rows[3]}));
+    eventLog.OnButton =
+        Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOnButton", "SETTINGS_ON", {140, rows[3]}));
     eventLog.OffButton =
         Engine::Ref<Engine::Button>(&Choice(scene, panel, "EventLogOffButton", "SETTINGS_OFF", {420, rows[3]}));
-    DisplaySettingsBlock::Build(scene, panel, rows[3] - 220, DisplayStep);
-    BuildAccessibilityRows(scene, panel, rows[3] - 220 - 3 * DisplayStep);
+    DisplaySettingsBlock::Build(scene, panel, rows[3] - Step, Step);
+    BuildAccessibilityRows(scene, panel, rows[3] - 4 * Step);
     popup.CloseButton =
         Engine::Ref<Engine::Button>(&BottomButton(scene, panel, "CloseButton", "COMMON_CLOSE", Palette::Cyan));
 }
@@ -276,19 +281,17 @@ Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* can
     BuildItemDetailPopup(scene, canvas);
     BuildRankPassPopups(scene, canvas);
     BuildSkinPopups(scene, canvas);
-    BuildTutorial<TutorialPopup>(
-        scene, canvas, "Tuto1Popup", 1,
-        {{"TUTO_1_PAGE_0", ETutorialScene::Flip, 4},
-         {"TUTO_1_PAGE_1", ETutorialScene::Launch, 4},
-         {"TUTO_1_PAGE_2", ETutorialScene::Pause, 3}});
+    BuildTutorial<TutorialPopup>(scene, canvas, "Tuto1Popup", 1,
+                                 {{"TUTO_1_PAGE_0", ETutorialScene::Flip, 4},
+                                  {"TUTO_1_PAGE_1", ETutorialScene::Launch, 4},
+                                  {"TUTO_1_PAGE_2", ETutorialScene::Pause, 3}});
     BuildTutorial<TutorialPopup>(
         scene, canvas, "Tuto2Popup", 2,
         {{"TUTO_2_PAGE_0", ETutorialScene::CatchZone, 4}, {"TUTO_2_PAGE_1", ETutorialScene::Aim, 4}});
-    BuildTutorial<TutorialPopup>(
-        scene, canvas, "Tuto3Popup", 3,
-        {{"TUTO_3_PAGE_0", ETutorialScene::Core, 4},
-         {"TUTO_3_PAGE_1", ETutorialScene::Weakpoint, 4},
-         {"TUTO_3_PAGE_2", ETutorialScene::Cannon, 4}});
+    BuildTutorial<TutorialPopup>(scene, canvas, "Tuto3Popup", 3,
+                                 {{"TUTO_3_PAGE_0", ETutorialScene::Core, 4},
+                                  {"TUTO_3_PAGE_1", ETutorialScene::Weakpoint, 4},
+                                  {"TUTO_3_PAGE_2", ETutorialScene::Cannon, 4}});
     BuildTutorial<LastTutorialPopup>(scene, canvas, "Tuto4Popup", 4,
                                      {{"TUTO_4_PAGE_0", ETutorialScene::Chapters, 3},
                                       {"TUTO_4_PAGE_1", ETutorialScene::Upgrade, 4},

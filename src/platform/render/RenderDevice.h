@@ -100,6 +100,18 @@ public:
     /// Distance between baselines for this size.
     virtual float LineHeight(const TextRunStyle& style) = 0;
 
+    /// Starts a picture: an opaque texture of `width` x `height` pixels cleared to `clear`. Until EndPicture,
+    /// draw calls (and Width/Height) are the picture's instead of the frame's; EndPicture draws them into it at
+    /// once. The texture is the caller's (DestroyTexture). 0, with nothing started, on a device that keeps no
+    /// pictures (the caller then draws into the frame as usual).
+    virtual TextureId BeginPicture(int width, int height, Color clear) {
+        (void)width;
+        (void)height;
+        (void)clear;
+        return 0;
+    }
+    virtual void EndPicture() {}
+
     /// Writes the last finished frame as PNG; false (with a log line) on failure.
     virtual bool SavePng(const std::string& path) = 0;
     /// A presenting device (a window) loses its frame at present: this asks it to

@@ -18,6 +18,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> d) : device(std::move(d
 }
 
 RenderSystem::~RenderSystem() {
+    for (CameraBackdrop& b : backdropCaches) b.cache->Release(*device);
     builtins.Release(*device);
 }
 
@@ -59,6 +60,11 @@ void RenderSystem::Register(Camera& c) {
 
 void RenderSystem::Unregister(Camera& c) {
     std::erase(cameras, &c);
+    std::erase_if(backdropCaches, [&](CameraBackdrop& b) {
+        if (b.camera != &c) return false;
+        b.cache->Release(*device);
+        return true;
+    });
 }
 
 Camera* RenderSystem::MainCamera() const {
@@ -73,17 +79,62 @@ void RenderSystem::OnFrameBegin(Runtime& runtime) {
     runtime.SetScreenSize(device->Width(), device->Height());
 }
 
+int RenderSystem::BackdropCompositions() const {
+    int n = 0;
+    for (const CameraBackdrop& b : backdropCaches) n += b.cache->Compositions();
+    return n;
+}
+
+BackdropCache& RenderSystem::CacheOf(Camera& camera) {
+    for (CameraBackdrop& b : backdropCaches) {
+        if (b.camera == &camera) return *b.cache;
+    }
+    backdropCaches.push_back({&camera, std::make_unique<BackdropCache>()});
+    return *backdropCaches.back().cache;
+}
+
+namespace {
+
+bool DrawnBy(const Renderer* r, const Camera& camera) {
+    if (!r || !r->Visible) return false;
+    const int layer = r->Owner().Layer();
+    return !(layer >= 0 && layer < 32 && !(camera.CullingMask & (1u << layer)));
+}
+
+}  // namespace
+
+std::size_t RenderSystem::LeadingBackdrops(const Camera& camera) {
+    backdrops.clear();
+    std::size_t i = 0;
+    for (; i < drawList.size(); ++i) {
+        Renderer* r = drawList[i];
+        if (!DrawnBy(r, camera)) continue;
+        if (!r->Backdrop || r->Mask.Get()) break;
+        backdrops.push_back(r);
+    }
+    return backdrops.empty() ? 0 : i;
+}
+
 void RenderSystem::DrawCamera(Camera& camera, Vec2 screen) {
     const RectF rect = camera.PixelRect(screen);
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     device->SetClipRect(&rect);
-    if (camera.Clear == CameraClear::SolidColor) device->FillRect(rect, camera.BackgroundColor, BlendMode::None);
     Vec3 c = camera.GetTransform().RenderLocalToWorld().GetTranslation();
     RenderContext ctx{*device, camera, builtins, rect, {c.x, c.y}, camera.PixelsPerUnit(screen), scratch};
-    for (Renderer*& r : drawList) {
-        if (!r || !r->Visible) continue;
-        const int layer = r->Owner().Layer();
-        if (layer >= 0 && layer < 32 && !(camera.CullingMask & (1u << layer))) continue;
+    // A clearing camera's backdrops lie under everything it draws: with the clear they are one cached picture.
+    std::size_t first = 0;
+    if (camera.Clear == CameraClear::SolidColor) {
+        const std::size_t leading = LeadingBackdrops(camera);
+        if (leading > 0 && CacheOf(camera).Draw(ctx, camera.BackgroundColor, backdrops)) {
+            first = leading;
+            device->SetClipRect(&rect);
+        } else {
+            device->FillRect(rect, camera.BackgroundColor, BlendMode::None);
+        }
+    }
+    for (std::size_t i = first; i < drawList.size(); ++i) {
+        Renderer*& r = drawList[i];
+        if (!DrawnBy(r, camera)) continue;
         if (SpriteMask* mask = r->Mask.Get()) {
             RectF m = mask->ScreenRect(ctx);
             float x0 = std::max(m.x, rect.x), y0 = std::max(m.y, rect.y);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/BackdropCache.h"
 #include "platform/render/BuiltinTextures.h"
 #include "platform/render/RenderDevice.h"
 
@@ -52,6 +53,8 @@ public:
 
     /// Glow and soft-shape textures baked on the device at construction.
     const BuiltinTextures& Textures() const { return builtins; }
+    /// Pictures of backdrops composed so far, over every camera (a figure for tests and benchmarks).
+    int BackdropCompositions() const;
     /// Enabled cameras, in registration order.
     const std::vector<Camera*>& Cameras() const { return cameras; }
     /// The first enabled camera of lowest depth, or null (the "main" camera for screen queries).
@@ -69,6 +72,9 @@ private:
         std::function<void(RenderDevice&)> update;
     };
     void DrawCamera(Camera& camera, Vec2 screen);
+    /// The renderers `camera` draws first that are all backdrops (see Renderer::Backdrop), from drawList.
+    std::size_t LeadingBackdrops(const Camera& camera);
+    BackdropCache& CacheOf(Camera& camera);
 
     std::unique_ptr<RenderDevice> device;
     BuiltinTextures builtins;
@@ -78,6 +84,12 @@ private:
     std::uint64_t nextRegistration = 1;
     std::vector<Camera*> cameras;
     std::vector<Camera*> cameraOrder;  // this frame's cameras by depth
+    std::vector<Renderer*> backdrops;  // the camera's leading backdrops, this frame
+    struct CameraBackdrop {
+        Camera* camera;
+        std::unique_ptr<BackdropCache> cache;
+    };
+    std::vector<CameraBackdrop> backdropCaches;
     std::vector<Overlay> overlays;
     OverlayId nextOverlay = 1;
 };

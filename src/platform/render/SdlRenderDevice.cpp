@@ -79,6 +79,13 @@ struct SdlRenderDevice::Impl {
     bool keepsPixels = false;
     std::vector<SDL_Texture*> doomed;  // destroyed during a frame: freed once the frame was drawn
     SdlCheckpoint checkpoint;          // its surface is owned here
+    // The picture being drawn between BeginPicture and EndPicture (see RenderDevice::BeginPicture).
+    SdlFrameRecord picture;
+    SDL_Texture* pictureTarget = nullptr;
+    int pictureWidth = 0, pictureHeight = 0;
+
+    /// Where draw calls go: the picture being drawn, or the frame.
+    SdlFrameRecord& Record() { return pictureTarget ? picture : records[current]; }
 
     /// The whole output in pixels (the drawable size of a high-DPI window).
     void OutputSize(int& w, int& h) const {
@@ -229,10 +236,12 @@ SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> i) : impl(std::move(i)) {
 SdlRenderDevice::~SdlRenderDevice() = default;
 
 int SdlRenderDevice::Width() const {
+    if (impl->pictureTarget) return impl->pictureWidth;
     return impl->Content().w;
 }
 
 int SdlRenderDevice::Height() const {
+    if (impl->pictureTarget) return impl->pictureHeight;
     return impl->Content().h;
 }
 
@@ -387,8 +396,8 @@ void SdlRenderDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<c
         sv[i].tex_coord = {v.uv.x, v.uv.y};
     }
     // Drawn when the frame ends (see SdlFrameRecord).
-    impl->records[impl->current].Add(tex, texture, ToSdl(blend), sv.data(), static_cast<int>(sv.size()),
-                                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    impl->Record().Add(tex, texture, ToSdl(blend), sv.data(), static_cast<int>(sv.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(count / 3);
 }
@@ -403,18 +412,58 @@ void SdlRenderDevice::FillRect(const RectF& r, Color c, BlendMode blend) {
     ++stats.drawCalls;
     stats.triangles += 2;
     const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
-    impl->records[impl->current].AddFill(rect, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, ToSdl(blend));
+    impl->Record().AddFill(rect, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, ToSdl(blend));
 }
 
 void SdlRenderDevice::SetClipRect(const RectF* r) {
     if (!r) {
-        impl->records[impl->current].SetClip(nullptr);
+        impl->Record().SetClip(nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
     const int x1 = static_cast<int>(std::ceil(r->x + r->width)), y1 = static_cast<int>(std::ceil(r->y + r->height));
     SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    impl->records[impl->current].SetClip(&rect);
+    impl->Record().SetClip(&rect);
+}
+
+TextureId SdlRenderDevice::BeginPicture(int width, int height, Color clear) {
+    if (impl->pictureTarget || width <= 0 || height <= 0) return 0;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    if ((info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) return 0;
+    if ((info.max_texture_width > 0 && width > info.max_texture_width) ||
+        (info.max_texture_height > 0 && height > info.max_texture_height))
+        return 0;
+    SDL_Texture* t =
+        SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        Log::Warning("Render", "cannot create a {}x{} picture: {}", width, height, SDL_GetError());
+        return 0;
+    }
+    // Drawn unscaled and opaque: a plain copy of its pixels.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    impl->pictureTarget = t;
+    impl->pictureWidth = width;
+    impl->pictureHeight = height;
+    impl->picture.Begin(SDL_Color{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)}, width, height);
+    return impl->Add(t);
+}
+
+void SdlRenderDevice::EndPicture() {
+    Impl& m = *impl;
+    if (!m.pictureTarget) return;
+    SDL_Texture* t = m.pictureTarget;
+    m.pictureTarget = nullptr;
+    // The frame's own calls are drawn when it ends, so nothing of it is on the renderer's queue yet.
+    if (SDL_SetRenderTarget(m.renderer, t) != 0) {
+        Log::Warning("Render", "cannot draw into a picture: {}", SDL_GetError());
+        return;
+    }
+    SdlCheckpoint none;
+    m.picture.Execute(m.renderer, nullptr, nullptr, none);
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    m.picture.Begin(SDL_Color{}, 0, 0);
 }
 
 TextRun SdlRenderDevice::RenderTextRun(std::string_view utf8, const TextRunStyle& style) {

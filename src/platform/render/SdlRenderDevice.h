@@ -57,6 +57,8 @@ public:
     void SetClipRect(const RectF* rect) override;
     /// Whole-pixel rectangles are filled as rectangles; others go through geometry.
     void FillRect(const RectF& rect, Color color, BlendMode blend) override;
+    TextureId BeginPicture(int width, int height, Color clear) override;
+    void EndPicture() override;
 
     TextRun RenderTextRun(std::string_view utf8, const TextRunStyle& style) override;
     Vec2 MeasureTextRun(std::string_view utf8, const TextRunStyle& style) override;

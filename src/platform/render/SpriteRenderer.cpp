@@ -40,6 +40,21 @@ Vec2 Sprite::HalfExtents() const {
     return {std::fabs(Size.x) * 0.5f, std::fabs(Size.y) * 0.5f};
 }
 
+std::uint64_t SpriteRenderer::PictureKey() const {
+    std::uint64_t h = Renderer::PictureKey();
+    const Sprite& s = Shape;
+    const float numbers[13] = {s.Size.x, s.Size.y,      s.CornerRadius, s.Thickness, s.Uv.x,
+                               s.Uv.y,   s.Uv.width,    s.Uv.height,    TiledSize.x, TiledSize.y,
+                               GlowSize, GlowIntensity, Dissolve};
+    h = Mix(h, numbers, sizeof numbers);
+    h = Mix(h, &GlowColor, sizeof GlowColor);
+    const std::uint32_t flags[9] = {static_cast<std::uint32_t>(s.Kind),   s.Outline, s.Closed, s.Texture,
+                                    static_cast<std::uint32_t>(DrawMode), FlipX,     FlipY,    Glow,
+                                    static_cast<std::uint32_t>(Blend)};
+    h = Mix(h, flags, sizeof flags);
+    return s.Points.empty() ? h : Mix(h, s.Points.data(), s.Points.size() * sizeof(Vec2));
+}
+
 void SpriteRenderer::Draw(RenderContext& ctx) {
     if (Shape.Kind == SpriteKind::None || Dissolve >= 1.0f || Tint.a <= 0.0f) return;
     Mat4 m = GetTransform().RenderLocalToWorld();

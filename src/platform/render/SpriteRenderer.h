@@ -33,6 +33,7 @@ public:
     float Dissolve = 0.0f;
 
     void Draw(RenderContext& context) override;
+    std::uint64_t PictureKey() const override;
 
 private:
     void DrawGlow(RenderContext& ctx, const Mat4& m, Vec2 half);

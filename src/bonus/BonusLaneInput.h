@@ -11,10 +11,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"
+#include "replay/IReplayReceiver.h"
 
 namespace Quorvel {
 
-class BonusLaneInput final : public Engine::Component, public Engine::PointerHandler {
+class BonusLaneInput final : public Engine::Component, public Engine::PointerHandler,
+                             public IReplayReceiver {
 public:
     /// Canvas units of sideways travel that make one swipe step.
     float SwipeDistance = 90.0f;
@@ -28,10 +30,19 @@ public:
     void OnPointerUp(const Engine::PointerEventData& e) override;
     void OnDrag(const Engine::PointerEventData& e) override;
 
+    void Awake() override;
     void Update() override;
 
+    /// Playback: the taps and swipes of the recorded run, at the frame's input.
+    bool TakesReplayInput(const ReplayInput& input) const override;
+    void TakeReplayInput(const ReplayInput& input) override;
+
 private:
-    void Move(int direction);
+    static std::uint8_t LaneChannel(int direction, bool fromPointer);
+    /// A player's move: recorded, and ignored during playback.
+    void Move(int direction, bool fromPointer);
+    /// Moves the slider one lane.
+    void Step(int direction);
     float anchorX = 0.0f;
     bool swiped = false;
 };

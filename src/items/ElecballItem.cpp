@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
+#include "replay/ReplayTape.h"
 #include "events/GameEvents.h"
 
 namespace Quorvel {
@@ -18,7 +19,8 @@ namespace {
 bool SpaceReleased() {
     Engine::Runtime* rt = Engine::Runtime::CurrentOrNull();
     Engine::InputSystem* input = rt ? rt->GetSystem<Engine::InputSystem>() : nullptr;
-    return input && input->GetKeyUp(Engine::Key::Space);
+    // The key passes the replay tape, so a recorded run fires its items on the same frames.
+    return ReplayTape::PassPress(EReplayAction::ItemKey, 0, input && input->GetKeyUp(Engine::Key::Space));
 }
 
 }  // namespace

@@ -172,8 +172,9 @@ DecodeResult Decode(std::string_view bytes, std::string_view name) {
 
     Reader rd(body.substr(Magic.size()));
     const std::uint16_t version = static_cast<std::uint16_t>(rd.U8("version") | (rd.U8("version") << 8));
-    if (version != Version)
-        return fail(fmt::format("format version {} is not readable (this game reads {})", version, Version));
+    if (version < OldestReadableVersion || version > Version)
+        return fail(fmt::format("format version {} is not readable (this game reads {} to {})", version,
+                                OldestReadableVersion, Version));
     ReplayRecord r;
     r.GameVersion = rd.Text("game version");
     r.ContentFingerprint = rd.U64("content fingerprint");

@@ -15,7 +15,10 @@
 
 namespace Quorvel::ReplayFormat {
 
-inline constexpr std::uint16_t Version = 1;
+inline constexpr std::uint16_t Version = 2;
+/// Format 1 had the same layout, but its boot seed was always 1 and it had no item key or lane moves:
+/// its files are still read, and play back faithfully when the run booted with seed 1 and used neither.
+inline constexpr std::uint16_t OldestReadableVersion = 1;
 /// A replay larger than this is neither written nor read (a long run on a real clock is well under it).
 inline constexpr std::size_t MaxBytes = 8u * 1024u * 1024u;
 /// The saves a replay carries are small; a profile past this is not embedded.

@@ -28,6 +28,11 @@ enum class EReplayAction : std::uint8_t {
     /// What the hyper mode reads of the devices each frame (Bits: the touches down, capped at 127,
     /// and 128 when the mouse button is held). Recorded only when it changes.
     TouchCount,
+    /// The item key (released this frame), which fires the equipped item's weapon.
+    ItemKey,
+    /// A bonus game lane move: Channel 0 left and 1 right from the keys (read in the update), 2 left
+    /// and 3 right from a tap or a swipe (taken with the frame's input).
+    BonusLane,
     Count
 };
 

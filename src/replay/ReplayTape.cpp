@@ -78,6 +78,24 @@ std::uint8_t PassLevel(EReplayAction action, std::uint8_t channel, std::uint8_t 
     return deviceBits;
 }
 
+bool PassPress(EReplayAction action, std::uint8_t channel, bool devicePressed) {
+    ReplayTapeState* tape = Find();
+    if (!tape || !tape->InRun) return devicePressed;
+    if (tape->Mode == ETapeMode::Play) {
+        bool due = false;
+        TakeDue(action, action, channel, [&](const ReplayInput&) { due = true; });
+        return due;
+    }
+    if (!devicePressed || !Recording()) return devicePressed;
+    // Several readers of one key in a frame (an item of each kind) record it once.
+    const std::uint32_t now = Frame();
+    const std::vector<ReplayInput>& inputs = tape->Record.Inputs;
+    for (auto it = inputs.rbegin(); it != inputs.rend() && it->Frame == now; ++it)
+        if (it->Action == action && it->Channel == channel) return true;
+    Record(action, channel);
+    return true;
+}
+
 void TakeDue(EReplayAction first, EReplayAction last, std::uint8_t channel,
              const std::function<void(const ReplayInput&)>& take) {
     if (!Playing()) return;
@@ -107,6 +125,9 @@ bool IsInputPhase(const ReplayInput& in) {
         case EReplayAction::Home:
         case EReplayAction::BonusStart:
             return true;
+        // The bonus game's taps and swipes (channels 2 and 3) come with the input; its keys are read in the update.
+        case EReplayAction::BonusLane:
+            return in.Channel >= 2;
         // The pause button's taps (channel 0) come with the input; the back key is read in the update.
         case EReplayAction::Back:
             return in.Channel == 0;
@@ -167,7 +188,7 @@ void BeginRun(int chapter, bool timeAttack) {
     ReplayRecord record;
     record.Saves = ReplayLibrary::SnapshotSaves(Engine::DataDirectory::Path());
     record.GameVersion = GameVersion();
-    record.BootSeed = tape->BootSeed;
+    record.BootSeed = rt->BootSeed();
     record.ContentFingerprint = tape->ContentFingerprint;
     record.RunSeed = rt->Rng().Next();
     rt->Rng().Seed(record.RunSeed);

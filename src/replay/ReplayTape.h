@@ -35,6 +35,9 @@ void Record(EReplayAction action, std::uint8_t channel = 0, float x = 0.0f, floa
 /// count): recorded when it changed (Record mode); in Play mode the tape's level replaces
 /// `deviceBits`. Returns the level the game should act on.
 std::uint8_t PassLevel(EReplayAction action, std::uint8_t channel, std::uint8_t deviceBits);
+/// A press read from the devices in the update (the item key, a lane key): recorded once per frame
+/// when `devicePressed` (Record mode); in Play mode the tape alone says whether it was pressed.
+bool PassPress(EReplayAction action, std::uint8_t channel, bool devicePressed);
 /// Registers a component that implements IReplayReceiver (once, when it wakes).
 void AddReceiver(Engine::Component& receiver);
 /// Playback, in the frame's input phase: hands every input-phase input due this frame to its receiver.

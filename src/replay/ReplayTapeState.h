@@ -24,8 +24,6 @@ enum class ETapeMode : std::uint8_t {
 
 struct ReplayTapeState : GamePart {
     ETapeMode Mode = ETapeMode::Record;
-    /// The seed the game was started with (set by the assembly).
-    std::uint64_t BootSeed = 1;
     /// Between the run's setup and its end.
     bool InRun = false;
     std::uint64_t StartFrame = 0;

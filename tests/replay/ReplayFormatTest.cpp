@@ -36,6 +36,9 @@ ReplayRecord FullRecord() {
         {2, EReplayAction::PadBeginDrag, static_cast<std::uint8_t>(EReplayPad::Start), 0, 101.0f, 1210.0f},
         {400, EReplayAction::PadEndDrag, static_cast<std::uint8_t>(EReplayPad::Hyper), 0, -3.0f, 0.0f},
         {401, EReplayAction::TouchCount, 0, 129, 0, 0},
+        {402, EReplayAction::ItemKey, 0, 0, 0, 0},
+        {402, EReplayAction::BonusLane, 1, 0, 0, 0},
+        {403, EReplayAction::BonusLane, 2, 0, 0, 0},
         {70000, EReplayAction::Back, 1, 0, 0, 0},
         {70001, EReplayAction::Home, 0, 0, 0, 0},
     };
@@ -70,12 +73,23 @@ TEST(ReplayReplayFormat, EveryFieldSurvivesAWriteAndARead) {
     EXPECT_EQ(*read.Record, written);
 }
 
+TEST(ReplayReplayFormat, AFileOfTheOlderFormatIsStillRead) {
+    // The older format had the same layout; its runs used neither the item key nor the lane moves.
+    ReplayRecord written = FullRecord();
+    std::erase_if(written.Inputs, [](const ReplayInput& in) { return in.Action >= EReplayAction::ItemKey; });
+    std::string old = Body(ReplayFormat::Encode(written));
+    old[8] = 1;
+    const ReplayFormat::DecodeResult read = ReplayFormat::Decode(Resealed(old), "run-1.qvr");
+    ASSERT_TRUE(read.Record) << read.Error;
+    EXPECT_EQ(*read.Record, written);
+}
+
 TEST(ReplayReplayFormat, ADamagedOrDoctoredFileIsRefusedNamingTheFileAndTheFault) {
     const std::string good = ReplayFormat::Encode(FullRecord());
     ReplayRecord badName = FullRecord();
     badName.Saves[0].Name = "../settings.json";
     std::string newer = Body(good);
-    newer[8] = 2;  // the format version's low byte
+    newer[8] = static_cast<char>(ReplayFormat::Version + 1);  // the format version's low byte
     std::string cutShort = Body(good).substr(0, 8 + 2);
     cutShort += std::string("\x05", 1) + "1.2.3";
     cutShort += std::string(24, '\0');
@@ -93,7 +107,7 @@ TEST(ReplayReplayFormat, ADamagedOrDoctoredFileIsRefusedNamingTheFileAndTheFault
         {"another kind of file", "{\"not\": \"a replay\"}............", "not a replay file"},
         {"cut short", good.substr(0, good.size() - 5), "checksum"},
         {"a changed byte", flipped, "checksum"},
-        {"a newer format", Resealed(newer), "format version 2"},
+        {"a newer format", Resealed(newer), "format version 3 is not readable"},
         {"a save that would land outside the data directory", ReplayFormat::Encode(badName), "save name"},
         {"stray bytes after the end", Resealed(Body(good) + "xyz"), "stray bytes"},
         {"a file that ends inside its fields", Resealed(cutShort), "field 'time attack' ends early"},

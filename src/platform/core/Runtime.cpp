@@ -9,7 +9,7 @@ namespace {
 Runtime* current = nullptr;
 }
 
-Runtime::Runtime(RuntimeOptions options) : rng(options.seed) {
+Runtime::Runtime(RuntimeOptions options) : rng(options.seed), bootSeed(options.seed) {
     previous = current;
     current = this;
     clock = options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>();

@@ -57,6 +57,8 @@ public:
     FrameClock& Clock() { return *clock; }
     DeviceClock& Device() { return *device; }
     Random& Rng() { return rng; }
+    /// The seed the generator was started with (a replay boots its playback with it).
+    std::uint64_t BootSeed() const { return bootSeed; }
     RoutineScheduler& Routines() { return *routines; }
     SubscriptionList& Subscriptions() { return *subscriptions; }
     TemplateRegistry& Templates() { return templates; }
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<FrameClock> clock;
     std::unique_ptr<DeviceClock> device;
     Random rng;
+    std::uint64_t bootSeed = 1;
     TemplateRegistry templates;
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<SubscriptionList> subscriptions;

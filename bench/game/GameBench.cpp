@@ -40,11 +40,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -145,8 +155,12 @@ void SoftwareFrame(benchmark::State& state, bool stage) {
     state.counters["render_ms"] = s.timer->renderSeconds / n * 1e3;
     state.counters["frame_ms_goal"] = SoftwareFrameGoalMs;
 }
-void BM_SoftwareFrameLobby(benchmark::State& state) { SoftwareFrame(state, false); }
-void BM_SoftwareFrameHeaviestStage(benchmark::State& state) { SoftwareFrame(state, true); }
+void BM_SoftwareFrameLobby(benchmark::State& state) {
+    SoftwareFrame(state, false);
+}
+void BM_SoftwareFrameHeaviestStage(benchmark::State& state) {
+    SoftwareFrame(state, true);
+}
 BENCHMARK(BM_SoftwareFrameLobby)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareFrameHeaviestStage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -99,9 +99,15 @@ void FirstFrame(benchmark::State& state, bool headless, bool warm) {
     state.counters["first_frame_ms_goal"] = FirstFrameGoalMs;
 }
 
-void BM_FirstFrameHeadless(benchmark::State& state) { FirstFrame(state, true, false); }
-void BM_FirstFrameWindowCold(benchmark::State& state) { FirstFrame(state, false, false); }
-void BM_FirstFrameWindowWarm(benchmark::State& state) { FirstFrame(state, false, true); }
+void BM_FirstFrameHeadless(benchmark::State& state) {
+    FirstFrame(state, true, false);
+}
+void BM_FirstFrameWindowCold(benchmark::State& state) {
+    FirstFrame(state, false, false);
+}
+void BM_FirstFrameWindowWarm(benchmark::State& state) {
+    FirstFrame(state, false, true);
+}
 BENCHMARK(BM_FirstFrameHeadless)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstFrameWindowCold)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstFrameWindowWarm)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

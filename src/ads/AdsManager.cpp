@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServicesSystem.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

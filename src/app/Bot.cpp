@@ -12,6 +12,7 @@
 #include "controls/TouchInputManager.h"
 #include "data/RecordManager.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/TimerEvent.h"
@@ -24,17 +25,16 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputTypes.h"
 #include "platform/ui/UIFlow.h"
+#include "play/BallSearch.h"
 #include "play/EarningsManager.h"
 #include "play/PlayField.h"
-#include "play/BallSearch.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/ScoreManager.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "stage/TestManager.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 
@@ -57,7 +57,8 @@ public:
     double StageUsed = 0.0;
 
     void Awake() override {
-        Events().Timer.SetTimer.AddListener(this, [this](Engine::TimeSpan limit) { StageLimit = limit.TotalSeconds(); });
+        Events().Timer.SetTimer.AddListener(this,
+                                            [this](Engine::TimeSpan limit) { StageLimit = limit.TotalSeconds(); });
         Events().QV.OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
             if (alive == 0) EndStage("cleared");
         });

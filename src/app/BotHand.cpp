@@ -19,9 +19,11 @@
 #include "ball/Playfield.h"
 #include "bonus/BonusGameManager.h"
 #include "controls/CannonInputController.h"
+#include "controls/CannonInputControllerState.h"
 #include "controls/InputStateManager.h"
 #include "controls/TouchInputManager.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "gimmicks/CannonGimmick.h"
 #include "gimmicks/GimmickTunnel.h"
@@ -38,8 +40,6 @@
 #include "platform/ui/RectTransform.h"
 #include "play/PlayManager.h"
 #include "types/ELayer.h"
-#include "enemies/EnemyCoreState.h"
-#include "controls/CannonInputControllerState.h"
 
 namespace Quorvel::App {
 

@@ -83,9 +83,8 @@ int RunEdit(const EditOptions& o) {
     Engine::Reachability::SetOverride(Engine::NetworkReachability::NotReachable);
     Engine::Application app(ao);
     InstallEngineSystems(app, EngineSetupOptions{.nullAudio = o.headless});
-    app.AddSystemFactory([edit = *edit, contentDir](Engine::Runtime& rt) {
-        rt.AddSystem<StageEditorOpener>(edit, contentDir);
-    });
+    app.AddSystemFactory(
+        [edit = *edit, contentDir](Engine::Runtime& rt) { rt.AddSystem<StageEditorOpener>(edit, contentDir); });
     if (!app.Initialize()) {
         std::cerr << "edit: could not start (see the log above)\n";
         return 1;

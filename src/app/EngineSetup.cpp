@@ -47,7 +47,8 @@ void InstallEngineSystems(Engine::Application& app, const EngineSetupOptions& op
         }
     });
     app.AddSystemFactory([ads = options.ads](Engine::Runtime& rt) {
-        rt.AddSystem<Engine::ServicesSystem>(std::make_unique<Engine::SimulatedRewardedAdService>(ads), LocalGames(), LocalSocial());
+        rt.AddSystem<Engine::ServicesSystem>(std::make_unique<Engine::SimulatedRewardedAdService>(ads), LocalGames(),
+                                             LocalSocial());
     });
     app.AddSystemFactory([](Engine::Runtime& rt) {
         const std::string path = Engine::ContentPath("physics.json").string();

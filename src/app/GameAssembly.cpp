@@ -146,7 +146,8 @@ void BuildGameScene(Engine::Scene& scene) {
     ItemBoxResultController& gacha = BuildItemBoxView(scene);
     // Real views take the place of the placeholders registered under the same names.
     Engine::UIFlow& flow = Engine::UIFlow::Current();
-    if (Engine::Canvas* hud = play.GetComponentInChildren<Engine::Canvas>(true)) flow.RegisterView("Play", hud->Owner());
+    if (Engine::Canvas* hud = play.GetComponentInChildren<Engine::Canvas>(true))
+        flow.RegisterView("Play", hud->Owner());
     if (Engine::GameObject* mainCanvas = scene.Find("MainCanvas")) {
         BuildResultView(scene, &mainCanvas->GetTransform());
         BuildTimeAttackResultView(scene, &mainCanvas->GetTransform());

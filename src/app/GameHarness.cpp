@@ -25,8 +25,8 @@ namespace {
 
 // "2031-06-15T03:00:00.000000" (no zone).
 std::string IsoWallClock(const Engine::DateTime& t) {
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000000", t.Year(), t.Month(), t.Day(), t.Hour(),
-                       t.Minute(), t.Second());
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000000", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(),
+                       t.Second());
 }
 
 std::string IsoOffset(Engine::TimeSpan offset) {
@@ -120,16 +120,23 @@ GameHarness::~GameHarness() {
     }
 }
 
-Engine::Runtime& GameHarness::Runtime() { return app->GetRuntime(); }
+Engine::Runtime& GameHarness::Runtime() {
+    return app->GetRuntime();
+}
 
-void GameHarness::RunFrames(int count) { Runtime().RunFrames(count); }
+void GameHarness::RunFrames(int count) {
+    Runtime().RunFrames(count);
+}
 
-bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames) { return Runtime().RunUntil(done, maxFrames); }
+bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    return Runtime().RunUntil(done, maxFrames);
+}
 
 void GameHarness::RunSeconds(double gameSeconds) {
     const double end = Runtime().GetTime().gameTime + gameSeconds;
     // Bounded: at a time scale of 0 game time stands still.
-    Runtime().RunUntil([&] { return Runtime().GetTime().gameTime + 1e-9 >= end; }, static_cast<int>(gameSeconds * 60 * 100) + 60);
+    Runtime().RunUntil([&] { return Runtime().GetTime().gameTime + 1e-9 >= end; },
+                       static_cast<int>(gameSeconds * 60 * 100) + 60);
 }
 
 void GameHarness::PointerDown(Engine::Vec2 p, int id) {
@@ -149,9 +156,13 @@ void GameHarness::Tap(Engine::Vec2 p) {
     RunFrames(1);
 }
 
-void GameHarness::Key(Engine::Key key, bool down) { Engine::InputSystem::Of(Runtime())->InjectKey(key, down); }
+void GameHarness::Key(Engine::Key key, bool down) {
+    Engine::InputSystem::Of(Runtime())->InjectKey(key, down);
+}
 
-void GameHarness::Send(const std::string& message) { Engine::UIFlow::Send(message); }
+void GameHarness::Send(const std::string& message) {
+    Engine::UIFlow::Send(message);
+}
 
 bool GameHarness::Screenshot(const std::string& path) {
     app->Render().Device().RetainNextFrame();

@@ -28,8 +28,8 @@ bool AuditWiring(const Engine::UIFlow& flow) {
     for (const std::string& line : missing) {
         Engine::Log::Error("Boot", "not wired: {} (nothing installs it, so the game would run without it)", line);
     }
-    if (!missing.empty()) Engine::Log::Error("Boot", "{} piece(s) of the game are not wired; the game does not start",
-                                             missing.size());
+    if (!missing.empty())
+        Engine::Log::Error("Boot", "{} piece(s) of the game are not wired; the game does not start", missing.size());
     return missing.empty();
 }
 

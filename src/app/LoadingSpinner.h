@@ -14,7 +14,8 @@ public:
 
     void Update() override {
         Engine::Transform& t = GetTransform();
-        t.SetLocalEulerAngles(t.LocalEulerAngles() + Engine::Vec3{0, 0, DegreesPerSecond * Engine::Time::UnscaledDeltaTime()});
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              Engine::Vec3{0, 0, DegreesPerSecond * Engine::Time::UnscaledDeltaTime()});
     }
 };
 

@@ -14,12 +14,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UIFlow.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "stage/ChapterLibraryFormat.h"
 #include "stage/StageBuilderTemplateLibrary.h"
 #include "stage/StageDesignSaver.h"
 #include "stage/TestManager.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel::App {
 
@@ -53,7 +53,8 @@ std::optional<ResolvedEdit> ResolveEdit(const StageEditRequest& request, const s
         error = fmt::format("chapter {} is not in the chapter library", chapter);
         return std::nullopt;
     }
-    if (request.Block < 0 || request.Block > 99 || (!request.Boss && (request.StageNumber < 1 || request.StageNumber > 99))) {
+    if (request.Block < 0 || request.Block > 99 ||
+        (!request.Boss && (request.StageNumber < 1 || request.StageNumber > 99))) {
         error = "--block must be 0 to 99 and --stage 1 to 99";
         return std::nullopt;
     }
@@ -87,7 +88,7 @@ void StageEditorOpener::OnAfterUpdate(Engine::Runtime& rt) {
         tester.INFINITE_PLAYTIME = true;
         tester.INFINITE_BALL_RESPAWN = true;
         StageManager::UpdateStartChapter(edit.Layout.Chapter == EChapter::Chapter0 ? EChapter::Chapter1
-                                                                                     : edit.Layout.Chapter);
+                                                                                   : edit.Layout.Chapter);
         setupsBefore = PlayManager::State().SetupCount;
         Engine::UIFlow::Send(std::string(UIFlowMessage::StartGameFromLobby));
         return;

@@ -4,11 +4,11 @@
 
 #include "data/GameSettings.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -1,11 +1,11 @@
 #include "audio/ButtonAudioPlayer.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

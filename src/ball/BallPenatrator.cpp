@@ -1,13 +1,13 @@
 #include "ball/BallPenatrator.h"
 
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleEffect.h"
-#include "events/GameEvents.h"
 #include "types/ELayer.h"
 
 namespace Quorvel {

@@ -1,11 +1,11 @@
 #include "ball/BallSlider.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "framework/RoutineStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

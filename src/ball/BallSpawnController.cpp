@@ -3,12 +3,12 @@
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "framework/RoutineStop.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleEffect.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

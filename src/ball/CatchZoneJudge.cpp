@@ -1,8 +1,8 @@
 #include "ball/CatchZoneJudge.h"
 
 #include "ball/BallLayers.h"
-#include "events/ZoneEvent.h"
 #include "events/GameEvents.h"
+#include "events/ZoneEvent.h"
 
 namespace Quorvel {
 

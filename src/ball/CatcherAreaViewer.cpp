@@ -113,6 +113,8 @@ void CatcherAreaViewer::SetZoneHeight(float height) {
     }
 }
 
-CatcherAreaViewerState& CatcherAreaViewer::State() { return CurrentPart<CatcherAreaViewerState>(); }
+CatcherAreaViewerState& CatcherAreaViewer::State() {
+    return CurrentPart<CatcherAreaViewerState>();
+}
 
 }  // namespace Quorvel

@@ -6,8 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "types/EZoneState.h"
 #include "state/GamePart.h"
+#include "types/EZoneState.h"
 
 #include <array>
 

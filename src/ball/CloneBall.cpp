@@ -1,7 +1,7 @@
 #include "ball/CloneBall.h"
 
-#include "platform/core/GameObject.h"
 #include "ball/CloneBallState.h"
+#include "platform/core/GameObject.h"
 #include "state/GameState.h"
 
 namespace Quorvel {
@@ -23,6 +23,8 @@ void CloneBall::OnDisable() {
     State().ListPool.emplace_back(this);
 }
 
-CloneBallState& CloneBall::State() { return CurrentPart<CloneBallState>(); }
+CloneBallState& CloneBall::State() {
+    return CurrentPart<CloneBallState>();
+}
 
 }  // namespace Quorvel

@@ -2,8 +2,8 @@
 
 #include "ball/BallLayers.h"
 #include "events/BallEvent.h"
-#include "platform/physics/Collision2D.h"
 #include "events/GameEvents.h"
+#include "platform/physics/Collision2D.h"
 
 namespace Quorvel {
 

@@ -4,10 +4,10 @@
 
 #include "ball/ForceBalanceData.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Body2D.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

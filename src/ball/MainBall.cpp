@@ -134,6 +134,8 @@ void MainBall::EnemyPartStep(Engine::GameObject& touched) {
     if (*part == EEnemyPart::Weakpoint) Events().Ball.OnMainBallHitEnemyWeakpoint.Invoke();
 }
 
-MainBallState& MainBall::State() { return CurrentPart<MainBallState>(); }
+MainBallState& MainBall::State() {
+    return CurrentPart<MainBallState>();
+}
 
 }  // namespace Quorvel

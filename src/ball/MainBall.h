@@ -5,10 +5,10 @@
 // (ReactObject) into ball events. Contacts with unmarked objects are ignored.
 
 #include "ball/BallController.h"
+#include "ball/MainBallState.h"
 #include "platform/core/Math.h"
 #include "types/EBallMode.h"
 #include "types/ELayer.h"
-#include "ball/MainBallState.h"
 
 namespace Quorvel::Engine {
 class Collider2D;

@@ -4,9 +4,9 @@
 
 #include "ball/BallController.h"
 #include "platform/core/Math.h"
+#include "state/GamePart.h"
 #include "types/EBallMode.h"
 #include "types/ELayer.h"
-#include "state/GamePart.h"
 
 namespace Quorvel {
 

@@ -28,8 +28,7 @@ void BonusBall::PrepareLook() {
     if (BallMover* mover = Mover.Get()) mover->SetMaxVelocity(BonusMaxVelocity);
     BallViewer* viewer = Viewer.Get();
     if (!viewer) return;
-    std::shared_ptr<const BallSkinLook> skin =
-        RunPresentation().SelectedBallSkin();
+    std::shared_ptr<const BallSkinLook> skin = RunPresentation().SelectedBallSkin();
     viewer->Setup(skin ? skin : std::make_shared<const BallSkinLook>(BallSkinLook::Default()), true);
     viewer->SetMode(EBallMode::On);
 }

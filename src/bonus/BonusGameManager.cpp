@@ -12,6 +12,7 @@
 #include "events/QVEvent.h"
 #include "events/UIFlowMessage.h"
 #include "framework/Chance.h"
+#include "framework/RoutineStop.h"
 #include "framework/TimeScaleManager.h"
 #include "fx/FullScreenFader.h"
 #include "platform/core/GameObject.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UISystem.h"
 #include "play/PlayManager.h"
 #include "play/PlayManagerState.h"
-#include "framework/RoutineStop.h"
 #include "replay/ReplayTape.h"
 #include "types/ECutsceneUIState.h"
 #include "types/ELayer.h"
@@ -266,7 +266,8 @@ void BonusGameManager::FinishGame() {
     }
     Cam::SetSnapshot(ECameraSnapshot::Game);
     Events().Node.OnPrepareStage.Invoke();
-    if (MainBall* mainBall = PlayManager::State().MainBall_.Get()) mainBall->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (MainBall* mainBall = PlayManager::State().MainBall_.Get())
+        mainBall->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     Events().Ball.SetLayer.Invoke(ELayer::Ball);
     Events().Node.OnReadyToDropBall.Invoke();
     HideBoard();

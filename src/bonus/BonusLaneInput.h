@@ -15,8 +15,7 @@
 
 namespace Quorvel {
 
-class BonusLaneInput final : public Engine::Component, public Engine::PointerHandler,
-                             public IReplayReceiver {
+class BonusLaneInput final : public Engine::Component, public Engine::PointerHandler, public IReplayReceiver {
 public:
     /// Canvas units of sideways travel that make one swipe step.
     float SwipeDistance = 90.0f;

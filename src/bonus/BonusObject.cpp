@@ -2,11 +2,11 @@
 
 #include "bonus/BonusGameManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QuestEvent.h"
 #include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

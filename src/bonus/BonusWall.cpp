@@ -2,11 +2,11 @@
 
 #include "bonus/BonusGameManager.h"
 #include "events/AudioEvent.h"
-#include "types/ELayer.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
+#include "types/ELayer.h"
 
 namespace Quorvel {
 

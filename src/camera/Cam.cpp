@@ -1,7 +1,7 @@
 #include "camera/Cam.h"
 
-#include "platform/core/Runtime.h"
 #include "camera/CamState.h"
+#include "platform/core/Runtime.h"
 #include "state/GameState.h"
 
 namespace Quorvel {
@@ -53,7 +53,8 @@ void Cam::ResetRig() {
 void Cam::Awake() {
     if (!ClaimInstance(this)) return;
     Engine::Runtime& rt = Engine::Runtime::Current();
-    State().ResetPosition = ComputeResetPosition({static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())});
+    State().ResetPosition =
+        ComputeResetPosition({static_cast<float>(rt.ScreenWidth()), static_cast<float>(rt.ScreenHeight())});
 }
 
 void Cam::Start() {
@@ -61,6 +62,8 @@ void Cam::Start() {
     ResetRig();
 }
 
-CamState& Cam::State() { return CurrentPart<CamState>(); }
+CamState& Cam::State() {
+    return CurrentPart<CamState>();
+}
 
 }  // namespace Quorvel

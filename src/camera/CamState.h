@@ -12,8 +12,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "platform/render/Camera.h"
-#include "types/ECameraSnapshot.h"
 #include "state/GamePart.h"
+#include "types/ECameraSnapshot.h"
 
 #include <vector>
 

@@ -12,8 +12,12 @@ const std::string& ContentDirectory::Root() {
     return root;
 }
 
-void ContentDirectory::SetRoot(std::string root) { Engine::SetContentDirectory(root); }
+void ContentDirectory::SetRoot(std::string root) {
+    Engine::SetContentDirectory(root);
+}
 
-std::string ContentDirectory::PathOf(std::string_view relative) { return Engine::ContentPath(relative).string(); }
+std::string ContentDirectory::PathOf(std::string_view relative) {
+    return Engine::ContentPath(relative).string();
+}
 
 }  // namespace Quorvel

@@ -41,10 +41,11 @@ LeaderboardIds LeaderboardIds::LoadFromText(std::string_view text, std::string_v
     }
     for (std::size_t chapter = 1; chapter < ids.TimeAttack.size(); ++chapter) {
         const std::string key = "Chapter" + std::to_string(chapter);
-        ids.TimeAttack[chapter] = JsonContent::ReadString(*boards, key, "", source + " TimeAttackLeaderboards", Category);
+        ids.TimeAttack[chapter] =
+            JsonContent::ReadString(*boards, key, "", source + " TimeAttackLeaderboards", Category);
         if (ids.TimeAttack[chapter].empty())
-            Engine::Log::Error(Category, "{}: TimeAttackLeaderboards.{} is missing; that chapter's time is not reported",
-                               source, key);
+            Engine::Log::Error(
+                Category, "{}: TimeAttackLeaderboards.{} is missing; that chapter's time is not reported", source, key);
     }
     return ids;
 }

@@ -38,6 +38,8 @@ void CannonInputController::Fire() {
     CannonControl().FireCannon(State().Cannon);
 }
 
-CannonInputControllerState& CannonInputController::State() { return CurrentPart<CannonInputControllerState>(); }
+CannonInputControllerState& CannonInputController::State() {
+    return CurrentPart<CannonInputControllerState>();
+}
 
 }  // namespace Quorvel

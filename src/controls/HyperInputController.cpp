@@ -242,6 +242,8 @@ void HyperInputController::DropHoldParticle() {
     holdParticle = {};
 }
 
-HyperInputControllerState& HyperInputController::State() { return CurrentPart<HyperInputControllerState>(); }
+HyperInputControllerState& HyperInputController::State() {
+    return CurrentPart<HyperInputControllerState>();
+}
 
 }  // namespace Quorvel

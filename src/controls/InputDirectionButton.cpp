@@ -1,8 +1,8 @@
 #include "controls/InputDirectionButton.h"
 
 #include "controls/TouchInputManager.h"
-#include "events/UIEvent.h"
 #include "events/GameEvents.h"
+#include "events/UIEvent.h"
 
 namespace Quorvel {
 

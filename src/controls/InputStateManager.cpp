@@ -1,11 +1,11 @@
 #include "controls/InputStateManager.h"
 
+#include "controls/InputStateManagerState.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ZoneEvent.h"
-#include "controls/InputStateManagerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -28,6 +28,8 @@ void InputStateManager::UpdateCatchZoneState(EZoneState state) {
     }
 }
 
-InputStateManagerState& InputStateManager::State() { return CurrentPart<InputStateManagerState>(); }
+InputStateManagerState& InputStateManager::State() {
+    return CurrentPart<InputStateManagerState>();
+}
 
 }  // namespace Quorvel

@@ -3,9 +3,9 @@
 // events. Entering the catch zone raises BallEvent.OnEnterCatchZone; leaving it
 // while inside the fall zone blocks input (the ball is on its way out).
 
+#include "controls/InputStateManagerState.h"
 #include "platform/core/Component.h"
 #include "types/EZoneState.h"
-#include "controls/InputStateManagerState.h"
 
 namespace Quorvel {
 
@@ -15,8 +15,12 @@ public:
     static InputStateManagerState& State();
 
     /// The ball is inside the catch zone (Enter or Stay).
-    static bool IsInCatchZone() { return State().CatchZoneState == EZoneState::Enter || State().CatchZoneState == EZoneState::Stay; }
-    static bool IsInFallZone() { return State().FallZoneState == EZoneState::Enter || State().FallZoneState == EZoneState::Stay; }
+    static bool IsInCatchZone() {
+        return State().CatchZoneState == EZoneState::Enter || State().CatchZoneState == EZoneState::Stay;
+    }
+    static bool IsInFallZone() {
+        return State().FallZoneState == EZoneState::Enter || State().FallZoneState == EZoneState::Stay;
+    }
 
     void Awake() override;
 

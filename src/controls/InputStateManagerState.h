@@ -3,8 +3,8 @@
 // GameState, installed with its layer's parts and read through InputStateManager::State().
 
 #include "platform/core/Component.h"
-#include "types/EZoneState.h"
 #include "state/GamePart.h"
+#include "types/EZoneState.h"
 
 namespace Quorvel {
 

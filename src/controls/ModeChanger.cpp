@@ -1,10 +1,10 @@
 #include "controls/ModeChanger.h"
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "types/ELayer.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -1,11 +1,11 @@
 #include "controls/TouchInputManager.h"
 
+#include "controls/TouchInputManagerState.h"
 #include "data/GameSettings.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/Log.h"
-#include "controls/TouchInputManagerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -82,6 +82,8 @@ void TouchInputManager::Update() {
     if (InputControllerParent* current = State().currentController.Get()) current->ModeUpdate();
 }
 
-TouchInputManagerState& TouchInputManager::State() { return CurrentPart<TouchInputManagerState>(); }
+TouchInputManagerState& TouchInputManager::State() {
+    return CurrentPart<TouchInputManagerState>();
+}
 
 }  // namespace Quorvel

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "controls/InputControllerParent.h"
+#include "controls/TouchInputManagerState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
 #include "types/EControlMode.h"
-#include "controls/TouchInputManagerState.h"
 
 namespace Quorvel {
 

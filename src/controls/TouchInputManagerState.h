@@ -6,8 +6,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
-#include "types/EControlMode.h"
 #include "state/GamePart.h"
+#include "types/EControlMode.h"
 
 #include <vector>
 

@@ -95,7 +95,6 @@ void PlayDataManager::OnDestroy() {
     GameState::Current().Seams.Swap<ITutorialRecords>(std::move(State().previousTutorialRecords));
 }
 
-
 void PlayDataManager::SetDefaults() {
     State().Currency = {};
     State().LastSelected = {};
@@ -104,7 +103,8 @@ void PlayDataManager::SetDefaults() {
     State().HighScorePlayData = {};
     State().ExtraBonusPlayData = {};
     State().ListWatchedTutorialIndexes.clear();
-    State().isCurrencyDataDirty = State().isAbilityDataDirty = State().isItemDataDirty = State().isBallDataDirty = false;
+    State().isCurrencyDataDirty = State().isAbilityDataDirty = State().isItemDataDirty = State().isBallDataDirty =
+        false;
 
     State().ListAbilities.clear();
     for (const auto& e : EnumEntries<EAbility>()) State().ListAbilities.push_back({e.value, 0});
@@ -143,7 +143,8 @@ void PlayDataManager::LoadAll() {
 
     State().ListWatchedTutorialIndexes.clear();
     if (auto watched = GameSettings::GetJson<std::vector<int>>(GameSettings::Tutorial)) {
-        State().ListWatchedTutorialIndexes.insert(State().ListWatchedTutorialIndexes.end(), watched->begin(), watched->end());
+        State().ListWatchedTutorialIndexes.insert(State().ListWatchedTutorialIndexes.end(), watched->begin(),
+                                                  watched->end());
     }
 
     State().HighScorePlayData = Quorvel::HighScorePlayData{}.Load().value_or(Quorvel::HighScorePlayData{});
@@ -257,7 +258,8 @@ void PlayDataManager::OnClickItemLevelUpButton(Engine::Ref<ItemSlotElement> slot
 // ---- Ball skins ----
 
 EHave PlayDataManager::HasBallSkin(EBallName ball) {
-    const BallSkinPlayData* entry = FindEntry(State().ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
+    const BallSkinPlayData* entry =
+        FindEntry(State().ListBallSkins, ball, [](const BallSkinPlayData& b) { return b.Ball; });
     return entry == nullptr ? EHave::None : entry->Have;
 }
 
@@ -308,12 +310,18 @@ void PlayDataManager::StoreLastSelected() {
 
 void PlayDataManager::Save() {
     // A flag stays set when its write failed, so the next Save tries again.
-    if (State().isCurrencyDataDirty && SaveManager::Save(ESaveData::Currency, State().Currency).ok) State().isCurrencyDataDirty = false;
-    if (State().isAbilityDataDirty && SaveManager::Save(ESaveData::Abilities, State().ListAbilities).ok) State().isAbilityDataDirty = false;
-    if (State().isItemDataDirty && SaveManager::Save(ESaveData::Items, State().ListItems).ok) State().isItemDataDirty = false;
-    if (State().isBallDataDirty && SaveManager::Save(ESaveData::BallSkins, State().ListBallSkins).ok) State().isBallDataDirty = false;
+    if (State().isCurrencyDataDirty && SaveManager::Save(ESaveData::Currency, State().Currency).ok)
+        State().isCurrencyDataDirty = false;
+    if (State().isAbilityDataDirty && SaveManager::Save(ESaveData::Abilities, State().ListAbilities).ok)
+        State().isAbilityDataDirty = false;
+    if (State().isItemDataDirty && SaveManager::Save(ESaveData::Items, State().ListItems).ok)
+        State().isItemDataDirty = false;
+    if (State().isBallDataDirty && SaveManager::Save(ESaveData::BallSkins, State().ListBallSkins).ok)
+        State().isBallDataDirty = false;
 }
 
-PlayDataManagerState& PlayDataManager::State() { return CurrentPart<PlayDataManagerState>(); }
+PlayDataManagerState& PlayDataManager::State() {
+    return CurrentPart<PlayDataManagerState>();
+}
 
 }  // namespace Quorvel

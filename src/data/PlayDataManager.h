@@ -40,6 +40,7 @@
 #include "data/HighScorePlayData.h"
 #include "data/ItemPlayData.h"
 #include "data/LastSelectedData.h"
+#include "data/PlayDataManagerState.h"
 #include "data/QuestPlayData.h"
 #include "data/RankPassPlayData.h"
 #include "platform/core/Component.h"
@@ -51,7 +52,6 @@
 #include "types/EChapter.h"
 #include "types/EHave.h"
 #include "types/EItem.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 
@@ -187,7 +187,6 @@ private:
         record.SetDirty();
         record.Save();
     }
-
 };
 
 }  // namespace Quorvel

@@ -6,9 +6,9 @@
 #include "data/GameSettings.h"
 #include "data/PlayCounter.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

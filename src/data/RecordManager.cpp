@@ -48,7 +48,8 @@ void RecordManager::LoadRecords() {
         if (State().CumulativePlayRecord.CumPlayCount <= 1) {
             OnPlayCountIncrease.AddListener(this, &RecordManager::CheckPlayCount);
         }
-        if (State().CumulativePlayRecord.CumBossClear <= 9) OnClearBoss.AddListener(this, &RecordManager::CheckBossClear);
+        if (State().CumulativePlayRecord.CumBossClear <= 9)
+            OnClearBoss.AddListener(this, &RecordManager::CheckBossClear);
     } else {
         State().CumulativePlayRecord = CumulativeRecord{};
         State().CumulativePlayRecord.SetDirty();
@@ -169,6 +170,8 @@ void RecordManager::CheckChapter2Stage30Cleared() {
     PlayDataManager::UnlockBallSkin(EBallName::Boomerang);
 }
 
-RecordManagerState& RecordManager::State() { return CurrentPart<RecordManagerState>(); }
+RecordManagerState& RecordManager::State() {
+    return CurrentPart<RecordManagerState>();
+}
 
 }  // namespace Quorvel

@@ -7,9 +7,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Singleton.h"
+#include "state/GamePart.h"
 #include "types/EChapter.h"
 #include "types/StageForm.h"
-#include "state/GamePart.h"
 
 #include <cstdint>
 #include <functional>

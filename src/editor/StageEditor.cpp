@@ -8,6 +8,7 @@
 #include "ball/MainBall.h"
 #include "camera/BallFollower.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "camera/SmoothCamera.h"
 #include "editor/StagePiecePicker.h"
 #include "enemies/EnemyController.h"
@@ -24,7 +25,6 @@
 #include "stage/StageBuilderTemplateLibrary.h"
 #include "stage/StageDesignSaver.h"
 #include "types/EnumNames.h"
-#include "camera/CamState.h"
 
 namespace Quorvel {
 
@@ -291,7 +291,8 @@ void StageEditor::PanView(float dy) {
     if (SmoothCamera* damp = Cam::Damp()) damp->MoveSmooth = false;
     // From the resting view up to where the ceiling shows below the toolbar.
     const float low = Cam::State().ResetPosition.y;
-    const float high = low + std::max(0.0f, saver->CeilingHeight - Engine::Camera::DefaultOrthographicSize) + ViewHeadroom;
+    const float high =
+        low + std::max(0.0f, saver->CeilingHeight - Engine::Camera::DefaultOrthographicSize) + ViewHeadroom;
     const Engine::Vec3 at = follower->GetTransform().Position();
     follower->GetTransform().SetPosition({at.x, std::clamp(at.y + dy, low, high), at.z});
 }

@@ -38,12 +38,12 @@ void BuildToolbar(Engine::Scene& scene, Engine::RectTransform* canvas, StageEdit
     Engine::Image& bar = Box(scene, "EditorToolbar", canvas, Top, {0, -215}, {1440, 430}, Engine::UISprite::Flat(),
                              WithAlpha(Palette::Night, 0.88f));
     bar.Rect().Pivot = {0.5f, 0.5f};
-    Engine::Text& heading = Label(scene, "EditorHeading", &bar.Rect(), TopLeft, {30, -20}, {560, 90}, "", 50,
-                                  Palette::Cyan, true);
+    Engine::Text& heading =
+        Label(scene, "EditorHeading", &bar.Rect(), TopLeft, {30, -20}, {560, 90}, "", 50, Palette::Cyan, true);
     heading.Alignment = Engine::TextAnchor::MiddleLeft;
     editor.Heading = Engine::Ref<Engine::Text>(&heading);
-    Engine::Text& status = Label(scene, "EditorStatus", &bar.Rect(), TopLeft, {600, -20}, {820, 90}, "", 32,
-                                 Palette::TextDim);
+    Engine::Text& status =
+        Label(scene, "EditorStatus", &bar.Rect(), TopLeft, {600, -20}, {820, 90}, "", 32, Palette::TextDim);
     status.Alignment = Engine::TextAnchor::MiddleLeft;
     editor.Status = Engine::Ref<Engine::Text>(&status);
 
@@ -52,20 +52,24 @@ void BuildToolbar(Engine::Scene& scene, Engine::RectTransform* canvas, StageEdit
         const char* Term;
         Engine::Color Accent;
     };
-    const std::vector<Tool> tools = {
-        {"UndoButton", "EDITOR_UNDO", Palette::Cyan},          {"RedoButton", "EDITOR_REDO", Palette::Cyan},
-        {"SnapButton", "", Palette::Lime},                     {"RotateLeftButton", "EDITOR_ROTATE_LEFT", Palette::Gem},
-        {"RotateRightButton", "EDITOR_ROTATE_RIGHT", Palette::Gem}, {"DeleteButton", "EDITOR_DELETE", Palette::Warning},
-        {"CeilingDownButton", "EDITOR_CEILING_DOWN", Palette::Gem}, {"CeilingUpButton", "EDITOR_CEILING_UP", Palette::Gem},
-        {"TestButton", "EDITOR_TEST", Palette::Magenta},       {"TuneButton", "EDITOR_TUNE", Palette::Magenta},
-        {"SaveButton", "EDITOR_SAVE", Palette::Gold}};
+    const std::vector<Tool> tools = {{"UndoButton", "EDITOR_UNDO", Palette::Cyan},
+                                     {"RedoButton", "EDITOR_REDO", Palette::Cyan},
+                                     {"SnapButton", "", Palette::Lime},
+                                     {"RotateLeftButton", "EDITOR_ROTATE_LEFT", Palette::Gem},
+                                     {"RotateRightButton", "EDITOR_ROTATE_RIGHT", Palette::Gem},
+                                     {"DeleteButton", "EDITOR_DELETE", Palette::Warning},
+                                     {"CeilingDownButton", "EDITOR_CEILING_DOWN", Palette::Gem},
+                                     {"CeilingUpButton", "EDITOR_CEILING_UP", Palette::Gem},
+                                     {"TestButton", "EDITOR_TEST", Palette::Magenta},
+                                     {"TuneButton", "EDITOR_TUNE", Palette::Magenta},
+                                     {"SaveButton", "EDITOR_SAVE", Palette::Gold}};
     std::vector<Engine::Button*> buttons;
     for (std::size_t i = 0; i < tools.size(); ++i)
-        buttons.push_back(&ToolButton(scene, &bar.Rect(), tools[i].Name, tools[i].Term, static_cast<int>(i),
-                                      tools[i].Accent));
+        buttons.push_back(
+            &ToolButton(scene, &bar.Rect(), tools[i].Name, tools[i].Term, static_cast<int>(i), tools[i].Accent));
     // The snapping button says whether snapping is on.
-    Engine::Text& snap = Label(scene, "SnapCaption", buttons[2]->Owner().GetComponent<Engine::RectTransform>(),
-                               Center, {}, {210, 90}, "", 36, Palette::Lime);
+    Engine::Text& snap = Label(scene, "SnapCaption", buttons[2]->Owner().GetComponent<Engine::RectTransform>(), Center,
+                               {}, {210, 90}, "", 36, Palette::Lime);
     snap.RaycastTarget = false;
     editor.SnapCaption = Engine::Ref<Engine::Text>(&snap);
 
@@ -94,10 +98,9 @@ void BuildPalette(Engine::Scene& scene, Engine::RectTransform* canvas, StageEdit
         const StagePaletteEntry& entry = editor.Palette[i];
         const int column = static_cast<int>(i) % Columns;
         const int row = static_cast<int>(i) / Columns;
-        Engine::Button& button =
-            NeonButton(scene, entry.Name, &panel.Rect(), BottomLeft,
-                       {20.0f + column * 235.0f, 30.0f + (rows - 1 - row) * 95.0f}, {220, 82}, "",
-                       entry.IsEnemy ? Palette::Magenta : Palette::Cyan, false);
+        Engine::Button& button = NeonButton(scene, entry.Name, &panel.Rect(), BottomLeft,
+                                            {20.0f + column * 235.0f, 30.0f + (rows - 1 - row) * 95.0f}, {220, 82}, "",
+                                            entry.IsEnemy ? Palette::Magenta : Palette::Cyan, false);
         Engine::Text& caption = Label(scene, "Caption", button.Owner().GetComponent<Engine::RectTransform>(), Center,
                                       {}, {210, 80}, entry.Caption(), 32, Palette::Text);
         caption.RaycastTarget = false;
@@ -132,8 +135,7 @@ void BuildTuningPanel(Engine::Scene& scene, Engine::RectTransform* canvas, Engin
         auto& field = box.Owner().AddComponent<Engine::InputField>();
         Engine::Text& typed = Label(scene, "Text", &box.Rect(), Center, {}, {350, 90}, "", 40, Palette::Text);
         typed.RaycastTarget = false;
-        Engine::Text& hint = Label(scene, "Placeholder", &box.Rect(), Center, {}, {350, 90}, "…", 40,
-                                   Palette::TextDim);
+        Engine::Text& hint = Label(scene, "Placeholder", &box.Rect(), Center, {}, {350, 90}, "…", 40, Palette::TextDim);
         hint.RaycastTarget = false;
         field.TextComponent = Engine::Ref<Engine::Text>(&typed);
         field.Placeholder = Engine::Ref<Engine::Text>(&hint);
@@ -145,15 +147,15 @@ void BuildTuningPanel(Engine::Scene& scene, Engine::RectTransform* canvas, Engin
         listener.Bundle = name;
         tool.Bundles.push_back(bundle);
     }
-    Engine::Text& status = Label(scene, "TuningStatus", &window.Rect(), Bottom, {0, 290}, {1200, 90}, "", 36,
-                                 Palette::TextDim);
+    Engine::Text& status =
+        Label(scene, "TuningStatus", &window.Rect(), Bottom, {0, 290}, {1200, 90}, "", 36, Palette::TextDim);
     tool.Status = Engine::Ref<Engine::Text>(&status);
-    tool.CancelButton = Engine::Ref<Engine::Button>(
-        &NeonButton(scene, "TuningCancelButton", &window.Rect(), Bottom, {-300, 120}, {480, 130}, "COMMON_CLOSE",
-                    Palette::Cyan, false, 50));
-    tool.ConfirmButton = Engine::Ref<Engine::Button>(&NeonButton(
-        scene, "TuningApplyButton", &window.Rect(), Bottom, {300, 120}, {480, 130}, "EDITOR_TUNE_APPLY",
-        Palette::Magenta, true, 50));
+    tool.CancelButton =
+        Engine::Ref<Engine::Button>(&NeonButton(scene, "TuningCancelButton", &window.Rect(), Bottom, {-300, 120},
+                                                {480, 130}, "COMMON_CLOSE", Palette::Cyan, false, 50));
+    tool.ConfirmButton =
+        Engine::Ref<Engine::Button>(&NeonButton(scene, "TuningApplyButton", &window.Rect(), Bottom, {300, 120},
+                                                {480, 130}, "EDITOR_TUNE_APPLY", Palette::Magenta, true, 50));
 
     // What the panel tunes on the playfield: the flippers (left first), their ghosts, the side walls.
     std::vector<FlipperParent*> flippers = scene.FindObjectsOfType<FlipperParent>(true);

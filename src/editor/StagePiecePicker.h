@@ -21,7 +21,9 @@ struct Bounds {
 
     Engine::Vec2 Center() const { return (Min + Max) * 0.5f; }
     Engine::Vec2 Size() const { return Max - Min; }
-    bool Contains(Engine::Vec2 p) const { return Valid && p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
+    bool Contains(Engine::Vec2 p) const {
+        return Valid && p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y;
+    }
 };
 
 /// World bounds of everything `piece` draws; not Valid when it draws nothing.

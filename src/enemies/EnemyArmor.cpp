@@ -1,12 +1,12 @@
 #include "enemies/EnemyArmor.h"
 
 #include "enemies/EnemyCell.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PolygonCollider.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

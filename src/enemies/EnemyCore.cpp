@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "enemies/EnemyCell.h"
+#include "enemies/EnemyCoreState.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/Chance.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
-#include "enemies/EnemyCoreState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -69,6 +69,8 @@ void EnemyCore::OnExposeWeakpointByRate(float rate) {
     if (EnemyCell* cell = Cell.Get()) cell->ExposeWeakpoint();
 }
 
-EnemyCoreState& EnemyCore::State() { return CurrentPart<EnemyCoreState>(); }
+EnemyCoreState& EnemyCore::State() {
+    return CurrentPart<EnemyCoreState>();
+}
 
 }  // namespace Quorvel

@@ -5,13 +5,13 @@
 
 #include "enemies/EnemyCell.h"
 #include "enemies/EnemyWeakpoint.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

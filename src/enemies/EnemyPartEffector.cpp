@@ -2,9 +2,9 @@
 
 #include "enemies/BreakParticle.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRegistry.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -4,6 +4,7 @@
 #include "enemies/AttackableObject.h"
 #include "enemies/EnemyParts.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "platform/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "types/ELayer.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -1,5 +1,7 @@
 #include "framework/GameVersion.h"
 
 namespace Quorvel {
-const char* GameVersion() { return "0.1.0"; }
+const char* GameVersion() {
+    return "0.1.0";
+}
 }  // namespace Quorvel

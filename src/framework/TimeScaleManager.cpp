@@ -1,8 +1,8 @@
 #include "framework/TimeScaleManager.h"
 
+#include "framework/TimeScaleManagerState.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-#include "framework/TimeScaleManagerState.h"
 #include "state/GameState.h"
 
 namespace Quorvel {
@@ -60,8 +60,8 @@ void TimeScaleManager::ResetTutoPopupSlow() {
 }
 
 float TimeScaleManager::Product() {
-    return State().pauseTimeScale * State().catchSlowTimeScale * State().hyperSlowTimeScale * State().focusTimeScale * State().lastkillTimeScale *
-           State().tutoPopupTimeScale;
+    return State().pauseTimeScale * State().catchSlowTimeScale * State().hyperSlowTimeScale * State().focusTimeScale *
+           State().lastkillTimeScale * State().tutoPopupTimeScale;
 }
 
 void TimeScaleManager::Recompute() {
@@ -71,6 +71,8 @@ void TimeScaleManager::Recompute() {
     Engine::Time::SetTimeScale(Product());
 }
 
-TimeScaleManagerState& TimeScaleManager::State() { return CurrentPart<TimeScaleManagerState>(); }
+TimeScaleManagerState& TimeScaleManager::State() {
+    return CurrentPart<TimeScaleManagerState>();
+}
 
 }  // namespace Quorvel

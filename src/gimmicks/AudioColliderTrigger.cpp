@@ -1,9 +1,9 @@
 #include "gimmicks/AudioColliderTrigger.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "gimmicks/GimmickParent.h"
 #include "platform/core/GameObject.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

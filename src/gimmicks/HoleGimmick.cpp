@@ -4,12 +4,12 @@
 #include "ball/BallViewer.h"
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/Placement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "events/GameEvents.h"
 #include "types/ELayer.h"
 
 namespace Quorvel {

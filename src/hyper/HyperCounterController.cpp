@@ -1,8 +1,8 @@
 #include "hyper/HyperCounterController.h"
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/Log.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

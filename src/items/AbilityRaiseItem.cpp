@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "events/QVEvent.h"
 #include "events/GameEvents.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 

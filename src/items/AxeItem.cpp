@@ -1,11 +1,11 @@
 #include "items/AxeItem.h"
 
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "framework/Placement.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

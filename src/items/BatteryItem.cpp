@@ -1,11 +1,11 @@
 #include "items/BatteryItem.h"
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/Area.h"
 #include "framework/EffectPool.h"
 #include "items/TimedItemEffect.h"
 #include "platform/core/Transform.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

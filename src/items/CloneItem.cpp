@@ -4,6 +4,7 @@
 #include "ball/CloneBall.h"
 #include "ball/ForceBalanceData.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "framework/Chance.h"
 #include "platform/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
 #include "play/PlayManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -3,9 +3,9 @@
 #include "ball/MainBall.h"
 #include "enemies/EnemyCore.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "items/CrescentWeapon.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

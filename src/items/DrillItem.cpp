@@ -2,13 +2,13 @@
 
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "items/DrillWeapon.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "replay/ReplayTape.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -2,6 +2,7 @@
 
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "items/ElecballWeapon.h"
 #include "platform/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "replay/ReplayTape.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -1,10 +1,12 @@
 #include "items/ElecballWeapon.h"
 
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "enemies/EnemyParts.h"
 #include "enemies/EnemyWeakpoint.h"
 #include "enemies/IDamagable.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Chance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -14,8 +16,6 @@
 #include "platform/render/ParticleEffect.h"
 #include "types/EClip.h"
 #include "types/ELayer.h"
-#include "events/GameEvents.h"
-#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 

@@ -5,13 +5,13 @@
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "play/PlayManager.h"
-#include "types/EnumNames.h"
-#include "events/GameEvents.h"
 #include "play/PlayManagerState.h"
+#include "types/EnumNames.h"
 
 namespace Quorvel {
 

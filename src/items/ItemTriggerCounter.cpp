@@ -1,8 +1,8 @@
 #include "items/ItemTriggerCounter.h"
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "play/PlayManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

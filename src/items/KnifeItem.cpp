@@ -2,11 +2,11 @@
 
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "framework/Placement.h"
 #include "items/ThrownBlade.h"
 #include "platform/core/Random.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

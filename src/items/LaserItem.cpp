@@ -2,9 +2,9 @@
 
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "items/LaserWeapon.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

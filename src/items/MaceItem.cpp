@@ -2,13 +2,13 @@
 
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "items/MaceWeapon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -4,13 +4,13 @@
 
 #include "ball/MainBall.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "framework/Chance.h"
 #include "items/MissileWeapon.h"
 #include "platform/core/GameObject.h"
-#include "events/GameEvents.h"
-#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Placement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/Collider2D.h"
 #include "types/EClip.h"
 #include "types/ELayer.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

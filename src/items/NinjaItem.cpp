@@ -5,10 +5,10 @@
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "items/NinjaParticle.h"
 #include "platform/core/Random.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -3,11 +3,11 @@
 #include "ball/BallPenatrator.h"
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

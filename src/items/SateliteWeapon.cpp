@@ -1,5 +1,6 @@
 #include "items/SateliteWeapon.h"
 
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

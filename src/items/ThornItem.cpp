@@ -2,10 +2,10 @@
 
 #include "ball/MainBall.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "framework/Area.h"
 #include "items/ThornBullet.h"
 #include "platform/core/Random.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

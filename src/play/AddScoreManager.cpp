@@ -60,7 +60,8 @@ void AddScoreManager::FlushQueue() {
     QueueScore.clear();
     const std::optional<Engine::Vec3> at = PlayRun().MainBallPosition();
     if (!at) return;
-    if (AddScoreDisplayer* text = EffectPool<AddScoreDisplayer>::Take(ScoreUITemplate, Area::BallEffect(), *at)) text->Show(sum);
+    if (AddScoreDisplayer* text = EffectPool<AddScoreDisplayer>::Take(ScoreUITemplate, Area::BallEffect(), *at))
+        text->Show(sum);
 }
 
 }  // namespace Quorvel

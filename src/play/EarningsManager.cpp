@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "content/Library.h"
+#include "events/GameEvents.h"
 #include "events/ScoreEvent.h"
 #include "framework/TextFormats.h"
 #include "platform/ui/Text.h"
 #include "play/ScoreCalcBalanceData.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -1,9 +1,9 @@
 #include "play/GameOverController.h"
 
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIGrayscale.h"
 #include "play/HeartCounterControllerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -38,6 +38,8 @@ void HeartCounterController::OnDecrease() {
     if (Engine::Text* text = Counter.Get()) text->SetText("");
 }
 
-HeartCounterControllerState& HeartCounterController::State() { return CurrentPart<HeartCounterControllerState>(); }
+HeartCounterControllerState& HeartCounterController::State() {
+    return CurrentPart<HeartCounterControllerState>();
+}
 
 }  // namespace Quorvel

@@ -13,8 +13,7 @@ using namespace ViewBuilderKit;
 // A round neon button with no caption; the caller draws its mark on the returned face.
 Engine::Button& RoundButton(Engine::Scene& scene, const char* name, Engine::RectTransform& canvas, Engine::Vec2 corner,
                             float x, Engine::Color accent) {
-    Engine::Button& button =
-        NeonButton(scene, name, &canvas, corner, {x, -Inset}, {Size, Size}, "", accent, false, 56);
+    Engine::Button& button = NeonButton(scene, name, &canvas, corner, {x, -Inset}, {Size, Size}, "", accent, false, 56);
     return button;
 }
 

@@ -336,8 +336,7 @@ void PlayManager::SetupItemEquipment() {
     State().isItemEquipped = equipped;
     State().EquippedItem = {};
     if (!State().isItemEquipped) return;
-    Engine::GameObject* spawned =
-        RunItems().SpawnItem(item, Area::ItemHolder());
+    Engine::GameObject* spawned = RunItems().SpawnItem(item, Area::ItemHolder());
     if (!spawned) {
         Engine::Log::Warning("Play", "equipped item {} has no play object; the run goes on without it", EnumName(item));
         return;
@@ -399,7 +398,8 @@ void PlayManager::BuildStage(const StageLayoutPtr& data) {
         TotalParts = 0;
         ListBossParts.clear();
     }
-    SetTutorialButtonVisible(State().CurrentChapterSkinData && State().CurrentChapterSkinData->Chapter == EChapter::Chapter0);
+    SetTutorialButtonVisible(State().CurrentChapterSkinData &&
+                             State().CurrentChapterSkinData->Chapter == EChapter::Chapter0);
     ShowView(HeartCounterView, "HeartCounter", State().ShowHeartUIOnStageStart);
     ShowView(TimeAttackTimerView, "TimeAttackTimer", IsTimeAttackMode);
 
@@ -470,8 +470,10 @@ void PlayManager::ApplyTutorialBacks(const StageDesignData& stage) {
         const TutorialBGBundle& entry = stage.TutorialBack[i];
         const std::optional<Engine::Sprite> picture = TutorialBackPictures::Sprite(entry.Sprite);
         if (!picture) {
-            Engine::Log::Warning("Play", "stage {}: TutorialBack[{}] names the picture \"{}\", which the game does not "
-                                 "paint; it is left out", stage.Name, i, entry.Sprite);
+            Engine::Log::Warning("Play",
+                                 "stage {}: TutorialBack[{}] names the picture \"{}\", which the game does not "
+                                 "paint; it is left out",
+                                 stage.Name, i, entry.Sprite);
             image->Owner().SetActive(false);
             continue;
         }
@@ -517,8 +519,7 @@ void PlayManager::CreateMainBall() {
     State().MainBall_ = Engine::Ref<MainBall>(ball);
     o->SetActive(false);
     if (BallViewer* viewer = ball->Viewer.Get()) {
-        if (auto look = RunPresentation().SelectedBallSkin())
-            viewer->Setup(look, false);
+        if (auto look = RunPresentation().SelectedBallSkin()) viewer->Setup(look, false);
         viewer->ShowVFX(false);
     }
     if (BallMover* mover = ball->Mover.Get())
@@ -581,6 +582,8 @@ bool PlayManager::HasHyperShot() {
     return counter && counter->HyperCount() > 0;
 }
 
-PlayManagerState& PlayManager::State() { return CurrentPart<PlayManagerState>(); }
+PlayManagerState& PlayManager::State() {
+    return CurrentPart<PlayManagerState>();
+}
 
 }  // namespace Quorvel

@@ -226,7 +226,7 @@ void PlayManager::OnSendHyperDirection(Engine::Vec2 direction) {
         Events().Audio.Play.Invoke(EClip::SFX_HyperShot);
         if (counter) counter->UseHyper();
         Events().Ball.HyperMove.Invoke(direction.Normalized(),
-                                    ForceBalanceData::Current().HyperVelocity * BallSpeedWeight());
+                                       ForceBalanceData::Current().HyperVelocity * BallSpeedWeight());
         // The ball now flies from a hyper shot until it bounds off a wall: its part hits
         // fire the item's hyper-hit trigger.
         State().IsHyper = true;
@@ -382,13 +382,13 @@ void PlayManager::OnEndFadeOutToFly() {
     const std::string fromText = std::to_string(from.StageNumber);
     const std::string toText = to.IsBossStage ? "!" : std::to_string(to.StageNumber);
     State().LastTransition = {from,
-                      to,
-                      fromText,
-                      toText,
-                      chapterChanged ? "CHAPTER " + ChapterNumber(from.Chapter) : "STAGE " + fromText,
-                      chapterChanged ? "CHAPTER " + ChapterNumber(to.Chapter)
-                                     : (toText == "!" ? std::string("BOSS STAGE") : "STAGE " + toText),
-                      caption};
+                              to,
+                              fromText,
+                              toText,
+                              chapterChanged ? "CHAPTER " + ChapterNumber(from.Chapter) : "STAGE " + fromText,
+                              chapterChanged ? "CHAPTER " + ChapterNumber(to.Chapter)
+                                             : (toText == "!" ? std::string("BOSS STAGE") : "STAGE " + toText),
+                              caption};
     StageLocation().SetupLocation(State().LastTransition);
 
     if (bonusAfter || TEST_ALWAYS_BONUSGAME) {

@@ -11,13 +11,13 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "stage/ChapterStageDataLibrary.h"
+#include "state/GamePart.h"
 #include "types/AbilityValues.h"
 #include "types/EAbility.h"
 #include "types/EChapter.h"
 #include "types/ECutsceneUIState.h"
 #include "types/StageForm.h"
 #include "types/StageTransition.h"
-#include "state/GamePart.h"
 
 #include <array>
 #include <functional>

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -28,6 +28,8 @@ void ResultHooks::SetTimeAttackMode(bool on) {
     if (PlayManager* play = PlayManager::Instance()) play->IsTimeAttackMode = on;
 }
 
-ResultHooksState& ResultHooks::State() { return CurrentPart<ResultHooksState>(); }
+ResultHooksState& ResultHooks::State() {
+    return CurrentPart<ResultHooksState>();
+}
 
 }  // namespace Quorvel

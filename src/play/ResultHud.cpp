@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -19,12 +20,11 @@
 #include "play/BossHPElement.h"
 #include "play/GameOverController.h"
 #include "play/HeartCounterController.h"
-#include "play/TimeAttackClock.h"
-#include "play/RunHud.h"
 #include "play/ReadyGoController.h"
 #include "play/ResultHooks.h"
 #include "play/ResultLook.h"
-#include "fx/ViewBuilderKit.h"
+#include "play/RunHud.h"
+#include "play/TimeAttackClock.h"
 #include "play/TimeAttackManager.h"
 
 namespace Quorvel {
@@ -160,10 +160,11 @@ Engine::GameObject& BuildBossHPBar(Engine::Scene& scene, Engine::Transform* canv
     bandFill.Sprite = Engine::UISprite::Flat();
     bandFill.Tint = look.BossBack.WithAlpha(1.0f);
     bandFill.RaycastTarget = false;
-    Localize(
-        Kit::LineLabel(scene, "Label", &root, {0, 40}, {Width, 50}, "", 42, look.BossBar, TextAnchor::MiddleCenter, true),
-        "HUD_BOSS");
-    Engine::Image& back = Kit::RimPanel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
+    Localize(Kit::LineLabel(scene, "Label", &root, {0, 40}, {Width, 50}, "", 42, look.BossBar, TextAnchor::MiddleCenter,
+                            true),
+             "HUD_BOSS");
+    Engine::Image& back =
+        Kit::RimPanel(scene, "Back", &root, {0, -20}, {Width + 24, 46}, look.BossBack, look.BossBar, 20);
     Engine::RectTransform& bar = Engine::RectTransform::Create(scene, "Bar", &back.Rect());
     bar.SetFixed({0.0f, 0.5f}, {0.0f, 0.5f}, {7, 0}, {Width, 26});
     Engine::Image& fill = bar.Owner().AddComponent<Engine::Image>();

@@ -9,6 +9,7 @@
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/UIEvent.h"
@@ -16,15 +17,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "play/ResultHooks.h"
-#include "play/RunSeams.h"
 #include "play/ResultPayout.h"
 #include "play/ResultViewer.h"
+#include "play/RunSeams.h"
 #include "play/ScoreManager.h"
+#include "play/ScoreManagerState.h"
 #include "play/ScoreViewer.h"
 #include "play/StageManager.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
-#include "play/ScoreManagerState.h"
 
 namespace Quorvel {
 
@@ -75,9 +75,12 @@ void ResultManager::Setup() {
 
     const ResultPayout::BonusDigits bonus = ResultPayout::BonusPercentDigits(ResultHooks::AdditionalGoldEarningRate());
     const std::map<std::string, int> table = {
-        {"ATTACK", ScoreManager::State().Attack}, {"KILL", ScoreManager::State().Kill},
-        {"COMBO", ScoreManager::State().Combo},   {"WEAKPOINT", ScoreManager::State().Weakpoint},
-        {"TIME", ScoreManager::State().Time},     {"BONUS_MAIN", bonus.Main},
+        {"ATTACK", ScoreManager::State().Attack},
+        {"KILL", ScoreManager::State().Kill},
+        {"COMBO", ScoreManager::State().Combo},
+        {"WEAKPOINT", ScoreManager::State().Weakpoint},
+        {"TIME", ScoreManager::State().Time},
+        {"BONUS_MAIN", bonus.Main},
         {"BONUS_SUB", bonus.Sub},
     };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "play/ResultScoreViewerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -27,6 +27,8 @@ void ResultScoreViewer::OnEnd() {
     if (State().stillRolling.empty()) Events().QV.OnEndScoreRoll.Invoke();
 }
 
-ResultScoreViewerState& ResultScoreViewer::State() { return CurrentPart<ResultScoreViewerState>(); }
+ResultScoreViewerState& ResultScoreViewer::State() {
+    return CurrentPart<ResultScoreViewerState>();
+}
 
 }  // namespace Quorvel

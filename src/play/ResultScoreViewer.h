@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "play/ScoreViewer.h"
 #include "play/ResultScoreViewerState.h"
+#include "play/ScoreViewer.h"
 
 namespace Quorvel {
 

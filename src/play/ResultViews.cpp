@@ -16,11 +16,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/RunHud.h"
 #include "play/ResultLook.h"
 #include "play/ResultManager.h"
 #include "play/ResultScoreViewer.h"
 #include "play/ResultViewer.h"
+#include "play/RunHud.h"
 #include "play/TimeAttackManager.h"
 #include "play/TimeAttackResultManager.h"
 

@@ -32,6 +32,8 @@ void RunHud::SetBossHP(float ratio) {
     if (BossHPElement* hp = State().BossHP.Get()) hp->UpdateHP(ratio);
 }
 
-RunHudState& RunHud::State() { return CurrentPart<RunHudState>(); }
+RunHudState& RunHud::State() {
+    return CurrentPart<RunHudState>();
+}
 
 }  // namespace Quorvel

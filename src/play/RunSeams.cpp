@@ -25,12 +25,24 @@ void DeclareRunSeams(GameState& state) {
     state.Seams.Declare("IStageLocation", std::make_unique<IStageLocation>());
 }
 
-IRunPopups& RunPopups() { return GameState::Current().Seams.Get<IRunPopups>(); }
-IResultPopups& ResultPopups() { return GameState::Current().Seams.Get<IResultPopups>(); }
-IRunLobby& RunLobby() { return GameState::Current().Seams.Get<IRunLobby>(); }
-IRunItems& RunItems() { return GameState::Current().Seams.Get<IRunItems>(); }
-IStageTester& StageTester() { return GameState::Current().Seams.Get<IStageTester>(); }
-IRunPresentation& RunPresentation() { return GameState::Current().Seams.Get<IRunPresentation>(); }
+IRunPopups& RunPopups() {
+    return GameState::Current().Seams.Get<IRunPopups>();
+}
+IResultPopups& ResultPopups() {
+    return GameState::Current().Seams.Get<IResultPopups>();
+}
+IRunLobby& RunLobby() {
+    return GameState::Current().Seams.Get<IRunLobby>();
+}
+IRunItems& RunItems() {
+    return GameState::Current().Seams.Get<IRunItems>();
+}
+IStageTester& StageTester() {
+    return GameState::Current().Seams.Get<IStageTester>();
+}
+IRunPresentation& RunPresentation() {
+    return GameState::Current().Seams.Get<IRunPresentation>();
+}
 IPlayRun& PlayRun() {
     return GameState::Current().Seams.Get<IPlayRun>();
 }

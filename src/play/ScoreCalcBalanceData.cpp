@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view Category = "Score";
 
 int ReadScore(const nlohmann::json& doc, std::string_view field, int fallback, std::string_view source) {
-    return static_cast<int>(JsonContent::ReadFloat(doc, field, static_cast<float>(fallback), 0.0f, 1e6f, source, Category));
+    return static_cast<int>(
+        JsonContent::ReadFloat(doc, field, static_cast<float>(fallback), 0.0f, 1e6f, source, Category));
 }
 
 ScoreCalcBalanceData FromDocument(const nlohmann::json& doc, std::string_view source) {

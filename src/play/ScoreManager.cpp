@@ -1,15 +1,18 @@
 #include "play/ScoreManager.h"
 
 #include "content/Library.h"
+#include "events/GameEvents.h"
 #include "events/ScoreEvent.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManagerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
-void ScoreManager::ResetScore() { State().Attack = State().Kill = State().Combo = State().Weakpoint = State().Time = State().BonusGold = State().BonusGem = 0; }
+void ScoreManager::ResetScore() {
+    State().Attack = State().Kill = State().Combo = State().Weakpoint = State().Time = State().BonusGold =
+        State().BonusGem = 0;
+}
 
 void ScoreManager::Awake() {
     if (!ClaimInstance(this)) return;
@@ -34,14 +37,30 @@ void ScoreManager::OnDestroy() {
     Events().Score.PickGemInBonusGame.RemoveListeners(this);
 }
 
-void ScoreManager::OnPartHit() { State().Attack += Library::Score().EnemyAttack; }
-void ScoreManager::OnCoreHit() { State().Kill += Library::Score().EnemyKill; }
-void ScoreManager::OnCombo() { State().Combo += Library::Score().ChainKill; }
-void ScoreManager::OnWeakpointHit() { State().Weakpoint += Library::Score().AttackWeakpoint; }
-void ScoreManager::OnTimeSave(Engine::TimeSpan span) { State().Time += Library::Score().GetTimeCutScore(span); }
-void ScoreManager::OnPickGold() { ++State().BonusGold; }
-void ScoreManager::OnPickGem() { ++State().BonusGem; }
+void ScoreManager::OnPartHit() {
+    State().Attack += Library::Score().EnemyAttack;
+}
+void ScoreManager::OnCoreHit() {
+    State().Kill += Library::Score().EnemyKill;
+}
+void ScoreManager::OnCombo() {
+    State().Combo += Library::Score().ChainKill;
+}
+void ScoreManager::OnWeakpointHit() {
+    State().Weakpoint += Library::Score().AttackWeakpoint;
+}
+void ScoreManager::OnTimeSave(Engine::TimeSpan span) {
+    State().Time += Library::Score().GetTimeCutScore(span);
+}
+void ScoreManager::OnPickGold() {
+    ++State().BonusGold;
+}
+void ScoreManager::OnPickGem() {
+    ++State().BonusGem;
+}
 
-ScoreManagerState& ScoreManager::State() { return CurrentPart<ScoreManagerState>(); }
+ScoreManagerState& ScoreManager::State() {
+    return CurrentPart<ScoreManagerState>();
+}
 
 }  // namespace Quorvel

@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "framework/TextFormats.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

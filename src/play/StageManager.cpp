@@ -52,7 +52,8 @@ StageLayoutPtr StageManager::StartStage() {
     State().currentStageData = nullptr;
     const ChapterStagesData* chapter = State().library ? State().library->GetChapter(State().startChapter) : nullptr;
     if (chapter == nullptr) {
-        Engine::Log::Error("Stage", "{} is not in the chapter library; no run can start", EnumName(State().startChapter));
+        Engine::Log::Error("Stage", "{} is not in the chapter library; no run can start",
+                           EnumName(State().startChapter));
     }
     if (!EnterChapter(chapter)) {
         State().currentChapterData = nullptr;
@@ -145,6 +146,8 @@ bool StageManager::IsTutorialChapter() {
     return State().currentChapterData != nullptr && State().currentChapterData->Chapter == EChapter::Chapter0;
 }
 
-StageManagerState& StageManager::State() { return CurrentPart<StageManagerState>(); }
+StageManagerState& StageManager::State() {
+    return CurrentPart<StageManagerState>();
+}
 
 }  // namespace Quorvel

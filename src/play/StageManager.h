@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "play/StageManagerState.h"
 #include "stage/ChapterStageDataLibrary.h"
 #include "types/StageForm.h"
-#include "play/StageManagerState.h"
 
 namespace Quorvel {
 

@@ -5,8 +5,8 @@
 
 #include "platform/core/DateTime.h"
 #include "stage/ChapterStageDataLibrary.h"
-#include "types/StageForm.h"
 #include "state/GamePart.h"
+#include "types/StageForm.h"
 
 #include <deque>
 #include <memory>

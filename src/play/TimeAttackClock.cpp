@@ -33,8 +33,12 @@ void TimeAttackClock::ShowTimeAttackModeAndRecord(EChapter chapter) {
     if (TimeAttackManager* m = Manager()) m->ShowTimeAttackModeAndRecord(chapter);
 }
 
-TimeAttackManager* TimeAttackClock::Manager() { return State().Clock ? State().Clock->Get() : nullptr; }
+TimeAttackManager* TimeAttackClock::Manager() {
+    return State().Clock ? State().Clock->Get() : nullptr;
+}
 
-TimeAttackClockState& TimeAttackClock::State() { return CurrentPart<TimeAttackClockState>(); }
+TimeAttackClockState& TimeAttackClock::State() {
+    return CurrentPart<TimeAttackClockState>();
+}
 
 }  // namespace Quorvel

@@ -2,6 +2,7 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "play/ResultHooks.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

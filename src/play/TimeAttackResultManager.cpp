@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
 #include "events/UIFlowMessage.h"
@@ -15,10 +16,9 @@
 #include "platform/ui/Text.h"
 #include "play/ResultPayout.h"
 #include "play/ScoreManager.h"
+#include "play/ScoreManagerState.h"
 #include "play/ScoreViewer.h"
 #include "play/TimeAttackManager.h"
-#include "events/GameEvents.h"
-#include "play/ScoreManagerState.h"
 
 namespace Quorvel {
 

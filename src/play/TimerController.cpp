@@ -33,7 +33,9 @@ void TimerController::OnDestroy() {
     Events().Timer.ResumeTimer.RemoveListener(this, &TimerController::OnRunTimer);
 }
 
-void TimerController::StopTimer() { StopRoutine(running); }
+void TimerController::StopTimer() {
+    StopRoutine(running);
+}
 
 void TimerController::OnSetTimer(Engine::TimeSpan limit) {
     StopTimer();
@@ -49,7 +51,9 @@ void TimerController::OnRunTimer() {
     running = StartRoutine(CountDownSequence());
 }
 
-void TimerController::OnPauseTimer() { StopTimer(); }
+void TimerController::OnPauseTimer() {
+    StopTimer();
+}
 
 Engine::Routine TimerController::CountDownSequence() {
     while (RestTime > Engine::TimeSpan::Zero()) {

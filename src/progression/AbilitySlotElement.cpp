@@ -4,11 +4,11 @@
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "framework/TextFormats.h"
 #include "types/EClip.h"
 #include "ui/PopupManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

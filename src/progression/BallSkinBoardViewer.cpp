@@ -4,6 +4,7 @@
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/PopupEvent.h"
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "progression/BallSkinSelectorController.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

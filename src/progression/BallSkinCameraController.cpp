@@ -1,9 +1,9 @@
 #include "progression/BallSkinCameraController.h"
 
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -3,9 +3,9 @@
 #include "ball/BallSkinLibrary.h"
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/ui/Text.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

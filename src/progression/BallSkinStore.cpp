@@ -3,12 +3,12 @@
 #include "ball/BallSkinLibrary.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/UIEvent.h"
 #include "framework/TextFormats.h"
 #include "platform/core/Log.h"
 #include "ui/PopupManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

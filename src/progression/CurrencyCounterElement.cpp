@@ -1,10 +1,10 @@
 #include "progression/CurrencyCounterElement.h"
 
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/ui/Text.h"
 #include "ui/StatusViewerController.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

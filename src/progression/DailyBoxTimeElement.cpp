@@ -2,13 +2,13 @@
 
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TextFormats.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progression/DailyTimerController.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -39,8 +39,9 @@ void DailyBoxTimeElement::OnEnable() {
 
 void DailyBoxTimeElement::OnDisable() {
     using T = DailyTimerController;
-    for (Engine::Event<>* e : {&T::State().OnConnectingEvent, &T::State().OnFailedEvent, &T::State().OnCounting, &T::State().OnTimerEnd,
-                               &T::State().OnRewardable, &T::State().OnWaiting, &T::State().OnTimerStart, &T::State().OnTimerUpdate}) {
+    for (Engine::Event<>* e :
+         {&T::State().OnConnectingEvent, &T::State().OnFailedEvent, &T::State().OnCounting, &T::State().OnTimerEnd,
+          &T::State().OnRewardable, &T::State().OnWaiting, &T::State().OnTimerStart, &T::State().OnTimerUpdate}) {
         e->RemoveListeners(this);
     }
 }

@@ -2,12 +2,12 @@
 
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
-#include "time/NIMTimeHandler.h"
-#include "time/WorldTimeAPIReciever.h"
 #include "progression/DailyTimerControllerState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
+#include "time/NIMTimeHandler.h"
+#include "time/WorldTimeAPIReciever.h"
 
 namespace Quorvel {
 
@@ -70,6 +70,8 @@ void DailyTimerController::OnOwnTimerEnd() {
     Events().QV.CheckShopButtonIssue.Invoke();
 }
 
-DailyTimerControllerState& DailyTimerController::State() { return CurrentPart<DailyTimerControllerState>(); }
+DailyTimerControllerState& DailyTimerController::State() {
+    return CurrentPart<DailyTimerControllerState>();
+}
 
 }  // namespace Quorvel

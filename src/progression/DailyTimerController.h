@@ -8,8 +8,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"
-#include "time/NIMTimeBase.h"
 #include "progression/DailyTimerControllerState.h"
+#include "time/NIMTimeBase.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
 #include "progression/DayPassChecker.h"
 
-#include "events/QVEvent.h"
 #include "events/GameEvents.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 

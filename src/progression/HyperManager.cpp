@@ -161,6 +161,8 @@ void HyperManager::Update() {
     ScrollPosition = scrollFrom + (scrollTo - scrollFrom) * t;
 }
 
-HyperManagerState& HyperManager::State() { return CurrentPart<HyperManagerState>(); }
+HyperManagerState& HyperManager::State() {
+    return CurrentPart<HyperManagerState>();
+}
 
 }  // namespace Quorvel

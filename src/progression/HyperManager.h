@@ -14,10 +14,10 @@
 #include "framework/ManagerParent.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
+#include "progression/HyperManagerState.h"
 #include "progression/ItemGridCustomLayout.h"
 #include "types/EAbility.h"
 #include "types/EItem.h"
-#include "progression/HyperManagerState.h"
 
 namespace Quorvel {
 

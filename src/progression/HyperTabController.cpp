@@ -1,9 +1,9 @@
 #include "progression/HyperTabController.h"
 
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "ui/TabButton.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -2,6 +2,7 @@
 
 #include "balance/DataLibrary.h"
 #include "content/Library.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIFlow.h"
 #include "progression/AbilitySlotElement.h"
@@ -17,7 +18,6 @@
 #include "progression/ItemSlotElement.h"
 #include "ui/LobbyViewBuilder.h"
 #include "ui/TabButton.h"
-#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 
@@ -67,7 +67,8 @@ AbilitySlotElement& BuildAbilityRow(Engine::Scene& scene, Engine::RectTransform*
     viewer.Next = Engine::Ref<Engine::Text>(
         &Label(scene, "Next", &body, Center, {200, 0}, {170, 70}, "", 46, Palette::Lime, true));
 
-    Engine::Button& up = NeonButton(scene, "UpButton - " + std::string(EnumName(ability)), &body, {1.0f, 0.5f}, {-40, 0}, {200, 120}, "", accent, false);
+    Engine::Button& up = NeonButton(scene, "UpButton - " + std::string(EnumName(ability)), &body, {1.0f, 0.5f},
+                                    {-40, 0}, {200, 120}, "", accent, false);
     viewer.ButtonFace = Engine::Ref<Engine::Image>(dynamic_cast<Engine::Image*>(up.TargetGraphic.Get()));
     viewer.Price = Engine::Ref<Engine::Text>(&Label(scene, "Price", up.Owner().GetComponent<Engine::RectTransform>(),
                                                     Center, {24, 0}, {160, 80}, "", 46, accent, true));
@@ -172,7 +173,8 @@ void BuildCounter(Engine::Scene& scene, Engine::RectTransform* parent, EPayment 
     Engine::Image& icon = Box(scene, "Icon", &pill.Rect(), {0.0f, 0.5f}, {24, 0}, {64, 64},
                               gold ? Engine::UISprite::Circle() : Engine::UISprite::Rounded(12), accent);
     if (!gold) icon.GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Engine::Text& amount = Label(scene, "Amount", &pill.Rect(), Center, {36, 0}, {280, 90}, "0", 54, Palette::Text, true);
+    Engine::Text& amount =
+        Label(scene, "Amount", &pill.Rect(), Center, {36, 0}, {280, 90}, "0", 54, Palette::Text, true);
     amount.Alignment = Engine::TextAnchor::MiddleRight;
     auto& counter = pill.Owner().AddComponent<CurrencyCounterElement>();
     counter.Currency = currency;

@@ -198,6 +198,8 @@ void ItemBoxResultController::OnDisable() {
     State().IsPlaying = false;
 }
 
-ItemBoxResultControllerState& ItemBoxResultController::State() { return CurrentPart<ItemBoxResultControllerState>(); }
+ItemBoxResultControllerState& ItemBoxResultController::State() {
+    return CurrentPart<ItemBoxResultControllerState>();
+}
 
 }  // namespace Quorvel

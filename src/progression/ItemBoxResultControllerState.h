@@ -7,11 +7,11 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/AnimationCurve.h"
+#include "state/GamePart.h"
 #include "types/ECameraSnapshot.h"
 #include "types/EChest.h"
 #include "types/EItem.h"
 #include "types/EItemGrade.h"
-#include "state/GamePart.h"
 
 #include <deque>
 #include <string>

@@ -1,12 +1,12 @@
 #include "progression/ItemDetailPopup.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "progression/ItemDetailPopupViewer.h"
 #include "progression/ItemSlotElement.h"
-#include "types/EClip.h"
-#include "events/GameEvents.h"
 #include "progression/ItemSlotElementState.h"
+#include "types/EClip.h"
 
 namespace Quorvel {
 
@@ -28,7 +28,8 @@ void ItemDetailPopup::Setup() {
     Events().UI.UpdateItemDetailPopup.RemoveListener(this, &ItemDetailPopup::Refresh);
     Events().UI.UpdateItemDetailPopup.AddListener(this, &ItemDetailPopup::Refresh);
     if (ItemDetailPopupViewer* viewer = Viewer.Get()) {
-        if (const ItemSlotElement* slot = ItemSlotElement::State().SelectedItemSlot.Get()) viewer->SetupItem(slot->SlotItem);
+        if (const ItemSlotElement* slot = ItemSlotElement::State().SelectedItemSlot.Get())
+            viewer->SetupItem(slot->SlotItem);
     }
     Refresh();
 }

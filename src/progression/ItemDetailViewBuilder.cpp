@@ -57,7 +57,8 @@ void BuildItemDetailPopup(Engine::Scene& scene, Engine::RectTransform* canvas) {
     viewer.Description = Engine::Ref<Engine::Text>(&description);
 
     // Level-up and go-to-shop take turns on the left, equip and release on the right.
-    const auto action = [&](const char* buttonName, const char* term, float x, Engine::Color accent) -> Engine::Button& {
+    const auto action = [&](const char* buttonName, const char* term, float x,
+                            Engine::Color accent) -> Engine::Button& {
         return NeonButton(scene, buttonName, panel, Center, {x, -500}, {520, 150}, term, accent, true, 50);
     };
     Engine::Button& levelUp = action("LevelUpButton", "ITEM_LEVELUP", -280, Palette::Lime);
@@ -75,8 +76,8 @@ void BuildItemDetailPopup(Engine::Scene& scene, Engine::RectTransform* canvas) {
     viewer.GoToShopButton = Engine::Ref<Engine::GameObject>(&shop.Owner());
     viewer.EquipButton = Engine::Ref<Engine::GameObject>(&equip.Owner());
     viewer.ReleaseButton = Engine::Ref<Engine::GameObject>(&release.Owner());
-    popup.CloseButton = Engine::Ref<Engine::Button>(
-        &BottomButton(scene, frame.panel, "CloseButton", "COMMON_CLOSE", Palette::Magenta));
+    popup.CloseButton =
+        Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_CLOSE", Palette::Magenta));
 }
 
 }  // namespace Quorvel

@@ -7,15 +7,15 @@
 #include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "framework/TextFormats.h"
 #include "progression/HyperManager.h"
 #include "progression/ItemSkinLibrary.h"
-#include "types/EClip.h"
-#include "ui/PopupManager.h"
 #include "progression/ItemSlotElementState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
+#include "types/EClip.h"
+#include "ui/PopupManager.h"
 
 namespace Quorvel {
 
@@ -182,6 +182,8 @@ ItemDetailState ItemSlotElement::DetailOf(EItem item) {
     return detail;
 }
 
-ItemSlotElementState& ItemSlotElement::State() { return CurrentPart<ItemSlotElementState>(); }
+ItemSlotElementState& ItemSlotElement::State() {
+    return CurrentPart<ItemSlotElementState>();
+}
 
 }  // namespace Quorvel

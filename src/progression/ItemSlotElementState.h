@@ -5,8 +5,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "types/EItem.h"
 #include "state/GamePart.h"
+#include "types/EItem.h"
 
 #include <string>
 

@@ -4,7 +4,9 @@
 
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
 #include "data/RecordManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/QuestEvent.h"
 #include "events/ScoreEvent.h"
@@ -18,8 +20,6 @@
 #include "progression/RandomBoxBalanceData.h"
 #include "progression/RankPassManager.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "events/GameEvents.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 

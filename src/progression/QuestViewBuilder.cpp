@@ -38,7 +38,8 @@ Engine::Image& ProgressBar(Engine::Scene& scene, Engine::RectTransform* parent, 
 Engine::Image& Gift(Engine::Scene& scene, Engine::RectTransform* parent, Vec2 at) {
     Engine::Image& box = Box(scene, "Gift", parent, Center, at, {64, 56}, Engine::UISprite::Rounded(10), Palette::Gold);
     Box(scene, "Ribbon", &box.Rect(), Center, {}, {12, 56}, Engine::UISprite::Flat(), WithAlpha(Palette::Night, 0.6f));
-    Box(scene, "Lid", &box.Rect(), Top, {0, 0}, {72, 16}, Engine::UISprite::Rounded(6), WithAlpha(Palette::Night, 0.6f));
+    Box(scene, "Lid", &box.Rect(), Top, {0, 0}, {72, 16}, Engine::UISprite::Rounded(6),
+        WithAlpha(Palette::Night, 0.6f));
     box.RaycastTarget = false;
     return box;
 }
@@ -62,28 +63,27 @@ Row BuildRow(Engine::Scene& scene, Engine::RectTransform* panel, float y, const 
     Engine::Text& description =
         Term(scene, "Description", body, {0.0f, 0.5f}, {200, 60}, {560, 70}, descriptionTerm, 44, Palette::Text, true);
     description.Alignment = Engine::TextAnchor::MiddleLeft;
-    viewer.Description =
-        Engine::Ref<Engine::LocalizedText>(description.Owner().GetComponent<Engine::LocalizedText>());
+    viewer.Description = Engine::Ref<Engine::LocalizedText>(description.Owner().GetComponent<Engine::LocalizedText>());
     Engine::Text& reward =
         Term(scene, "RewardText", body, {0.0f, 0.5f}, {200, 5}, {560, 50}, rewardTerm, 34, Palette::Gold);
     reward.Alignment = Engine::TextAnchor::MiddleLeft;
-    viewer.Bar = Engine::Ref<Engine::Image>(
-        &ProgressBar(scene, body, {0.0f, 0.5f}, {200, -55}, {BarWidth, 34}, Palette::Cyan));
+    viewer.Bar =
+        Engine::Ref<Engine::Image>(&ProgressBar(scene, body, {0.0f, 0.5f}, {200, -55}, {BarWidth, 34}, Palette::Cyan));
     Engine::Text& counter =
         Label(scene, "Counter", body, {0.0f, 0.5f}, {200, 5}, {BarWidth, 50}, "", 32, Palette::Text, true);
     counter.Alignment = Engine::TextAnchor::MiddleRight;
     viewer.Counter = Engine::Ref<Engine::Text>(&counter);
 
-    Engine::Button& claim = NeonButton(scene, name + "ClaimButton", body, {1.0f, 0.5f}, {-30, 0}, {230, 170}, "",
-                                       Palette::Gold, true, 44);
+    Engine::Button& claim =
+        NeonButton(scene, name + "ClaimButton", body, {1.0f, 0.5f}, {-30, 0}, {230, 170}, "", Palette::Gold, true, 44);
     Engine::RectTransform* face = claim.Owner().GetComponent<Engine::RectTransform>();
     viewer.ButtonFrame = Engine::Ref<Engine::Image>(dynamic_cast<Engine::Image*>(claim.TargetGraphic.Get()));
     viewer.Gift = Engine::Ref<Engine::Image>(&Gift(scene, face, {0, 30}));
     Term(scene, "Caption", face, Center, {0, -40}, {230, 60}, "QUEST_CLAIM", 40, Palette::Night, true);
     viewer.Reward = Engine::Ref<Engine::GameObject>(&claim.Owner());
 
-    Engine::Image& check = Box(scene, name + "Check", body, {1.0f, 0.5f}, {-75, 0}, {140, 140}, Engine::UISprite::Circle(),
-                               WithAlpha(Palette::Lime, 0.25f));
+    Engine::Image& check = Box(scene, name + "Check", body, {1.0f, 0.5f}, {-75, 0}, {140, 140},
+                               Engine::UISprite::Circle(), WithAlpha(Palette::Lime, 0.25f));
     Label(scene, "Mark", &check.Rect(), Center, {}, {140, 140}, "✓", 90, Palette::Lime, true);
     check.RaycastTarget = false;
     check.Owner().SetActive(false);
@@ -172,7 +172,8 @@ void BuildQuestDetailPopup(Engine::Scene& scene, Engine::RectTransform* canvas) 
         popup.SubQuestControllers[i] = Engine::Ref<SubQuestViewer>(&row.viewer);
         popup.SubQuestButton[i] = Engine::Ref<Engine::Button>(&row.claim);
     }
-    Row allClear = BuildRow(scene, panel, -280 - 280.0f * 3 - 20, "AllClear", "QUEST_REWARD_ALLCLEAR", "QUEST_ALLCLEAR");
+    Row allClear =
+        BuildRow(scene, panel, -280 - 280.0f * 3 - 20, "AllClear", "QUEST_REWARD_ALLCLEAR", "QUEST_ALLCLEAR");
     popup.MissionAllClearController = Engine::Ref<SubQuestViewer>(&allClear.viewer);
     popup.AllClearButton = Engine::Ref<Engine::Button>(&allClear.claim);
     BuildScoreRankPanel(scene, panel);

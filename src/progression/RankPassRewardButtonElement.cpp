@@ -1,11 +1,11 @@
 #include "progression/RankPassRewardButtonElement.h"
 
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/RankPassManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

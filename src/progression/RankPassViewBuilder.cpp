@@ -62,8 +62,8 @@ Engine::UISprite RewardShape(ERewardType reward) {
 RankPassRewardButtonElement& BuildSlot(Engine::Scene& scene, Engine::RectTransform* row, float x,
                                        const RankPassRowSlotSetupData& data, ERankPassType track, int order) {
     const Engine::Color color = RewardColor(data.Reward.Reward);
-    const std::string name = std::string(track == ERankPassType::Paid ? "PaidReward - " : "FreeReward - ") +
-                             std::to_string(order);
+    const std::string name =
+        std::string(track == ERankPassType::Paid ? "PaidReward - " : "FreeReward - ") + std::to_string(order);
     Engine::Button& button = NeonButton(scene, name, row, Center, {x, 0}, SlotSize, "", color, false);
     Engine::RectTransform* face = button.Owner().GetComponent<Engine::RectTransform>();
     auto& slot = button.Owner().AddComponent<RankPassRewardButtonElement>();
@@ -104,16 +104,16 @@ RankPassDisplayRow& BuildRow(Engine::Scene& scene, Engine::RectTransform* conten
     panel.RaycastTarget = false;
     row.TargetRank = Engine::Ref<Engine::Text>(&Label(scene, "TargetRank", &panel.Rect(), Center, {0, 30}, {300, 110},
                                                       std::to_string(data.Rank), 84, Palette::Cyan, true));
-    row.FreeSlot =
-        Engine::Ref<RankPassRewardButtonElement>(&BuildSlot(scene, &panel.Rect(), -360, data.Free, ERankPassType::Free,
-                                                            data.Order));
-    row.PaidSlot =
-        Engine::Ref<RankPassRewardButtonElement>(&BuildSlot(scene, &panel.Rect(), 360, data.Paid, ERankPassType::Paid,
-                                                            data.Order));
+    row.FreeSlot = Engine::Ref<RankPassRewardButtonElement>(
+        &BuildSlot(scene, &panel.Rect(), -360, data.Free, ERankPassType::Free, data.Order));
+    row.PaidSlot = Engine::Ref<RankPassRewardButtonElement>(
+        &BuildSlot(scene, &panel.Rect(), 360, data.Paid, ERankPassType::Paid, data.Order));
     // The next order's bar of the rank score towards it.
     Engine::RectTransform& progress = Element(scene, "Progress", &panel.Rect(), Center, {0, -70}, {200, 30});
-    Box(scene, "BarBack", &progress, Center, {}, {200, 26}, Engine::UISprite::Rounded(13), WithAlpha(Palette::Lime, 0.25f));
-    Engine::Image& bar = Box(scene, "Bar", &progress, Center, {}, {200, 26}, Engine::UISprite::Rounded(13), Palette::Lime);
+    Box(scene, "BarBack", &progress, Center, {}, {200, 26}, Engine::UISprite::Rounded(13),
+        WithAlpha(Palette::Lime, 0.25f));
+    Engine::Image& bar =
+        Box(scene, "Bar", &progress, Center, {}, {200, 26}, Engine::UISprite::Rounded(13), Palette::Lime);
     bar.Type = Engine::Image::ImageType::Filled;
     row.Bar = Engine::Ref<Engine::Image>(&bar);
     progress.Owner().SetActive(false);
@@ -121,8 +121,8 @@ RankPassDisplayRow& BuildRow(Engine::Scene& scene, Engine::RectTransform* conten
     // A row above the player's rank is locked: a shade and a padlock over both slots, which take no taps then.
     Engine::Image& shade = Box(scene, "Padlock", &panel.Rect(), Center, {}, RowSize - Vec2{10, 10},
                                Engine::UISprite::Rounded(36), WithAlpha(Palette::Night, 0.6f));
-    Engine::Image& body = Box(scene, "Body", &shade.Rect(), Center, {110, 10}, {80, 60}, Engine::UISprite::Rounded(12),
-                              Palette::TextDim);
+    Engine::Image& body =
+        Box(scene, "Body", &shade.Rect(), Center, {110, 10}, {80, 60}, Engine::UISprite::Rounded(12), Palette::TextDim);
     body.RaycastTarget = false;
     Box(scene, "Hook", &shade.Rect(), Center, {110, 48}, {56, 56}, Engine::UISprite::Ring(9), Palette::TextDim)
         .RaycastTarget = false;
@@ -251,8 +251,8 @@ void BuildRankPassPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
         glow.RaycastTarget = false;
         DecorateGlow(scene, glow);
         ladder.RankLaurelGlow = Engine::Ref<Engine::RectTransform>(&glow.Rect());
-        ladder.CloseButton =
-            Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_CLOSE", Palette::Gold));
+        ladder.CloseButton = Engine::Ref<Engine::Button>(
+            &BottomButton(scene, frame.panel, "CloseButton", "COMMON_CLOSE", Palette::Gold));
     }
     {
         Frame frame = PopupFrame(scene, RankUpdatedPopup::Name, canvas, {1100, 1100}, Palette::Gold,
@@ -260,8 +260,8 @@ void BuildRankPassPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
         auto& popup = Register<RankUpdatedPopup>(frame, RankUpdatedPopup::Name);
         Box(scene, "Laurel", &frame.panel.Rect(), Center, {0, 120}, {340, 340}, Engine::UISprite::Ring(12),
             WithAlpha(Palette::Gold, 0.45f));
-        popup.CurrentRank = Engine::Ref<Engine::Text>(&Label(scene, "CurrentRank", &frame.panel.Rect(), Center, {0, 120},
-                                                             {900, 120}, "", 76, Palette::Gold, true));
+        popup.CurrentRank = Engine::Ref<Engine::Text>(&Label(scene, "CurrentRank", &frame.panel.Rect(), Center,
+                                                             {0, 120}, {900, 120}, "", 76, Palette::Gold, true));
         Term(scene, "Body", &frame.panel.Rect(), Center, {0, -130}, {960, 100}, "RANKUP_BODY", 44, Palette::Text);
         popup.CloseButton =
             Engine::Ref<Engine::Button>(&BottomButton(scene, frame.panel, "CloseButton", "COMMON_OK", Palette::Gold));

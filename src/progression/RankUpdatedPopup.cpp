@@ -1,11 +1,11 @@
 #include "progression/RankUpdatedPopup.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/ui/Text.h"
 #include "progression/RankPassManager.h"
 #include "progression/RankPassTexts.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -14,8 +14,8 @@ using namespace ViewBuilderKit;
 void BuildSkinPopups(Engine::Scene& scene, Engine::RectTransform* canvas) {
     using namespace PopupFrameKit;
     {
-        Frame frame =
-            PopupFrame(scene, BallSkinStore::HowToGetPopup, canvas, {1140, 900}, Palette::Gold, "POPUP_HowToGetPopup_TITLE");
+        Frame frame = PopupFrame(scene, BallSkinStore::HowToGetPopup, canvas, {1140, 900}, Palette::Gold,
+                                 "POPUP_HowToGetPopup_TITLE");
         auto& popup = Register<HowToGetPopup>(frame, BallSkinStore::HowToGetPopup);
         Engine::Text& message =
             Label(scene, "Message", &frame.panel.Rect(), Center, {0, 40}, {980, 300}, "", 52, Palette::Text, true);

@@ -21,7 +21,8 @@ void LeaderboardManager::Awake() {
 void LeaderboardManager::OnDestroy() {
     // The service outlives the scene; it must not keep a screen that is gone.
     Engine::ServicesSystem* services = Engine::ServicesSystem::Find();
-    if (registeredWith && services && &services->Games() == registeredWith) registeredWith->SetLeaderboardScreen(nullptr);
+    if (registeredWith && services && &services->Games() == registeredWith)
+        registeredWith->SetLeaderboardScreen(nullptr);
     registeredWith = nullptr;
 }
 

@@ -28,23 +28,22 @@ void BuildTabs(Engine::Scene& scene, Engine::Image& panel, LeaderboardPopup& pop
         const bool score = i == 0;
         const std::string name = score ? "HighScoreTab" : "Chapter" + std::to_string(i) + "Tab";
         const float x = (static_cast<float>(i) - 3.0f) * (width + gap);
-        Engine::Button& tab =
-            NeonButton(scene, name, &panel.Rect(), Top, {x, -250}, {score ? width : width, 110},
-                       score ? "LEADERBOARD_TAB_SCORE" : "", Palette::Cyan, true, 38);
+        Engine::Button& tab = NeonButton(scene, name, &panel.Rect(), Top, {x, -250}, {score ? width : width, 110},
+                                         score ? "LEADERBOARD_TAB_SCORE" : "", Palette::Cyan, true, 38);
         if (!score)
             Label(scene, "Number", tab.Owner().GetComponent<Engine::RectTransform>(), Center, {}, {width, 110},
                   std::to_string(i), 54, Palette::Night, true);
-        popup.Tabs.push_back({score ? ids.HighScore : ids.TimeAttack[static_cast<std::size_t>(i)],
-                              Engine::Ref<Engine::Button>(&tab)});
+        popup.Tabs.push_back(
+            {score ? ids.HighScore : ids.TimeAttack[static_cast<std::size_t>(i)], Engine::Ref<Engine::Button>(&tab)});
     }
 }
 
 void BuildRows(Engine::Scene& scene, Engine::Image& panel, LeaderboardPopup& popup) {
     for (int i = 0; i < LeaderboardPopup::ShownRows; ++i) {
         const float y = FirstRowY - static_cast<float>(i) * RowHeight;
-        Engine::Image& back = Box(scene, "Row" + std::to_string(i + 1), &panel.Rect(), Center, {0, y},
-                                  {PanelSize.x - 100, RowHeight - 14}, Engine::UISprite::Rounded(30),
-                                  WithAlpha(Palette::Cyan, 0.07f));
+        Engine::Image& back =
+            Box(scene, "Row" + std::to_string(i + 1), &panel.Rect(), Center, {0, y},
+                {PanelSize.x - 100, RowHeight - 14}, Engine::UISprite::Rounded(30), WithAlpha(Palette::Cyan, 0.07f));
         Engine::RectTransform& rect = back.Rect();
         LeaderboardPopup::Row row;
         row.Object = Engine::Ref<Engine::GameObject>(&back.Owner());
@@ -53,8 +52,7 @@ void BuildRows(Engine::Scene& scene, Engine::Image& panel, LeaderboardPopup& pop
             &Label(scene, "Rank", &rect, {0.0f, 0.5f}, {70, 0}, {100, 100}, "", 56, Palette::Gold, true));
         Engine::Text& name = Label(scene, "Name", &rect, {0.0f, 0.5f}, {390, 16}, {480, 70}, "", 46, Palette::Text);
         name.Alignment = Engine::TextAnchor::MiddleLeft;
-        Engine::Text& date =
-            Label(scene, "Date", &rect, {0.0f, 0.5f}, {390, -34}, {480, 46}, "", 32, Palette::TextDim);
+        Engine::Text& date = Label(scene, "Date", &rect, {0.0f, 0.5f}, {390, -34}, {480, 46}, "", 32, Palette::TextDim);
         date.Alignment = Engine::TextAnchor::MiddleLeft;
         Engine::Text& value =
             Label(scene, "Value", &rect, {1.0f, 0.5f}, {-230, 0}, {420, 90}, "", 58, Palette::Text, true);
@@ -71,8 +69,8 @@ void BuildRows(Engine::Scene& scene, Engine::Image& panel, LeaderboardPopup& pop
 
 LeaderboardPopup& BuildLeaderboardPopup(Engine::Scene& scene, Engine::RectTransform* popupCanvas,
                                         LeaderboardManager& manager) {
-    PopupFrameParts frame = BuildPopupFrame(scene, LeaderboardManager::PopupName, popupCanvas, PanelSize,
-                                            Palette::Gold, "POPUP_LEADERBOARD_TITLE");
+    PopupFrameParts frame = BuildPopupFrame(scene, LeaderboardManager::PopupName, popupCanvas, PanelSize, Palette::Gold,
+                                            "POPUP_LEADERBOARD_TITLE");
     LeaderboardPopup& popup = frame.Root.AddComponent<LeaderboardPopup>();
     popup.PopupName = LeaderboardManager::PopupName;
     popup.Boards = manager.Boards;
@@ -85,13 +83,13 @@ LeaderboardPopup& BuildLeaderboardPopup(Engine::Scene& scene, Engine::RectTransf
                                 56, Palette::Gold, true);
     popup.BoardTitle = Engine::Ref<Engine::Text>(&title);
     BuildRows(scene, frame.Panel, popup);
-    Engine::Text& status =
-        Label(scene, "Status", &frame.Panel.Rect(), Center, {0, 200}, {PanelSize.x - 160, 200}, "", 48, Palette::TextDim);
+    Engine::Text& status = Label(scene, "Status", &frame.Panel.Rect(), Center, {0, 200}, {PanelSize.x - 160, 200}, "",
+                                 48, Palette::TextDim);
     status.LineSpacing = 1.25f;
     popup.Status = Engine::Ref<Engine::Text>(&status);
-    popup.CloseButton = Engine::Ref<Engine::Button>(&NeonButton(scene, "CloseButton", &frame.Panel.Rect(), Bottom,
-                                                                {0, 130}, {560, 150}, "COMMON_CLOSE", Palette::Gold,
-                                                                true, 60));
+    popup.CloseButton =
+        Engine::Ref<Engine::Button>(&NeonButton(scene, "CloseButton", &frame.Panel.Rect(), Bottom, {0, 130}, {560, 150},
+                                                "COMMON_CLOSE", Palette::Gold, true, 60));
     manager.Popup = Engine::Ref<LeaderboardPopup>(&popup);
     return popup;
 }

@@ -4,12 +4,12 @@
 
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shop/AdTimerController.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -3,9 +3,9 @@
 #include "ads/AdsManager.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "time/NIMTimeHandler.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

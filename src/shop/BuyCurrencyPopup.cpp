@@ -3,6 +3,7 @@
 #include "content/CurrencySkinLibrary.h"
 #include "content/Library.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/ShopEvent.h"
 #include "events/UIEvent.h"
 #include "fx/IconPainter.h"
@@ -17,7 +18,6 @@
 #include "shop/UIFirework.h"
 #include "types/EClip.h"
 #include "ui/StatusViewerController.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -5,6 +5,7 @@
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/QuestEvent.h"
 #include "events/ShopEvent.h"
@@ -28,7 +29,6 @@
 #include "time/WorldTimeAPIReciever.h"
 #include "ui/PopupManager.h"
 #include "ui/StatusViewerController.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -5,6 +5,7 @@
 #include "content/Library.h"
 #include "content/ProgressionContent.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/PopupEvent.h"
 #include "framework/TextFormats.h"
 #include "fx/IconPainter.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/BallSkinStore.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include "content/ContentErrors.h"
 

@@ -6,7 +6,8 @@
 namespace Quorvel {
 
 void EditElementListener::Awake() {
-    if (Engine::InputField* field = Field.Get()) field->OnValueChanged.AddListener(this, &EditElementListener::SetDirty);
+    if (Engine::InputField* field = Field.Get())
+        field->OnValueChanged.AddListener(this, &EditElementListener::SetDirty);
 }
 
 void EditElementListener::SetDirty(const std::string& text) {

@@ -40,16 +40,16 @@ struct Range {
 // What each value may be: outside these the physics or the run stops working (a mass of 0, a time scale of 0
 // that freezes the catch zone, a speed beyond what a physics step can carry).
 constexpr std::array<Range, 11> Ranges = {{{"BallMass", 0.01f, 1000.0f, true},
-                                            {"BallFriction", 0.0f, 1.0f, true},
-                                            {"BallBounciness", 0.0f, 2.0f, true},
-                                            {"BallMaxSpeed", 1.0f, 100.0f, true},
-                                            {"BallHyperForce", 1.0f, 1000.0f, false},
-                                            {"FlipperForce", 1.0f, 100000.0f, false},
-                                            {"FlipperAngle", 10.0f, 90.0f, false},
-                                            {"WallFriction", 0.0f, 1.0f, false},
-                                            {"WallBounciness", 0.0f, 2.0f, false},
-                                            {"SlowFlipper", 0.01f, 1.0f, false},
-                                            {"SlowHyper", 0.01f, 1.0f, false}}};
+                                           {"BallFriction", 0.0f, 1.0f, true},
+                                           {"BallBounciness", 0.0f, 2.0f, true},
+                                           {"BallMaxSpeed", 1.0f, 100.0f, true},
+                                           {"BallHyperForce", 1.0f, 1000.0f, false},
+                                           {"FlipperForce", 1.0f, 100000.0f, false},
+                                           {"FlipperAngle", 10.0f, 90.0f, false},
+                                           {"WallFriction", 0.0f, 1.0f, false},
+                                           {"WallBounciness", 0.0f, 2.0f, false},
+                                           {"SlowFlipper", 0.01f, 1.0f, false},
+                                           {"SlowHyper", 0.01f, 1.0f, false}}};
 
 const Range* RangeOf(std::string_view name) {
     for (const Range& range : Ranges) {
@@ -158,10 +158,12 @@ void EditorPopupTool::Clear() {
 std::optional<float> EditorPopupTool::CurrentValue(std::string_view name) {
     MainBall* ball = FindBall();
     const Engine::Body2D* body = ball ? ball->Owner().GetComponent<Engine::Body2D>() : nullptr;
-    const Engine::Collider2D* ballCollider = ball ? ball->Owner().GetComponentInChildren<Engine::Collider2D>(true) : nullptr;
+    const Engine::Collider2D* ballCollider =
+        ball ? ball->Owner().GetComponentInChildren<Engine::Collider2D>(true) : nullptr;
     const BallMover* mover = ball ? ball->Mover.Get() : nullptr;
     if (name == "BallMass") return body ? std::optional<float>(body->Mass()) : std::nullopt;
-    if (name == "BallFriction") return ballCollider ? std::optional<float>(ballCollider->Material().Friction) : std::nullopt;
+    if (name == "BallFriction")
+        return ballCollider ? std::optional<float>(ballCollider->Material().Friction) : std::nullopt;
     if (name == "BallBounciness")
         return ballCollider ? std::optional<float>(ballCollider->Material().Bounciness) : std::nullopt;
     if (name == "BallMaxSpeed") return mover ? std::optional<float>(mover->MaxVelocity) : std::nullopt;

@@ -36,8 +36,8 @@ class EditorPopupTool : public Engine::Component {
 public:
     /// What each bundle is called, in panel order.
     static constexpr std::array<std::string_view, 11> BundleNames = {
-        "BallMass",  "BallFriction",  "BallBounciness", "BallMaxSpeed", "BallHyperForce", "FlipperForce",
-        "FlipperAngle", "WallFriction", "WallBounciness", "SlowFlipper", "SlowHyper"};
+        "BallMass",     "BallFriction", "BallBounciness", "BallMaxSpeed", "BallHyperForce", "FlipperForce",
+        "FlipperAngle", "WallFriction", "WallBounciness", "SlowFlipper",  "SlowHyper"};
     static constexpr const char* NoBallMessage = "화면 상에 볼이 없습니다.";
 
     bool EDITOR_MODE = false;

@@ -18,8 +18,7 @@ const IndexedEnemyTemplate* StageBuilderTemplateLibrary::Get(EIndexedEnemy index
 }
 
 StageBuilderTemplateLibrary StageBuilderTemplateLibrary::LoadFromFile(const std::filesystem::path& path,
-                                                                      const std::string& label,
-                                                                      ContentErrors& errors) {
+                                                                      const std::string& label, ContentErrors& errors) {
     StageBuilderTemplateLibrary library;
     auto root = ReadJsonFile(path, label, errors);
     if (!root) return library;
@@ -36,7 +35,8 @@ StageBuilderTemplateLibrary StageBuilderTemplateLibrary::LoadFromFile(const std:
         const Json* enemy = entry.Member("EnemyTemplate", FieldNeed::Required);
         if (!index || enemy == nullptr) continue;
         if (!seen.insert(*index).second) {
-            entry.Error("Index", fmt::format("slot {} has a second template; only the first is used", EnumName(*index)));
+            entry.Error("Index",
+                        fmt::format("slot {} has a second template; only the first is used", EnumName(*index)));
             continue;
         }
         // An enemy record is read the way a layout's are, so its problems read alike.

@@ -13,6 +13,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyParts.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "framework/Area.h"
@@ -21,10 +22,9 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "stage/StagePieceBuilder.h"
 #include "walls/WallResizer.h"
-#include "events/GameEvents.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 

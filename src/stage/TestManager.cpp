@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "stage/TestManagerState.h"
+#include "state/GameState.h"
 #include "types/EBallName.h"
 #include "types/EItem.h"
 #include "types/EnumNames.h"
-#include "stage/TestManagerState.h"
-#include "state/GameState.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 
@@ -165,6 +165,8 @@ void TestManager::GrantEverything() {
     Events().UI.UpdateGoldUIStatus.Invoke();
 }
 
-TestManagerState& TestManager::State() { return CurrentPart<TestManagerState>(); }
+TestManagerState& TestManager::State() {
+    return CurrentPart<TestManagerState>();
+}
 
 }  // namespace Quorvel

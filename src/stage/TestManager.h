@@ -22,8 +22,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 #include "stage/ChapterStageDataLibrary.h"
-#include "types/EAbility.h"
 #include "stage/TestManagerState.h"
+#include "types/EAbility.h"
 
 namespace Quorvel::Engine {
 class Scene;

@@ -5,15 +5,21 @@
 
 namespace Quorvel {
 
-bool TestManagerStageTester::Switch(std::string_view name) { return TestManager::Switch(name); }
+bool TestManagerStageTester::Switch(std::string_view name) {
+    return TestManager::Switch(name);
+}
 
-bool TestManagerStageTester::IsTestMode() { return TestManager::IsTestMode(); }
+bool TestManagerStageTester::IsTestMode() {
+    return TestManager::IsTestMode();
+}
 
 int TestManagerStageTester::AbilityLevel(int ability) {
     const TestManager* tester = TestManager::Instance();
     return tester ? tester->GetTestAbilityLevel(static_cast<EAbility>(ability)) : 0;
 }
 
-void TestManagerStageTester::BuildStage() { BuildTestStage(); }
+void TestManagerStageTester::BuildStage() {
+    BuildTestStage();
+}
 
 }  // namespace Quorvel

@@ -6,8 +6,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 #include "stage/ChapterStageDataLibrary.h"
-#include "types/EAbility.h"
 #include "state/GamePart.h"
+#include "types/EAbility.h"
 
 #include <optional>
 #include <string_view>

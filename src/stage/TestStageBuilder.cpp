@@ -4,9 +4,9 @@
 #include "content/Library.h"
 #include "platform/core/Log.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "stage/TestManager.h"
-#include "play/PlayManagerState.h"
 
 namespace Quorvel {
 

@@ -18,8 +18,9 @@ GameState* GameState::CurrentOrNull() {
 
 GameState& GameState::Current() {
     GameState* state = CurrentOrNull();
-    assert(state && "GameState::Current: the current Runtime has no GameState; InstallGame (app) or "
-                    "GameTestRuntime (tests) adds it");
+    assert(state &&
+           "GameState::Current: the current Runtime has no GameState; InstallGame (app) or "
+           "GameTestRuntime (tests) adds it");
     return *state;
 }
 
@@ -36,6 +37,8 @@ GameState& InstallGameState(Engine::Runtime& runtime) {
     return state;
 }
 
-GameEvents& Events() { return GameState::Current().Events; }
+GameEvents& Events() {
+    return GameState::Current().Events;
+}
 
 }  // namespace Quorvel

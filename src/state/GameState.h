@@ -51,8 +51,9 @@ public:
     template <class P>
     P& Get() {
         P* part = Find<P>();
-        assert(part && "GameState::Get: the part is not installed; InstallGame (app) or GameTestRuntime (tests) "
-                       "installs every layer's parts");
+        assert(part &&
+               "GameState::Get: the part is not installed; InstallGame (app) or GameTestRuntime (tests) "
+               "installs every layer's parts");
         return *part;
     }
     template <class P>

@@ -13,9 +13,9 @@
 #include "platform/net/HttpSystem.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/storage/SettingsStore.h"
-#include "time/WorldTimeAnswer.h"
-#include "time/WorldTimeAPIRecieverState.h"
 #include "state/GameState.h"
+#include "time/WorldTimeAPIRecieverState.h"
+#include "time/WorldTimeAnswer.h"
 
 namespace Quorvel {
 
@@ -198,7 +198,8 @@ void WorldTimeAPIReciever::OnAnswer(const Engine::HttpResponse& response, const 
     Trusted().local = parsed->Local;
     Trusted().stamp = Device().Now();
     Trusted().state = ENIMTimeRequest::Success;
-    Log::Info(LogCategory, "trusted time {} UTC, {} local", Trusted().utc.ToDebugString(), Trusted().local.ToDebugString());
+    Log::Info(LogCategory, "trusted time {} UTC, {} local", Trusted().utc.ToDebugString(),
+              Trusted().local.ToDebugString());
     StopRetry();
 }
 
@@ -245,6 +246,8 @@ Engine::Routine WorldTimeAPIReciever::Retrying() {
     }
 }
 
-WorldTimeAPIRecieverState& WorldTimeAPIReciever::Trusted() { return CurrentPart<WorldTimeAPIRecieverState>(); }
+WorldTimeAPIRecieverState& WorldTimeAPIReciever::Trusted() {
+    return CurrentPart<WorldTimeAPIRecieverState>();
+}
 
 }  // namespace Quorvel

@@ -6,8 +6,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Routine.h"
 #include "platform/net/HttpClient.h"
-#include "time/ENIMTimeRequest.h"
 #include "state/GamePart.h"
+#include "time/ENIMTimeRequest.h"
 
 #include <functional>
 #include <string>

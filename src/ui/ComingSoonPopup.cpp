@@ -1,8 +1,8 @@
 #include "ui/ComingSoonPopup.h"
 
 #include "data/PlayDataManager.h"
-#include "events/UIEvent.h"
 #include "events/GameEvents.h"
+#include "events/UIEvent.h"
 
 namespace Quorvel {
 

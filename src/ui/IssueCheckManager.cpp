@@ -1,9 +1,9 @@
 #include "ui/IssueCheckManager.h"
 
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #include "ui/LastTutorialPopup.h"
 
-#include "ui/LobbyManager.h"
-#include "ui/LastTutorialPopupState.h"
 #include "state/GameState.h"
+#include "ui/LastTutorialPopupState.h"
+#include "ui/LobbyManager.h"
 
 namespace Quorvel {
 
@@ -10,6 +10,8 @@ void LastTutorialPopup::OnHidden() {
     if (LobbyManager* lobby = LobbyManager::Instance()) lobby->OnCloseLastTutorialPopup();
 }
 
-LastTutorialPopupState& LastTutorialPopup::State() { return CurrentPart<LastTutorialPopupState>(); }
+LastTutorialPopupState& LastTutorialPopup::State() {
+    return CurrentPart<LastTutorialPopupState>();
+}
 
 }  // namespace Quorvel

@@ -3,8 +3,8 @@
 // the tutorial steps, closing it lets the lobby grant the tutorial-complete
 // reward while Chapter1 is not open yet.
 
-#include "ui/TutorialPopup.h"
 #include "ui/LastTutorialPopupState.h"
+#include "ui/TutorialPopup.h"
 
 namespace Quorvel {
 

@@ -2,8 +2,8 @@
 // What LastTutorialPopup keeps for the life of the Runtime (IsTutorialPopupShowing): a part of the GameState,
 // installed with its layer's parts and read through LastTutorialPopup::State().
 
-#include "ui/TutorialPopup.h"
 #include "state/GamePart.h"
+#include "ui/TutorialPopup.h"
 
 namespace Quorvel {
 

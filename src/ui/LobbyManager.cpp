@@ -480,6 +480,8 @@ void LobbyManager::OnShowIssueBadgeOnShopMenuButton(bool show) {
     if (Engine::GameObject* badge = ShopButtonIssueBadge.Get()) badge->SetActive(show);
 }
 
-LobbyManagerState& LobbyManager::State() { return CurrentPart<LobbyManagerState>(); }
+LobbyManagerState& LobbyManager::State() {
+    return CurrentPart<LobbyManagerState>();
+}
 
 }  // namespace Quorvel

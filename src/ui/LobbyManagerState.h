@@ -11,11 +11,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "state/GamePart.h"
 #include "types/EBallName.h"
 #include "types/EChapter.h"
 #include "ui/LobbyTileController.h"
 #include "ui/StartChapterButton.h"
-#include "state/GamePart.h"
 
 #include <vector>
 

@@ -10,6 +10,8 @@ void DeclareLobbySeams(GameState& state) {
     state.Seams.Declare("ILobbyProgress", std::make_unique<ILobbyProgress>());
 }
 
-ILobbyProgress& LobbyProgress() { return GameState::Current().Seams.Get<ILobbyProgress>(); }
+ILobbyProgress& LobbyProgress() {
+    return GameState::Current().Seams.Get<ILobbyProgress>();
+}
 
 }  // namespace Quorvel

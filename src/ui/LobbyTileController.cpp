@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "play/TimeAttackClock.h"
-#include "ui/LobbyTileControllerState.h"
 #include "state/GameState.h"
+#include "ui/LobbyTileControllerState.h"
 
 namespace Quorvel {
 
@@ -55,6 +55,8 @@ Engine::Routine LobbyTileController::Widen() {
     }
 }
 
-LobbyTileControllerState& LobbyTileController::State() { return CurrentPart<LobbyTileControllerState>(); }
+LobbyTileControllerState& LobbyTileController::State() {
+    return CurrentPart<LobbyTileControllerState>();
+}
 
 }  // namespace Quorvel

@@ -8,9 +8,9 @@
 #include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIGradient.h"
+#include "state/GamePart.h"
 #include "types/EChapter.h"
 #include "ui/UIBackTileLightBar.h"
-#include "state/GamePart.h"
 
 #include <map>
 

@@ -8,6 +8,7 @@
 #include "content/Library.h"
 #include "events/UIFlowMessage.h"
 #include "fx/IconPainter.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LinearLayoutGroup.h"
@@ -25,7 +26,6 @@
 #include "ui/LobbyDragArea.h"
 #include "ui/LobbyManager.h"
 #include "ui/UIBackTileLightBar.h"
-#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "camera/Cam.h"
 #include "content/ChapterSkinData.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -16,7 +17,6 @@
 #include "ui/LobbyViewBuilder.h"
 #include "ui/PlaceholderViewBuilder.h"
 #include "ui/PopupViewBuilder.h"
-#include "fx/ViewBuilderKit.h"
 
 namespace Quorvel {
 namespace {

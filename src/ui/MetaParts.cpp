@@ -4,13 +4,13 @@
 #include "progression/HyperManagerState.h"
 #include "progression/ItemBoxResultControllerState.h"
 #include "progression/ItemSlotElementState.h"
+#include "state/GameState.h"
 #include "ui/LastTutorialPopupState.h"
 #include "ui/LobbyManagerState.h"
 #include "ui/LobbySeams.h"
 #include "ui/LobbyTileControllerState.h"
 #include "ui/PopupManagerState.h"
 #include "ui/TutorialPopupState.h"
-#include "state/GameState.h"
 
 namespace Quorvel {
 

@@ -1,9 +1,9 @@
 #include "ui/PadlockElement.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

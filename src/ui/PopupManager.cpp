@@ -6,12 +6,12 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UIFlow.h"
 #include "play/ResultHooks.h"
-#include "ui/LastTutorialPopup.h"
-#include "ui/TutorialPopup.h"
-#include "ui/PopupManagerState.h"
 #include "state/GameState.h"
-#include "ui/TutorialPopupState.h"
+#include "ui/LastTutorialPopup.h"
 #include "ui/LastTutorialPopupState.h"
+#include "ui/PopupManagerState.h"
+#include "ui/TutorialPopup.h"
+#include "ui/TutorialPopupState.h"
 
 namespace Quorvel {
 
@@ -88,6 +88,8 @@ void PopupManager::OnBackKey() {
     if (flow.IsViewShown(HomeViewName)) ShowPopup(QuitPopupName);
 }
 
-PopupManagerState& PopupManager::State() { return CurrentPart<PopupManagerState>(); }
+PopupManagerState& PopupManager::State() {
+    return CurrentPart<PopupManagerState>();
+}
 
 }  // namespace Quorvel

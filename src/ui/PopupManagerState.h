@@ -5,8 +5,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
-#include "ui/PopupParent.h"
 #include "state/GamePart.h"
+#include "ui/PopupParent.h"
 
 #include <map>
 #include <string>

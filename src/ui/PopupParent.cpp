@@ -1,11 +1,11 @@
 #include "ui/PopupParent.h"
 
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UIFlow.h"
 #include "ui/PopupManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

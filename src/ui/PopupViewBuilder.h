@@ -40,5 +40,4 @@ void RegisterPopup(std::string_view name, Engine::GameObject& root);
 /// Builds the popup manager and every popup; returns the manager's object.
 Engine::GameObject& BuildPopups(Engine::Scene& scene, Engine::RectTransform* canvas);
 
-
 }  // namespace Quorvel

@@ -1,10 +1,10 @@
 #include "ui/StartChapterButton.h"
 
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

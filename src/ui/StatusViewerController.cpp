@@ -1,9 +1,9 @@
 #include "ui/StatusViewerController.h"
 
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/GameObject.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #include "ui/TabButton.h"
 
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/ui/Button.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

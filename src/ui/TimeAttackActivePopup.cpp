@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/ui/Localization.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

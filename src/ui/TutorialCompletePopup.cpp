@@ -2,9 +2,9 @@
 
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "ui/LobbyManager.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "ui/TutorialPopupState.h"
 #include "state/GameState.h"
-#include "events/GameEvents.h"
+#include "ui/TutorialPopupState.h"
 
 namespace Quorvel {
 
@@ -88,6 +88,8 @@ Engine::Routine TutorialPopup::StripAnimation(int slideCount, float interval) {
     }
 }
 
-TutorialPopupState& TutorialPopup::State() { return CurrentPart<TutorialPopupState>(); }
+TutorialPopupState& TutorialPopup::State() {
+    return CurrentPart<TutorialPopupState>();
+}
 
 }  // namespace Quorvel

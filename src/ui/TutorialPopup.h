@@ -14,8 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "ui/PopupParent.h"
-#include "ui/TutorialSlideshowData.h"
 #include "ui/TutorialPopupState.h"
+#include "ui/TutorialSlideshowData.h"
 
 namespace Quorvel {
 

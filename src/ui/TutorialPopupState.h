@@ -7,9 +7,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
+#include "state/GamePart.h"
 #include "ui/PopupParent.h"
 #include "ui/TutorialSlideshowData.h"
-#include "state/GamePart.h"
 
 #include <vector>
 

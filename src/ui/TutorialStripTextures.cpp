@@ -79,7 +79,8 @@ void PaintFrame(PixelCanvas& c, ETutorialScene scene, int i, int n) {
             if (!released) {
                 const Vec2 finger = rest + Vec2{0, 55 * pull};
                 for (int k = 1; k <= 4; ++k) c.Disc(rest + (finger - rest) * (k / 5.0f), 4, Fade(Dim, 1.0f));
-                for (int k = 1; k <= 3; ++k) c.Disc(rest - Vec2{0, 26.0f * k}, 5, Fade(Gold, pull * (1.1f - k * 0.25f)));
+                for (int k = 1; k <= 3; ++k)
+                    c.Disc(rest - Vec2{0, 26.0f * k}, 5, Fade(Gold, pull * (1.1f - k * 0.25f)));
                 Ball(c, rest);
                 Finger(c, finger, true);
             } else {

@@ -7,7 +7,20 @@
 
 namespace Quorvel {
 
-enum class ETutorialScene { Flip, Launch, Pause, CatchZone, Aim, Core, Weakpoint, Cannon, Chapters, Upgrade, Clock, Record };
+enum class ETutorialScene {
+    Flip,
+    Launch,
+    Pause,
+    CatchZone,
+    Aim,
+    Core,
+    Weakpoint,
+    Cannon,
+    Chapters,
+    Upgrade,
+    Clock,
+    Record
+};
 
 namespace TutorialStripTextures {
 

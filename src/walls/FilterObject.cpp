@@ -2,9 +2,9 @@
 
 #include "ball/BallLayers.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/physics/Collision2D.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

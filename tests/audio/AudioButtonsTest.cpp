@@ -8,10 +8,10 @@
 #include "audio/SoundEffectButton.h"
 #include "data/GameSettings.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameTestRuntime.h"
 #include "audio/AudioClipLibrary.h"
 #include "audio/MultiClipData.h"
 #include "content/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

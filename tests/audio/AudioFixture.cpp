@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "GameTestRuntime.h"
 #include "audio/SingleClipData.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/SettingsStore.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 

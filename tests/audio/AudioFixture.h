@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "GameTestRuntime.h"
 #include "audio/AudioClipLibrary.h"
 #include "audio/AudioManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 

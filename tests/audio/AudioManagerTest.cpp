@@ -5,8 +5,8 @@
 #include "audio/AudioFixture.h"
 #include "data/GameSettings.h"
 #include "events/AudioEvent.h"
-#include "platform/core/Log.h"
 #include "events/GameEvents.h"
+#include "platform/core/Log.h"
 
 namespace Quorvel {
 namespace {

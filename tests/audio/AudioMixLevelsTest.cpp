@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "audio/AudioClipLibrary.h"
 #include "audio/MultiClipData.h"
 #include "audio/SingleClipData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

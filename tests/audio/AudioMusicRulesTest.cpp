@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "audio/AudioClipLibrary.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/Runtime.h"
 #include "play/PlayManager.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 #include "play/PlayManagerState.h"
 
 namespace Quorvel {

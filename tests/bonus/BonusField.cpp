@@ -6,14 +6,14 @@
 #include "bonus/BonusTemplates.h"
 #include "content/ContentDirectory.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/UISystem.h"
-#include "events/GameEvents.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel::Testing {
 

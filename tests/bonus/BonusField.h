@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "ball/BallSlider.h"
 #include "bonus/BonusBall.h"
 #include "bonus/BonusGameBoard.h"
@@ -19,7 +20,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/FakeRenderDevice.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel::Testing {
 

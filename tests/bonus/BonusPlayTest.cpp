@@ -2,16 +2,20 @@
 
 #include <filesystem>
 
+#include "GameTestRuntime.h"
 #include "TempDir.h"
 #include "ball/BallTemplates.h"
 #include "bonus/BonusField.h"
 #include "bonus/BonusLaneInput.h"
 #include "bonus/BonusTemplates.h"
 #include "camera/Cam.h"
+#include "camera/CamState.h"
 #include "content/ContentDirectory.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
 #include "events/AudioEvent.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/QuestEvent.h"
@@ -24,10 +28,6 @@
 #include "platform/render/SdlRenderDevice.h"
 #include "types/EClip.h"
 #include "types/ECutsceneUIState.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "camera/CamState.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 namespace {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "GameTestRuntime.h"
 #include "bonus/BonusField.h"
 #include "bonus/BonusLook.h"
 #include "bonus/BonusTemplates.h"
 #include "bonus/Wave.h"
 #include "content/ContentDirectory.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
@@ -15,8 +17,6 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <memory>
 
+#include "GameTestRuntime.h"
 #include "data/SaveDataDirectoryFixture.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 

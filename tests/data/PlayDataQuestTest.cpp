@@ -7,11 +7,11 @@
 
 #include "data/PlayDataFixture.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
 #include "data/SaveManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/Log.h"
-#include "events/GameEvents.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 namespace {

@@ -12,9 +12,9 @@
 #include "data/SaveManager.h"
 #include "data/SaveRecordRegistry.h"
 #include "data/SaveTool.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 namespace {

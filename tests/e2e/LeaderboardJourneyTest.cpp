@@ -105,7 +105,9 @@ TEST(E2ELeaderboard, ATimeAttackResultOpensTheChaptersBoardWithTheTimeAndItSurvi
     r = driver.Run("tap LeaderboardButton\nuntil LeaderboardPopup 120\nuntil " + time + " 120\n");
     ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
 
-    r = driver.Run("restart\nuntil LeaderboardButton 300\ntap LeaderboardButton\nuntil LeaderboardPopup 120\n"
-                   "tap Chapter1Tab\nuntil " + time + " 120\n");
+    r = driver.Run(
+        "restart\nuntil LeaderboardButton 300\ntap LeaderboardButton\nuntil LeaderboardPopup 120\n"
+        "tap Chapter1Tab\nuntil " +
+        time + " 120\n");
     ASSERT_TRUE(r) << r.Describe() << "\n" << steps.str();
 }

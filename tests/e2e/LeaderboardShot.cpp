@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
     Testing::WriteSave(dir.Path, ESaveData::HighScore, scores);
     App::JourneyDriver driver({.DataDir = dir.Path, .Language = lang, .Offscreen = true});
     const std::filesystem::path path = out / ("leaderboard_" + lang + ".png");
-    const App::JourneyResult r =
-        driver.Run("tap LeaderboardButton\nuntil 123,456 120\nwait 30\nshot " + path.string());
+    const App::JourneyResult r = driver.Run("tap LeaderboardButton\nuntil 123,456 120\nwait 30\nshot " + path.string());
     if (!r) std::fprintf(stderr, "%s\n", r.Describe().c_str());
     return r && Testing::ReportShot(true, path) ? 0 : 1;
 }

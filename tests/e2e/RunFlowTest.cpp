@@ -15,7 +15,9 @@
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
@@ -27,16 +29,14 @@
 #include "play/EarningsManager.h"
 #include "play/IRunPopups.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/ScoreCalcBalanceData.h"
 #include "play/ScoreManager.h"
+#include "play/ScoreManagerState.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
-#include "events/GameEvents.h"
 #include "state/GameState.h"
 #include "ui/PopupManagerRunPopups.h"
-#include "play/ScoreManagerState.h"
-#include "enemies/EnemyCoreState.h"
-#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 

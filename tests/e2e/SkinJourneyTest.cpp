@@ -24,8 +24,9 @@ TEST(E2ESkins, TheBoardTellsHowToGetEachSkinAndAMilestoneSkinIsUnveiledAndWorn) 
     Testing::JourneyDataDir dir;
     Testing::WriteReturningPlayer(dir.Path);
     // Stage 30 of chapter 1 gave the square skin on the last run; the player has not seen it yet.
-    Testing::WriteSave(dir.Path, ESaveData::BallSkins,
-                       std::vector<BallSkinPlayData>{{EBallName::Basic, EHave::Have}, {EBallName::Square, EHave::Ship}});
+    Testing::WriteSave(
+        dir.Path, ESaveData::BallSkins,
+        std::vector<BallSkinPlayData>{{EBallName::Basic, EHave::Have}, {EBallName::Square, EHave::Ship}});
     std::ostringstream steps;
     {
         App::JourneyDriver driver({.DataDir = dir.Path, .Out = &steps});

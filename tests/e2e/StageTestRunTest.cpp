@@ -11,18 +11,18 @@
 #include "camera/Cam.h"
 #include "data/PlayDataManager.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/StageManager.h"
 #include "play/TimerController.h"
 #include "stage/TestManager.h"
 #include "types/EBallName.h"
 #include "types/EHave.h"
-#include "enemies/EnemyCoreState.h"
-#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 

@@ -26,7 +26,6 @@ namespace Quorvel::Testing {
 
 namespace fs = std::filesystem;
 
-
 class EditorSession {
 public:
     EditorSession(const StageEditRequest& request, const fs::path& content, App::GameHarnessOptions options = {})
@@ -84,6 +83,5 @@ public:
     App::StageEditorOpener* opener = nullptr;
     std::string Error;
 };
-
 
 }  // namespace Quorvel::Testing

@@ -10,11 +10,11 @@
 #include "editor/StageEditor.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "play/StageManager.h"
 #include "stage/ContentCheck.h"
 #include "stage/EditorPopupTool.h"
 #include "stage/StageDesignSaver.h"
-#include "platform/ui/Text.h"
 
 using namespace Quorvel;
 namespace fs = std::filesystem;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameTestRuntime.h"
 #include "content/ContentDirectory.h"
 #include "data/SaveJson.h"
 #include "enemies/AroundingEnemyController.h"
@@ -21,7 +22,6 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "stage/SerializedTransform.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "TempDir.h"
 #include "content/ContentDirectory.h"
 #include "enemies/AroundingEnemyController.h"
@@ -12,6 +13,7 @@
 #include "enemies/EnemyArmor.h"
 #include "enemies/EnemyChapterSkin.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "enemies/EnemyLayer.h"
 #include "enemies/EnemyShield.h"
 #include "enemies/EnemyTemplates.h"
@@ -22,6 +24,7 @@
 #include "enemies/NormalEnemy.h"
 #include "enemies/QueueFollowEnemyCell.h"
 #include "enemies/ShieldEnemyController.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "framework/Placement.h"
 #include "platform/core/GameObject.h"
@@ -39,9 +42,6 @@
 #include "stage/EnemySetupData.h"
 #include "types/ELayer.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 namespace {

@@ -44,13 +44,13 @@ struct EnemyEventSpy : Engine::Component {
         Events().QV.OnHitPart.AddListener(this, [this] { events.push_back("OnHitPart"); });
         Events().QV.OnHitWeakPoint.AddListener(this, [this] { events.push_back("OnHitWeakPoint"); });
         Events().QV.DecreaseHeartItemRestCount.AddListener(this,
-                                                        [this] { events.push_back("DecreaseHeartItemRestCount"); });
+                                                           [this] { events.push_back("DecreaseHeartItemRestCount"); });
         Events().QV.OnEnemyDeath.AddListener(this, [this](int alive, Engine::Ref<Engine::GameObject>) {
             events.push_back("OnEnemyDeath:" + std::to_string(alive));
         });
         Events().Score.AddScoreOnWeakpointHit.AddListener(this, [this] { events.push_back("AddScoreOnWeakpointHit"); });
-        Events().Audio.Play.AddListener(this,
-                                     [this](EClip clip) { events.push_back("Play:" + std::string(EnumName(clip))); });
+        Events().Audio.Play.AddListener(
+            this, [this](EClip clip) { events.push_back("Play:" + std::string(EnumName(clip))); });
     }
     int Count(const std::string& e) const {
         int n = 0;

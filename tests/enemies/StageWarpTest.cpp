@@ -32,8 +32,8 @@ using Engine::Vec3;
 struct FlowSpy : Engine::Component {
     std::vector<std::string> events;
     void Awake() override {
-        Events().Ball.SetLayer.AddListener(this,
-                                        [this](ELayer l) { events.push_back("SetLayer:" + std::string(EnumName(l))); });
+        Events().Ball.SetLayer.AddListener(
+            this, [this](ELayer l) { events.push_back("SetLayer:" + std::string(EnumName(l))); });
         Events().Node.OnEndFadeOutToFly.AddListener(this, [this] { events.push_back("OnEndFadeOutToFly"); });
         Events().Node.OnEndCutScene.AddListener(this, [this] { events.push_back("OnEndCutScene"); });
         Events().Node.OnPrepareStage.AddListener(this, [this] { events.push_back("OnPrepareStage"); });

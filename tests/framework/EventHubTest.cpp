@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "CoreTestRuntime.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ScoreEvent.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/Runtime.h"
-#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Engine;

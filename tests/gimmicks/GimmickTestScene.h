@@ -118,7 +118,7 @@ private:
         const Engine::Object* owner = &listener;
         Events().QV.SetControlMode.AddListener(owner, [this](EControlMode m) { modes.push_back(m); });
         Events().QV.SetTargetCannon.AddListener(owner,
-                                             [this](Engine::Ref<CannonGimmick> c) { targetCannons.push_back(c); });
+                                                [this](Engine::Ref<CannonGimmick> c) { targetCannons.push_back(c); });
         Events().Audio.Play.AddListener(owner, [this](EClip c) { clips.push_back(c); });
         Events().Ball.FastMove.AddListener(owner, [this](Engine::Vec2 d, float f) { fastMoves.push_back({d, f}); });
     }

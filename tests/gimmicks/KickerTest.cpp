@@ -120,9 +120,7 @@ TEST(GimmicksRoundGimmick, KicksOnlyBallsAndClonesAwayFromTheCentre) {
         int kicks;
     };
     const Case cases[] = {
-        {"main ball", 1},
-        {"clone ball", 1},
-        {"weapon", 0},  // reaches the bumper, is thrown nowhere, plays nothing
+        {"main ball", 1}, {"clone ball", 1}, {"weapon", 0},  // reaches the bumper, is thrown nowhere, plays nothing
     };
     for (const Case& c : cases) {
         GimmickTestScene s;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "hyper/HyperCounterController.h"
 #include "hyper/HyperTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

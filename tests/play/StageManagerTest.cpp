@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "platform/core/Runtime.h"
 #include "play/StageManager.h"
-#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 

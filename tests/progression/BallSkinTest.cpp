@@ -6,13 +6,13 @@
 #include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/Transform.h"
 #include "progression/BallSkinCameraController.h"
 #include "progression/BallSkinFloor.h"
 #include "progression/BallSkinSelectorController.h"
 #include "progression/BallSkinStore.h"
-#include "events/GameEvents.h"
 
 namespace Quorvel {
 

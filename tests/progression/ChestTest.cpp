@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "GameTestRuntime.h"
 #include "ProgressionFixture.h"
 #include "balance/DataLibrary.h"
 #include "content/ContentDirectory.h"
 #include "content/Library.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "platform/core/Runtime.h"
 #include "progression/ChestDraw.h"
 #include "progression/ItemBoxResultController.h"
+#include "progression/ItemBoxResultControllerState.h"
 #include "progression/RandomBoxBalanceData.h"
 #include "types/EClip.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "progression/ItemBoxResultControllerState.h"
 
 namespace Quorvel {
 

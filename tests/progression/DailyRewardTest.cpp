@@ -2,13 +2,13 @@
 
 #include "ProgressionFixture.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "progression/DailyBoxTimeElement.h"
 #include "progression/DailyTimerController.h"
+#include "progression/DailyTimerControllerState.h"
 #include "progression/DayPassChecker.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "events/GameEvents.h"
-#include "progression/DailyTimerControllerState.h"
 
 namespace Quorvel {
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "ShotFiles.h"
 #include "balance/BalanceDataFormat.h"
 #include "ball/BallSkinLibrary.h"
@@ -30,12 +31,11 @@
 #include "platform/ui/UISystem.h"
 #include "progression/BallSkinFloor.h"
 #include "progression/HyperManager.h"
+#include "progression/HyperManagerState.h"
 #include "progression/HyperViewBuilder.h"
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSlotElement.h"
 #include "ui/StatusViewerController.h"
-#include "GameTestRuntime.h"
-#include "progression/HyperManagerState.h"
 
 using namespace Quorvel;
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string_view>
 
+#include "GameTestRuntime.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 

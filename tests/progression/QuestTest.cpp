@@ -5,6 +5,8 @@
 #include "ProgressionFixture.h"
 #include "content/Library.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/QuestEvent.h"
 #include "events/UIEvent.h"
@@ -14,8 +16,6 @@
 #include "progression/RankPassManager.h"
 #include "time/NIMTimeHandler.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "events/GameEvents.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 

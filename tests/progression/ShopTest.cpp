@@ -9,6 +9,8 @@
 #include "ProgressionFixture.h"
 #include "ads/AdsManager.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
+#include "events/GameEvents.h"
 #include "events/QuestEvent.h"
 #include "events/ShopEvent.h"
 #include "platform/services/FakeRewardedAdService.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/UISystem.h"
 #include "shop/AdBoxTimeElement.h"
 #include "shop/ShopManager.h"
-#include "events/GameEvents.h"
-#include "data/PlayDataManagerState.h"
 
 namespace Quorvel {
 

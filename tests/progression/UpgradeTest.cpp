@@ -8,12 +8,12 @@
 #include "framework/TextFormats.h"
 #include "progression/AbilitySlotElement.h"
 #include "progression/HyperManager.h"
+#include "progression/HyperManagerState.h"
 #include "progression/HyperTabController.h"
 #include "progression/ItemGridCustomLayout.h"
 #include "progression/ItemSlotElement.h"
-#include "ui/TabButton.h"
-#include "progression/HyperManagerState.h"
 #include "progression/ItemSlotElementState.h"
+#include "ui/TabButton.h"
 
 namespace Quorvel {
 

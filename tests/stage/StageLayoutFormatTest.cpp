@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "GameTestRuntime.h"
 #include "TempDir.h"
 #include "content/JsonFile.h"
 #include "platform/core/Runtime.h"
 #include "stage/StageLayoutFormat.h"
-#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "stage/TestManager.h"
-#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "CoreTestRuntime.h"
 #include "TempDir.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "time/CurrentTimeElement.h"
 #include "time/WorldTimeAPIReciever.h"
-#include "CoreTestRuntime.h"
 
 namespace Quorvel::Testing {
 

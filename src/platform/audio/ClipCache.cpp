@@ -45,8 +45,8 @@ std::uint64_t ClipCache::Checksum(const void* data, std::size_t size) {
 }
 
 std::uint64_t ClipCache::KeyOf(std::string_view patchText) {
-    std::uint64_t h = Fnv(FnvOffset, reinterpret_cast<const unsigned char*>(SynthesizerVersion.data()),
-                          SynthesizerVersion.size());
+    std::uint64_t h =
+        Fnv(FnvOffset, reinterpret_cast<const unsigned char*>(SynthesizerVersion.data()), SynthesizerVersion.size());
     return Fnv(h, reinterpret_cast<const unsigned char*>(patchText.data()), patchText.size());
 }
 
@@ -67,8 +67,8 @@ std::optional<CachedClip> ClipCache::Load(const std::filesystem::path& file, std
     }
     Header h{};
     if (bytes->size() < sizeof h) {
-        problem = fmt::format("{}: cached clip is damaged: {} bytes, shorter than its header", file.string(),
-                              bytes->size());
+        problem =
+            fmt::format("{}: cached clip is damaged: {} bytes, shorter than its header", file.string(), bytes->size());
         return std::nullopt;
     }
     std::memcpy(&h, bytes->data(), sizeof h);
@@ -83,8 +83,8 @@ std::optional<CachedClip> ClipCache::Load(const std::filesystem::path& file, std
     }
     const std::size_t expected = sizeof h + static_cast<std::size_t>(frames) * channels * sizeof(float);
     if (bytes->size() != expected) {
-        problem = fmt::format("{}: cached clip is damaged: {} bytes instead of {}", file.string(), bytes->size(),
-                              expected);
+        problem =
+            fmt::format("{}: cached clip is damaged: {} bytes instead of {}", file.string(), bytes->size(), expected);
         return std::nullopt;
     }
     const char* data = bytes->data() + sizeof h;

@@ -85,8 +85,8 @@ void SynthesisQueue::Run(SynthesisJob& job) {
         // The length was promised when the clip was handed out; voices read exactly that much.
         target.samples.resize(static_cast<std::size_t>(target.frames) * static_cast<std::size_t>(job.channels), 0.0f);
         if (!job.cacheFile.empty()) {
-            const std::string error = ClipCache::Store(job.cacheFile, job.key, job.sampleRate, job.channels,
-                                                       target.samples);
+            const std::string error =
+                ClipCache::Store(job.cacheFile, job.key, job.sampleRate, job.channels, target.samples);
             if (!error.empty()) {
                 if (!problem.empty()) problem += "; ";
                 problem += "cannot keep the synthesized clip: " + error;

@@ -200,9 +200,13 @@ std::shared_ptr<AudioClip> Synthesizer::RenderSound(const SoundPatch& patch) {
     return AudioClip::Make(patch.name, patch.sampleRate, 1, std::move(mono));
 }
 
-int Synthesizer::FramesOf(const SoundPatch& patch) { return SoundFrames(patch.duration, patch.sampleRate); }
+int Synthesizer::FramesOf(const SoundPatch& patch) {
+    return SoundFrames(patch.duration, patch.sampleRate);
+}
 
-int Synthesizer::FramesOf(const MusicPatch& m) { return static_cast<int>(std::llround(m.LoopSeconds() * m.sampleRate)); }
+int Synthesizer::FramesOf(const MusicPatch& m) {
+    return static_cast<int>(std::llround(m.LoopSeconds() * m.sampleRate));
+}
 
 std::shared_ptr<AudioClip> Synthesizer::RenderMusic(const MusicPatch& m) {
     const int sr = m.sampleRate;

@@ -9,9 +9,13 @@ namespace Quorvel::Engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled && !destroying && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroying && owner && owner->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -56,15 +60,18 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle.Reset();
 }
 
-void Component::StopAllRoutines() { owner->GetScene().GetRuntime().Routines().StopAllOwnedBy(Handle()); }
+void Component::StopAllRoutines() {
+    owner->GetScene().GetRuntime().Routines().StopAllOwnedBy(Handle());
+}
 
 Subscription Component::EveryFrame(std::function<void()> fn) {
-    return Subscription(owner->GetScene().GetRuntime().Subscriptions().AddEveryFrame(this, SubscriptionList::Phase::Update, std::move(fn)));
+    return Subscription(owner->GetScene().GetRuntime().Subscriptions().AddEveryFrame(
+        this, SubscriptionList::Phase::Update, std::move(fn)));
 }
 
 Subscription Component::EveryLateFrame(std::function<void()> fn) {
-    return Subscription(
-        owner->GetScene().GetRuntime().Subscriptions().AddEveryFrame(this, SubscriptionList::Phase::LateUpdate, std::move(fn)));
+    return Subscription(owner->GetScene().GetRuntime().Subscriptions().AddEveryFrame(
+        this, SubscriptionList::Phase::LateUpdate, std::move(fn)));
 }
 
 Subscription Component::Every(double seconds, std::function<void()> fn, TimeKind kind) {

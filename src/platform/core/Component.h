@@ -95,7 +95,7 @@ private:
     friend class GameObject;
     friend class Scene;
 
-    GameObject* owner = nullptr;  // set by GameObject::Attach; the owner outlives its components
+    GameObject* owner = nullptr;   // set by GameObject::Attach; the owner outlives its components
     std::uint8_t hooks = HookAll;  // ComponentHook bits, set by AddComponent from the class
     /// Places in the scene's phase lists (-1: not listed); kept by the Scene.
     int slots[5] = {-1, -1, -1, -1, -1};

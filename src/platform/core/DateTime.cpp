@@ -43,16 +43,30 @@ constexpr Civil CivilFromDays(std::int64_t days) {
 constexpr std::int64_t UnixEpochTicks = DaysFromCivil(1970, 1, 1) * TimeSpan::TicksPerDay;
 static_assert(DaysFromCivil(1, 1, 1) == 0);
 
-std::int64_t RoundTicks(double value, double ticksPerUnit) { return static_cast<std::int64_t>(std::llround(value * ticksPerUnit)); }
+std::int64_t RoundTicks(double value, double ticksPerUnit) {
+    return static_cast<std::int64_t>(std::llround(value * ticksPerUnit));
+}
 }  // namespace
 
-TimeSpan TimeSpan::FromSeconds(double s) { return TimeSpan(RoundTicks(s, TicksPerSecond)); }
-TimeSpan TimeSpan::FromMilliseconds(double ms) { return TimeSpan(RoundTicks(ms, TicksPerMillisecond)); }
-TimeSpan TimeSpan::FromMinutes(double m) { return TimeSpan(RoundTicks(m, TicksPerMinute)); }
-TimeSpan TimeSpan::FromHours(double h) { return TimeSpan(RoundTicks(h, TicksPerHour)); }
-TimeSpan TimeSpan::FromDays(double d) { return TimeSpan(RoundTicks(d, TicksPerDay)); }
+TimeSpan TimeSpan::FromSeconds(double s) {
+    return TimeSpan(RoundTicks(s, TicksPerSecond));
+}
+TimeSpan TimeSpan::FromMilliseconds(double ms) {
+    return TimeSpan(RoundTicks(ms, TicksPerMillisecond));
+}
+TimeSpan TimeSpan::FromMinutes(double m) {
+    return TimeSpan(RoundTicks(m, TicksPerMinute));
+}
+TimeSpan TimeSpan::FromHours(double h) {
+    return TimeSpan(RoundTicks(h, TicksPerHour));
+}
+TimeSpan TimeSpan::FromDays(double d) {
+    return TimeSpan(RoundTicks(d, TicksPerDay));
+}
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int y, int m) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -69,8 +83,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     year = std::clamp(year, 1, 9999);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, DaysInMonth(year, month));
-    ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay +
-            std::clamp(hour, 0, 23) * TimeSpan::TicksPerHour + std::clamp(minute, 0, 59) * TimeSpan::TicksPerMinute +
+    ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + std::clamp(hour, 0, 23) * TimeSpan::TicksPerHour +
+            std::clamp(minute, 0, 59) * TimeSpan::TicksPerMinute +
             std::clamp(second, 0, 59) * TimeSpan::TicksPerSecond +
             std::clamp(millisecond, 0, 999) * TimeSpan::TicksPerMillisecond;
 }
@@ -83,9 +97,15 @@ double DateTime::ToUnixSeconds() const {
     return static_cast<double>(ticks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
 }
 
-int DateTime::Year() const { return CivilFromDays(ticks / TimeSpan::TicksPerDay).year; }
-int DateTime::Month() const { return CivilFromDays(ticks / TimeSpan::TicksPerDay).month; }
-int DateTime::Day() const { return CivilFromDays(ticks / TimeSpan::TicksPerDay).day; }
+int DateTime::Year() const {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay).day;
+}
 
 int DateTime::DayOfYear() const {
     const Civil c = CivilFromDays(ticks / TimeSpan::TicksPerDay);
@@ -126,7 +146,9 @@ DateTime DeviceClock::UtcNow() const {
     return baseUtc.AddSeconds(clock.Now() - baseClock).WithKind(DateTimeKind::Utc);
 }
 
-DateTime DeviceClock::Now() const { return (UtcNow() + utcOffset).WithKind(DateTimeKind::Local); }
+DateTime DeviceClock::Now() const {
+    return (UtcNow() + utcOffset).WithKind(DateTimeKind::Local);
+}
 
 void DeviceClock::SetUtcNow(DateTime utcNow) {
     baseUtc = utcNow.WithKind(DateTimeKind::Utc);

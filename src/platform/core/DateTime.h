@@ -49,8 +49,14 @@ public:
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks + o.ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks - o.ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
-    constexpr TimeSpan& operator+=(TimeSpan o) { ticks += o.ticks; return *this; }
-    constexpr TimeSpan& operator-=(TimeSpan o) { ticks -= o.ticks; return *this; }
+    constexpr TimeSpan& operator+=(TimeSpan o) {
+        ticks += o.ticks;
+        return *this;
+    }
+    constexpr TimeSpan& operator-=(TimeSpan o) {
+        ticks -= o.ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

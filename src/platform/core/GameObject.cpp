@@ -10,7 +10,9 @@ GameObject::GameObject(Scene& scene, std::string name) : scene(scene), name(std:
 
 // Components go first; the hierarchy pointers are not touched because the
 // Scene frees whole subtrees at once.
-GameObject::~GameObject() { components.clear(); }
+GameObject::~GameObject() {
+    components.clear();
+}
 
 void GameObject::Attach(std::unique_ptr<Component> owned) {
     Component& c = *owned;
@@ -138,8 +140,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged(bool becameRoot) {
-    if (becameRoot) scene.AddRoot(*this);
-    else scene.RemoveRoot(*this);
+    if (becameRoot)
+        scene.AddRoot(*this);
+    else
+        scene.RemoveRoot(*this);
 }
 
 void GameObject::SetLayer(int newLayer) {
@@ -176,6 +180,8 @@ void GameObject::DontDestroyOnLoad() {
     root.persistent = true;
 }
 
-bool GameObject::IsPersistent() const { return const_cast<Transform&>(transform).Root().Owner().persistent; }
+bool GameObject::IsPersistent() const {
+    return const_cast<Transform&>(transform).Root().Owner().persistent;
+}
 
 }  // namespace Quorvel::Engine

@@ -26,10 +26,14 @@ spdlog::logger& Console() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -40,9 +44,13 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view text
     Console().log(ToSpd(level), "{}: {}", category, text);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
+void Log::SetConsoleLevel(LogLevel level) {
+    Console().set_level(ToSpd(level));
+}
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& c = Captures();
@@ -50,13 +58,13 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) {
-        return l.level == level && l.text.find(text) != std::string::npos;
-    });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const LogLine& l) { return l.level == level && l.text.find(text) != std::string::npos; });
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 }  // namespace Quorvel::Engine

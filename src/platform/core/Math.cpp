@@ -24,22 +24,28 @@ namespace {
 Mat4 RotX(float rad) {
     Mat4 r;
     float c = std::cos(rad), s = std::sin(rad);
-    r.m[1][1] = c; r.m[1][2] = s;
-    r.m[2][1] = -s; r.m[2][2] = c;
+    r.m[1][1] = c;
+    r.m[1][2] = s;
+    r.m[2][1] = -s;
+    r.m[2][2] = c;
     return r;
 }
 Mat4 RotY(float rad) {
     Mat4 r;
     float c = std::cos(rad), s = std::sin(rad);
-    r.m[0][0] = c; r.m[0][2] = -s;
-    r.m[2][0] = s; r.m[2][2] = c;
+    r.m[0][0] = c;
+    r.m[0][2] = -s;
+    r.m[2][0] = s;
+    r.m[2][2] = c;
     return r;
 }
 Mat4 RotZ(float rad) {
     Mat4 r;
     float c = std::cos(rad), s = std::sin(rad);
-    r.m[0][0] = c; r.m[0][1] = s;
-    r.m[1][0] = -s; r.m[1][1] = c;
+    r.m[0][0] = c;
+    r.m[0][1] = s;
+    r.m[1][0] = -s;
+    r.m[1][1] = c;
     return r;
 }
 }  // namespace
@@ -49,7 +55,9 @@ Mat4 Mat4::RotationEuler(Vec3 d) {
     return RotY(d.y * Deg2Rad) * RotX(d.x * Deg2Rad) * RotZ(d.z * Deg2Rad);
 }
 
-Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) { return Translation(t) * RotationEuler(e) * Scale(s); }
+Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
+    return Translation(t) * RotationEuler(e) * Scale(s);
+}
 
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;
@@ -70,8 +78,7 @@ Vec3 Mat4::MultiplyPoint(Vec3 p) const {
 }
 
 Vec3 Mat4::MultiplyVector(Vec3 v) const {
-    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
             m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 

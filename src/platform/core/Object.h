@@ -8,7 +8,7 @@
 namespace Quorvel::Engine {
 
 struct ObjectHandle {
-    std::uint32_t index = 0;       // 0 is never a valid slot
+    std::uint32_t index = 0;  // 0 is never a valid slot
     std::uint32_t generation = 0;
     constexpr bool operator==(const ObjectHandle&) const = default;
 };

@@ -11,7 +11,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -41,8 +43,14 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
-float Random::StaticValue() { return Runtime::Current().Rng().Value(); }
-float Random::StaticRange(float min, float max) { return Runtime::Current().Rng().Range(min, max); }
-int Random::StaticRange(int min, int max) { return Runtime::Current().Rng().Range(min, max); }
+float Random::StaticValue() {
+    return Runtime::Current().Rng().Value();
+}
+float Random::StaticRange(float min, float max) {
+    return Runtime::Current().Rng().Range(min, max);
+}
+int Random::StaticRange(int min, int max) {
+    return Runtime::Current().Rng().Range(min, max);
+}
 
 }  // namespace Quorvel::Engine

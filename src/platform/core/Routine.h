@@ -98,14 +98,28 @@ struct WaitAwaiter {
 };
 
 namespace Wait {
-inline WaitAwaiter Seconds(double s) { return {WaitKind::GameSeconds, s, 0, {}}; }
-inline WaitAwaiter RealSeconds(double s) { return {WaitKind::RealSeconds, s, 0, {}}; }
-inline WaitAwaiter Frames(int n) { return {WaitKind::Frames, 0.0, n < 1 ? 1 : n, {}}; }
-inline WaitAwaiter NextFrame() { return Frames(1); }
-inline WaitAwaiter FixedStep() { return {WaitKind::FixedStep, 0.0, 0, {}}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0, 0, {}}; }
+inline WaitAwaiter Seconds(double s) {
+    return {WaitKind::GameSeconds, s, 0, {}};
+}
+inline WaitAwaiter RealSeconds(double s) {
+    return {WaitKind::RealSeconds, s, 0, {}};
+}
+inline WaitAwaiter Frames(int n) {
+    return {WaitKind::Frames, 0.0, n < 1 ? 1 : n, {}};
+}
+inline WaitAwaiter NextFrame() {
+    return Frames(1);
+}
+inline WaitAwaiter FixedStep() {
+    return {WaitKind::FixedStep, 0.0, 0, {}};
+}
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0.0, 0, {}};
+}
 /// Tested once per frame, after Update.
-inline WaitAwaiter Until(std::function<bool()> predicate) { return {WaitKind::Until, 0.0, 0, std::move(predicate)}; }
+inline WaitAwaiter Until(std::function<bool()> predicate) {
+    return {WaitKind::Until, 0.0, 0, std::move(predicate)};
+}
 inline WaitAwaiter While(std::function<bool()> predicate) {
     return Until([p = std::move(predicate)] { return !p(); });
 }

@@ -35,7 +35,9 @@ bool RoutineHandle::IsRunning() const {
 
 // ---- scheduler ------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineEntry& RoutineScheduler::Create(Routine::Handle handle, ObjectHandle owner) {
     auto entry = std::make_unique<RoutineEntry>();
@@ -78,11 +80,20 @@ void RoutineScheduler::BeginWait(RoutineEntry& entry, const WaitAwaiter& wait) {
     entry.kind = wait.kind;
     entry.suspendPass = pass;
     switch (wait.kind) {
-        case WaitKind::GameSeconds: entry.until = time.gameTime + wait.seconds; break;
-        case WaitKind::RealSeconds: entry.until = time.realtime + wait.seconds; break;
-        case WaitKind::Frames: entry.targetFrame = time.frameCount + static_cast<std::uint64_t>(wait.frames); break;
-        case WaitKind::Until: entry.predicate = wait.predicate; break;
-        default: break;
+        case WaitKind::GameSeconds:
+            entry.until = time.gameTime + wait.seconds;
+            break;
+        case WaitKind::RealSeconds:
+            entry.until = time.realtime + wait.seconds;
+            break;
+        case WaitKind::Frames:
+            entry.targetFrame = time.frameCount + static_cast<std::uint64_t>(wait.frames);
+            break;
+        case WaitKind::Until:
+            entry.predicate = wait.predicate;
+            break;
+        default:
+            break;
     }
 }
 
@@ -152,7 +163,8 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->done; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->done; }));
 }
 
 RoutineEntry* RoutineScheduler::Find(std::uint64_t id) const {
@@ -187,11 +199,16 @@ void RoutineScheduler::ResumeAfterUpdate() {
         // A small tolerance absorbs the rounding of summed frame deltas.
         constexpr double epsilon = 1e-6;
         switch (e.kind) {
-            case WaitKind::GameSeconds: return t.gameTime + epsilon >= e.until;
-            case WaitKind::RealSeconds: return t.realtime + epsilon >= e.until;
-            case WaitKind::Frames: return t.frameCount >= e.targetFrame;
-            case WaitKind::Until: return e.predicate && e.predicate();
-            default: return false;
+            case WaitKind::GameSeconds:
+                return t.gameTime + epsilon >= e.until;
+            case WaitKind::RealSeconds:
+                return t.realtime + epsilon >= e.until;
+            case WaitKind::Frames:
+                return t.frameCount >= e.targetFrame;
+            case WaitKind::Until:
+                return e.predicate && e.predicate();
+            default:
+                return false;
         }
     });
 }

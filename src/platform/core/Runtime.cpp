@@ -37,7 +37,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return current; }
+Runtime* Runtime::CurrentOrNull() {
+    return current;
+}
 
 void Runtime::Advance() {
     clock->BeginFrame();
@@ -135,20 +137,40 @@ float Time::DeltaTime() {
     const TimeState& t = Runtime::Current().GetTime();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return Runtime::Current().GetTime().unscaledDeltaTime; }
-float Time::TimeScale() { return Runtime::Current().GetTime().timeScale; }
+float Time::UnscaledDeltaTime() {
+    return Runtime::Current().GetTime().unscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return Runtime::Current().GetTime().timeScale;
+}
 void Time::SetTimeScale(float scale) {
     TimeState& t = Runtime::Current().GetTime();
     t.timeScale = std::max(0.0f, scale);
     t.fixedDeltaTime = t.baseFixedStep * t.timeScale;
 }
-float Time::FixedDeltaTime() { return Runtime::Current().GetTime().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { Runtime::Current().GetTime().fixedDeltaTime = std::max(0.0f, seconds); }
-double Time::GameTime() { return Runtime::Current().GetTime().gameTime; }
-double Time::UnscaledTime() { return Runtime::Current().GetTime().unscaledTime; }
-double Time::Realtime() { return Runtime::Current().GetTime().realtime; }
-std::uint64_t Time::FrameCount() { return Runtime::Current().GetTime().frameCount; }
-int Time::TargetFrameRate() { return Runtime::Current().GetTime().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { Runtime::Current().GetTime().targetFrameRate = fps; }
+float Time::FixedDeltaTime() {
+    return Runtime::Current().GetTime().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    Runtime::Current().GetTime().fixedDeltaTime = std::max(0.0f, seconds);
+}
+double Time::GameTime() {
+    return Runtime::Current().GetTime().gameTime;
+}
+double Time::UnscaledTime() {
+    return Runtime::Current().GetTime().unscaledTime;
+}
+double Time::Realtime() {
+    return Runtime::Current().GetTime().realtime;
+}
+std::uint64_t Time::FrameCount() {
+    return Runtime::Current().GetTime().frameCount;
+}
+int Time::TargetFrameRate() {
+    return Runtime::Current().GetTime().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    Runtime::Current().GetTime().targetFrameRate = fps;
+}
 
 }  // namespace Quorvel::Engine

@@ -109,7 +109,10 @@ public:
     /// Size in pixels of what the player sees (window or offscreen surface); set by the render system.
     int ScreenWidth() const { return screenWidth; }
     int ScreenHeight() const { return screenHeight; }
-    void SetScreenSize(int width, int height) { screenWidth = width; screenHeight = height; }
+    void SetScreenSize(int width, int height) {
+        screenWidth = width;
+        screenHeight = height;
+    }
     bool HasFocus() const { return focused; }
     void RequestQuit() { quitRequested = true; }
     /// Quits with a process exit code; a non-zero code stays once given (a failure is not overwritten).

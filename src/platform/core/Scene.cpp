@@ -34,7 +34,9 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return o;
 }
 
-Scene::ConstructionScope::ConstructionScope(Scene& s) : scene(s) { ++scene.constructionDepth; }
+Scene::ConstructionScope::ConstructionScope(Scene& s) : scene(s) {
+    ++scene.constructionDepth;
+}
 
 Scene::ConstructionScope::~ConstructionScope() {
     if (--scene.constructionDepth > 0) return;
@@ -46,7 +48,9 @@ Scene::ConstructionScope::~ConstructionScope() {
     }
 }
 
-void Scene::NoteConstructed(GameObject& o) { constructed.push_back(o.Handle()); }
+void Scene::NoteConstructed(GameObject& o) {
+    constructed.push_back(o.Handle());
+}
 
 GameObject* Scene::Find(std::string_view name) const {
     std::vector<const GameObject*> stack(roots.rbegin(), roots.rend());
@@ -61,9 +65,13 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::AddRoot(GameObject& o) { roots.push_back(&o); }
+void Scene::AddRoot(GameObject& o) {
+    roots.push_back(&o);
+}
 
-void Scene::RemoveRoot(GameObject& o) { roots.erase(std::remove(roots.begin(), roots.end(), &o), roots.end()); }
+void Scene::RemoveRoot(GameObject& o) {
+    roots.erase(std::remove(roots.begin(), roots.end(), &o), roots.end());
+}
 
 int Scene::RootIndex(const GameObject& root) const {
     auto it = std::find(roots.begin(), roots.end(), &root);
@@ -109,7 +117,9 @@ void Scene::CompactLists() {
     }
 }
 
-void Scene::QueueStart(Component& c) { pendingStart.push_back(c.Handle()); }
+void Scene::QueueStart(Component& c) {
+    pendingStart.push_back(c.Handle());
+}
 
 void Scene::RunPendingStarts() {
     if (pendingStart.empty()) return;
@@ -169,9 +179,13 @@ void Scene::DestroyNonPersistent() {
     }
 }
 
-void Scene::QueueDestroy(GameObject& o) { destroyQueue.push_back(&o); }
+void Scene::QueueDestroy(GameObject& o) {
+    destroyQueue.push_back(&o);
+}
 
-void Scene::QueueDestroy(Component& c) { componentDestroyQueue.push_back(&c); }
+void Scene::QueueDestroy(Component& c) {
+    componentDestroyQueue.push_back(&c);
+}
 
 void Scene::DeleteTree(GameObject& o) {
     for (const auto& c : o.components) {
@@ -192,7 +206,8 @@ void Scene::FlushDestroyed() {
             Unlist(*c);
             GameObject& owner = c->Owner();
             auto& list = owner.components;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
             owner.ForgetLookups();
         }
 
@@ -219,8 +234,10 @@ void Scene::FlushDestroyed() {
         }
         for (GameObject* o : objQueue) {
             DeleteTree(*o);
-            if (o->transform.parent) o->transform.DetachFromParent();
-            else RemoveRoot(*o);
+            if (o->transform.parent)
+                o->transform.DetachFromParent();
+            else
+                RemoveRoot(*o);
             o->pendingDelete = true;
             std::vector<GameObject*> stack{o};
             while (!stack.empty()) {

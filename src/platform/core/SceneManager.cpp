@@ -5,11 +5,17 @@
 
 namespace Quorvel::Engine {
 
-void SceneManager::Register(std::string name, SceneBuilder builder) { builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+    builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::Has(std::string_view name) const { return builders.find(name) != builders.end(); }
+bool SceneManager::Has(std::string_view name) const {
+    return builders.find(name) != builders.end();
+}
 
-void SceneManager::LoadScene(std::string_view name) { LoadSceneAsync(name, true); }
+void SceneManager::LoadScene(std::string_view name) {
+    LoadSceneAsync(name, true);
+}
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name, bool allowActivation) {
     if (!Has(name)) {

@@ -14,7 +14,9 @@ void Subscription::Dispose() {
     id = 0;
 }
 
-double SubscriptionList::Now(TimeKind kind) const { return kind == TimeKind::Game ? time.gameTime : time.realtime; }
+double SubscriptionList::Now(TimeKind kind) const {
+    return kind == TimeKind::Game ? time.gameTime : time.realtime;
+}
 
 std::uint64_t SubscriptionList::AddEveryFrame(const Object* owner, Phase phase, std::function<void()> fn) {
     Entry e;
@@ -27,7 +29,8 @@ std::uint64_t SubscriptionList::AddEveryFrame(const Object* owner, Phase phase, 
     return entries.back().id;
 }
 
-std::uint64_t SubscriptionList::AddInterval(const Object* owner, double period, TimeKind kind, std::function<void()> fn) {
+std::uint64_t SubscriptionList::AddInterval(const Object* owner, double period, TimeKind kind,
+                                            std::function<void()> fn) {
     Entry e;
     e.id = nextId++;
     e.owner = owner ? owner->Handle() : ObjectHandle{};
@@ -55,7 +58,8 @@ void SubscriptionList::DisposeOwnedBy(ObjectHandle owner) {
 }
 
 std::size_t SubscriptionList::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.disposed; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.disposed; }));
 }
 
 void SubscriptionList::Run(Phase phase) {

@@ -6,9 +6,13 @@
 
 namespace Quorvel::Engine {
 
-void TemplateRegistry::Register(std::string name, TemplateBuilder builder) { builders[std::move(name)] = std::move(builder); }
+void TemplateRegistry::Register(std::string name, TemplateBuilder builder) {
+    builders[std::move(name)] = std::move(builder);
+}
 
-bool TemplateRegistry::Has(std::string_view name) const { return builders.find(name) != builders.end(); }
+bool TemplateRegistry::Has(std::string_view name) const {
+    return builders.find(name) != builders.end();
+}
 
 std::vector<std::string> TemplateRegistry::Names() const {
     std::vector<std::string> out;

@@ -28,7 +28,8 @@ public:
 
     /// Builds `name` under `parent` at a world position and rotation (degrees).
     /// An unknown name logs an error and returns nullptr.
-    GameObject* Instantiate(Scene& scene, std::string_view name, Transform* parent, Vec3 position, Vec3 eulerDegrees) const;
+    GameObject* Instantiate(Scene& scene, std::string_view name, Transform* parent, Vec3 position,
+                            Vec3 eulerDegrees) const;
 
 private:
     std::map<std::string, TemplateBuilder, std::less<>> builders;

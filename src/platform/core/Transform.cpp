@@ -39,12 +39,17 @@ void Transform::SetEulerAngles(Vec3 world) {
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = localScale;
-    for (Transform* p = parent; p; p = p->parent) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    for (Transform* p = parent; p; p = p->parent)
+        s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
     return s;
 }
 
-Vec2 Transform::Right() const { return TransformDirection({1, 0, 0}).XY().Normalized(); }
-Vec2 Transform::Up() const { return TransformDirection({0, 1, 0}).XY().Normalized(); }
+Vec2 Transform::Right() const {
+    return TransformDirection({1, 0, 0}).XY().Normalized();
+}
+Vec2 Transform::Up() const {
+    return TransformDirection({0, 1, 0}).XY().Normalized();
+}
 
 const Mat4& Transform::LocalToWorld() const {
     if (dirty) {
@@ -69,7 +74,8 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
-    assert((!newParent || !newParent->IsChildOf(*this)) && "Transform::SetParent: cannot parent an object under its own descendant");
+    assert((!newParent || !newParent->IsChildOf(*this)) &&
+           "Transform::SetParent: cannot parent an object under its own descendant");
     if (newParent && newParent->IsChildOf(*this)) return;
     const bool wasActive = owner.ActiveInHierarchy();
     const Vec3 worldPos = Position();
@@ -138,7 +144,9 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent ? parent->ChildCount() : 1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent ? parent->ChildCount() : 1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent) {

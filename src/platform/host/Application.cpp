@@ -108,7 +108,8 @@ int Application::Run() {
         runtime->RunFrame();
         ++framesRun;
         if (framesRun == 1) {
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - created).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - created).count();
             Log::Info("Host", "first frame drawn {:.0f} ms after the application was created", ms);
         }
         if (last) break;

@@ -10,7 +10,9 @@ InputSystem::InputSystem(std::unique_ptr<InputBackend> b) : backend(std::move(b)
 
 InputSystem::~InputSystem() = default;
 
-InputSystem* InputSystem::Of(Runtime& runtime) { return runtime.GetSystem<InputSystem>(); }
+InputSystem* InputSystem::Of(Runtime& runtime) {
+    return runtime.GetSystem<InputSystem>();
+}
 
 void InputSystem::ApplyPointer(const PointerEvent& e) {
     auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.pointerId == e.pointerId; });

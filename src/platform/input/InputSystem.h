@@ -78,7 +78,9 @@ public:
 
     // Injection, delivered at the next frame's input phase in the order given.
     void InjectPointer(const PointerEvent& e) { injectedPointers.push_back(e); }
-    void InjectPointer(int pointerId, PointerPhase phase, Vec2 position) { InjectPointer({pointerId, phase, position}); }
+    void InjectPointer(int pointerId, PointerPhase phase, Vec2 position) {
+        InjectPointer({pointerId, phase, position});
+    }
     void InjectKey(Key k, bool down) { injectedKeys.emplace_back(k, down); }
     void InjectFocus(bool focused) { injectedFocus = focused ? 1 : -1; }
     void InjectText(std::string_view text) { injectedText += text; }

@@ -113,8 +113,8 @@ private:
         EventKind kind;
         Ref<Collider2D> a, b;
         bool sensor = false;
-        Vec2 relativeVelocity;               // b minus a
-        ContactPoints points;  // normals point from a to b
+        Vec2 relativeVelocity;  // b minus a
+        ContactPoints points;   // normals point from a to b
     };
 
     static PairKey KeyOf(Collider2D* x, Collider2D* y);

@@ -41,7 +41,9 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+long long Area(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
 
 /// The pixels (with a pixel of margin) of the quad made by six vertices, when it is an axis-aligned rectangle:
 /// SDL draws a textured one as a scaled blit.
@@ -182,18 +184,18 @@ void SdlFrameRecord::AddFill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMod
     if (!Intersect(rect, SDL_Rect{0, 0, width, height}, onTarget) || (clipped && !Intersect(onTarget, clip, onTarget)))
         onTarget = {0, 0, 0, 0};
     call.bounds = onTarget;
-    const std::uint32_t state[11] = {0xF111u,
-                                     static_cast<std::uint32_t>(blend),
-                                     static_cast<std::uint32_t>(rect.x),
-                                     static_cast<std::uint32_t>(rect.y),
-                                     static_cast<std::uint32_t>(rect.w),
-                                     static_cast<std::uint32_t>(rect.h),
-                                     static_cast<std::uint32_t>(color.r) | color.g << 8 | color.b << 16 |
-                                         static_cast<std::uint32_t>(color.a) << 24,
-                                     static_cast<std::uint32_t>(clipped),
-                                     static_cast<std::uint32_t>(clipped ? clip.x : 0),
-                                     static_cast<std::uint32_t>(clipped ? clip.y : 0),
-                                     static_cast<std::uint32_t>(clipped ? clip.w * 65536 + clip.h : 0)};
+    const std::uint32_t state[11] = {
+        0xF111u,
+        static_cast<std::uint32_t>(blend),
+        static_cast<std::uint32_t>(rect.x),
+        static_cast<std::uint32_t>(rect.y),
+        static_cast<std::uint32_t>(rect.w),
+        static_cast<std::uint32_t>(rect.h),
+        static_cast<std::uint32_t>(color.r) | color.g << 8 | color.b << 16 | static_cast<std::uint32_t>(color.a) << 24,
+        static_cast<std::uint32_t>(clipped),
+        static_cast<std::uint32_t>(clipped ? clip.x : 0),
+        static_cast<std::uint32_t>(clipped ? clip.y : 0),
+        static_cast<std::uint32_t>(clipped ? clip.w * 65536 + clip.h : 0)};
     call.hash = Mix(FnvOffset, state, sizeof state);
     calls.push_back(call);
 }
@@ -253,7 +255,8 @@ void SdlFrameRecord::DrawCallInside(SDL_Renderer* renderer, const SdlDrawCall& c
 
 std::uint64_t SdlFrameRecord::PrefixHash(int count) const {
     std::uint64_t h = FnvOffset;
-    for (int i = 0; i < count && i < static_cast<int>(calls.size()); ++i) h = (h ^ calls[static_cast<std::size_t>(i)].hash) * FnvPrime;
+    for (int i = 0; i < count && i < static_cast<int>(calls.size()); ++i)
+        h = (h ^ calls[static_cast<std::size_t>(i)].hash) * FnvPrime;
     return h;
 }
 

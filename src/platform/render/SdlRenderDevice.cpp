@@ -226,7 +226,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const SdlDeviceOptions&
               info.name ? info.name : "?");
     // Only a target that keeps its pixels, and only the software renderer (where every pixel costs), redraws
     // just what changed; accelerated back ends draw whole frames.
-    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::string(info.name) == "software");
+    const bool software =
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::string(info.name) == "software");
     impl->keepsPixels = options.redrawOnlyChanges && (options.offscreen || software);
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
@@ -411,7 +412,8 @@ void SdlRenderDevice::FillRect(const RectF& r, Color c, BlendMode blend) {
     }
     ++stats.drawCalls;
     stats.triangles += 2;
-    const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                        static_cast<int>(r.height)};
     impl->Record().AddFill(rect, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}, ToSdl(blend));
 }
 

@@ -23,8 +23,10 @@ void TextRenderer::Draw(RenderContext& ctx) {
 
     const Vec2 anchor = ctx.WorldToScreen({origin.x, origin.y});
     float left = anchor.x;
-    if (Align == TextAlign::Center) left -= run.width * 0.5f;
-    else if (Align == TextAlign::Right) left -= static_cast<float>(run.width);
+    if (Align == TextAlign::Center)
+        left -= run.width * 0.5f;
+    else if (Align == TextAlign::Right)
+        left -= static_cast<float>(run.width);
     const RectF rect{std::round(left), std::round(anchor.y - run.height * 0.5f), static_cast<float>(run.width),
                      static_cast<float>(run.height)};
     std::vector<Vertex>& v = ctx.scratch;

@@ -44,8 +44,8 @@ std::string CleanName(std::string name) {
 std::string NowText() {
     Runtime* runtime = Runtime::CurrentOrNull();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const DateTime utc = runtime ? runtime->Device().UtcNow()
-                                 : DateTime::FromUnixSeconds(std::chrono::duration<double>(now).count());
+    const DateTime utc =
+        runtime ? runtime->Device().UtcNow() : DateTime::FromUnixSeconds(std::chrono::duration<double>(now).count());
     return utc.ToDebugString();
 }
 
@@ -126,8 +126,10 @@ bool LocalGamesService::EnsureLoaded() {
             return false;
         }
         if (std::string problem = Parse(*text); !problem.empty()) {
-            Log::Error(Category, "games service: '{}' is damaged ({}); it is kept as '{}.damaged' and the boards "
-                       "start empty", file.string(), problem, file.filename().string());
+            Log::Error(Category,
+                       "games service: '{}' is damaged ({}); it is kept as '{}.damaged' and the boards "
+                       "start empty",
+                       file.string(), problem, file.filename().string());
             damagedContent = std::move(*text);
             profileName.clear();
             rows.clear();
@@ -194,8 +196,8 @@ void LocalGamesService::ReportScore(const std::string& leaderboardId, std::int64
         return answer(false);
     }
     std::vector<Row>& list = rows[leaderboardId];
-    const bool known = std::any_of(list.begin(), list.end(),
-                                   [&](const Row& r) { return r.Name == profileName && r.Value == value; });
+    const bool known =
+        std::any_of(list.begin(), list.end(), [&](const Row& r) { return r.Name == profileName && r.Value == value; });
     // The same result reported again keeps its first date.
     if (known) return answer(true);
     const std::vector<Row> before = list;

@@ -61,9 +61,13 @@ Component* ChooseDragHandler(Component* first, Vec2 delta) {
 
 UISystem::UISystem() : flow(std::make_unique<UIFlow>()), locale(std::make_unique<Localization>()) {}
 
-Component* UISystem::TextFocus() const { return textFocus.Get(); }
+Component* UISystem::TextFocus() const {
+    return textFocus.Get();
+}
 
-void UISystem::SetTextFocus(Component* field) { textFocus = Ref<Component>(field); }
+void UISystem::SetTextFocus(Component* field) {
+    textFocus = Ref<Component>(field);
+}
 
 UISystem::~UISystem() = default;
 
@@ -92,7 +96,8 @@ const std::vector<Canvas*>& UISystem::SortCanvases() const {
     }
     // Insertion sort: stable and in place (a stable sort would allocate a buffer every frame).
     for (std::size_t i = 1; i < out.size(); ++i) {
-        for (std::size_t k = i; k > 0 && out[k]->SortingOrder < out[k - 1]->SortingOrder; --k) std::swap(out[k], out[k - 1]);
+        for (std::size_t k = i; k > 0 && out[k]->SortingOrder < out[k - 1]->SortingOrder; --k)
+            std::swap(out[k], out[k - 1]);
     }
     return out;
 }

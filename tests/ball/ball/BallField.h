@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "ball/BallMover.h"
 #include "ball/MainBall.h"
 #include "ball/Playfield.h"
@@ -17,7 +18,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel::Testing {
 

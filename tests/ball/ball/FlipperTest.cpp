@@ -5,10 +5,10 @@
 #include "ball/ball/BallField.h"
 #include "controls/FlipTouchListener.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "types/EnumNames.h"
-#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;

@@ -11,12 +11,12 @@
 #include "ball/ForceBalanceData.h"
 #include "ball/ball/BallField.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/ZoneEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderDevice.h"
-#include "events/GameEvents.h"
 
 using namespace Quorvel;
 

@@ -5,13 +5,13 @@
 #include "ball/BallContentReader.h"
 #include "ball/FlipperParent.h"
 #include "ball/ForceBalanceData.h"
-#include "walls/WallResizer.h"
 #include "ball/ball/BallField.h"
 #include "events/BallEvent.h"
-#include "events/QVEvent.h"
-#include "events/NodeEvent.h"
-#include "platform/core/Log.h"
 #include "events/GameEvents.h"
+#include "events/NodeEvent.h"
+#include "events/QVEvent.h"
+#include "platform/core/Log.h"
+#include "walls/WallResizer.h"
 
 using namespace Quorvel;
 using namespace Quorvel::Testing;

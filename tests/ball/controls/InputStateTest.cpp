@@ -2,21 +2,21 @@
 
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "ball/controls/ControlsTestScene.h"
 #include "controls/InputDirectionButton.h"
 #include "controls/InputStateManager.h"
+#include "controls/InputStateManagerState.h"
 #include "controls/ModeChanger.h"
 #include "data/GameSettings.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "events/ZoneEvent.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/Image.h"
 #include "types/ELayer.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "controls/InputStateManagerState.h"
 
 namespace Quorvel {
 namespace {

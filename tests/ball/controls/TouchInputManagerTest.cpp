@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "ball/controls/ControlsTestScene.h"
 #include "data/GameSettings.h"
-#include "events/QVEvent.h"
 #include "events/GameEvents.h"
-#include "GameTestRuntime.h"
+#include "events/QVEvent.h"
 
 namespace Quorvel {
 namespace {

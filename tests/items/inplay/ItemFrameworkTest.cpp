@@ -11,6 +11,7 @@
 #include "platform/physics/CircleCollider.h"
 
 #include "balance/LinearLevelData.h"
+#include "events/GameEvents.h"
 #include "items/AbilityRaiseItem.h"
 #include "items/ItemBase.h"
 #include "items/ItemDispatch.h"
@@ -18,7 +19,6 @@
 #include "items/KnifeItem.h"
 #include "items/MaceWeapon.h"
 #include "items/inplay/ItemTestScene.h"
-#include "events/GameEvents.h"
 #include "play/PlayManagerState.h"
 #include "play/RunSeams.h"
 
@@ -88,8 +88,8 @@ TEST(ItemsItemDispatch, UseItemRunsTheEquippedItemOnlyAtItsTriggers) {
     s.Rate(EItem::MACE, 1.0f, "MaceItem");
     s.Ball();
     Engine::TimeSpan raised;
-    Events().QV.OnRaiseAbilityValue.AddListener(s.items,
-                                             [&](EAbility, AbilityValue v) { raised = std::get<Engine::TimeSpan>(v); });
+    Events().QV.OnRaiseAbilityValue.AddListener(
+        s.items, [&](EAbility, AbilityValue v) { raised = std::get<Engine::TimeSpan>(v); });
 
     struct Case {
         EItem item;

@@ -43,8 +43,8 @@ struct ItemEventSpy : Engine::Component {
     std::vector<std::string> events;
 
     void Awake() override {
-        Events().Audio.Play.AddListener(this,
-                                     [this](EClip clip) { events.push_back("Play:" + std::string(EnumName(clip))); });
+        Events().Audio.Play.AddListener(
+            this, [this](EClip clip) { events.push_back("Play:" + std::string(EnumName(clip))); });
         Events().Node.ToGameOverProcess.AddListener(this, [this] { events.push_back("ToGameOverProcess"); });
         Events().Node.OnRespawnMainBall.AddListener(this, [this] { events.push_back("OnRespawnMainBall"); });
         Events().QV.RecoverHyperShots.AddListener(this, [this] { events.push_back("RecoverHyperShots"); });

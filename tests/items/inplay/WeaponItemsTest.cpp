@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "enemies/EnemyCoreState.h"
+#include "events/GameEvents.h"
 #include "items/BombItem.h"
 #include "items/CrescentItem.h"
 #include "items/DrillItem.h"
@@ -17,8 +19,6 @@
 #include "items/inplay/ItemTestScene.h"
 #include "platform/physics/BoxCollider.h"
 #include "walls/WallObject.h"
-#include "events/GameEvents.h"
-#include "enemies/EnemyCoreState.h"
 
 namespace Quorvel {
 namespace {

@@ -23,9 +23,9 @@ constexpr const char* Patch =
     R"({"type": "sound", "duration": 0.2, "layers": [{"wave": "saw", "freq": 220}, {"wave": "noise", "gain": 0.2}]})";
 
 struct PlatformClipCache : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("quorvel-clipcache-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quorvel-clipcache-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         DataDirectory::SetOverride(dir);
@@ -105,7 +105,10 @@ TEST_F(PlatformClipCache, DamagedCacheFilesAreNamedNeverTrustedAndMadeAgain) {
              s.put('\x7f');
          },
          "checksum"},
-        {"not a clip", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "garbage bytes here, long enough for a header"; },
+        {"not a clip",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary) << "garbage bytes here, long enough for a header";
+         },
          "not a clip file"},
     };
     RenderOn(AudioOutput::Device);

@@ -9,8 +9,9 @@ TEST(PlatformDateTime, CalendarFieldsRoundTrip) {
         int y, mo, d, h, mi, s;
         DayOfWeek dow;
     };
-    for (Case c : {Case{1, 1, 1, 0, 0, 0, DayOfWeek::Monday}, Case{2000, 2, 29, 12, 30, 15, DayOfWeek::Tuesday},
-                   Case{2026, 12, 23, 23, 59, 59, DayOfWeek::Wednesday}, Case{1970, 1, 1, 0, 0, 0, DayOfWeek::Thursday}}) {
+    for (Case c :
+         {Case{1, 1, 1, 0, 0, 0, DayOfWeek::Monday}, Case{2000, 2, 29, 12, 30, 15, DayOfWeek::Tuesday},
+          Case{2026, 12, 23, 23, 59, 59, DayOfWeek::Wednesday}, Case{1970, 1, 1, 0, 0, 0, DayOfWeek::Thursday}}) {
         DateTime t(c.y, c.mo, c.d, c.h, c.mi, c.s);
         EXPECT_EQ(t.Year(), c.y);
         EXPECT_EQ(t.Month(), c.mo);

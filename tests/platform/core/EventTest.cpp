@@ -21,7 +21,9 @@ struct Listener : Component {
     }
 };
 
-void FreeHandler(int v) { calls.push_back("free" + std::to_string(v)); }
+void FreeHandler(int v) {
+    calls.push_back("free" + std::to_string(v));
+}
 }  // namespace
 
 TEST(PlatformEvent, RegistrationOrderAndDepthFirstReentrance) {

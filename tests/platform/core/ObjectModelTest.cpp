@@ -90,8 +90,8 @@ TEST(PlatformObjectModel, HooksThatSwitchOtherObjectsNest) {
     ASSERT_TRUE(j.empty());
 
     host.SetActive(true);
-    EXPECT_EQ(j, (std::vector<std::string>{"s:OnEnable", "o:Awake", "o:OnEnable", "oc:Awake", "oc:OnEnable",
-                                           "h:Awake", "h:OnEnable"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"s:OnEnable", "o:Awake", "o:OnEnable", "oc:Awake", "oc:OnEnable", "h:Awake",
+                                           "h:OnEnable"}));
     j.clear();
     host.SetActive(false);
     EXPECT_EQ(j, (std::vector<std::string>{"s:OnDisable", "o:OnDisable", "oc:OnDisable", "h:OnDisable"}));

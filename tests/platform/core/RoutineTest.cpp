@@ -59,8 +59,7 @@ TEST(PlatformRoutine, WaitKindsResumeAtTheirPhase) {
         int expectedFrame;
     };
     std::vector<Case> cases = {
-        {Wait::NextFrame(), 1},
-        {Wait::Frames(3), 3},
+        {Wait::NextFrame(), 1},  {Wait::Frames(3), 3},
         {Wait::EndOfFrame(), 1},  // started before frame 1: the end of frame 1
         {Wait::FixedStep(), 2},   // the first 0.02 s step falls in frame 2
         {Wait::Seconds(0.1), 6},
@@ -126,7 +125,8 @@ TEST(PlatformRoutine, IntervalsAndPerFrameSubscriptionsEndWithTheirOwner) {
     Host& host = go.AddComponent<Host>();
     int frames = 0, seconds = 0;
     host.EveryFrame([&] { ++frames; });
-    Subscription s = host.Every(1.0, [&] { ++seconds; }, TimeKind::Real);
+    Subscription s = host.Every(
+        1.0, [&] { ++seconds; }, TimeKind::Real);
     rt.RunFrames(120);
     EXPECT_EQ(frames, 120);
     EXPECT_EQ(seconds, 2);

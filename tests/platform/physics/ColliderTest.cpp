@@ -178,13 +178,13 @@ TEST(PhysicsRaycast, RaysWithoutLengthMeetNothing) {
         Vec2 direction;
         float distance;
     };
-    for (const Case& c : {Case{"a distance below float resolution", {0.5f, 0.5f}, {1, 0}, 1e-30f},
-                          Case{"a short distance far from the origin", {20000.0f, 0.5f}, {1, 0}, 1e-4f},
-                          Case{"a zero distance", {0.5f, 0.5f}, {1, 0}, 0.0f},
-                          Case{"a negative distance", {0.5f, 0.5f}, {1, 0}, -1.0f},
-                          Case{"no direction", {0.5f, 0.5f}, {0, 0}, 5.0f},
-                          Case{"a direction that is not a number", {0.5f, 0.5f}, {nan, 0}, 5.0f},
-                          Case{"an origin that is not a number", {nan, 0.5f}, {1, 0}, 5.0f}}) {
+    for (const Case& c :
+         {Case{"a distance below float resolution", {0.5f, 0.5f}, {1, 0}, 1e-30f},
+          Case{"a short distance far from the origin", {20000.0f, 0.5f}, {1, 0}, 1e-4f},
+          Case{"a zero distance", {0.5f, 0.5f}, {1, 0}, 0.0f}, Case{"a negative distance", {0.5f, 0.5f}, {1, 0}, -1.0f},
+          Case{"no direction", {0.5f, 0.5f}, {0, 0}, 5.0f},
+          Case{"a direction that is not a number", {0.5f, 0.5f}, {nan, 0}, 5.0f},
+          Case{"an origin that is not a number", {nan, 0.5f}, {1, 0}, 5.0f}}) {
         EXPECT_FALSE(s.physics.Raycast(c.origin, c.direction, c.distance)) << c.what;
     }
     const RaycastHit2D shortRay = s.physics.Raycast({-1.2f, 0}, {1, 0}, 0.3f);

@@ -135,7 +135,8 @@ TEST(PlatformRenderSystem, ADeviceThatWantsNoDrawingGetsNoGeometryButOverlaysSti
     rt.GetScene().CreateObject("cam").AddComponent<Camera>();
     rt.GetScene().CreateObject("sprite").AddComponent<SpriteRenderer>().Shape = Sprite::Circle(1.0f);
     int drawn = 0, updated = 0;
-    render.AddOverlay(0, [&](RenderDevice&) { ++drawn; }, [&](RenderDevice&) { ++updated; });
+    render.AddOverlay(
+        0, [&](RenderDevice&) { ++drawn; }, [&](RenderDevice&) { ++updated; });
     rt.RunFrames(3);
     EXPECT_EQ(device.Stats().drawCalls, 0);
     EXPECT_TRUE(device.Draws().empty());

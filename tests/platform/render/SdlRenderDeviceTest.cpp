@@ -151,8 +151,10 @@ void DrawScene(RenderDevice& d, TextureId checker, TextureId soft, int f, bool g
     auto corner = [&](float x, float y) {
         return c + Vec2{x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)};
     };
-    const Vertex q[4] = {{corner(-20, -20), Color::White(), {0, 0}}, {corner(20, -20), Color::White(), {1, 0}},
-                         {corner(20, 20), Color::White(), {1, 1}}, {corner(-20, 20), Color::White(), {0, 1}}};
+    const Vertex q[4] = {{corner(-20, -20), Color::White(), {0, 0}},
+                         {corner(20, -20), Color::White(), {1, 0}},
+                         {corner(20, 20), Color::White(), {1, 1}},
+                         {corner(-20, 20), Color::White(), {0, 1}}};
     v.assign({q[0], q[1], q[2], q[0], q[2], q[3]});
     d.DrawGeometry(v, {}, checker, BlendMode::Alpha);
     v.clear();

@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TempDir {
-    fs::path Path = fs::temp_directory_path() / ("quorvel-local-services-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path Path = fs::temp_directory_path() /
+                    ("quorvel-local-services-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempDir() {
         fs::remove_all(Path);
         fs::create_directories(Path);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "GameTestRuntime.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
@@ -14,10 +16,8 @@
 #include "platform/ui/UIGrayscale.h"
 #include "play/GameOverController.h"
 #include "play/HeartCounterController.h"
-#include "play/ReadyGoController.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 #include "play/HeartCounterControllerState.h"
+#include "play/ReadyGoController.h"
 
 using namespace Quorvel;
 

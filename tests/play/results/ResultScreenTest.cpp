@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
 #include "events/BallEvent.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/TimerEvent.h"
@@ -17,9 +19,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
 #include "play/GameOverController.h"
-#include "play/PlayManager.h"
-#include "ads/AdsManager.h"
 #include "play/IResultPopups.h"
+#include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/ResultHooks.h"
 #include "play/ResultHud.h"
 #include "play/ResultManager.h"
@@ -29,8 +31,6 @@
 #include "play/ResultViews.h"
 #include "play/results/ResultsFixture.h"
 #include "types/EAbility.h"
-#include "events/GameEvents.h"
-#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel::Engine {
 class Canvas;

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "ShotFiles.h"
 #include "ads/AdsManager.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "events/GameEvents.h"
 #include "events/NodeEvent.h"
 #include "events/QVEvent.h"
 #include "events/UIFlowMessage.h"
@@ -27,19 +29,17 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFlow.h"
 #include "platform/ui/UISystem.h"
-#include "play/RunHud.h"
 #include "play/PlayManager.h"
+#include "play/PlayManagerState.h"
 #include "play/ResultHud.h"
 #include "play/ResultViews.h"
+#include "play/RunHud.h"
 #include "play/ScoreManager.h"
+#include "play/ScoreManagerState.h"
 #include "play/StageManager.h"
 #include "play/TimeAttackResultManager.h"
 #include "stage/ChapterStagesData.h"
 #include "ui/StatusViewerController.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
-#include "play/ScoreManagerState.h"
-#include "play/PlayManagerState.h"
 
 using namespace Quorvel;
 

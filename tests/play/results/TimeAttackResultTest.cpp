@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdsManager.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/FakeGamesService.h"
@@ -9,15 +11,13 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFlow.h"
-#include "ads/AdsManager.h"
-#include "play/RunHud.h"
 #include "play/ResultHud.h"
 #include "play/ResultViews.h"
+#include "play/RunHud.h"
 #include "play/ScoreViewer.h"
 #include "play/TimeAttackManager.h"
 #include "play/TimeAttackResultManager.h"
 #include "play/results/ResultsFixture.h"
-#include "events/GameEvents.h"
 
 using namespace Quorvel;
 using Engine::TimeSpan;

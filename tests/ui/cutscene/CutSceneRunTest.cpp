@@ -10,6 +10,7 @@
 #include "camera/Cam.h"
 #include "enemies/DissolveController.h"
 #include "enemies/EnemyCore.h"
+#include "enemies/EnemyCoreState.h"
 #include "events/UIFlowMessage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -21,7 +22,6 @@
 #include "play/PlayManager.h"
 #include "play/StageManager.h"
 #include "ui/CutSceneViewBuilder.h"
-#include "enemies/EnemyCoreState.h"
 
 using namespace Quorvel;
 
@@ -48,7 +48,8 @@ TEST(UICutSceneRun, ClearingAStageOfChapterOneShowsTheProgressFromStageOneToTwo)
 
     MainBall* ball = MainBall::Live();
     ASSERT_NE(ball, nullptr);
-    while (!EnemyCore::State().ListAliveEnemies.empty()) EnemyCore::State().ListAliveEnemies.front()->OnHitCore(&ball->GetTransform());
+    while (!EnemyCore::State().ListAliveEnemies.empty())
+        EnemyCore::State().ListAliveEnemies.front()->OnHitCore(&ball->GetTransform());
 
     Engine::UIFlow& flow = Engine::UIFlow::Current();
     ASSERT_TRUE(game.RunUntil([&] { return flow.IsViewShown(CutSceneViewNames::View); }, 10 * 60));

@@ -7,16 +7,16 @@
 #include "data/GameSettings.h"
 #include "data/PlayDataManager.h"
 #include "data/RecordManager.h"
+#include "data/RecordManagerState.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIFlow.h"
-#include "play/TimeAttackClock.h"
 #include "play/StageManager.h"
+#include "play/TimeAttackClock.h"
 #include "ui/LobbyManager.h"
-#include "ui/PopupManager.h"
-#include "events/GameEvents.h"
 #include "ui/LobbyManagerState.h"
-#include "data/RecordManagerState.h"
+#include "ui/PopupManager.h"
 
 using namespace Quorvel;
 using Testing::LobbyTestGame;

@@ -6,6 +6,7 @@
 #include "LobbyTestGame.h"
 #include "ball/BallMover.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -14,7 +15,6 @@
 #include "ui/LastChapterGlower.h"
 #include "ui/LobbyManager.h"
 #include "ui/PadlockElement.h"
-#include "data/PlayDataManagerState.h"
 
 using namespace Quorvel;
 using Testing::LobbyTestGame;

@@ -5,7 +5,9 @@
 
 #include "LobbyTestGame.h"
 #include "data/PlayDataManager.h"
+#include "data/PlayDataManagerState.h"
 #include "data/RecordManager.h"
+#include "data/RecordManagerState.h"
 #include "framework/TimeScaleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -13,17 +15,15 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIFlow.h"
 #include "ui/LastTutorialPopup.h"
+#include "ui/LastTutorialPopupState.h"
 #include "ui/LobbyManager.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupManagerState.h"
 #include "ui/PopupViewBuilder.h"
 #include "ui/SettingsPopup.h"
 #include "ui/TutorialCompletePopup.h"
 #include "ui/TutorialPopup.h"
-#include "ui/PopupManagerState.h"
 #include "ui/TutorialPopupState.h"
-#include "ui/LastTutorialPopupState.h"
-#include "data/PlayDataManagerState.h"
-#include "data/RecordManagerState.h"
 
 using namespace Quorvel;
 using Testing::LobbyTestGame;

@@ -11,6 +11,7 @@
 #include "ShotFiles.h"
 #include "app/GameHarness.h"
 #include "data/PlayDataManager.h"
+#include "events/GameEvents.h"
 #include "events/QVEvent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -21,7 +22,6 @@
 #include "play/PlayManager.h"
 #include "ui/LobbyManager.h"
 #include "ui/lobby/LobbyTestGame.h"
-#include "events/GameEvents.h"
 
 using namespace Quorvel;
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameTestRuntime.h"
 #include "ShotFiles.h"
 #include "ball/BallSkinLibrary.h"
 #include "ball/BallTemplates.h"
@@ -16,6 +17,7 @@
 #include "content/ContentDirectory.h"
 #include "fx/IconPainter.h"
 #include "fx/ProceduralTextures.h"
+#include "fx/ViewBuilderKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
@@ -32,8 +34,6 @@
 #include "types/EChapter.h"
 #include "types/EnumNames.h"
 #include "ui/ChapterEffectTemplates.h"
-#include "fx/ViewBuilderKit.h"
-#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 using namespace Quorvel::ViewBuilderKit;

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "GameTestRuntime.h"
 #include "balance/BalanceDataFormat.h"
 #include "balance/DataLibrary.h"
 #include "ball/BallSkinLibrary.h"
@@ -27,7 +28,6 @@
 #include "progression/ItemGradeSkinLibrary.h"
 #include "progression/ItemSkinLibrary.h"
 #include "ui/ChapterEffectTemplates.h"
-#include "GameTestRuntime.h"
 
 using namespace Quorvel;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "GameTestRuntime.h"
 #include "fx/BackgroundGridOverlayController.h"
 #include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "fx/FullScreenFader.h"
 #include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

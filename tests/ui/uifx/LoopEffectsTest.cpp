@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameTestRuntime.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/AutoSpinner.h"
@@ -10,7 +11,6 @@
 #include "ui/LoopMovingArrow.h"
 #include "ui/ThinkEmojiRotator.h"
 #include "ui/UIBackTileLightBar.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "events/AudioEvent.h"
+#include "events/GameEvents.h"
 #include "fx/ClearParticle.h"
 #include "fx/ClearTextEffect.h"
 #include "fx/UITweenTemplates.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
 #include "ui/CountDownNumber.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

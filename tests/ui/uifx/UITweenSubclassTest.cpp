@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "GameTestRuntime.h"
+#include "events/GameEvents.h"
 #include "events/UIEvent.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Button.h"
@@ -14,8 +16,6 @@
 #include "ui/ScreenBrightenTweener.h"
 #include "ui/TabButton.h"
 #include "ui/UIScaleTween.h"
-#include "events/GameEvents.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {
@@ -126,7 +126,7 @@ TEST_F(UITweenSubclasses, TabButtonRaisesItsClickAndDimsWhenNotChosen) {
     tab.Group = Engine::Ref<Engine::CanvasGroup>(&group);
     std::vector<TabButton*> clicked;
     Events().UI.OnClickUpgradableTabButton.AddListener(&rect.Owner(),
-                                                    [&](Engine::Ref<TabButton> t) { clicked.push_back(t.Get()); });
+                                                       [&](Engine::Ref<TabButton> t) { clicked.push_back(t.Get()); });
     rt.RunFrame();
     button.OnClick.Invoke();
     EXPECT_EQ(clicked, std::vector<TabButton*>{&tab});

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "GameTestRuntime.h"
 #include "platform/core/Runtime.h"
 #include "ui/UITween.h"
-#include "GameTestRuntime.h"
 
 namespace Quorvel {
 namespace {

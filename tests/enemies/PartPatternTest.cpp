@@ -77,7 +77,9 @@ TEST(EnemiesPartPattern, ThePaletteGivesEveryPartAColourAndAPatternOfItsOwn) {
             }
         }
         EXPECT_EQ(patterns.size(), 4u) << "each kind of part has a pattern of its own shape";
-        if (on) EXPECT_EQ(colours.size(), 4u) << "and a colour of its own";
+        if (on) {
+            EXPECT_EQ(colours.size(), 4u) << "and a colour of its own";
+        }
     }
 }
 
